@@ -1,0 +1,42 @@
+# Tablorum: `make play` builds and starts the game, `make test` builds and runs
+# every test in the release and the sanitizer builds. Both install the Debian
+# packages they need first.
+PRESETS := release asan
+
+.PHONY: all deps build play test test-release test-asan bench format clean
+
+all: build
+
+deps:
+	./scripts/deps.sh
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release
+
+play: deps
+	./scripts/deps.sh --play
+	cmake --preset release
+	cmake --build --preset release
+	./scripts/play.sh
+
+test: deps
+	@set -e; for p in $(PRESETS); do \
+	  cmake --preset $$p; \
+	  cmake --build --preset $$p; \
+	  ctest --preset $$p; \
+	done
+
+test-%: deps
+	cmake --preset $*
+	cmake --build --preset $*
+	ctest --preset $*
+
+bench: build
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,131 @@
+#pragma once
+// The one persistent record: settings, per-game statistics and the game in
+// progress. Block 1 is the raw image of the file "\hisc.scr", block 2 of
+// "\record.scr"; the tail lives only in memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+constexpr int MOVE_LOG_SIZE = 4096;
+constexpr int STATS_SLOTS = 1024;
+
+struct MoveRecord {
+  int32_t src;
+  int32_t dst;
+  int32_t from;
+  int32_t back;
+  int32_t moveNo;
+  uint8_t unhid;
+  uint8_t pair;
+  uint8_t reserved[2];
+};
+static_assert(sizeof(MoveRecord) == 24);
+
+struct GameStats {
+  int32_t played;
+  int32_t won;
+  int32_t bestMoves;
+  int32_t bestScore;
+  int32_t lastMoves;
+  int32_t lastScore;
+  int32_t reserved[2];
+};
+static_assert(sizeof(GameStats) == 32);
+
+#pragma pack(push, 4)
+struct GameDataBlock1 {
+  int32_t dataMode;
+  uint8_t reserved4[4];
+  int32_t inGameScene;
+  int32_t suspendedInGame;
+  uint8_t reserved16[56];
+  uint8_t progress[1010];
+  uint8_t reserved1082[5002];
+  float reservedFloats[42];
+  int32_t curGame;
+  int32_t selGame;
+  MoveRecord moveLog[MOVE_LOG_SIZE];
+  GameStats stats[STATS_SLOTS];
+  int32_t logLen;
+  int32_t logPos;
+  int32_t redoEnd;
+  int32_t undoCount;
+  int32_t wrongMoves;
+  uint8_t dealt;
+  uint8_t finished;
+  uint8_t winPending;
+  uint8_t playPending;
+  int32_t dealSeed;
+  int32_t savedMove;
+};
+
+struct GameDataBlock2 {
+  uint8_t musicOn;
+  uint8_t soundOn;
+  uint8_t hintOff;
+  uint8_t autoPlayOff;
+  uint8_t reserved4[4];
+  int32_t cardSet;
+  uint8_t reserved12[8];
+  int32_t cardBack;
+  uint8_t reserved24[8];
+  int32_t background;
+  uint8_t reserved36[6];
+  uint8_t reserved42;
+  uint8_t reserved43[29];
+  int32_t gameStarts;
+  uint8_t reserved76[20];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(GameDataBlock1) == 137364);
+static_assert(offsetof(GameDataBlock1, reservedFloats) == 6084);
+static_assert(offsetof(GameDataBlock1, curGame) == 6252);
+static_assert(offsetof(GameDataBlock1, moveLog) == 6260);
+static_assert(offsetof(GameDataBlock1, stats) == 104564);
+static_assert(offsetof(GameDataBlock1, logLen) == 137332);
+static_assert(offsetof(GameDataBlock1, dealt) == 137352);
+static_assert(offsetof(GameDataBlock1, finished) == 137353);
+static_assert(offsetof(GameDataBlock1, dealSeed) == 137356);
+static_assert(offsetof(GameDataBlock1, savedMove) == 137360);
+static_assert(sizeof(GameDataBlock2) == 96);
+static_assert(offsetof(GameDataBlock2, cardSet) == 8);
+static_assert(offsetof(GameDataBlock2, cardBack) == 20);
+static_assert(offsetof(GameDataBlock2, background) == 32);
+static_assert(offsetof(GameDataBlock2, gameStarts) == 72);
+
+struct AppGameData : GameDataBlock1, GameDataBlock2 {
+  // Run-time tail, never written.
+  float designHeight = 0;
+  uint8_t replayDeal = 0;
+  uint8_t interstitialReady = 0;  // written by the host's callbacks (see screens/)
+
+  // The singleton. The first Get sets the initial contents, then reads
+  // "\record.scr" and "\hisc.scr" from the writable directory.
+  static AppGameData* Get();
+  static void Release();
+
+  // Where the two files live. Set before the first Get to override the
+  // default ($XDG_DATA_HOME/tablorum/, else ~/.local/share/tablorum/). The
+  // directory ends in a separator and is created if missing.
+  static void setWritableDirectory(const std::string& dir);
+  static std::string writableDirectory();
+
+  void LoadData();
+  void SaveData();
+  void RecordLoad();
+  void RecordSave();
+
+  // Values that a damaged file may hold, made safe where they are used.
+  int safeCurGame() const;  // 0 .. 1023
+  int safeSelGame() const;
+  int safeLogLen() const;   // 0 .. 4096
+  int safeLogPos() const;
+  int safeRedoEnd() const;
+
+  // Sets the initial contents of a fresh store.
+  void initialise();
+  // The reason the last load repaired or rejected something, empty if none.
+  std::string lastLoadNote;
+};
