@@ -3,6 +3,7 @@
 // progress. Block 1 is the raw image of the file "\hisc.scr", block 2 of
 // "\record.scr"; the tail lives only in memory.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -95,11 +96,16 @@ static_assert(offsetof(GameDataBlock2, cardBack) == 20);
 static_assert(offsetof(GameDataBlock2, background) == 32);
 static_assert(offsetof(GameDataBlock2, gameStarts) == 72);
 
+static_assert(std::atomic<uint8_t>::is_always_lock_free);
+static_assert(sizeof(std::atomic<uint8_t>) == 1);
+
 struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // Run-time tail, never written.
   float designHeight = 0;
   uint8_t replayDeal = 0;
-  uint8_t interstitialReady = 0;  // written by the host's callbacks (see screens/)
+  // Written by the host's advertising callbacks, which may run on another
+  // thread; the main thread reads and clears it (see screens/).
+  std::atomic<uint8_t> interstitialReady{0};
 
   // The singleton. The first Get sets the initial contents, then reads
   // "\record.scr" and "\hisc.scr" from the writable directory.
@@ -107,7 +113,8 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   static void Release();
 
   // Where the two files live. Set before the first Get to override the
-  // default ($XDG_DATA_HOME/tablorum/, else ~/.local/share/tablorum/). The
+  // default ($XDG_DATA_HOME/tablorum/, else ~/.local/share/tablorum/, else
+  // the current directory); an empty string restores the default. The
   // directory ends in a separator and is created if missing.
   static void setWritableDirectory(const std::string& dir);
   static std::string writableDirectory();
@@ -117,15 +124,21 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   void RecordLoad();
   void RecordSave();
 
-  // Values that a damaged file may hold, made safe where they are used.
-  int safeCurGame() const;  // 0 .. 1023
+  // Values that a damaged file may hold, made safe where they are used. The
+  // raw fields keep what was read, so the file round-trips unchanged.
+  int safeCurGame() const;  // 0 .. 1023; anything else is the featured game 47
   int safeSelGame() const;
-  int safeLogLen() const;   // 0 .. 4096
-  int safeLogPos() const;
-  int safeRedoEnd() const;
+  int safeLogLen() const;   // clamped to 0 .. 4096
+  int safeLogPos() const;   // clamped to 0 .. safeLogLen()
+  int safeRedoEnd() const;  // clamped to 0 .. safeLogLen()
 
-  // Sets the initial contents of a fresh store.
+  // Sets the initial contents of a fresh store (blocks and tail).
   void initialise();
-  // The reason the last load repaired or rejected something, empty if none.
+  // Why the latest load of each file repaired or rejected something, as
+  // "<file>: <reason>" parts joined by "; "; empty if nothing was wrong.
   std::string lastLoadNote;
+
+ private:
+  void noteLoad(int file, const std::string& note);
+  std::string fileNotes_[2];
 };

@@ -1,0 +1,412 @@
+#include "store/game_data.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t HISC_SIZE = 137364;
+constexpr size_t RECORD_SIZE = 96;
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+int32_t int32At(const Bytes& b, size_t offset) {
+  int32_t v;
+  std::memcpy(&v, b.data() + offset, sizeof v);
+  return v;
+}
+
+void putInt32(Bytes& b, size_t offset, int32_t v) {
+  std::memcpy(b.data() + offset, &v, sizeof v);
+}
+
+Bytes blockBytes(const void* block, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(block);
+  return Bytes(p, p + size);
+}
+
+// The image a first start writes, built from a store that never touched disk.
+Bytes initialHisc() {
+  auto fresh = std::make_unique<AppGameData>();
+  fresh->initialise();
+  return blockBytes(static_cast<GameDataBlock1*>(fresh.get()), HISC_SIZE);
+}
+
+// Sets or unsets an environment variable for one test and puts it back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_.c_str(), old_->c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Each test starts with no store and its own empty writable directory, so no
+// test reads or writes the player's real data.
+class GameDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppGameData::Release();
+    std::string pattern = (fs::temp_directory_path() / "tablorum-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    AppGameData::setWritableDirectory(root_.string());
+  }
+  void TearDown() override {
+    AppGameData::Release();
+    AppGameData::setWritableDirectory("");
+    std::error_code ec;
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+
+  fs::path hisc() const { return root_ / "\\hisc.scr"; }
+  fs::path record() const { return root_ / "\\record.scr"; }
+
+  fs::path root_;
+};
+
+TEST_F(GameDataTest, FirstStartCreatesBothFilesWithTheInitialContents) {
+  AppGameData* data = AppGameData::Get();
+  EXPECT_EQ(data, AppGameData::Get());
+  EXPECT_NE(data->lastLoadNote.find("record.scr: missing; created"), std::string::npos);
+  EXPECT_NE(data->lastLoadNote.find("hisc.scr: missing; created"), std::string::npos);
+
+  Bytes rec = readFile(record());
+  ASSERT_EQ(rec.size(), RECORD_SIZE);
+  Bytes expectedRec(RECORD_SIZE, 0);
+  expectedRec[0] = 1;  // musicOn
+  expectedRec[1] = 1;  // soundOn
+  EXPECT_EQ(rec, expectedRec);
+
+  Bytes h = readFile(hisc());
+  ASSERT_EQ(h.size(), HISC_SIZE);
+  Bytes expected(HISC_SIZE, 0);
+  putInt32(expected, 0, 1);  // dataMode
+  expected[72] = 1;
+  for (int i = 73; i <= 81; ++i) expected[i] = 2;
+  for (int block = 0; block < 10; ++block) {
+    size_t start = 82 + 100 * block;
+    for (int i = 0; i < 3; ++i) expected[start + i] = 1;
+    for (int i = 3; i < 50; ++i) expected[start + i] = 2;
+  }
+  const float minusOne = -1.0f;
+  for (int i = 0; i < 42; ++i) std::memcpy(&expected[6084 + 4 * i], &minusOne, 4);
+  expected[137353] = 1;  // finished
+  EXPECT_EQ(h, expected);
+
+  EXPECT_EQ(data->designHeight, 0.0f);
+  EXPECT_EQ(data->replayDeal, 0);
+  EXPECT_EQ(data->interstitialReady.load(), 0);
+  EXPECT_EQ(fs::directory_entry(root_ / "\\hisc.scr.tmp").exists(), false);
+}
+
+TEST_F(GameDataTest, ExistingFilesWholeLoadWithoutNote) {
+  AppGameData::Get();
+  AppGameData::Release();
+  EXPECT_EQ(AppGameData::Get()->lastLoadNote, "");
+}
+
+// A short file fills the bytes it holds; every later byte keeps its initial
+// value. The sizes cut through a field, the progress area, the floats and the
+// last byte.
+TEST_F(GameDataTest, ShortHiscLoadsItsBytesAndKeepsTheRest) {
+  const Bytes initial = initialHisc();
+  for (size_t size : {size_t{0}, size_t{2}, size_t{100}, size_t{6100}, HISC_SIZE - 1}) {
+    SCOPED_TRACE(size);
+    AppGameData::Release();
+    Bytes file(size);
+    for (size_t i = 0; i < size; ++i) file[i] = static_cast<uint8_t>(0x40 + i % 7);
+    writeFile(hisc(), file);
+    AppGameData* data = AppGameData::Get();
+    Bytes loaded = blockBytes(static_cast<GameDataBlock1*>(data), HISC_SIZE);
+    Bytes expected = initial;
+    std::copy(file.begin(), file.end(), expected.begin());
+    EXPECT_EQ(loaded, expected);
+    EXPECT_NE(data->lastLoadNote.find("hisc.scr: short file of " + std::to_string(size)),
+              std::string::npos)
+        << data->lastLoadNote;
+  }
+}
+
+TEST_F(GameDataTest, ShortRecordLoadsItsBytes) {
+  writeFile(record(), {0, 0, 1});
+  AppGameData* data = AppGameData::Get();
+  EXPECT_EQ(data->musicOn, 0);
+  EXPECT_EQ(data->soundOn, 0);
+  EXPECT_EQ(data->hintOff, 1);
+  EXPECT_EQ(data->gameStarts, 0);
+  EXPECT_NE(data->lastLoadNote.find("record.scr: short file of 3"), std::string::npos);
+}
+
+TEST_F(GameDataTest, LongerFileLoadsTheBlockSize) {
+  Bytes file = initialHisc();
+  putInt32(file, 6252, 291);
+  file.resize(HISC_SIZE + 50, 0xEE);
+  writeFile(hisc(), file);
+  AppGameData* data = AppGameData::Get();
+  EXPECT_EQ(data->curGame, 291);
+  EXPECT_EQ(data->savedMove, 0);
+  EXPECT_NE(data->lastLoadNote.find("longer than 137364 bytes"), std::string::npos);
+  data->SaveData();
+  EXPECT_EQ(readFile(hisc()).size(), HISC_SIZE);
+}
+
+TEST_F(GameDataTest, SaveAndLoadRoundTrip) {
+  AppGameData* data = AppGameData::Get();
+  data->curGame = 291;
+  data->selGame = 5000;  // out of range: kept as it is
+  data->moveLog[4095] = MoveRecord{3, 7, 12, 4, 88, 1, 1, {0, 0}};
+  data->stats[1023].won = 9;
+  data->logLen = 4096;
+  data->dealSeed = -123456789;
+  data->savedMove = 88;
+  data->finished = 0;
+  data->soundOn = 0;
+  data->gameStarts = 12;
+  data->designHeight = 480;  // the tail is never written
+  data->SaveData();
+  data->RecordSave();
+  const Bytes savedHisc = blockBytes(static_cast<GameDataBlock1*>(data), HISC_SIZE);
+  const Bytes savedRecord = blockBytes(static_cast<GameDataBlock2*>(data), RECORD_SIZE);
+  EXPECT_EQ(readFile(hisc()), savedHisc);
+  EXPECT_EQ(readFile(record()), savedRecord);
+
+  AppGameData::Release();
+  data = AppGameData::Get();
+  EXPECT_EQ(blockBytes(static_cast<GameDataBlock1*>(data), HISC_SIZE), savedHisc);
+  EXPECT_EQ(blockBytes(static_cast<GameDataBlock2*>(data), RECORD_SIZE), savedRecord);
+  EXPECT_EQ(data->moveLog[4095].moveNo, 88);
+  EXPECT_EQ(data->selGame, 5000);
+  EXPECT_EQ(data->safeSelGame(), 47);
+  EXPECT_EQ(data->designHeight, 0.0f);
+
+  // A settings toggle writes record.scr alone; hisc.scr keeps the last full save.
+  data->hintOff = 1;
+  data->curGame = 7;
+  data->RecordSave();
+  EXPECT_EQ(readFile(record())[2], 1);
+  EXPECT_EQ(readFile(hisc()), savedHisc);
+}
+
+TEST_F(GameDataTest, StatisticsOfEntry47AreBytes106068To106099) {
+  AppGameData* data = AppGameData::Get();
+  data->stats[47] = GameStats{11, 12, 13, 14, 15, 16, {0, 0}};
+  data->SaveData();
+  Bytes h = readFile(hisc());
+  ASSERT_EQ(h.size(), HISC_SIZE);
+  const int32_t expected[8] = {11, 12, 13, 14, 15, 16, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(int32At(h, 106068 + 4 * i), expected[i]) << i;
+  for (size_t i = 106068 - 32; i < 106068; ++i) EXPECT_EQ(h[i], 0) << i;  // entry 46
+  for (size_t i = 106100; i < 106100 + 32; ++i) EXPECT_EQ(h[i], 0) << i;  // entry 48
+}
+
+TEST_F(GameDataTest, SaveLeavesNoTemporaryAndReplacesAStaleOne) {
+  writeFile(root_ / "\\hisc.scr.tmp", Bytes(10, 0xAB));  // left by a crashed save
+  AppGameData* data = AppGameData::Get();
+  data->curGame = 392;
+  data->SaveData();
+  data->RecordSave();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr"}));
+  EXPECT_EQ(int32At(readFile(hisc()), 6252), 392);
+}
+
+TEST_F(GameDataTest, FailedSaveLeavesTheOldFileWhole) {
+  AppGameData* data = AppGameData::Get();
+  data->curGame = 243;
+  data->SaveData();
+  const Bytes before = readFile(hisc());
+
+  // The temporary cannot be created: a directory stands in its place.
+  fs::create_directory(root_ / "\\hisc.scr.tmp");
+  data->curGame = 471;
+  data->SaveData();
+  EXPECT_EQ(readFile(hisc()), before);
+  EXPECT_TRUE(fs::is_directory(root_ / "\\hisc.scr.tmp"));
+  fs::remove(root_ / "\\hisc.scr.tmp");
+
+  // The temporary is written but cannot replace the file: the rename fails
+  // because a non-empty directory stands where the file is, and the
+  // temporary is removed again.
+  fs::create_directories(root_ / "sub" / "\\record.scr" / "keep");
+  AppGameData::setWritableDirectory((root_ / "sub").string());
+  data->RecordSave();
+  EXPECT_TRUE(fs::is_directory(root_ / "sub" / "\\record.scr" / "keep"));
+  EXPECT_FALSE(fs::exists(root_ / "sub" / "\\record.scr.tmp"));
+}
+
+TEST_F(GameDataTest, ReadOnlyDirectoryLeavesTheOldFileWhole) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  AppGameData* data = AppGameData::Get();
+  const Bytes before = readFile(hisc());
+  fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec);
+  data->curGame = 255;
+  data->SaveData();
+  fs::permissions(root_, fs::perms::owner_all);
+  EXPECT_EQ(readFile(hisc()), before);
+  EXPECT_FALSE(fs::exists(root_ / "\\hisc.scr.tmp"));
+}
+
+TEST_F(GameDataTest, UnreadableFileIsNotOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  Bytes file = initialHisc();
+  putInt32(file, 6252, 291);
+  writeFile(hisc(), file);
+  fs::permissions(hisc(), fs::perms::none);
+  AppGameData* data = AppGameData::Get();
+  fs::permissions(hisc(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(data->lastLoadNote.find("hisc.scr: cannot be read"), std::string::npos);
+  EXPECT_EQ(readFile(hisc()), file);
+}
+
+TEST_F(GameDataTest, FileThatIsADirectoryIsLeftAlone) {
+  fs::create_directories(hisc() / "keep");
+  AppGameData* data = AppGameData::Get();
+  EXPECT_NE(data->lastLoadNote.find("hisc.scr: "), std::string::npos);
+  EXPECT_EQ(data->curGame, 0);
+  EXPECT_EQ(data->finished, 1);
+  EXPECT_TRUE(fs::is_directory(hisc() / "keep"));
+}
+
+// Each damaged value is kept as read (so the file round-trips), noted by the
+// loader and made safe by its accessor.
+TEST_F(GameDataTest, OutOfRangeValuesAreNotedAndMadeSafe) {
+  struct Case {
+    int32_t curGame, selGame, logLen, logPos, redoEnd;
+    int safeCur, safeSel, safeLen, safePos, safeRedo;
+    const char* note;  // expected in lastLoadNote, or "" for none
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},
+      {1023, 576, 4096, 4096, 4096, 1023, 576, 4096, 4096, 4096, ""},
+      {-1, 0, 0, 0, 0, 47, 0, 0, 0, 0, "curGame -1 outside 0..1023"},
+      {1024, 0, 0, 0, 0, 47, 0, 0, 0, 0, "curGame 1024 outside 0..1023"},
+      {INT_MIN, 0, 0, 0, 0, 47, 0, 0, 0, 0, "curGame -2147483648"},
+      {0, 1024, 0, 0, 0, 0, 47, 0, 0, 0, "selGame 1024 outside 0..1023"},
+      {0, INT_MAX, 0, 0, 0, 0, 47, 0, 0, 0, "selGame 2147483647"},
+      {0, 0, -5, 0, 0, 0, 0, 0, 0, 0, "logLen -5 outside 0..4096"},
+      {0, 0, 4097, 4097, 4097, 0, 0, 4096, 4096, 4096, "logLen 4097 outside 0..4096"},
+      {0, 0, 10, -1, 0, 0, 0, 10, 0, 0, "logPos -1 outside 0..4096"},
+      {0, 0, 10, 5000, 3, 0, 0, 10, 10, 3, "logPos 5000 outside 0..4096"},
+      {0, 0, 10, 5, -7, 0, 0, 10, 5, 0, "redoEnd -7 outside 0..4096"},
+      {0, 0, 10, 5, INT_MAX, 0, 0, 10, 5, 10, "redoEnd 2147483647"},
+      {0, 0, 10, 12, 11, 0, 0, 10, 10, 10,
+       "logPos 12 beyond logLen 10, redoEnd 11 beyond logLen 10"},
+      {0, 0, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0, 0, "logLen -2147483648"},
+  };
+  const Bytes initial = initialHisc();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.curGame << " " << c.selGame << " " << c.logLen << " "
+                                      << c.logPos << " " << c.redoEnd);
+    AppGameData::Release();
+    Bytes file = initial;
+    putInt32(file, 6252, c.curGame);
+    putInt32(file, 6256, c.selGame);
+    putInt32(file, 137332, c.logLen);
+    putInt32(file, 137336, c.logPos);
+    putInt32(file, 137340, c.redoEnd);
+    writeFile(hisc(), file);
+    writeFile(record(), Bytes(RECORD_SIZE, 0));
+    AppGameData* data = AppGameData::Get();
+    EXPECT_EQ(data->curGame, c.curGame);
+    EXPECT_EQ(data->safeCurGame(), c.safeCur);
+    EXPECT_EQ(data->safeSelGame(), c.safeSel);
+    EXPECT_EQ(data->safeLogLen(), c.safeLen);
+    EXPECT_EQ(data->safeLogPos(), c.safePos);
+    EXPECT_EQ(data->safeRedoEnd(), c.safeRedo);
+    if (c.note[0])
+      EXPECT_NE(data->lastLoadNote.find(c.note), std::string::npos) << data->lastLoadNote;
+    else
+      EXPECT_EQ(data->lastLoadNote, "");
+    data->SaveData();
+    EXPECT_EQ(readFile(hisc()), file);
+  }
+}
+
+TEST_F(GameDataTest, WritableDirectoryFollowsXdgThenHome) {
+  AppGameData::setWritableDirectory("");
+  const std::string base = root_.string();
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", (base + "/xdg").c_str());
+    ScopedEnv home("HOME", (base + "/home").c_str());
+    EXPECT_EQ(AppGameData::writableDirectory(), base + "/xdg/tablorum/");
+    EXPECT_TRUE(fs::is_directory(base + "/xdg/tablorum"));
+    AppGameData::Get();
+    EXPECT_EQ(readFile(base + "/xdg/tablorum/\\hisc.scr").size(), HISC_SIZE);
+    EXPECT_EQ(readFile(base + "/xdg/tablorum/\\record.scr").size(), RECORD_SIZE);
+    EXPECT_FALSE(fs::exists(base + "/home"));
+    AppGameData::Release();
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", (base + "/xdg2/").c_str());
+    EXPECT_EQ(AppGameData::writableDirectory(), base + "/xdg2/tablorum/");
+  }
+  // Unset, empty and relative values of XDG_DATA_HOME fall back to HOME.
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+    SCOPED_TRACE(value ? value : "(unset)");
+    ScopedEnv xdg("XDG_DATA_HOME", value);
+    ScopedEnv home("HOME", (base + "/home").c_str());
+    EXPECT_EQ(AppGameData::writableDirectory(), base + "/home/.local/share/tablorum/");
+    EXPECT_TRUE(fs::is_directory(base + "/home/.local/share/tablorum"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    EXPECT_EQ(AppGameData::writableDirectory(), "./");
+  }
+}
+
+TEST_F(GameDataTest, ChosenDirectoryGetsASeparatorAndIsCreated) {
+  const std::string dir = (root_ / "a" / "b").string();
+  AppGameData::setWritableDirectory(dir);
+  EXPECT_EQ(AppGameData::writableDirectory(), dir + "/");
+  AppGameData::setWritableDirectory(dir + "/");
+  EXPECT_EQ(AppGameData::writableDirectory(), dir + "/");
+  EXPECT_TRUE(fs::is_directory(dir));
+  AppGameData::Get()->SaveData();
+  EXPECT_EQ(readFile(dir + "/\\hisc.scr").size(), HISC_SIZE);
+}
+
+}  // namespace
