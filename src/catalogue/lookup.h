@@ -1,0 +1,12 @@
+#pragma once
+// Finding a game type by its name.
+
+#include "catalogue/game_type.h"
+
+// The first of the 1024 catalogue records whose name equals `name` ignoring
+// case (ASCII letters only, independent of the locale), or null. The empty
+// name finds the first empty slot (579). A null `name` finds nothing.
+const BGAMETYPE* findGameType(const char* name);
+
+// The catalogue index of findGameType(name), or -1.
+int findGameIndex(const char* name);
