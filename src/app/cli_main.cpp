@@ -1,6 +1,55 @@
-#include <cstdio>
+// tablorum-cli: the engine without pictures.
 
-int main() {
-  std::puts("tablorum-cli");
-  return 0;
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/cli/common.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(const Args&);
+  const char* usage;
+};
+
+const Command COMMANDS[] = {
+    {"list", cmdList,
+     "list                      every catalogue entry: index, name, groups, described"},
+    {"deal", cmdDeal, "deal GAME --seed N        the dealt table"},
+    {"moves", cmdMoves, "moves GAME --seed N       every legal move of the dealt table"},
+};
+
+void printHelp(FILE* out) {
+  std::fputs(
+      "tablorum-cli: the Tablorum engine without pictures.\n"
+      "usage: tablorum-cli COMMAND [ARGS]\n\n",
+      out);
+  for (const Command& c : COMMANDS) std::fprintf(out, "  %s\n", c.usage);
+  std::fputs(
+      "\nGAME is a catalogue index or a name (case-insensitive); the deal is made from the\n"
+      "board seed N exactly as given. Tables print one line a pile:\n"
+      "  pile <index> <kind> : <cards>   (cards bottom first, e.g. AH TD #KS; # = face down)\n",
+      out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    printHelp(stderr);
+    return EXIT_USAGE;
+  }
+  std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    printHelp(stdout);
+    return 0;
+  }
+  Args args(argv + 2, argv + argc);
+  for (const Command& c : COMMANDS)
+    if (name == c.name) return c.run(args);
+  std::fprintf(stderr, "tablorum-cli: unknown command '%s'\n\n", name.c_str());
+  printHelp(stderr);
+  return EXIT_USAGE;
 }

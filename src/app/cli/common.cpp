@@ -1,0 +1,120 @@
+#include "app/cli/common.h"
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "catalogue/game_type.h"
+#include "engine/table_text.h"
+
+int parseGame(const std::string& text) {
+  if (text.empty()) return -1;
+  bool digits = text.find_first_not_of("0123456789") == std::string::npos;
+  if (digits && text.size() <= 4) {
+    int index = std::stoi(text);
+    if (index >= 0 && index < CATALOGUE_GAMES) return index;
+    return -1;
+  }
+  const BGAMETYPE* t = Board::findGame(text.c_str());
+  if (!t) return -1;
+  return static_cast<int>(t - BGameType);
+}
+
+bool findOption(const Args& args, const std::string& name, std::string& value) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == name) {
+      value = i + 1 < args.size() ? args[i + 1] : std::string();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool parseUint32(const std::string& text, uint32_t& value) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (v > 0xFFFFFFFFull) return false;
+  value = static_cast<uint32_t>(v);
+  return true;
+}
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "tablorum-cli: %s\n", message.c_str());
+  return EXIT_USAGE;
+}
+
+bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) {
+    exitCode = usageError("missing GAME (a catalogue index or name)");
+    return false;
+  }
+  out.game = parseGame(args[0]);
+  if (out.game < 0) {
+    exitCode = usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
+    return false;
+  }
+  std::string seedText;
+  if (!findOption(args, "--seed", seedText)) {
+    exitCode = usageError("missing --seed N");
+    return false;
+  }
+  if (!parseUint32(seedText, out.seed)) {
+    exitCode = usageError("--seed wants a number from 0 to 4294967295, not '" + seedText + "'");
+    return false;
+  }
+  return true;
+}
+
+void useScratchStore() {
+  static std::string dir;
+  if (!dir.empty()) return;
+  std::string pattern = (std::filesystem::temp_directory_path() / "tablorum-cli-XXXXXX").string();
+  if (char* made = mkdtemp(pattern.data())) {
+    dir = made;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    });
+  }
+  AppGameData::setWritableDirectory(dir.empty() ? std::filesystem::temp_directory_path().string()
+                                                : dir);
+}
+
+std::unique_ptr<Board> dealtBoard(const GameSeed& gs) {
+  useScratchStore();
+  AppGameData* data = AppGameData::Get();
+  data->curGame = gs.game;
+  data->selGame = gs.game;
+  auto board = std::make_unique<Board>(nullptr);
+  board->seed = gs.seed;
+  board->newGame(&BGameType[gs.game]);
+  return board;
+}
+
+std::string dealText(const Board& board, int game, uint32_t seed) {
+  std::string out;
+  out += "game " + std::to_string(game) + " " + BGameType[game].name + "\n";
+  out += "seed " + std::to_string(seed) + "\n";
+  out += "randomBase " + std::to_string(board.randomBase) + "\n";
+  out += "finishMode " + std::to_string(board.finishMode) + "\n";
+  out += tableText(board);
+  return out;
+}
+
+std::string movesText(const Board& board) {
+  std::string out;
+  for (int src = 0; src < board.cellCount(); ++src) {
+    for (int from = 0; from < board.cell(src).len; ++from) {
+      for (int dst = 0; dst < board.cellCount(); ++dst) {
+        if (dst == src) continue;
+        int count = board.testMove(dst, src, from, 0);
+        if (count > 0)
+          out += "move " + std::to_string(dst) + " " + std::to_string(src) + " " +
+                 std::to_string(from) + " " + std::to_string(count) + "\n";
+      }
+    }
+  }
+  return out;
+}

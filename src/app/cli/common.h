@@ -1,0 +1,46 @@
+#pragma once
+// Shared pieces of the command-line tool's commands.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+
+using Args = std::vector<std::string>;
+
+// Exit codes: 0 done, 1 the command ran and reports a failure, 2 bad arguments.
+constexpr int EXIT_USAGE = 2;
+
+// A catalogue index from an index or a name (case-insensitive); -1 if unknown.
+int parseGame(const std::string& text);
+// The value of --name in args, or empty when absent.
+bool findOption(const Args& args, const std::string& name, std::string& value);
+// Parses an unsigned 32-bit decimal number.
+bool parseUint32(const std::string& text, uint32_t& value);
+
+// Reports a usage error on stderr and returns EXIT_USAGE.
+int usageError(const std::string& message);
+
+// The game and seed of "GAME --seed N", or a usage error already reported.
+struct GameSeed {
+  int game = -1;
+  uint32_t seed = 0;
+};
+bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode);
+
+// Points the data store at a private scratch directory so that the tool never
+// touches the player's saved game.
+void useScratchStore();
+
+// A board for the game, dealt from the seed exactly as given.
+std::unique_ptr<Board> dealtBoard(const GameSeed& gs);
+
+// The header lines and piles of a dealt table.
+std::string dealText(const Board& board, int game, uint32_t seed);
+// One "move <dst> <src> <from> <count>" line per legal move, by (src, from, dst).
+std::string movesText(const Board& board);
+
+int cmdList(const Args& args);
+int cmdDeal(const Args& args);
+int cmdMoves(const Args& args);

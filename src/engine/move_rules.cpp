@@ -1,0 +1,205 @@
+// Which cards may go where: every rule of every game is decided here from the
+// piles' rule words and the game's pair code.
+
+#include "engine/board.h"
+
+namespace {
+
+bool kindIn(int mask, int kind) {
+  return kind >= 0 && kind < 6 && (mask & (1 << kind));
+}
+
+// Rank, colour and the high byte must all be clear for an empty pile to count
+// as room for cards in transit.
+bool plainWord(int32_t w) {
+  return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
+}
+
+constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
+
+}  // namespace
+
+bool Board::pairTest(Card moved, Card top) const {
+  int a = cardRank(moved);
+  int t = cardRank(top);
+  int code = gameType ? gameType->pairCode : 0;
+  switch (code) {
+    case 0:
+      return false;
+    case 256:
+      return cardSuit(moved) == cardSuit(top);
+    case 257:
+      return a == t;
+    case 258:
+      return a == t || a + t == 13;
+    case 259:
+      return (a == 1 && t == 1) || a + t == 15;
+    case 260:
+      return a == t || a == t + 1 || a == t - 1;
+    case 261:
+      return a == t && cardBlack(moved) == cardBlack(top);
+    default:
+      return a + t == code || (a > code && t > code);
+  }
+}
+
+int Board::testMove(int dst, int src, int from, int skip) const {
+  if (dst < 0 || from < 0) return 0;
+  if (dst == src) return from > 252 ? 1 : 0;
+  if (dst >= cells.len || src < 0 || src >= cells.len) return 0;
+  const Tcell& s = cells[src];
+  const Tcell& d = cells[dst];
+  const int n = s.len - from;
+  if (n < 1) return 0;
+
+  if (s.startLock == START_LOCK && !anyFoundationHoldsCard()) return 0;
+
+  const int piles[2] = {src, dst};
+  for (int pile : piles) {
+    for (int32_t cover : {cells[pile].cover1, cells[pile].cover2}) {
+      if (cover == 0) continue;
+      unsigned index = static_cast<unsigned>(pile + cover);
+      if (index < static_cast<unsigned>(cells.len) && cells[index].len > 0) return 0;
+    }
+  }
+
+  if (n == 1 && gameType && gameType->pairCode != 0 && s.kind != KIND_FOUNDATION &&
+      d.kind != KIND_FOUNDATION && d.len > 0 && !s.hidden[from] && !d.hidden[d.len - 1] &&
+      pairTest(s.card[from], d.top()))
+    return 1;
+
+  const bool sameKind = s.kind == d.kind && d.sameKindRule != 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    int32_t w;
+    const Tcell* base = &d;
+    int baseLen;
+    const Tcell* linked = nullptr;
+    if (pass == 0) {
+      w = sameKind ? d.sameKindRule : d.rule;
+      baseLen = d.len;
+      if (baseLen + n > d.fullSize) return 0;
+    } else {
+      if (sameKind) break;
+      if (pass == 1) {
+        w = s.outRule;
+        baseLen = 0;
+      } else {
+        if (d.link < 0 || d.link >= cells.len) break;
+        w = d.linkRule;
+        base = &cells[d.link];
+        baseLen = base->len;
+        linked = base;
+      }
+    }
+    if (w == 0) continue;
+
+    const int group = ruleGroup(w);
+    for (int i = skip; i < n; ++i) {
+      Card c = s.card[from + i];
+      Card t;
+      if (i == 0) {
+        if (baseLen == 0) {
+          if (!rankTest(w, c) || !colorTest(w, c)) return 0;
+          continue;
+        }
+        if (base->hidden[baseLen - 1]) {
+          int ht = base->hiddenTop;
+          if (ht == 2) continue;
+          if (ht == 3 && cardRank(c) == 13) continue;
+          return 0;
+        }
+        t = base->card[baseLen - 1];
+      } else {
+        if (pass == 2) break;
+        if (group == 6) {
+          if (n <= freecell(dst)) break;
+        } else if (group == 3 || group == 7) {
+          break;
+        }
+        t = s.card[from + i - 1];
+      }
+      if (!seqTest(w, t, c, linked) || !suitTest(w, t, c)) {
+        if (pass != 1) return 0;
+        if (ruleGroup(d.rule) != 0) return 0;
+        if (n > freecell(dst)) return 0;
+        break;
+      }
+    }
+
+    switch (group) {
+      case 1:
+        if (n >= 2 && n > freecell(dst)) return 0;
+        break;
+      case 2:
+        if (from == 0) return 0;
+        break;
+      case 4:
+        if (n != 13) return 0;
+        break;
+      case 5:
+        if (n >= 2 && d.len > 0 && n > freecell(dst)) return 0;
+        break;
+      case 7:
+        if (from != 0 && n >= 2 && n > freecell(dst)) return 0;
+        break;
+      default:
+        break;
+    }
+
+    int mask = ruleKinds(w);
+    if (mask != 0 && !kindIn(mask, pass == 0 ? s.kind : d.kind)) return 0;
+  }
+
+  for (int i = 0; i < n; ++i)
+    if (s.hidden[from + i]) return 0;
+  return n;
+}
+
+int Board::freecell(int dst) const {
+  const int32_t R = (dst >= 0 && dst < cells.len) ? cells[dst].rule : 0;
+  const bool kingsDone = gameType && kingsFirstCount() == gameType->decks * 4;
+  int f = 1;
+  int e = 0;
+  for (int k = 0; k < cells.len; ++k) {
+    const Tcell& c = cells[k];
+    if (k == dst || c.len != 0 || c.linkRule != 0) continue;
+    int32_t r = c.rule;
+    if (ruleRank(r) == 18 && kingsDone) r &= ~0xFF;
+    const int32_t o = c.outRule;
+    const int32_t s = c.sameKindRule;
+    if (!plainWord(r) || !plainWord(o) || !plainWord(s)) continue;
+    bool lockedGroup = false;
+    for (int32_t w : {r, o, s})
+      if (ruleGroup(w) == 2 || ruleGroup(w) == 4) lockedGroup = true;
+    if (lockedGroup) continue;
+    bool takesSequence = ((r & BUILD_BITS) == (R & BUILD_BITS) || (r & BUILD_BITS) == 0) &&
+                         ((s & BUILD_BITS) == (R & BUILD_BITS) || (s & BUILD_BITS) == 0);
+    if (takesSequence)
+      ++e;
+    else
+      ++f;
+  }
+  if (e > 20) e = 20;  // far beyond any pile; keeps the product in range
+  return f << e;
+}
+
+int Board::chooseDest(int pile) const {
+  if (pile < 0 || pile >= cells.len || !gameType) return 0;
+  const Tcell& c = cells[pile];
+  int mask = ruleKinds(c.outRule);
+  if (mask != 0) return mask;
+  if (wasteCell >= 0 && wasteCell != pile) return 1 << KIND_WASTE;
+  auto gameHas = [this](int kind) {
+    for (int g = 0; g < gameType->groupCount && g < MAX_GROUPS; ++g)
+      if (gameType->group[g].kind == kind) return true;
+    return false;
+  };
+  if (c.kind != KIND_WASTE && gameHas(KIND_WASTE)) return 1 << KIND_WASTE;
+  if (c.kind != KIND_TABLEAU) {
+    if (gameHas(KIND_TABLEAU)) return 1 << KIND_TABLEAU;
+    if (c.kind == KIND_CELL) return gameHas(KIND_RESERVE) ? 1 << KIND_RESERVE : 0;
+  }
+  if (gameHas(KIND_CELL)) return 1 << KIND_CELL;
+  if (c.kind == KIND_RESERVE) return 0;
+  return gameHas(KIND_RESERVE) ? 1 << KIND_RESERVE : 0;
+}
