@@ -6,6 +6,7 @@
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
+#include "engine/board_host.h"
 #include "engine/cell.h"
 #include "store/game_data.h"
 
@@ -14,6 +15,50 @@ class BoardHost;
 
 // Seed source for new deals.
 extern uint64_t seedGlobal;
+// While non-zero, queued moves are carried out at once and nothing is animated.
+extern int notdraw;
+// Automatic play to the foundations runs only while this is non-zero.
+extern int globalAutoplay;
+// The press point of the pointer, in table coordinates.
+extern float touchdownx;
+extern float touchdowny;
+
+// Score constants.
+extern const int SCORE_UNHIDE;
+extern const int SCORE_FOUNDATION;
+extern const int SCORE_REDEAL;
+extern const int SCORE_UNDO;
+extern const int SCORE_WRONG_MOVE;
+
+// The score formula: turned-up cards, done cards, passes, abandoned undos and
+// wrong taps, scaled to one 52-card deck by the total card count. The sixth
+// and seventh parameters are not part of the formula.
+int calcScore(int unhidden, int done, int passes, int undos, int wrongTaps, int unused,
+              bool unusedFlag, int totalCards);
+
+// Animation speeds: (duration, enabled) by speed number.
+struct AnimationSpeed {
+  int32_t duration;
+  int32_t enabled;
+};
+extern const AnimationSpeed animation[5];
+
+// Class of a destination for tap to move and hints (0 best .. 7).
+struct Tcell;
+int evalMove(const Tcell& dst, const Tcell& src);
+
+// Table geometry: the pile origin (top-left of its first card) and fan steps.
+float scaleX(const Tcell& pile);
+float scaleY(const Tcell& pile);
+void getDxDy(float& dx, float& dy, float& hdx, float& hdy, const Tcell& pile);
+
+// Pointer hit results pack the pile in the high 16 bits, the card in the low.
+constexpr int hitPile(int hit) {
+  return hit >> 16;
+}
+constexpr int hitCard(int hit) {
+  return hit & 0xFFFF;
+}
 
 constexpr int CELL_SPRITE_SLOTS = 215;  // a marker per pile; 209..214 the status labels
 
@@ -54,6 +99,77 @@ class Board {
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;
+
+  // Executing moves.
+  void move2(int dst, int src, int from);
+  void move2Pair(int dst, int src, int from);
+  void move1(int dst, int src, int from);
+  void move1pair(int dst, int src, int from);
+  void move1redealpair(int dst, int src, int from);
+  bool move(int dst, int src, int from);
+  bool moveup(int dst, int src, int from);
+  bool unhide(int cell, int index);
+  // The move log is full: a move needing one more record is refused.
+  bool logFull() const;
+
+  // History.
+  bool undo1();
+  void undoAll();
+  bool redo1();
+  void redoAll();
+  void undo2();
+  void redoset2();
+  void redo2();
+  void redoauto();
+  // Rebuilds a saved game: log replayed without drawing up to savedMove.
+  void replaySavedMoves();
+
+  // Completion and status.
+  void updateStatus();
+  void calcDone();
+  bool checkFinish() const;
+  bool finishFoundation() const;
+  bool finishFullFoundation() const;
+  bool finishFan() const;
+  bool cellFinished(int cell) const;
+  void statusDone();
+  void statusMoves();
+  void saveAtExit();
+
+  // Geometry.
+  void getColumnCoord(float& x, float& y, int pile, int n) const;
+
+  // Animated moves.
+  bool animMove(int dst, int src, int from, int speed);
+  void animMove1(int dst, int src, int from, int speed, bool undoStep);
+  void animMove2(int dst, int src, int from, int speed);
+  void animMove1Pair(int dst, int src, int from, int speed, bool undoStep);
+  void animMove1RedealPair(int dst, int src, int from, int speed, bool undoStep);
+  void animate(int dst, int src, int from, int speed);
+  // Carries out a move event's end operation (also used when it cannot be queued).
+  void finishMoveEvent(const MoveEventRequest& r);
+  bool eventsPending() const { return host && host->eventsPending(); }
+
+  // Stock.
+  void stockClickSet(int cell);
+  void stockClickRedeal();
+  void stockClickDeal();
+
+  // Automatic play, tap to move and hints.
+  void autoPlay0(int force);
+  void autoPlay1(int force);
+  bool autoBase(const Tcell* pile) const;
+  bool rightclkMove(int src, int from);
+  void hint();
+
+  // Pointer input, at table coordinates.
+  int hitTest(float x, float y);
+  void lbuttondown(float x, float y);
+  void mousemove(float x, float y);
+  void lbuttonup(float x, float y);
+
+  // Clears the per-frame highlight flags before painting.
+  void hideSprite();
 
   // Helpers shared by the engine.
   int cellCount() const { return cells.len; }
@@ -114,6 +230,11 @@ class Board {
   BoardHost* host = nullptr;
 
  private:
+  void transfer(int dst, int src, int from, bool pairRecord);
+  void arrivalEffects(int dst, int src, int dstLen);
+  void pairRemoval(int dst, int src, int from, int srcLen, int dstLen);
+  void playEffect(const char* name);
+  void queueMove(const MoveEventRequest& r);
   void buildGroup(const BGAMEGROUP& group, bool* used, int& remaining);
   void resolveLink(int i);
   void dealTimePulls();

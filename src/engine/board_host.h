@@ -1,0 +1,59 @@
+#pragma once
+// What the board asks of the layers above it: the animation queue, sounds,
+// visual effects and the status labels. The runtime implements it and hands
+// it to the board; a board without a host (tools, the solver) carries every
+// move out at once and makes no sound.
+
+enum class MoveEventKind {
+  Move,        // ends in move1, or in move when retest is set
+  Pair,        // ends in move1pair
+  RedealPair,  // ends in move1redealpair
+};
+
+// A card move to be animated and then carried out.
+struct MoveEventRequest {
+  MoveEventKind kind = MoveEventKind::Move;
+  int dst = 0;
+  int src = 0;
+  int from = 0;
+  int speed = 0;
+  bool undoStep = false;  // at the end, lower the board's undoing counter
+  bool retest = false;    // at the end, test the move again (move) and count it
+  bool counted = false;   // at the end, count the move
+};
+
+enum class StatusLabel { Moves, Done, Score };
+
+// Kinds of the explosion effect.
+constexpr int EXPLOSION_SMALL = 0;
+constexpr int EXPLOSION_LARGE = 1;
+constexpr int EXPLOSION_BANNER = 2;
+
+class BoardHost {
+ public:
+  virtual ~BoardHost() = default;
+
+  // The animation queue holds an event: the board is busy.
+  virtual bool eventsPending() const { return false; }
+  // Appends a move event. Returns false when it could not be queued; the
+  // board then carries the move out at once.
+  virtual bool queueMoveEvent(const MoveEventRequest&) { return false; }
+  // Appends a shake of the cards of `pile` from `from` to the top.
+  virtual void queueShakeEvent(int /*pile*/, int /*from*/) {}
+
+  // A sound effect by its base name ("sound_cardthrow").
+  virtual void playEffect(const char* /*name*/) {}
+
+  // Visual effects, at table coordinates.
+  virtual void addExplosion(float /*x*/, float /*y*/, int /*suit*/, int /*kind*/) {}
+  virtual void addBoardBack(float /*x*/, float /*y*/, bool /*courtCard*/, int /*frame*/) {}
+  virtual void addWinBanner() {}
+
+  // The three status values shown above the table.
+  virtual void setStatusText(StatusLabel, const char* /*text*/) {}
+
+  // Painting hooks: hide every card sprite before the frame is painted, and
+  // start the deal-in of a freshly dealt table.
+  virtual void hideSprites() {}
+  virtual void startDealIn() {}
+};
