@@ -1,0 +1,158 @@
+// Done cards, percentage, score and the win test, recomputed every frame;
+// the statistics of a win are written on its first frame.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/board.h"
+
+void Board::updateStatus() {
+  calcDone();
+  AppGameData& g = *gameData;
+  // A board that holds no game (its lookup failed) has nothing to win.
+  if (gameType && checkFinish() && !g.finished) {
+    g.finished = 1;
+    GameStats& s = g.stats[g.safeCurGame()];
+    if (g.winPending) {
+      g.winPending = 0;
+      ++s.won;
+    }
+    s.lastMoves = moves;
+    s.lastScore = score;
+    if (s.bestMoves == 0 || s.bestMoves > moves) s.bestMoves = moves;
+    if (s.bestScore < score) s.bestScore = score;
+    if (host) host->addWinBanner();
+    if (!autoReplay) replayPending = true;
+  }
+  statusDone();
+  statusMoves();
+}
+
+void Board::calcDone() {
+  if (!gameType) return;
+  redealCount = 0;
+  int done = 0;
+  int total = 0;
+  bool counted = false;
+  for (int i = 0; i < cells.len; ++i) {
+    const Tcell& c = cells[i];
+    redealCount += c.passCount;
+    total += c.len;
+    if (c.kind == KIND_FOUNDATION && ruleSeq(c.rule) != 8) {
+      counted = true;
+      done += c.len;
+    }
+  }
+  if (!counted) {
+    done = 0;
+    for (int i = 0; i < cells.len; ++i)
+      if (cellFinished(i)) done += cells[i].len;
+  }
+  donePercent = total != 0 ? done * 100 / total : -1;
+  if (done != doneCards) {
+    doneCards = done;
+    statusDone();
+  }
+  if (!gameData->finished)
+    score = calcScore(unhideCount, doneCards, redealCount, gameData->undoCount,
+                      gameData->wrongMoves, 0, false, total);
+  statusMoves();
+}
+
+bool Board::finishFoundation() const {
+  for (int i = 0; i < cells.len; ++i)
+    if (cells[i].kind != KIND_FOUNDATION && cells[i].len != 0) return false;
+  return true;
+}
+
+bool Board::finishFullFoundation() const {
+  for (int i = 0; i < cells.len; ++i)
+    if (cells[i].kind == KIND_FOUNDATION && cells[i].len != cells[i].fullSize) return false;
+  return true;
+}
+
+bool Board::finishFan() const {
+  for (int i = 0; i < cells.len; ++i)
+    if (cells[i].len != 0 && !cellFinished(i)) return false;
+  return true;
+}
+
+bool Board::checkFinish() const {
+  switch (finishMode) {
+    case 0:
+      return finishFoundation();
+    case 1:
+      return finishFullFoundation();
+    case 2:
+      return finishFan();
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The suit relation of a rule's suit code between two neighbouring cards.
+bool suitRelation(int code, Card below, Card above) {
+  switch (code) {
+    case 1:
+      return cardSuit(below) == cardSuit(above);
+    case 2:
+      return cardSuit(below) != cardSuit(above);
+    case 3:
+      return cardBlack(below) == cardBlack(above);
+    case 4:
+      return cardBlack(below) != cardBlack(above);
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool Board::cellFinished(int index) const {
+  if (index < 0 || index >= cells.len) return false;
+  const Tcell& c = cells[index];
+  const int q = ruleSeq(c.rule);
+  int needed = (q == 8 || q == 9) ? 4 : q == 1 ? 1 : Nrank();
+  needed = std::min(c.fullSize, needed);
+  if (c.len != needed) return false;
+  // Piles built both ways are judged as plain runs.
+  int32_t seqRule = q == 9 ? 0x80000 : q == 4 ? 0x30000 : c.rule;
+  int suitCode = ruleSuit(c.rule);
+  if (suitCode == 0 && ruleSuit(c.outRule) == 1) suitCode = 1;
+  for (int k = 1; k < c.len; ++k) {
+    if (!seqTest(seqRule, c.card[k - 1], c.card[k], nullptr)) return false;
+    if (!suitRelation(suitCode, c.card[k - 1], c.card[k])) return false;
+  }
+  if (c.linkRule != 0 && c.link != 0 && c.link > 0 && c.link < cells.len) {
+    const Tcell& linked = cells[c.link];
+    if (linked.len != 1 || c.len < 1) return false;
+    if (!seqTest(c.linkRule, linked.card[0], c.card[0], nullptr)) return false;
+    if (!suitRelation(ruleSuit(c.linkRule), linked.card[0], c.card[0])) return false;
+  }
+  return true;
+}
+
+void Board::statusDone() {
+  if (!host) return;
+  char text[32];
+  if (donePercent < 0)
+    std::snprintf(text, sizeof text, "0(0%%)");
+  else
+    std::snprintf(text, sizeof text, "%d(%d%%)", doneCards, donePercent);
+  host->setStatusText(StatusLabel::Done, text);
+  std::snprintf(text, sizeof text, "%d", score);
+  host->setStatusText(StatusLabel::Score, text);
+}
+
+void Board::statusMoves() {
+  if (!host) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", moves);
+  host->setStatusText(StatusLabel::Moves, text);
+}
+
+void Board::saveAtExit() {
+  gameData->savedMove = moves;
+}

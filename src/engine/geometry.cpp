@@ -1,0 +1,67 @@
+// Where piles and cards lie on the table, in design units from the top-left
+// of the table area. Painting, hit tests, card flights and effects all use
+// these same formulas, so a card is hit exactly where it is drawn.
+
+#include <algorithm>
+
+#include "engine/board.h"
+#include "engine/layout.h"
+
+float scaleX(const Tcell& pile) {
+  return borderW + (width - cardW - 2 * borderW) * static_cast<float>(pile.x) / 1000.0f;
+}
+
+float scaleY(const Tcell& pile) {
+  return borderH + (height - cardH - 2 * borderH) * static_cast<float>(pile.y) / 1000.0f;
+}
+
+void getDxDy(float& dx, float& dy, float& hdx, float& hdy, const Tcell& pile) {
+  dx = dy = hdx = hdy = 0;
+  switch (pile.fan) {
+    case 1:
+      dy = std::max(sequenceDy, 1.0f);
+      hdy = std::max(seqHiddenDy, 1.0f);
+      break;
+    case 2:
+      dx = std::max(sequenceDx, 1.0f);
+      hdx = std::max(seqHiddenDx, 1.0f);
+      break;
+    case 3:
+      dy = -std::max(sequenceDy, 1.0f);
+      hdy = -std::max(seqHiddenDy, 1.0f);
+      break;
+    case 4:
+      dx = -std::max(sequenceDx, 1.0f);
+      hdx = -std::max(seqHiddenDx, 1.0f);
+      break;
+    default:
+      return;
+  }
+  // Steps are given in pixels of the full-size card picture at 100 percent.
+  const float fx = static_cast<float>(pile.fanPercent) * cardW / 8200.0f;
+  const float fy = static_cast<float>(pile.fanPercent) * cardH / 11200.0f;
+  dx *= fx;
+  hdx *= fx;
+  dy *= fy;
+  hdy *= fy;
+}
+
+void Board::getColumnCoord(float& x, float& y, int pile, int n) const {
+  x = y = 0;
+  if (pile < 0 || pile >= cells.len) return;
+  const Tcell& c = cells[pile];
+  x = scaleX(c);
+  y = scaleY(c);
+  float dx, dy, hdx, hdy;
+  getDxDy(dx, dy, hdx, hdy, c);
+  n = std::clamp(n, 0, MAX_PILE_CARDS);
+  for (int i = 0; i < n; ++i) {
+    if (c.hidden[i]) {
+      x += hdx;
+      y += hdy;
+    } else {
+      x += dx;
+      y += dy;
+    }
+  }
+}
