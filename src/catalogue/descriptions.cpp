@@ -7,6 +7,13 @@
 #include "catalogue/board_type.h"
 #include "catalogue/description_form.h"
 
+#include "catalogue/games/freecell.h"
+#include "catalogue/games/golf.h"
+#include "catalogue/games/klondike.h"
+#include "catalogue/games/pairing.h"
+#include "catalogue/games/spider.h"
+#include "catalogue/games/thistlemoorby.h"
+
 // clang-format off
 constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 0 */ described("8 x 8"),
@@ -16,7 +23,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 4 */ described("Aces and Kingsley"),
     /* 5 */ described("Acme"),
     /* 6 */ described("Acquaintance"),
-    /* 7 */ described("Add Up Tens"),
+    /* 7 */ games::addUpTensDescription,
     /* 8 */ described("Adela"),
     /* 9 */ described("Adelie"),
     /* 10 */ described("Adelie II"),
@@ -56,7 +63,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 44 */ described("Avenue II"),
     /* 45 */ described("Baby Spiderette"),
     /* 46 */ described("Backbone"),
-    /* 47 */ described("Thistlemoorby"),
+    /* 47 */ games::thistlemoorbyDescription,
     /* 48 */ described("Baker's Fan"),
     /* 49 */ described("Baker's Game"),
     /* 50 */ described("Baker's Spider"),
@@ -252,7 +259,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 240 */ described("Fourteens"),
     /* 241 */ described("Fourteen Out"),
     /* 242 */ described("Fourteen Up"),
-    /* 243 */ described("Freecell"),
+    /* 243 */ games::freecellDescription,
     /* 244 */ described("Freecell AAKK"),
     /* 245 */ described("Gargantua"),
     /* 246 */ described("General's Patience"),
@@ -264,7 +271,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 252 */ described("Gladiator"),
     /* 253 */ described("Gloucestershire"),
     /* 254 */ described("Gold Rush"),
-    /* 255 */ described("Golf"),
+    /* 255 */ games::golfDescription,
     /* 256 */ described("Golf Relaxed"),
     /* 257 */ described("Golf In The Trees"),
     /* 258 */ described("Good Measure"),
@@ -300,7 +307,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 288 */ described("Kingsdown Eights"),
     /* 289 */ described("Kingsley"),
     /* 290 */ described("Klider"),
-    /* 291 */ described("Klondike"),
+    /* 291 */ games::klondikeDescription,
     /* 292 */ described("Klondike 3"),
     /* 293 */ described("Klondike Canfield"),
     /* 294 */ described("Klondike Freecell"),
@@ -401,7 +408,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 389 */ described("Portuguese Solitaire"),
     /* 390 */ described("Presidium"),
     /* 391 */ described("Prince De Galles"),
-    /* 392 */ described("Pyramid"),
+    /* 392 */ games::pyramidDescription,
     /* 393 */ described("Pyramid Golf"),
     /* 394 */ described("Pyramid Seven"),
     /* 395 */ described("Q.C."),
@@ -480,7 +487,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 468 */ described("Spaire"),
     /* 469 */ described("Spanish Patience"),
     /* 470 */ described("Spartacus"),
-    /* 471 */ described("Spider"),
+    /* 471 */ games::spiderDescription,
     /* 472 */ described("Spider 1 Suit"),
     /* 473 */ described("Spider 2 Suits"),
     /* 474 */ described("Spidercells"),
@@ -536,7 +543,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 524 */ described("Trapdoor Spider 2 Suits"),
     /* 525 */ described("Trefoil"),
     /* 526 */ described("Trevi Garden"),
-    /* 527 */ described("Tri Peaks"),
+    /* 527 */ games::triPeaksDescription,
     /* 528 */ described("Triple Agnes"),
     /* 529 */ described("Triple Canfield"),
     /* 530 */ described("Triple Dispute"),

@@ -8,6 +8,13 @@
 #include "catalogue/game_type.h"
 #include "catalogue/record_form.h"
 
+#include "catalogue/games/freecell.h"
+#include "catalogue/games/golf.h"
+#include "catalogue/games/klondike.h"
+#include "catalogue/games/pairing.h"
+#include "catalogue/games/spider.h"
+#include "catalogue/games/thistlemoorby.h"
+
 // clang-format off
 constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 0 */ named("8 x 8"),
@@ -17,7 +24,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 4 */ named("Aces and Kingsley"),
     /* 5 */ named("Acme"),
     /* 6 */ named("Acquaintance"),
-    /* 7 */ named("Add Up Tens"),
+    /* 7 */ games::addUpTens,
     /* 8 */ named("Adela"),
     /* 9 */ named("Adelie"),
     /* 10 */ named("Adelie II"),
@@ -57,7 +64,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 44 */ named("Avenue II"),
     /* 45 */ named("Baby Spiderette"),
     /* 46 */ named("Backbone"),
-    /* 47 */ named("Thistlemoorby"),
+    /* 47 */ games::thistlemoorby,
     /* 48 */ named("Baker's Fan"),
     /* 49 */ named("Baker's Game"),
     /* 50 */ named("Baker's Spider"),
@@ -253,7 +260,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 240 */ named("Fourteens"),
     /* 241 */ named("Fourteen Out"),
     /* 242 */ named("Fourteen Up"),
-    /* 243 */ named("Freecell"),
+    /* 243 */ games::freecell,
     /* 244 */ named("Freecell AAKK"),
     /* 245 */ named("Gargantua"),
     /* 246 */ named("General's Patience"),
@@ -265,7 +272,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 252 */ named("Gladiator"),
     /* 253 */ named("Gloucestershire"),
     /* 254 */ named("Gold Rush"),
-    /* 255 */ named("Golf"),
+    /* 255 */ games::golf,
     /* 256 */ named("Golf Relaxed"),
     /* 257 */ named("Golf In The Trees"),
     /* 258 */ named("Good Measure"),
@@ -301,7 +308,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 288 */ named("Kingsdown Eights"),
     /* 289 */ named("Kingsley"),
     /* 290 */ named("Klider"),
-    /* 291 */ named("Klondike"),
+    /* 291 */ games::klondike,
     /* 292 */ named("Klondike 3"),
     /* 293 */ named("Klondike Canfield"),
     /* 294 */ named("Klondike Freecell"),
@@ -402,7 +409,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 389 */ named("Portuguese Solitaire"),
     /* 390 */ named("Presidium"),
     /* 391 */ named("Prince De Galles"),
-    /* 392 */ named("Pyramid"),
+    /* 392 */ games::pyramid,
     /* 393 */ named("Pyramid Golf"),
     /* 394 */ named("Pyramid Seven"),
     /* 395 */ named("Q.C."),
@@ -481,7 +488,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 468 */ named("Spaire"),
     /* 469 */ named("Spanish Patience"),
     /* 470 */ named("Spartacus"),
-    /* 471 */ named("Spider"),
+    /* 471 */ games::spider,
     /* 472 */ named("Spider 1 Suit"),
     /* 473 */ named("Spider 2 Suits"),
     /* 474 */ named("Spidercells"),
@@ -537,7 +544,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 524 */ named("Trapdoor Spider 2 Suits"),
     /* 525 */ named("Trefoil"),
     /* 526 */ named("Trevi Garden"),
-    /* 527 */ named("Tri Peaks"),
+    /* 527 */ games::triPeaks,
     /* 528 */ named("Triple Agnes"),
     /* 529 */ named("Triple Canfield"),
     /* 530 */ named("Triple Dispute"),

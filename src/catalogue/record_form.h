@@ -157,6 +157,9 @@ constexpr int32_t PAIR_NEIGHBOURS = 260;
 constexpr int32_t PAIR_SAME_RANK_COLOR = 261;
 constexpr int32_t pairSum(int n) { return n; }  // ranks adding up to n, or both above n
 
+// A stock touch that deals n cards (n < 256).
+constexpr int32_t stockDeals(int n) { return n; }
+
 // Stock codes beyond "deal N cards".
 constexpr int32_t STOCK_NOTHING = 256;
 constexpr int32_t STOCK_REBASE = 257;
