@@ -598,15 +598,15 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
 // clang-format on
 
 const char mSkillText1[6][100] = {
-    "Skill: Luck Only",    "Skill: Luck Only",  "Skill: Mostly Luck",
-    "Skill: Balanced",     "Skill: Mostly Skill", "Skill: Skill Only",
+    "Skill: Luck Only", "Skill: Luck Only",    "Skill: Mostly Luck",
+    "Skill: Balanced",  "Skill: Mostly Skill", "Skill: Skill Only",
 };
 
 const char mLevelText1[4][100] = {"Easy", "Easy", "Normal", "Hard"};
 
 const char mOddsOfWinningText1[7][100] = {
-    "Odds of winning: Very Low",       "Odds of winning: Very Low", "Odds of winning: Low",
-    "Odds of winning: Below Average",  "Odds of winning: Average",  "Odds of winning: High",
+    "Odds of winning: Very Low",      "Odds of winning: Very Low", "Odds of winning: Low",
+    "Odds of winning: Below Average", "Odds of winning: Average",  "Odds of winning: High",
     "Odds of winning: Very High",
 };
 
