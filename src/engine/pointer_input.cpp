@@ -1,12 +1,173 @@
-// Press, move and release of the pointer on the table (being written).
+// Press, move and release of the pointer on the table, at table coordinates.
+// Two gestures: a drag carries a lifted stack to another pile; a tap turns a
+// face-down top card, works a stock, or sends the card to its best place.
+
+#include <cmath>
+
 #include "engine/board.h"
+#include "engine/layout.h"
 
 float touchdownx = 0;
 float touchdowny = 0;
 
-int Board::hitTest(float, float) {
-  return -1;
+namespace {
+
+// A move shorter than this in both directions is a trembling finger, not a drag.
+constexpr float DEAD_ZONE = 15;
+
+// The press of this gesture turned a face-down card up: that was the whole
+// tap, so its release neither sends the card away nor charges a wrong tap.
+bool pressTurnedCard = false;
+
+// Left and top edges belong to the card, right and bottom edges do not.
+bool inCard(float cx, float cy, float x, float y) {
+  return x >= cx && x < cx + cardW && y >= cy && y < cy + cardH;
 }
-void Board::lbuttondown(float, float) {}
-void Board::mousemove(float, float) {}
-void Board::lbuttonup(float, float) {}
+
+bool canTurnTop(const Board& b, int pile, int index) {
+  const Tcell& p = b.cell(pile);
+  return p.len > 0 && index == p.len - 1 && p.hidden[index] && p.hiddenTop != 1 &&
+         b.testMove(pile, pile, 253, 0) != 0;
+}
+
+}  // namespace
+
+int Board::hitTest(float x, float y) {
+  const float px = x;
+  const float py = y;
+  if (dragging) {
+    // A lifted stack lands where its lowest card's centre is, not the finger.
+    x += grabDx + cardW / 2;
+    y += grabDy + cardH / 2;
+  }
+  int result = -1;
+  auto hit = [&](int pile, int index, float cx, float cy) {
+    result = pile * 65536 + index;
+    if (!dragging) {
+      grabDx = cx - px;
+      grabDy = cy - py;
+    }
+  };
+  for (int i = 0; i < cells.len; ++i) {
+    const Tcell& p = cells[i];
+    if (p.len != 0) continue;
+    const float cx = scaleX(p);
+    const float cy = scaleY(p);
+    if (inCard(cx, cy, x, y)) hit(i, 0, cx, cy);
+  }
+  // Every card is tested in drawing order, so the last hit is the card drawn
+  // on top at that point.
+  for (int i = 0; i < cells.len; ++i) {
+    const Tcell& p = cells[i];
+    if (p.len <= 0) continue;
+    float dx, dy, hdx, hdy;
+    getDxDy(dx, dy, hdx, hdy, p);
+    float cx = scaleX(p);
+    float cy = scaleY(p);
+    for (int j = 0; j < p.len; ++j) {
+      if (inCard(cx, cy, x, y)) hit(i, j, cx, cy);
+      if (p.hidden[j]) {
+        cx += hdx;
+        cy += hdy;
+      } else {
+        cx += dx;
+        cy += dy;
+      }
+    }
+  }
+  return result;
+}
+
+void Board::lbuttondown(float x, float y) {
+  dragMoved = false;
+  pressTurnedCard = false;
+  if (eventsPending() || gameData->finished) return;
+  touchdownx = x;
+  touchdowny = y;
+  const int hit = hitTest(x, y);
+  if (hit < 0) return;
+  dragPile = hitPile(hit);
+  Tcell& p = cells[dragPile];
+  if (p.kind == KIND_STOCK) return;  // a stock answers the release only
+  dragIndex = hitCard(hit);
+  if (canTurnTop(*this, dragPile, dragIndex)) {
+    move1(dragPile, dragPile, 253);
+    pressTurnedCard = true;
+    return;
+  }
+  dragCount = p.len - dragIndex;
+  dragX = x + grabDx;
+  dragY = y + grabDy;
+  if (dragCount <= 0) return;
+  // Lift the stack only if it could go somewhere; otherwise the press may
+  // still end as a tap.
+  for (int i = 0; i < cells.len; ++i) {
+    if (testMove(i, dragPile, dragIndex, 1)) {
+      dragging = true;
+      return;
+    }
+  }
+}
+
+void Board::mousemove(float x, float y) {
+  if (eventsPending()) return;
+  if (!dragMoved && std::fabs(touchdownx - x) < DEAD_ZONE && std::fabs(touchdowny - y) < DEAD_ZONE)
+    return;
+  hitTest(x, y);
+  if (dragging) {
+    dragX = std::trunc(x + grabDx);
+    dragY = std::trunc(y + grabDy);
+    dragMoved = true;
+  }
+}
+
+void Board::lbuttonup(float x, float y) {
+  if (gameData->finished || eventsPending()) return;
+  if (dragging) {
+    const int hit = hitTest(x, y);
+    dragging = false;
+    moveup(hit < 0 ? -1 : hitPile(hit), dragPile, dragIndex);
+  }
+  if (!dragMoved && !pressTurnedCard) {
+    // A tap: the pointer never carried a lifted stack out of the dead zone.
+    const int hit = hitTest(x, y);
+    if (hit >= 0) {
+      dragPile = hitPile(hit);
+      const Tcell& p = cells[dragPile];
+      // The tap acts on the card it lands on, whatever the press hit.
+      dragIndex = hitCard(hit);
+      dragCount = p.len - dragIndex;
+      bool acted = false;
+      if (p.kind == KIND_STOCK) {
+        if (p.startLock != START_LOCK || anyFoundationHoldsCard()) {
+          stockClickSet(dragPile);
+          acted = true;
+        }
+      } else if (canTurnTop(*this, dragPile, dragIndex)) {
+        move1(dragPile, dragPile, 253);
+      } else if (rightclkMove(dragPile, dragIndex)) {
+        acted = true;
+      } else if (dragCount > 0) {
+        // Nowhere to go for a stack that could be lifted: say so.
+        for (int i = 0; i < cells.len; ++i) {
+          if (!testMove(i, dragPile, dragIndex, 1)) continue;
+          if (!eventsPending()) {
+            playEffect("sound_error");
+            if (host) host->queueShakeEvent(dragPile, dragIndex);
+          }
+          break;
+        }
+      }
+      if (acted) {
+        // The bookkeeping of a player's action, as a dropped move does it.
+        autoPending = true;
+        effectsOn = true;
+        chainSpeed = 1;
+        chainCount = 0;
+        scoreCombo = 0;
+      }
+    }
+  }
+  dragMoved = false;
+  pressTurnedCard = false;
+}

@@ -1,6 +1,412 @@
-// Stock, waste and redeal (being written).
+// Stock, waste and redeal. A tap on a stock starts an action; the frame
+// update then advances it by at most one queued card move per frame, once the
+// animation queue is empty, so that every card is seen to travel and every
+// record of the action carries the moveNo of the move before it.
+
+#include "catalogue/record_form.h"
 #include "engine/board.h"
 
-void Board::stockClickSet(int) {}
-void Board::stockClickRedeal() {}
-void Board::stockClickDeal() {}
+namespace {
+
+constexpr int STOCK_SPEED = 4;
+
+void resetChain(Board& b) {
+  b.chainSpeed = 1;
+  b.chainCount = 0;
+}
+
+void chainStep(Board& b) {
+  ++b.chainCount;
+  b.chainSpeed = b.chainCount / 20 + 1;
+}
+
+bool isTarget(const Board& b, int mask, int cell) {
+  if (cell < 0 || cell >= b.cellCount() || cell == b.stockCell) return false;
+  int kind = b.cell(cell).kind;
+  return kind >= 0 && kind < 6 && (mask & (1 << kind)) != 0;
+}
+
+bool dealsToWaste(const Board& b, int mask) {
+  return (mask & (1 << KIND_WASTE)) != 0 && b.wasteCell >= 0 && b.wasteCell < b.cellCount();
+}
+
+bool passesLeft(const Tcell& stock) {
+  return stock.redeals == REDEALS_UNLIMITED || stock.passCount < stock.redeals;
+}
+
+// A pile of the re-basing redeal keeps its cards when its bottom card is the
+// rank its rule asks for, or follows the top card of the pile it is linked to.
+bool correctlyBased(const Board& b, const Tcell& pile) {
+  const Card bottom = pile.card[0];
+  const int wanted = ruleRank(pile.rule);
+  if (wanted >= 1 && wanted <= 13 && cardRank(bottom) == wanted) return true;
+  if (pile.linkRule == 0 || pile.link < 0 || pile.link >= b.cellCount()) return false;
+  const Tcell& linked = b.cell(pile.link);
+  if (linked.len == 0) return false;
+  return Board::seqTest(pile.linkRule, linked.top(), bottom, &linked) &&
+         Board::suitTest(pile.linkRule, linked.top(), bottom);
+}
+
+}  // namespace
+
+void Board::stockClickSet(int cell) {
+  if (eventsPending() || stockBusy) return;
+  if (cell < 0 || cell >= cells.len || cells[cell].kind != KIND_STOCK) return;
+  if (logFull()) {
+    playEffect("sound_error");  // no card could be recorded
+    return;
+  }
+
+  stockCell = cell;
+  stockCursor = 0;
+  stockDealt = 0;
+  stockTargets = 0;
+  stockTargetEmpty = false;
+  // Mode 257 ends a deal after a pass that dealt nothing, so every action
+  // starts with a clean pass flag.
+  stockAgain = false;
+  resetChain(*this);
+  const int mask = chooseDest(cell);
+  Tcell& stock = cells[cell];
+  const int mode = stock.stockDeal;
+
+  if (stock.len == 0) {
+    stockDealing = false;
+    stockRedealing = passesLeft(stock);
+    if (!stockRedealing) return;  // no passes left: the tap does nothing
+    stockBusy = true;
+    if (mode == STOCK_BOTTOM_TO_TOP)
+      stockDealt = 1;
+    else if (mode == STOCK_REFILL)
+      stockCursor = cells.len - 1;
+    return;
+  }
+
+  stockDealing = true;
+  stockRedealing = false;
+  stockBusy = true;
+  switch (mode) {
+    case STOCK_NOTHING:
+      stockBusy = stockDealing = false;
+      break;
+    case STOCK_REBASE:
+    case STOCK_BOTTOM_TO_TOP:
+      break;
+    case STOCK_ONE_EACH:
+    case STOCK_ONE_EACH_NONEMPTY:
+      stockCursor = -1;
+      for (int i = 0; i < cells.len; ++i) {
+        if (!isTarget(*this, mask, i)) continue;
+        ++stockTargets;
+        if (cells[i].len == 0 && mode == STOCK_ONE_EACH) stockTargetEmpty = true;
+      }
+      if (stockTargetEmpty) {
+        // No deal while a column is empty: say so on the stock itself.
+        stockBusy = stockDealing = stockRedealing = false;
+        playEffect("sound_error");
+        if (host) host->queueShakeEvent(cell, stock.len - 1);
+      }
+      break;
+    case STOCK_REFILL:
+      stockCursor = -1;
+      break;
+    default:
+      if (!dealsToWaste(*this, mask)) stockCursor = -1;
+      break;
+  }
+}
+
+void Board::stockClickRedeal() {
+  if (eventsPending() || !stockBusy || !stockRedealing) return;
+  // A full move log refuses every card, so the piles would never empty.
+  if (stockCell < 0 || stockCell >= cells.len || logFull()) {
+    stockBusy = stockRedealing = false;
+    return;
+  }
+  const int n = cells.len;
+  const int mask = chooseDest(stockCell);
+  const int mode = cells[stockCell].stockDeal;
+  const bool pairs = gameType && gameType->pairCode != 0;
+
+  auto finish = [&](bool shuffle, bool chainToo = true) {
+    stockDealing = true;
+    stockRedealing = false;
+    if (chainToo) resetChain(*this);
+    if (shuffle && cells[stockCell].redealMode == 1) move1(stockCell, stockCell, 255);
+  };
+  auto gather = [&](int c, bool chain, bool pairForm) {
+    const int top = cells[c].len - 1;
+    if (pairForm)
+      animMove1RedealPair(stockCell, c, top, STOCK_SPEED, false);
+    else
+      animMove1(stockCell, c, top, STOCK_SPEED, false);
+    if (chain) chainStep(*this);
+  };
+
+  int c = stockCursor;
+  switch (mode) {
+    case STOCK_REBASE:
+      if (c >= n) {
+        finish(true);
+        // The deal refills the emptied piles whose linked pile is empty too.
+        for (int i = 0; i < n; ++i) {
+          Tcell& p = cells[i];
+          const bool linkedEmpty =
+              p.linkRule != 0 && p.link > 0 && p.link < n && cells[p.link].len == 0;
+          p.stockMark = (p.len == 0 && linkedEmpty) ? 1 : 0;
+        }
+        stockCursor = 0;
+        return;
+      }
+      if (c < 0) c = 0;
+      if (c != stockCell && cells[c].len > 0 && cells[c].kind != KIND_STOCK &&
+          ruleSeq(cells[c].rule) != 8 && !correctlyBased(*this, cells[c])) {
+        gather(c, true, false);  // emptied card by card over the next frames
+        stockCursor = c;
+      } else {
+        stockCursor = c + 1;
+      }
+      return;
+
+    case STOCK_BOTTOM_TO_TOP:
+      if (c >= n) {
+        stockCursor = n - 1;
+        finish(false);
+        return;
+      }
+      if (c < 0) c = 0;
+      cells[c].stockMark = 0;
+      if (cells[c].kind == KIND_TABLEAU && c != stockCell) {
+        const int len = cells[c].len;
+        cells[c].stockMark = len;
+        if (len != 0) {
+          // All but the bottom card first, then the bottom card, so the
+          // bottom card lies on top of the stock.
+          animMove1(stockCell, c, 1, STOCK_SPEED, false);
+          animMove1(stockCell, c, 0, STOCK_SPEED, false);
+          chainStep(*this);
+        }
+      }
+      stockCursor = c + 1;
+      return;
+
+    case STOCK_REFILL:
+      if (c >= n) c = n - 1;
+      if (c < 1) {
+        stockCursor = 0;
+        finish(true);  // cell 0 is never gathered
+        return;
+      }
+      if (isTarget(*this, mask, c) && cells[c].len > 0) {
+        gather(c, true, false);
+        stockCursor = c;
+      } else {
+        stockCursor = c - 1;
+      }
+      return;
+
+    case STOCK_ONE_EACH:
+    case STOCK_ONE_EACH_NONEMPTY:
+      if (c >= n) {
+        stockCursor = -1;
+        finish(true, mode == STOCK_ONE_EACH);
+        return;
+      }
+      if (c < 0) c = 0;
+      if (isTarget(*this, mask, c) && cells[c].len > 0) {
+        gather(c, false, false);
+        stockCursor = c;
+      } else {
+        stockCursor = c + 1;
+      }
+      return;
+
+    default:
+      break;
+  }
+
+  if (dealsToWaste(*this, mask)) {
+    // The whole waste goes back at once, its top card first, so the card the
+    // waste received first lies on top of the stock again.
+    Tcell& waste = cells[wasteCell];
+    stockDealt = waste.len;
+    while (cells[wasteCell].len > 0) {
+      const int top = cells[wasteCell].len - 1;
+      if (pairs)
+        move1redealpair(stockCell, wasteCell, top);
+      else
+        move1(stockCell, wasteCell, top);
+      Tcell& stock = cells[stockCell];
+      if (stock.hiddenRule != -1 && stock.len > 0) stock.hidden[stock.len - 1] = true;
+    }
+    finish(false);
+    return;
+  }
+
+  if (c >= n) {
+    stockCursor = -1;
+    finish(true);
+    return;
+  }
+  if (c < 0) c = 0;
+  if (isTarget(*this, mask, c) && cells[c].len > 0) {
+    gather(c, true, pairs);
+    stockCursor = c;
+  } else {
+    stockCursor = c + 1;
+  }
+}
+
+void Board::stockClickDeal() {
+  if (eventsPending() || !stockBusy || !stockDealing) return;
+  if (stockCell < 0 || stockCell >= cells.len || logFull()) {
+    stockBusy = stockDealing = false;
+    if (stockDealt != 0) ++moves;
+    return;
+  }
+  const int n = cells.len;
+  const int mask = chooseDest(stockCell);
+  const int mode = cells[stockCell].stockDeal;
+  const bool stockEmpty = cells[stockCell].len == 0;
+
+  auto end = [&](bool countIt = true, bool chainToo = true) {
+    stockBusy = stockDealing = false;
+    if (chainToo) resetChain(*this);
+    if (countIt && stockDealt != 0) ++moves;
+  };
+  auto deal = [&](int target, bool chain) {
+    animMove1(target, stockCell, cells[stockCell].len - 1, STOCK_SPEED, false);
+    if (chain) chainStep(*this);
+  };
+
+  int c = stockCursor;
+  switch (mode) {
+    case STOCK_NOTHING:
+      // Such a stock deals nothing; ending here keeps a redeal from leaving
+      // the stock busy for good.
+      end();
+      return;
+
+    case STOCK_REBASE:
+      if (stockEmpty || c < 0 || c >= n) {
+        end();
+        return;
+      }
+      if (isTarget(*this, mask, c) && cells[c].stockMark != 0) {
+        deal(c, true);
+        ++stockDealt;
+        stockAgain = true;
+      }
+      if (c + 1 < n) {
+        stockCursor = c + 1;
+      } else if (stockAgain) {
+        stockCursor = 0;
+        stockAgain = false;
+      } else {
+        end();  // a whole pass over the piles found no marked pile
+      }
+      return;
+
+    case STOCK_BOTTOM_TO_TOP: {
+      if (stockDealt == 0 || c < 0 || stockEmpty) {
+        end(false);
+        return;
+      }
+      if (c >= n) c = n - 1;
+      const int m = cells[c].stockMark;
+      const int stockLen = cells[stockCell].len;
+      if (m > 0 && c != stockCell) {
+        const int count = m < stockLen ? m : stockLen;
+        animMove1(c, stockCell, stockLen - count, STOCK_SPEED, false);
+        chainStep(*this);
+        stockDealt += count;
+      }
+      stockCursor = c - 1;
+      return;
+    }
+
+    case STOCK_REFILL:
+      if (stockDealt > 258 || stockEmpty) {
+        end();
+        return;
+      }
+      if (c >= n) {
+        if (!stockAgain) {
+          end();
+          return;
+        }
+        stockCursor = 0;
+        stockAgain = false;
+        return;
+      }
+      if (c >= 0 && isTarget(*this, mask, c) && cells[c].len < cells[c].dealCount) {
+        deal(c, true);
+        stockAgain = true;
+        ++stockDealt;  // the same pile is filled up before the next
+      } else {
+        stockCursor = c + 1;
+      }
+      return;
+
+    case STOCK_ONE_EACH:
+    case STOCK_ONE_EACH_NONEMPTY: {
+      const bool skipEmpty = mode == STOCK_ONE_EACH_NONEMPTY;
+      if (stockDealt >= stockTargets || stockTargetEmpty || stockEmpty) {
+        end(true, !skipEmpty);
+        return;
+      }
+      c = c < -1 ? 0 : c + 1;
+      if (c >= n) {
+        if (!stockAgain) {
+          end(true, !skipEmpty);
+          return;
+        }
+        c = 0;
+        stockAgain = false;
+      }
+      stockCursor = c;
+      if (isTarget(*this, mask, c)) {
+        if (!skipEmpty || cells[c].len > 0) deal(c, false);
+        stockAgain = true;
+        ++stockDealt;
+      }
+      return;
+    }
+
+    default:
+      break;
+  }
+
+  if (dealsToWaste(*this, mask)) {
+    // One card per frame: each lands before the next leaves, and the action
+    // is counted only once its last card is down.
+    if (stockCursor < mode && !stockEmpty) {
+      deal(wasteCell, true);
+      ++stockCursor;
+      ++stockDealt;
+    } else {
+      end();
+    }
+    return;
+  }
+
+  if (stockDealt >= mode || stockEmpty) {
+    end();
+    return;
+  }
+  c = c < -1 ? 0 : c + 1;
+  if (c >= n) {
+    if (!stockAgain) {
+      end();
+      return;
+    }
+    c = 0;
+    stockAgain = false;
+  }
+  stockCursor = c;
+  if (isTarget(*this, mask, c) && (mode != STOCK_SKIP_FULL || cells[c].len < cells[c].fullSize)) {
+    deal(c, true);
+    stockAgain = true;
+    ++stockDealt;
+  }
+}
