@@ -19,6 +19,10 @@ const Command COMMANDS[] = {
      "list                      every catalogue entry: index, name, groups, described"},
     {"deal", cmdDeal, "deal GAME --seed N        the dealt table"},
     {"moves", cmdMoves, "moves GAME --seed N       every legal move of the dealt table"},
+    {"play", cmdPlay,
+     "play GAME --seed N        play actions read from stdin, one a line: move DST SRC FROM,\n"
+     "                            undo, redo, undoall, redoall, frames K, moves; then the table\n"
+     "                            and 'status moves M done D percent P score S won 0|1'"},
 };
 
 void printHelp(FILE* out) {

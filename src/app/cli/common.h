@@ -44,3 +44,4 @@ std::string movesText(const Board& board);
 int cmdList(const Args& args);
 int cmdDeal(const Args& args);
 int cmdMoves(const Args& args);
+int cmdPlay(const Args& args);

@@ -1,0 +1,299 @@
+#include "runtime/game_logic.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "catalogue/board_type.h"
+#include "catalogue/lookup.h"
+#include "engine/board.h"
+#include "runtime/effect_sink.h"
+#include "runtime/game_event.h"
+#include "runtime/sound_manager.h"
+
+BGameApp* BGameApp::instance_ = nullptr;
+
+BGameApp* BGameApp::Get() {
+  if (!instance_) {
+    instance_ = new BGameApp();
+    instance_->logic = new BGameLogic();
+    instance_->logic->Set(instance_);
+    instance_->logic->Init();
+  }
+  return instance_;
+}
+
+void BGameApp::Release() {
+  delete instance_;
+  instance_ = nullptr;
+}
+
+BGameApp::~BGameApp() {
+  delete logic;
+}
+
+uint64_t systemClockSeconds() {
+  return static_cast<uint64_t>(std::time(nullptr));
+}
+
+void BGameLogic::defaultTrace(const char* line) {
+  std::fprintf(stderr, "%s\n", line);
+}
+
+BGameLogic::BGameLogic() {
+  // The queue is bounded by the pools, so it never reallocates while playing.
+  events.reserve(MAX_QUEUED_EVENTS);
+}
+
+BGameLogic::~BGameLogic() {
+  if (board) board->host = nullptr;
+  delete board;
+}
+
+void BGameLogic::Set(BGameApp* app) {
+  app_ = app;
+  board = new Board(app);
+  board->host = this;
+}
+
+void BGameLogic::Init() {}
+
+void BGameLogic::saveAtExit() {
+  board->saveAtExit();
+}
+
+void BGameLogic::clearQueue() {
+  events.clear();
+}
+
+bool BGameLogic::lookUpGame() {
+  // The description's name may fill its 32 bytes without a terminator.
+  static_assert(sizeof gameName > sizeof BOARDTYPE::name);
+  std::memset(gameName, 0, sizeof gameName);
+  std::memcpy(gameName, board->boardType->name, sizeof BOARDTYPE::name);
+  const BGAMETYPE* record = findGameType(gameName);
+  // An undescribed entry finds the first empty slot; a record without piles
+  // or cards would deal an empty table that counts as won at once.
+  gameFound_ = record && record->groupCount >= 1 && record->cardCount > 0;
+  board->gameType = gameFound_ ? record : nullptr;
+  return gameFound_;
+}
+
+void BGameLogic::countedNewDeal() {
+  AppGameData& g = *board->gameData;
+  g.finished = 0;
+  g.dealt = 1;
+  g.winPending = 1;
+  g.playPending = 1;
+  seedGlobal = clock();
+  if (!gameFound_) {
+    dealFeaturedInstead();
+    return;
+  }
+  board->newSeed();
+  dealAndShow();
+}
+
+void BGameLogic::dealAndShow() {
+  AppGameData& g = *board->gameData;
+  board->newGame(board->gameType);
+  if (board->totalCards() == 0) {
+    gameFound_ = false;
+    dealFeaturedInstead();
+    return;
+  }
+  g.logLen = 0;
+  std::memset(g.moveLog, 0, sizeof g.moveLog);
+  g.logPos = g.redoEnd = g.undoCount = g.wrongMoves = 0;
+  startDealIn();
+}
+
+void BGameLogic::dealFeaturedInstead() {
+  AppGameData& g = *board->gameData;
+  char line[160];
+  if (board->boardType == &BoardType[FEATURED_GAME]) {
+    // Even the featured game cannot be dealt: an empty table that nothing
+    // can win or replay.
+    if (trace) trace("BGameLogic::Reset(): the featured game cannot be dealt");
+    board->gameType = nullptr;
+    board->cells.setLen(0);
+    return;
+  }
+  std::snprintf(line, sizeof line,
+                "BGameLogic::Reset(): entry %d has no game to deal; dealing the featured game %d",
+                static_cast<int>(g.curGame), FEATURED_GAME);
+  if (trace) trace(line);
+  g.curGame = g.selGame = FEATURED_GAME;
+  board->Reset();
+  lookUpGame();
+  countedNewDeal();
+}
+
+void BGameLogic::Reset() {
+  clearQueue();
+  GameShakeEventPool::Get()->Reset();
+  GameMoveEventPool::Get()->Reset();
+  GameMovePairEventPool::Get()->Reset();
+  GameMoveRedealPairEventPool::Get()->Reset();
+  if (effects) effects->resetEffectPools();
+
+  paused = false;
+  running = true;
+  resultPending = false;
+  resultRaised = false;
+
+  AppGameData& g = *board->gameData;
+  if (g.curGame != g.selGame) {
+    g.curGame = g.selGame;
+    board->Reset();
+    lookUpGame();
+    countedNewDeal();
+    return;
+  }
+
+  board->Reset();
+  if (!g.dealt) {
+    lookUpGame();
+    g.finished = 0;
+    g.dealt = 1;
+    if (!gameFound_) {
+      dealFeaturedInstead();
+      return;
+    }
+    if (g.replayDeal) {
+      // The same deal again: not counted as played or won.
+      board->seed = static_cast<uint32_t>(g.dealSeed);
+    } else {
+      g.winPending = 1;
+      g.playPending = 1;
+      seedGlobal = clock();
+      board->newSeed();
+    }
+    dealAndShow();
+    return;
+  }
+
+  if (g.finished) {
+    lookUpGame();
+    countedNewDeal();
+    return;
+  }
+
+  // A game in progress: the same deal, then the logged moves up to the saved
+  // count without drawing. Moves undone before saving stay redoable.
+  if (!lookUpGame()) {
+    dealFeaturedInstead();
+    return;
+  }
+  board->seed = static_cast<uint32_t>(g.dealSeed);
+  board->newGame(board->gameType);
+  if (board->totalCards() == 0) {
+    dealFeaturedInstead();
+    return;
+  }
+  board->replaySavedMoves();
+}
+
+void BGameLogic::Update() {
+  AppSoundManager::Get()->Reset();
+
+  if (!events.empty()) {
+    GameEvent* e = events.front();
+    e->Update(1.0f);
+    if (e->IsDone()) {
+      e->Recycle();
+      events.erase(events.begin());
+    }
+  }
+
+  Board& b = *board;
+  AppGameData& g = *b.gameData;
+  b.stockClickRedeal();
+  b.stockClickDeal();
+
+  // Automatic play waits for the queue and the stock; a move queued by the
+  // filling step leaves the foundation step nothing to do this frame.
+  if (events.empty() && b.autoPending && !b.stockDealing && !b.stockRedealing) b.autoPlay0(0);
+  if (!g.autoPlayOff && events.empty() && b.autoPending && !b.stockDealing && !b.stockRedealing)
+    b.autoPlay1(0);
+
+  if (b.replayPending) {
+    b.replayPending = false;
+    b.undoAll();
+    b.autoReplay = true;
+    b.scoreCombo = 0;
+    b.redoauto();
+  } else if (b.autoReplay) {
+    b.redoauto();
+  }
+
+  if (g.finished && !b.autoReplay && !resultRaised) {
+    resultPending = true;
+    resultRaised = true;
+  }
+
+  b.redo2();
+  b.undo2();
+  b.hideSprite();
+
+  if (!g.hintOff && events.empty() && !b.stockDealing && !b.stockRedealing && !b.autoReplay)
+    b.hint();
+
+  if (b.moves != 0 && g.playPending) {
+    g.playPending = 0;
+    ++g.stats[g.safeCurGame()].played;
+  }
+}
+
+bool BGameLogic::queueMoveEvent(const MoveEventRequest& r) {
+  const int n = board->cellCount();
+  // A move naming no pile cannot slide; the board carries it out (as nothing)
+  // with its bookkeeping.
+  if (r.dst < 0 || r.dst >= n || r.src < 0 || r.src >= n) return false;
+  GameMoveEvent* e = nullptr;
+  switch (r.kind) {
+    case MoveEventKind::Move:
+      e = GameMoveEventPool::Get()->GetGameMoveEvent();
+      break;
+    case MoveEventKind::Pair:
+      e = GameMovePairEventPool::Get()->GetGameMovePairEvent();
+      break;
+    case MoveEventKind::RedealPair:
+      e = GameMoveRedealPairEventPool::Get()->GetGameMoveRedealPairEvent();
+      break;
+  }
+  if (!e) return false;  // all 150 in use: the board carries the move out at once
+  e->Set(app_, board, r, events.empty());
+  events.push_back(e);
+  return true;
+}
+
+void BGameLogic::queueShakeEvent(int pile, int from) {
+  GameShakeEvent* e = GameShakeEventPool::Get()->GetGameShakeEvent();
+  if (!e) return;  // all 150 in use: this shake is not shown
+  e->Set(app_, board, pile, from);
+  events.push_back(e);
+}
+
+void BGameLogic::playEffect(const char* name) {
+  AppSoundManager::Get()->PlayEffect(name, false);
+}
+
+void BGameLogic::addExplosion(float x, float y, int suit, int kind) {
+  if (effects) effects->addExplosion(x, y, suit, kind);
+}
+void BGameLogic::addBoardBack(float x, float y, bool courtCard, int frame) {
+  if (effects) effects->addBoardBack(x, y, courtCard, frame);
+}
+void BGameLogic::addWinBanner() {
+  if (effects) effects->addWinBanner();
+}
+void BGameLogic::setStatusText(StatusLabel label, const char* text) {
+  if (effects) effects->setStatusText(label, text);
+}
+void BGameLogic::hideSprites() {
+  if (effects) effects->hideSprites();
+}
+void BGameLogic::startDealIn() {
+  if (effects) effects->startDealIn();
+}

@@ -1,0 +1,62 @@
+#include "runtime/toolbar.h"
+
+#include "engine/board.h"
+#include "runtime/game_logic.h"
+
+bool toolbarLocked(const BGameLogic& logic) {
+  const Board& b = *logic.board;
+  // A win waiting for its replay counts as the replay: an undo started now
+  // would run into the replay's undo-all on the next frame.
+  return b.autoReplay || b.replayPending || !logic.events.empty() || b.stockBusy;
+}
+
+bool canUndo(const BGameLogic& logic) {
+  return logic.board->gameData->safeLogPos() >= 1;
+}
+
+bool canRedo(const BGameLogic& logic) {
+  const AppGameData& g = *logic.board->gameData;
+  const int redoEnd = g.safeRedoEnd();
+  return redoEnd != 0 && g.safeLogPos() < redoEnd;
+}
+
+bool toolbarUndo(BGameLogic& logic) {
+  if (toolbarLocked(logic) || !canUndo(logic)) return false;
+  Board& b = *logic.board;
+  b.effectsOn = false;
+  b.autoPending = false;
+  b.undoRun = true;
+  b.scoreCombo = 0;
+  return true;
+}
+
+bool toolbarRedo(BGameLogic& logic) {
+  if (toolbarLocked(logic) || !canRedo(logic)) return false;
+  Board& b = *logic.board;
+  b.redoset2();
+  b.redoRun = true;
+  b.effectsOn = false;
+  b.autoPending = false;
+  b.scoreCombo = 0;
+  return true;
+}
+
+bool toolbarUndoAll(BGameLogic& logic) {
+  if (toolbarLocked(logic) || !canUndo(logic)) return false;
+  Board& b = *logic.board;
+  b.effectsOn = false;
+  b.scoreCombo = 0;
+  b.undoAll();
+  b.autoPending = false;
+  return true;
+}
+
+bool toolbarRedoAll(BGameLogic& logic) {
+  if (toolbarLocked(logic) || !canRedo(logic)) return false;
+  Board& b = *logic.board;
+  b.effectsOn = false;
+  b.scoreCombo = 0;
+  b.redoAll();
+  b.autoPending = false;
+  return true;
+}
