@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "asset_set.h"
+
+namespace assetgen {
+namespace {
+
+bool writePng(cairo_surface_t* image, const std::filesystem::path& path, std::string& error) {
+  if (cairo_surface_write_to_png(image, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+bool writeBytes(const std::string& bytes, const std::filesystem::path& path, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeAssets(const AssetSet& set, const std::string& dir, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    error = "cannot create " + dir + ": " + ec.message();
+    return false;
+  }
+  const std::filesystem::path base(dir);
+  for (const Picture& picture : set.pictures) {
+    if (!writePng(picture.image.get(), base / picture.file, error)) return false;
+  }
+  for (const BitmapFont& font : set.fonts) {
+    if (!writeBytes(font.text, base / font.file, error)) return false;
+    if (!writePng(font.page.get(), base / font.pageFile, error)) return false;
+  }
+  for (const Sound& sound : set.sounds) {
+    if (!writeBytes(sound.ogg, base / sound.file, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace assetgen
