@@ -1,0 +1,161 @@
+#include "platform/application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/audio.h"
+#include "platform/bitmap_font.h"
+#include "platform/director.h"
+#include "platform/event.h"
+#include "platform/host_bridge.h"
+#include "platform/log.h"
+#include "platform/texture.h"
+
+namespace platform {
+namespace {
+
+Application* gApplication = nullptr;
+
+std::vector<std::string>& urls() {
+  static std::vector<std::string> list;
+  return list;
+}
+
+}  // namespace
+
+bool initSdl(bool headless) {
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log("SDL: %s", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void shutdown() {
+  Director::get().purge();
+  FontCache::get().removeAll();
+  AnimationCache::get().removeAll();
+  SpriteFrameCache::get().removeSpriteFrames();
+  TextureCache::get().removeAllTextures();
+  drainReleasePool();
+  AudioPlayer::end();
+  HostBridge::get().reset();
+  clearOpenedURLs();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool openURL(const std::string& url) {
+  RenderView* v = Director::get().getRenderView();
+  if (!v || v->isHeadless()) {
+    urls().push_back(url);
+    return true;
+  }
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+const std::vector<std::string>& openedURLs() {
+  return urls();
+}
+void clearOpenedURLs() {
+  urls().clear();
+}
+
+int keyCodeFromSdl(int key) {
+  if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) return keys::kBack;
+  return 1000 + key;
+}
+
+Application::Application() {
+  gApplication = this;
+}
+
+Application::~Application() {
+  if (gApplication == this) gApplication = nullptr;
+}
+
+Application* Application::getInstance() {
+  return gApplication;
+}
+
+void Application::handleEvent(const SDL_Event& e) {
+  Director& d = Director::get();
+  RenderView* view = d.getRenderView();
+  auto toDesign = [&](int x, int y) {
+    // Mouse positions are in window points; the renderer may have more pixels (high DPI).
+    float sx = 1, sy = 1;
+    if (view && view->sdlWindow()) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(view->sdlWindow(), &ww, &wh);
+      if (ww > 0 && wh > 0) {
+        sx = view->getFrameSize().width / float(ww);
+        sy = view->getFrameSize().height / float(wh);
+      }
+    }
+    return view ? view->pixelToDesign({float(x) * sx, float(y) * sy}) : Vec2(float(x), float(y));
+  };
+  EventDispatcher& ev = EventDispatcher::get();
+  switch (e.type) {
+    case SDL_QUIT:
+      d.end();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        ev.touchBegan(toDesign(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_) ev.touchMoved(toDesign(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        ev.touchEnded(toDesign(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) ev.keyPressed(keyCodeFromSdl(e.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      ev.keyReleased(keyCodeFromSdl(e.key.keysym.sym));
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->frameSizeChanged();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applicationDidEnterBackground();
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) applicationWillEnterForeground();
+      break;
+    default:
+      break;
+  }
+}
+
+int Application::run() {
+  if (!initSdl(false)) return 1;
+  if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
+  initRenderAttributes();
+  Director& d = Director::get();
+  if (!applicationDidFinishLaunching() || !d.getRenderView()) return 1;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 next = SDL_GetPerformanceCounter();
+  while (!d.isEnded()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (d.isEnded()) break;
+    d.mainLoop();
+    // Fixed frames: wait for the next frame's time (vsync may already have).
+    next += Uint64(double(d.getAnimationInterval()) * double(freq));
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next)
+      SDL_Delay(Uint32((next - now) * 1000 / freq));
+    else if (now - next > freq / 4)
+      next = now;  // far behind (a stall): do not race to catch up
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The application base class, the desktop window loop and the process-wide
+// set-up and tear-down of the engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+namespace platform {
+
+// Prepares SDL. Headless: SDL's dummy video and audio drivers, so that no
+// display and no audio device are needed.
+bool initSdl(bool headless);
+// Leaves the running scene and releases every scene, cache, listener, the
+// audio player, the host and the view, then shuts SDL down.
+void shutdown();
+
+// Opens a web address in the desktop's browser; headless, only records it.
+bool openURL(const std::string& url);
+const std::vector<std::string>& openedURLs();
+void clearOpenedURLs();
+
+// SDL key codes to the engine's: Escape, Backspace and the Android back key
+// give the back key (6); other keys 1000 + their SDL key code.
+int keyCodeFromSdl(int sdlKeycode);
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  static Application* getInstance();
+
+  // Colour and depth bits of the render surface; SDL's renderer chooses
+  // its own, so this is a hook only.
+  virtual void initRenderAttributes() {}
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() {}
+  virtual void applicationWillEnterForeground() {}
+
+  // The desktop loop: opens the audio device (silent when there is none),
+  // launches, then runs frames at the frame interval until the director ends
+  // or the window is closed. Returns 0, or 1 when launching fails or leaves
+  // no render view.
+  int run();
+  // Turns one SDL event into touches, keys and window changes (mouse = the
+  // single touch).
+  void handleEvent(const SDL_Event& event);
+
+ private:
+  bool mouseDown_ = false;
+};
+
+}  // namespace platform

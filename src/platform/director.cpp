@@ -1,0 +1,183 @@
+#include "platform/director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/action.h"
+#include "platform/event.h"
+#include "platform/node.h"
+#include "platform/renderer.h"
+#include "platform/scheduler.h"
+
+namespace platform {
+
+Director& Director::get() {
+  static Director instance;
+  return instance;
+}
+
+void Director::setRenderView(RenderView* view) {
+  view_ = view;
+}
+
+Size Director::getWinSize() const {
+  return view_ ? view_->getDesignResolutionSize() : Size(320, 480);
+}
+
+Size Director::getVisibleSize() const {
+  return view_ ? view_->getVisibleSize() : getWinSize();
+}
+
+Vec2 Director::getVisibleOrigin() const {
+  return view_ ? view_->getVisibleOrigin() : Vec2();
+}
+
+Vec2 Director::convertToUI(Vec2 p) const {
+  return {p.x, getWinSize().height - p.y};
+}
+
+Vec2 Director::convertToGL(Vec2 p) const {
+  return {p.x, getWinSize().height - p.y};
+}
+
+void Director::setAnimationInterval(float seconds) {
+  setFrameInterval(seconds);
+}
+
+float Director::getAnimationInterval() const {
+  return frameInterval();
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) return;
+  if (running_) {
+    replaceScene(scene);
+    return;
+  }
+  running_ = scene;
+  scene->onEnter();
+  scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+  replaceScene(scene, 0);
+}
+
+void Director::replaceScene(Scene* scene, float fadeSeconds) {
+  if (!scene) return;
+  if (!running_) {
+    runWithScene(scene);
+    return;
+  }
+  pending_ = scene;
+  pendingFade_ = fadeSeconds;
+}
+
+void Director::applyPendingScene() {
+  if (!pending_) return;
+  if (outgoing_) finishTransition();  // a new change ends a running transition first
+  Ref<Scene> incoming = pending_;
+  pending_ = nullptr;
+  Ref<Scene> old = running_;
+  if (incoming == old) return;
+  int frames = secondsToFrames(pendingFade_);
+  if (frames <= 0) {
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+    running_ = incoming;
+    incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
+    releaseLater(old);
+    return;
+  }
+  outgoing_ = old;
+  running_ = incoming;
+  fadeFrames_ = frames;
+  fadeElapsed_ = 0;
+  EventDispatcher::get().setEnabled(false);
+  old->onExitTransitionDidStart();
+  incoming->onEnter();
+}
+
+void Director::finishTransition() {
+  Ref<Scene> old = outgoing_;
+  outgoing_ = nullptr;
+  old->onExit();
+  old->cleanup();
+  releaseLater(old);
+  EventDispatcher::get().setEnabled(true);
+  running_->onEnterTransitionDidFinish();
+}
+
+void Director::tick() {
+  ActionManager::get().step();
+  Scheduler::get().tick();
+  if (outgoing_ && ++fadeElapsed_ >= fadeFrames_) finishTransition();
+  applyPendingScene();
+  ++frames_;
+}
+
+void Director::drawScene() {
+  if (!view_) return;
+  SDL_Renderer* sdl = view_->sdlRenderer();
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_RenderClear(sdl);
+  Renderer r(sdl, view_->designToPixels(), view_->getViewportRect());
+  Scene* shown = running_;
+  uint8_t black = 0;
+  if (outgoing_) {
+    // Fade to black over the first half, then up from black.
+    float p = float(fadeElapsed_) / float(fadeFrames_);
+    if (p < 0.5f) {
+      shown = outgoing_;
+      black = uint8_t(std::clamp(p * 2, 0.0f, 1.0f) * 255 + 0.5f);
+    } else {
+      black = uint8_t(std::clamp(2 - p * 2, 0.0f, 1.0f) * 255 + 0.5f);
+    }
+  }
+  if (shown) shown->visit(r, AffineTransform::identity(), 255, colors::white);
+  if (black) r.fillViewport({0, 0, 0, black});
+  drawCalls_ = r.drawCalls();
+  SDL_RenderFlush(sdl);
+}
+
+void Director::mainLoop(bool draw) {
+  if (!animating_) return;
+  tick();
+  if (draw && view_) {
+    drawScene();
+    view_->present();
+  }
+  drainReleasePool();
+}
+
+void Director::purge() {
+  pending_ = nullptr;
+  if (outgoing_) {
+    outgoing_->onExit();
+    outgoing_->cleanup();
+    outgoing_ = nullptr;
+  }
+  if (running_) {
+    running_->onExitTransitionDidStart();
+    running_->onExit();
+    running_->cleanup();
+    running_ = nullptr;
+  }
+  drainReleasePool();
+  ActionManager::get().clear();
+  Scheduler::get().clear();
+  EventDispatcher::get().removeAllEventListeners();
+  EventDispatcher::get().setEnabled(true);
+  drainReleasePool();
+  view_ = nullptr;
+  ended_ = false;
+  animating_ = true;
+  frames_ = 0;
+  fadeFrames_ = fadeElapsed_ = 0;
+}
+
+}  // namespace platform

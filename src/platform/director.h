@@ -1,0 +1,94 @@
+// The director runs the scenes and the frame clock.
+//
+// A frame (mainLoop): actions take one step, then per-frame updates and due
+// timers run, then a scene change asked for during the frame takes effect,
+// then the frame is drawn. Time advances by exactly one frame interval per frame.
+//
+// Replacing the running scene through a fade of d seconds: at once the outgoing
+// scene gets onExitTransitionDidStart and the incoming one onEnter; over the
+// first half of d the outgoing scene fades to black, over the second half the
+// incoming one fades in from black; at the end the outgoing scene gets onExit
+// (and is cleaned up) and the incoming one onEnterTransitionDidFinish. Input is
+// ignored while a transition runs. Without a fade the same callbacks come at
+// once, in the order: outgoing onExitTransitionDidStart, onExit; incoming
+// onEnter, onEnterTransitionDidFinish.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/render_view.h"
+
+namespace platform {
+
+class Scene;
+
+class Director {
+ public:
+  static Director& get();
+
+  void setRenderView(RenderView* view);
+  RenderView* getRenderView() const { return view_; }
+
+  // The design size (the whole area the game lays out in) and its visible part.
+  Size getWinSize() const;
+  Size getVisibleSize() const;
+  Vec2 getVisibleOrigin() const;
+  // Between the two screen conventions: engine (y up from the bottom) and
+  // UI (y down from the top), both in design units.
+  Vec2 convertToUI(Vec2 engine) const;
+  Vec2 convertToGL(Vec2 ui) const;
+
+  void setAnimationInterval(float seconds);
+  float getAnimationInterval() const;
+  void setDisplayStats(bool) {}  // no on-screen statistics in this engine
+
+  // The first scene: entered at once.
+  void runWithScene(Scene* scene);
+  // Takes effect at the end of the current frame's updates.
+  void replaceScene(Scene* scene);
+  void replaceScene(Scene* scene, float fadeSeconds);
+  // During a transition, the incoming scene.
+  Scene* getRunningScene() const { return running_; }
+  bool isInTransition() const { return outgoing_ != nullptr; }
+
+  // Asks the application to end; the frame loop stops.
+  void end() { ended_ = true; }
+  bool isEnded() const { return ended_; }
+  // Stops (starts) the frame clock: mainLoop then does nothing.
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+
+  // One frame: tick, then draw when there is a view and `draw` is set.
+  void mainLoop(bool draw = true);
+  void tick();
+  // Draws the current frame into the view (not yet presented).
+  void drawScene();
+  uint64_t getTotalFrames() const { return frames_; }
+  int lastDrawCalls() const { return drawCalls_; }
+
+  // Leaves the running scene and forgets every scene, action, schedule,
+  // listener and the view.
+  void purge();
+
+ private:
+  Director() = default;
+  void applyPendingScene();
+  void finishTransition();
+
+  Ref<RenderView> view_;
+  Ref<Scene> running_;
+  Ref<Scene> outgoing_;
+  Ref<Scene> pending_;
+  float pendingFade_ = 0;
+  int fadeFrames_ = 0;
+  int fadeElapsed_ = 0;
+  bool ended_ = false;
+  bool animating_ = true;
+  uint64_t frames_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace platform

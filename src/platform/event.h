@@ -1,0 +1,127 @@
+// Touch and key input.
+//
+// One touch at a time: a touch begins, moves and ends; while it lasts, further
+// touches are ignored. When a touch begins, listeners are asked in order until
+// one that swallows claims it (returns true from onTouchBegan): first listeners
+// of negative fixed priority (lowest first), then listeners tied to nodes of
+// the running scene, the node drawn on top first, then listeners of positive
+// fixed priority. A listener that claimed the touch receives its moves and its
+// end. Listeners of nodes that are not in the running scene are not asked.
+//
+// Key events go to every key listener, in the same order. The back key
+// (Escape or Backspace on the desktop) has code 6.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/object.h"
+
+namespace platform {
+
+class Node;
+
+namespace keys {
+inline constexpr int kBack = 6;
+}  // namespace keys
+
+class Touch : public Object {
+ public:
+  int getId() const { return 0; }
+  // Engine coordinates (design units, y up).
+  Vec2 getLocation() const { return location_; }
+  Vec2 getPreviousLocation() const { return previous_; }
+  Vec2 getStartLocation() const { return start_; }
+  Vec2 getDelta() const { return location_ - previous_; }
+  // Design units with y counted down from the top edge.
+  Vec2 getLocationInView() const;
+
+ private:
+  friend class EventDispatcher;
+  Vec2 location_, previous_, start_;
+};
+
+class EventListener : public Object {
+ public:
+  void setEnabled(bool on) { enabled_ = on; }
+  bool isEnabled() const { return enabled_; }
+  bool isRegistered() const { return registered_; }
+  Node* getAssociatedNode() const { return node_; }
+
+ protected:
+  EventListener() = default;
+
+ private:
+  friend class EventDispatcher;
+  Node* node_ = nullptr;  // scene-graph priority, or null for a fixed priority
+  int fixedPriority_ = 0;
+  bool registered_ = false;
+  bool enabled_ = true;
+  uint64_t order_ = 0;
+};
+
+class EventListenerTouchOneByOne : public EventListener {
+ public:
+  static Ref<EventListenerTouchOneByOne> create();
+  // Return true to claim the touch (and receive its moves and end).
+  std::function<bool(Touch*)> onTouchBegan;
+  std::function<void(Touch*)> onTouchMoved;
+  std::function<void(Touch*)> onTouchEnded;
+  std::function<void(Touch*)> onTouchCancelled;
+  // A swallowing listener that claims a touch hides it from the listeners after it.
+  void setSwallowTouches(bool on) { swallow_ = on; }
+  bool isSwallowTouches() const { return swallow_; }
+
+ private:
+  EventListenerTouchOneByOne() = default;
+  bool swallow_ = false;
+};
+
+class EventListenerKeyboard : public EventListener {
+ public:
+  static Ref<EventListenerKeyboard> create();
+  std::function<void(int)> onKeyPressed;
+  std::function<void(int)> onKeyReleased;
+
+ private:
+  EventListenerKeyboard() = default;
+};
+
+class EventDispatcher {
+ public:
+  static EventDispatcher& get();
+
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  // Priority must not be 0: below 0 is asked before the scene graph, above after.
+  void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+  void removeEventListener(EventListener* listener);
+  void removeEventListenersForTarget(Node* node);
+  void removeAllEventListeners();
+  // While disabled (during scene transitions) all input is dropped.
+  void setEnabled(bool on);
+  bool isEnabled() const { return enabled_; }
+
+  // Input from a backend or a test, in engine coordinates.
+  void touchBegan(Vec2 location);
+  void touchMoved(Vec2 location);
+  void touchEnded(Vec2 location);
+  void touchCancelled();
+  bool isTouchActive() const { return touch_ != nullptr; }
+  void keyPressed(int code);
+  void keyReleased(int code);
+
+ private:
+  // Registered listeners of one kind in the order they are to be asked.
+  template <class L>
+  std::vector<Ref<L>> ordered() const;
+  bool alive(EventListener* l) const;
+
+  std::vector<Ref<EventListener>> listeners_;
+  std::vector<Ref<EventListenerTouchOneByOne>> claimed_;
+  Ref<Touch> touch_;
+  bool enabled_ = true;
+  uint64_t nextOrder_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// A line or block of text in a bitmap font. Content size = the laid-out
+// text (widest line by number of lines times the font's line height); the
+// anchor is at the centre by default. Setting the text lays the glyphs anew.
+#pragma once
+
+#include <string>
+
+#include "platform/bitmap_font.h"
+#include "platform/node.h"
+
+namespace platform {
+
+class Label : public Node {
+ public:
+  // Null when the font cannot be loaded.
+  static Ref<Label> createWithBMFont(const std::string& fontFile, const std::string& text,
+                                     TextAlign align = TextAlign::Left, float lineWidth = 0);
+  static Ref<Label> createWithFont(BitmapFont* font, const std::string& text,
+                                   TextAlign align = TextAlign::Left, float lineWidth = 0);
+
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  void setAlignment(TextAlign align);
+  TextAlign getAlignment() const { return align_; }
+  // Words wrap to lines no wider than this (label units, before scaling); 0: no wrapping.
+  void setMaxLineWidth(float width);
+  float getMaxLineWidth() const { return lineWidth_; }
+  int getLineCount() const { return int(layout_.lineWidths.size()); }
+  BitmapFont* getFont() const { return font_; }
+  const TextLayout& getLayout() const { return layout_; }
+
+ protected:
+  explicit Label(BitmapFont* font);
+  void draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) override;
+
+ private:
+  void relayout();
+  Ref<BitmapFont> font_;
+  std::string text_;
+  TextAlign align_ = TextAlign::Left;
+  float lineWidth_ = 0;
+  TextLayout layout_;
+};
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/texture.h"
+
+namespace platform {
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+  return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// True when the transform keeps rectangles axis-aligned (no rotation or skew),
+// which lets SDL take its faster scaled-blit path.
+bool axisAligned(const AffineTransform& m) {
+  return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport)
+    : sdl_(sdl), view_(view) {
+  clips_.push_back({int(std::lround(viewport.minX())), int(std::lround(viewport.minY())),
+                    int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))});
+  applyClip();
+}
+
+Renderer::~Renderer() {
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::applyClip() {
+  const PixelRect& c = clips_.back();
+  SDL_Rect r{c.x, c.y, std::max(c.w, 0), std::max(c.h, 0)};
+  SDL_RenderSetClipRect(sdl_, &r);
+}
+
+void Renderer::pushClip(const AffineTransform& world, const Rect& local) {
+  Rect px = (view_ * world).applyToRect(local);
+  const PixelRect& cur = clips_.back();
+  int x0 = std::max(cur.x, int(std::lround(px.minX())));
+  int y0 = std::max(cur.y, int(std::lround(px.minY())));
+  int x1 = std::min(cur.x + cur.w, int(std::lround(px.maxX())));
+  int y1 = std::min(cur.y + cur.h, int(std::lround(px.maxY())));
+  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  applyClip();
+}
+
+void Renderer::popClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+  applyClip();
+}
+
+void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransform& world,
+                           const Rect& local, Color4B mod, BlendMode blend) {
+  if (!texture || mod.a == 0 || local.size.width == 0 || local.size.height == 0) return;
+  SDL_Texture* tex = texture->sdlTexture(sdl_);
+  if (!tex) return;
+  AffineTransform m = view_ * world;
+  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+  ++drawCalls_;
+  if (axisAligned(m)) {
+    Vec2 p0 = m.apply({local.minX(), local.minY()});
+    Vec2 p1 = m.apply({local.maxX(), local.maxY()});
+    SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                  std::fabs(p1.y - p0.y)};
+    SDL_Rect s{int(src.origin.x), int(src.origin.y), int(src.size.width), int(src.size.height)};
+    int flip = SDL_FLIP_NONE;
+    if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (m.d > 0) flip |= SDL_FLIP_VERTICAL;  // pixels grow downwards: an upright image has d < 0
+    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex, mod.a);
+    SDL_RenderCopyExF(sdl_, tex, &s, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    return;
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  float tw = float(texture->pixelsWide()), th = float(texture->pixelsHigh());
+  float u0 = src.minX() / tw, u1 = src.maxX() / tw;
+  float v0 = src.minY() / th, v1 = src.maxY() / th;  // v0 is the image's top row
+  SDL_Color c{mod.r, mod.g, mod.b, mod.a};
+  Vec2 bl = m.apply({local.minX(), local.minY()}), br = m.apply({local.maxX(), local.minY()});
+  Vec2 tr = m.apply({local.maxX(), local.maxY()}), tl = m.apply({local.minX(), local.maxY()});
+  SDL_Vertex v[4] = {{{bl.x, bl.y}, c, {u0, v1}},
+                     {{br.x, br.y}, c, {u1, v1}},
+                     {{tr.x, tr.y}, c, {u1, v0}},
+                     {{tl.x, tl.y}, c, {u0, v0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(sdl_, tex, v, 4, idx, 6);
+}
+
+void Renderer::drawSolid(const AffineTransform& world, const Rect& local, Color4B color) {
+  if (color.a == 0) return;
+  AffineTransform m = view_ * world;
+  ++drawCalls_;
+  if (axisAligned(m)) {
+    Rect px = m.applyToRect(local);
+    SDL_FRect r{px.minX(), px.minY(), px.size.width, px.size.height};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(sdl_, &r);
+    return;
+  }
+  SDL_Color c{color.r, color.g, color.b, color.a};
+  Vec2 bl = m.apply({local.minX(), local.minY()}), br = m.apply({local.maxX(), local.minY()});
+  Vec2 tr = m.apply({local.maxX(), local.maxY()}), tl = m.apply({local.minX(), local.maxY()});
+  SDL_Vertex v[4] = {{{bl.x, bl.y}, c, {0, 0}},
+                     {{br.x, br.y}, c, {0, 0}},
+                     {{tr.x, tr.y}, c, {0, 0}},
+                     {{tl.x, tl.y}, c, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::fillViewport(Color4B color) {
+  const PixelRect& c = clips_.front();
+  SDL_Rect r{c.x, c.y, c.w, c.h};
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(sdl_, &r);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Draws textured and solid quads through an SDL_Renderer. Both backends, the
+// window and the off-screen surface, draw through this one class.
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class Texture;
+
+enum class BlendMode { Alpha, Additive };
+
+class Renderer {
+ public:
+  // `view` maps design units (y up) to pixels of the target (y down);
+  // `viewport` is the pixel area the design occupies, drawing is clipped to it.
+  Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport);
+  ~Renderer();
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  const AffineTransform& view() const { return view_; }
+
+  // The part `src` (texture pixels, from the top-left) of a texture drawn over
+  // the rectangle `local` of a node whose node-to-world transform is `world`.
+  void drawTexture(Texture* texture, const Rect& src, const AffineTransform& world,
+                   const Rect& local, Color4B modulate, BlendMode blend = BlendMode::Alpha);
+  void drawSolid(const AffineTransform& world, const Rect& local, Color4B color);
+  // Fills the whole viewport (fade transitions).
+  void fillViewport(Color4B color);
+
+  // Clips further drawing to a rectangle of a node (intersected with the current clip).
+  void pushClip(const AffineTransform& world, const Rect& local);
+  void popClip();
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct PixelRect {
+    int x, y, w, h;
+  };
+  void applyClip();
+
+  SDL_Renderer* sdl_;
+  AffineTransform view_;
+  std::vector<PixelRect> clips_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace platform

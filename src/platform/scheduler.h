@@ -1,0 +1,57 @@
+// The frame clock and the per-node schedules.
+//
+// Time advances in fixed frames of the frame interval (1/60 s unless set
+// otherwise), so a run with the same input is always the same run.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform {
+
+class Node;
+
+float frameInterval();
+void setFrameInterval(float seconds);
+// Seconds as whole frames of the frame interval, rounded to the nearest.
+int secondsToFrames(float seconds);
+
+class Scheduler {
+ public:
+  static Scheduler& get();
+
+  void scheduleUpdate(Node* target);
+  void unscheduleUpdate(Node* target);
+  // `firstFrames` frames to the first call, then every `intervalFrames`
+  // (at least 1), `repeat` more times (UINT_MAX for ever).
+  void schedule(Node* target, const std::string& key, std::function<void(float)> fn,
+                int firstFrames, int intervalFrames, unsigned repeat);
+  void unschedule(Node* target, const std::string& key);
+  void unscheduleAll(Node* target);
+  bool isScheduled(const Node* target, const std::string& key) const;
+
+  // One frame: every per-frame update, then every timer that is due, in the
+  // order they were scheduled. Schedules of nodes that do not run wait.
+  // Schedules made during this call start counting in the next frame.
+  void tick();
+  void clear();
+
+ private:
+  struct Entry {
+    Node* target;  // null once removed
+    std::string key;
+    bool isUpdate;
+    std::function<void(float)> fn;
+    int countdown;
+    int interval;
+    unsigned repeatsLeft;
+  };
+  void compact();
+  std::vector<Entry> entries_;
+  bool ticking_ = false;
+};
+
+}  // namespace platform

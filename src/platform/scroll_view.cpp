@@ -1,0 +1,99 @@
+#include "platform/scroll_view.h"
+
+#include <algorithm>
+
+#include "platform/renderer.h"
+
+namespace platform {
+
+Ref<ScrollView> ScrollView::create(Size viewSize, Node* container) {
+  Ref<ScrollView> v(new ScrollView);
+  v->setViewSize(viewSize);
+  v->setContainer(container ? container : Layer::create().get());
+  return v;
+}
+
+ScrollView::~ScrollView() {
+  if (listener_) EventDispatcher::get().removeEventListener(listener_);
+}
+
+void ScrollView::setViewSize(Size s) {
+  setContentSize(s);
+}
+
+void ScrollView::setContainer(Node* c) {
+  if (!c || c == container_.get()) return;
+  if (container_) removeChild(container_);
+  c->setAnchorPoint({0, 0});
+  c->setPosition(0, 0);
+  addChild(c);
+  container_ = c;
+}
+
+Vec2 ScrollView::minContainerOffset() const {
+  if (!container_) return {0, 0};
+  Size c = container_->getContentSize();
+  Size v = getViewSize();
+  return {std::min(0.0f, v.width - c.width * container_->getScaleX()),
+          std::min(0.0f, v.height - c.height * container_->getScaleY())};
+}
+
+void ScrollView::setContentOffset(Vec2 offset) {
+  if (!container_) return;
+  Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
+  // Vertical only: the container keeps its x.
+  container_->setPosition(container_->getPositionX(), std::clamp(offset.y, lo.y, hi.y));
+}
+
+Vec2 ScrollView::getContentOffset() const {
+  return container_ ? container_->getPosition() : Vec2();
+}
+
+bool ScrollView::onTouchBegan(Touch* t) {
+  if (!isVisible() || !container_ || dragging_) return false;
+  if (!hitTest(t->getLocation())) return false;
+  dragging_ = true;
+  return true;
+}
+
+void ScrollView::onTouchMoved(Touch* t) {
+  if (!dragging_) return;
+  // The drag in the view's own units, so a scaled popup scrolls with the finger.
+  Vec2 now = convertToNodeSpace(t->getLocation());
+  Vec2 before = convertToNodeSpace(t->getPreviousLocation());
+  setContentOffset(getContentOffset() + Vec2(0, now.y - before.y));
+}
+
+void ScrollView::onTouchEnded(Touch* t) {
+  onTouchMoved(t);
+  dragging_ = false;
+}
+
+void ScrollView::onTouchCancelled(Touch*) {
+  dragging_ = false;
+}
+
+void ScrollView::setTouchEnabled(bool on) {
+  if (listener_) {
+    EventDispatcher::get().removeEventListener(listener_);
+    listener_ = nullptr;
+  }
+  if (!on) return;
+  listener_ = EventListenerTouchOneByOne::create();
+  listener_->setSwallowTouches(true);
+  listener_->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
+  listener_->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
+  listener_->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
+  listener_->onTouchCancelled = [this](Touch* t) { onTouchCancelled(t); };
+  EventDispatcher::get().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void ScrollView::beforeChildren(Renderer& r, const AffineTransform& world) {
+  if (clipping_) r.pushClip(world, {0, 0, getViewSize().width, getViewSize().height});
+}
+
+void ScrollView::afterChildren(Renderer& r, const AffineTransform&) {
+  if (clipping_) r.popClip();
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+uint8_t toByte(float v) {
+  return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+Sprite::Sprite() {
+  setAnchorPoint({0.5f, 0.5f});
+}
+
+Ref<Sprite> Sprite::create() {
+  return Ref<Sprite>(new Sprite);
+}
+
+Ref<Sprite> Sprite::create(const std::string& file) {
+  Texture* t = TextureCache::get().addImage(file);
+  if (!t) return nullptr;
+  return createWithSpriteFrame(
+      SpriteFrame::createWithTexture(t, {0, 0, float(t->pixelsWide()), float(t->pixelsHigh())}));
+}
+
+Ref<Sprite> Sprite::create(const std::string& file, const Rect& rect) {
+  Ref<SpriteFrame> f = SpriteFrame::create(file, rect);
+  return f ? createWithSpriteFrame(f) : nullptr;
+}
+
+Ref<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+  if (!frame) return nullptr;
+  Ref<Sprite> s = create();
+  s->setSpriteFrame(frame);
+  return s;
+}
+
+Ref<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+  return createWithSpriteFrame(SpriteFrameCache::get().getSpriteFrameByName(name));
+}
+
+Ref<Sprite> Sprite::createWithSequenceFrame(const std::string& sequence, int index) {
+  Animation* a = AnimationCache::get().getAnimation(sequence);
+  return createWithSpriteFrame(a ? a->frame(index) : nullptr);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+  if (frame == frame_.get()) return;  // painting re-sets the same frame every frame
+  frame_ = frame;
+  setContentSize(frame ? frame->getOriginalSize() : Size());
+}
+
+bool Sprite::setSpriteFrame(const std::string& name) {
+  SpriteFrame* f = SpriteFrameCache::get().getSpriteFrameByName(name);
+  if (!f) return false;
+  setSpriteFrame(f);
+  return true;
+}
+
+bool Sprite::setFrameFromSequence(const std::string& sequence, int index) {
+  return setFrameFromSequence(AnimationCache::get().getAnimation(sequence), index);
+}
+
+bool Sprite::setFrameFromSequence(const Animation* sequence, int index) {
+  SpriteFrame* f = sequence ? sequence->frame(index) : nullptr;
+  if (!f) return false;
+  setSpriteFrame(f);
+  return true;
+}
+
+void Sprite::draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) {
+  if (!frame_) return;
+  const Rect& src = frame_->getRect();
+  r.drawTexture(frame_->getTexture(), src, world, {0, 0, src.size.width, src.size.height},
+                {color.r, color.g, color.b, opacity}, blend_);
+}
+
+Ref<DrawNode> DrawNode::create() {
+  return Ref<DrawNode>(new DrawNode);
+}
+
+void DrawNode::drawSolidRect(Vec2 a, Vec2 b, Color4F c) {
+  Rect rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+  rects_.push_back({rect, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}});
+}
+
+void DrawNode::draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) {
+  for (const Fill& f : rects_) {
+    Color4B c{mulByte(f.color.r, color.r), mulByte(f.color.g, color.g), mulByte(f.color.b, color.b),
+              mulByte(f.color.a, opacity)};
+    r.drawSolid(world, f.rect, c);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,1 @@
+tablorum_test_folder(platform tablorum_platform)
