@@ -198,7 +198,7 @@ BGAMETYPE oneGroup(Group g, int32_t rankMask = 0x1FFF, int32_t decks = 1) {
 }
 
 TEST_F(DealTest, StaircaseWithTooFewCardsGivesTheFirstPileOneCard) {
-  BGAMETYPE t = oneGroup(tableau(9).deal(55).dealMode(DEAL_STAIRCASE_RISING));
+  BGAMETYPE t = oneGroup(tableau(9).deal(55).dealMode(DEAL_STAIRCASE_RISING), 0x1FFF, 2);
   auto b = dealBoard(&t, 3);
   ASSERT_EQ(b->cellCount(), 9);
   std::vector<int> counts, lens;

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/game_type.h"
 #include "engine/board.h"
@@ -22,6 +25,7 @@ class ScratchStore {
     std::filesystem::create_directories(dir_);
     AppGameData::setWritableDirectory(dir_.string());
     data = AppGameData::Get();
+    data->finished = 0;  // a game in progress: the score follows the moves
   }
   ~ScratchStore() {
     AppGameData::Release();
@@ -36,9 +40,24 @@ class ScratchStore {
 };
 
 // Deals `record` from `seed` on a fresh board; the game index names the
-// description used for layout (default: the featured game).
+// description used for layout (default: the featured game). The move log
+// starts empty, as after a fresh deal.
 inline std::unique_ptr<Board> dealBoard(const BGAMETYPE* record, uint32_t seed,
                                         int description = 47) {
+  AppGameData* data = AppGameData::Get();
+  data->curGame = description;
+  std::memset(data->moveLog, 0, sizeof data->moveLog);
+  data->logLen = data->logPos = data->redoEnd = data->undoCount = data->wrongMoves = 0;
+  auto board = std::make_unique<Board>(nullptr);
+  board->seed = seed;
+  board->newGame(record);
+  return board;
+}
+
+// Deals again from the same seed, keeping the move log: how a saved game is
+// rebuilt before its log is replayed.
+inline std::unique_ptr<Board> redealBoard(const BGAMETYPE* record, uint32_t seed,
+                                          int description = 47) {
   AppGameData::Get()->curGame = description;
   auto board = std::make_unique<Board>(nullptr);
   board->seed = seed;
@@ -72,3 +91,27 @@ inline void setPile(Board& b, int pile, const std::string& cards) {
 inline void clearTable(Board& b) {
   for (int i = 0; i < b.cellCount(); ++i) b.cell(i).len = 0;
 }
+
+// A host that records what the board asks of the layers above; moves are
+// carried out at once (nothing is queued).
+struct RecordingHost : BoardHost {
+  std::vector<std::string> sounds;
+  struct Effect {
+    std::string what;
+    float x, y;
+    int a, b;
+  };
+  std::vector<Effect> effects;
+  std::map<StatusLabel, std::string> status;
+  int banners = 0;
+
+  void playEffect(const char* name) override { sounds.push_back(name); }
+  void addExplosion(float x, float y, int suit, int kind) override {
+    effects.push_back({"explosion", x, y, suit, kind});
+  }
+  void addBoardBack(float x, float y, bool court, int frame) override {
+    effects.push_back({"boardback", x, y, court ? 1 : 0, frame});
+  }
+  void addWinBanner() override { ++banners; }
+  void setStatusText(StatusLabel l, const char* text) override { status[l] = text; }
+};
