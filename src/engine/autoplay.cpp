@@ -5,7 +5,7 @@
 
 #include "engine/board.h"
 
-int globalAutoplay = 1;
+thread_local int globalAutoplay = 1;
 
 namespace {
 

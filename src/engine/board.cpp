@@ -11,6 +11,11 @@ Board::Board(BGameApp* owner) : app(owner) {
   Reset();
 }
 
+Board::Board(BGameApp* owner, AppGameData* ownStore) : app(owner), writesLayout(false) {
+  gameData = ownStore;
+  Reset();
+}
+
 void Board::Reset() {
   autoReplay = false;
   replayPending = false;
@@ -37,7 +42,7 @@ void Board::Reset() {
   scoreCombo = 0;
 
   boardType = &BoardType[gameData->safeCurGame()];
-  loadLayout(*boardType);
+  if (writesLayout) loadLayout(*boardType);
 }
 
 void Board::newSeed() {

@@ -16,9 +16,10 @@ class BoardHost;
 // Seed source for new deals.
 extern uint64_t seedGlobal;
 // While non-zero, queued moves are carried out at once and nothing is animated.
-extern int notdraw;
+// Per thread, so that tools may play boards of their own on other threads.
+extern thread_local int notdraw;
 // Automatic play to the foundations runs only while this is non-zero.
-extern int globalAutoplay;
+extern thread_local int globalAutoplay;
 // The press point of the pointer, in table coordinates.
 extern float touchdownx;
 extern float touchdowny;
@@ -65,6 +66,10 @@ constexpr int CELL_SPRITE_SLOTS = 215;  // a marker per pile; 209..214 the statu
 class Board {
  public:
   explicit Board(BGameApp* app);
+  // A board that keeps its log and counters in a store of its own (a solver's
+  // or a tool's) and leaves the process's layout globals alone, so that it
+  // never changes the running game and may live on another thread.
+  Board(BGameApp* app, AppGameData* ownStore);
   ~Board() = default;
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
@@ -228,6 +233,8 @@ class Board {
   // The layers above: sounds, effects and the animation queue. Null when the
   // board runs alone (tools, the solver): then nothing is animated.
   BoardHost* host = nullptr;
+  // This board writes the layout globals at every reset (the game's board).
+  bool writesLayout = true;
 
  private:
   void transfer(int dst, int src, int from, bool pairRecord);

@@ -3,7 +3,7 @@
 
 #include "engine/board.h"
 
-int notdraw = 0;
+thread_local int notdraw = 0;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/board.h"
 #include "engine/layout.h"
+#include "engine/pointer_input.h"
 
 float touchdownx = 0;
 float touchdowny = 0;
@@ -170,4 +171,33 @@ void Board::lbuttonup(float x, float y) {
   }
   dragMoved = false;
   pressTurnedCard = false;
+}
+
+bool cardTouchPoint(Board& b, int pile, int index, float& x, float& y) {
+  if (pile < 0 || pile >= b.cellCount()) return false;
+  const Tcell& p = b.cell(pile);
+  if (p.len == 0 ? index != 0 : (index < 0 || index >= p.len)) return false;
+  float cx, cy;
+  b.getColumnCoord(cx, cy, pile, index);
+  // The hit test moves the grab offsets; a finger that only looks must not.
+  const float keepDx = b.grabDx, keepDy = b.grabDy;
+  const bool keepDragging = b.dragging;
+  b.dragging = false;
+  const int wanted = pile * 65536 + index;
+  auto hits = [&](float px, float py) {
+    if (b.hitTest(px, py) != wanted) return false;
+    x = px;
+    y = py;
+    return true;
+  };
+  bool found = hits(cx + cardW / 2, cy + cardH / 2);
+  // Otherwise scan the card's face for a part that shows.
+  constexpr int GRID = 12;
+  for (int row = 0; row < GRID && !found; ++row)
+    for (int col = 0; col < GRID && !found; ++col)
+      found = hits(cx + cardW * (col + 0.5f) / GRID, cy + cardH * (row + 0.5f) / GRID);
+  b.grabDx = keepDx;
+  b.grabDy = keepDy;
+  b.dragging = keepDragging;
+  return found;
 }
