@@ -21,7 +21,8 @@ const Command COMMANDS[] = {
     {"moves", cmdMoves, "moves GAME --seed N       every legal move of the dealt table"},
     {"play", cmdPlay,
      "play GAME --seed N        play actions read from stdin, one a line: move DST SRC FROM,\n"
-     "                            undo, redo, undoall, redoall, frames K, moves; then the table\n"
+     "                            tap PILE INDEX, stock PILE, undo, redo, undoall, redoall,\n"
+     "                            frames K, moves; then the table\n"
      "                            and 'status moves M done D percent P score S won 0|1'"},
 };
 

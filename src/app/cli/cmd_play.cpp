@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cli/common.h"
+#include "engine/pointer_input.h"
 #include "runtime/frame_step.h"
 #include "runtime/game_logic.h"
 #include "runtime/toolbar.h"
@@ -84,11 +85,40 @@ std::string actMoves(PlayContext& c, const std::vector<long>&) {
   return {};
 }
 
-// The next issues add "tap PILE INDEX" and "stock PILE" here.
+// A player's press and release on card `index` of `pile` (0 for an empty pile).
+std::string tapCard(PlayContext& c, long pile, long index) {
+  const int n = c.board.cellCount();
+  if (pile < 0 || pile >= n) return "no pile " + std::to_string(pile);
+  const int len = c.board.cell(static_cast<int>(pile)).len;
+  if (len == 0 ? index != 0 : (index < 0 || index >= len))
+    return "pile " + std::to_string(pile) + " has no card at " + std::to_string(index);
+  if (c.board.gameData->finished) return "the game is over";
+  if (runtimeBusy(c.logic)) return "the table is busy";
+  float x, y;
+  if (!cardTouchPoint(c.board, static_cast<int>(pile), static_cast<int>(index), x, y))
+    return "card " + std::to_string(index) + " of pile " + std::to_string(pile) +
+           " is covered by other cards";
+  c.board.lbuttondown(x, y);
+  c.board.lbuttonup(x, y);
+  return {};
+}
+
+std::string actTap(PlayContext& c, const std::vector<long>& op) {
+  return tapCard(c, op[0], op[1]);
+}
+
+std::string actStock(PlayContext& c, const std::vector<long>& op) {
+  const long pile = op[0];
+  if (pile < 0 || pile >= c.board.cellCount()) return "no pile " + std::to_string(pile);
+  const Tcell& stock = c.board.cell(static_cast<int>(pile));
+  if (stock.kind != KIND_STOCK) return "pile " + std::to_string(pile) + " is not a stock";
+  return tapCard(c, pile, stock.len > 0 ? stock.len - 1 : 0);
+}
+
 const PlayAction ACTIONS[] = {
     {"move", 3, actMove},       {"undo", 0, actUndo},       {"redo", 0, actRedo},
     {"undoall", 0, actUndoAll}, {"redoall", 0, actRedoAll}, {"frames", 1, actFrames},
-    {"moves", 0, actMoves},
+    {"moves", 0, actMoves},     {"tap", 2, actTap},         {"stock", 1, actStock},
 };
 
 bool parseLong(const std::string& text, long& value) {
