@@ -41,22 +41,25 @@ bool toolbarRedo(BGameLogic& logic) {
   return true;
 }
 
-bool toolbarUndoAll(BGameLogic& logic) {
-  if (toolbarLocked(logic) || !canUndo(logic)) return false;
+namespace {
+
+// Undo-all and redo-all: every move at once, without effects.
+bool allAtOnce(BGameLogic& logic, bool (*possible)(const BGameLogic&), void (Board::*run)()) {
+  if (toolbarLocked(logic) || !possible(logic)) return false;
   Board& b = *logic.board;
   b.effectsOn = false;
   b.scoreCombo = 0;
-  b.undoAll();
+  (b.*run)();
   b.autoPending = false;
   return true;
 }
 
+}  // namespace
+
+bool toolbarUndoAll(BGameLogic& logic) {
+  return allAtOnce(logic, canUndo, &Board::undoAll);
+}
+
 bool toolbarRedoAll(BGameLogic& logic) {
-  if (toolbarLocked(logic) || !canRedo(logic)) return false;
-  Board& b = *logic.board;
-  b.effectsOn = false;
-  b.scoreCombo = 0;
-  b.redoAll();
-  b.autoPending = false;
-  return true;
+  return allAtOnce(logic, canRedo, &Board::redoAll);
 }
