@@ -95,8 +95,10 @@ void drawPips(cairo_t* cr, int suit, int rank) {
        {R, 1}},
   };
   double size = rank <= 3 ? 19 : rank <= 8 ? 16.5 : 15;
-  double top = 47, bottom = 99;
-  if (rank <= 3) top = 50, bottom = 96;
+  // The top row stays below the strip a downward fan leaves visible, so that
+  // strip shows the index alone.
+  double top = 53, bottom = 100;
+  if (rank <= 3) top = 56, bottom = 97;
   for (const Pip& pip : layouts[rank]) {
     fillSuit(cr, suit, pip.x, top + (bottom - top) * pip.t, size, suitInk(suit));
   }
@@ -114,12 +116,8 @@ void drawAce(cairo_t* cr, int suit) {
   cairo_stroke(cr);
   cairo_new_path(cr);
   suitPath(cr, suit, cx, cy, 42);
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx - 20, cy - 20, cx + 20, cy + 20);
-  addStop(p, 0, lighter(ink, 0.25));
-  addStop(p, 1, darker(ink, 0.2));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(cx - 20, cy - 20, cx + 20, cy + 20),
+           {{0, lighter(ink, 0.25)}, {1, darker(ink, 0.2)}});
 }
 
 void drawCourt(cairo_t* cr, int suit, int rank) {
@@ -171,6 +169,11 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
   };
+  auto fillAndOutline = [&](Rgba fill, double width) {
+    setColor(cr, fill);
+    cairo_fill_preserve(cr);
+    strokeLine(width);
+  };
 
   // Queen's hair falls behind the shoulders.
   if (rank == 12) {
@@ -180,9 +183,7 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
     cairo_curve_to(cr, 78, 100, 78, 80, 70, 58);
     cairo_curve_to(cr, 66, 40, 34, 40, 30, 58);
     cairo_close_path(cr);
-    setColor(cr, hair);
-    cairo_fill_preserve(cr);
-    strokeLine(1.6);
+    fillAndOutline(hair, 1.6);
   }
 
   // Robe over the shoulders.
@@ -191,12 +192,8 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
   cairo_curve_to(cr, 42, 90, 58, 90, 66, 92);
   cairo_curve_to(cr, 84, 96, 94, 108, 96, 131);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 90, 0, 131);
-  addStop(p, 0, lighter(robe, 0.12));
-  addStop(p, 1, robeDark);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, 90, 0, 131),
+           {{0, lighter(robe, 0.12)}, {1, robeDark}}, true);
   strokeLine(1.8);
   // Gold border down the front and a suit badge on the chest.
   cairo_move_to(cr, 40, 91);
@@ -218,9 +215,7 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
     cairo_move_to(cr, 24, 97);
     cairo_curve_to(cr, 38, 104, 62, 104, 76, 97);
     cairo_curve_to(cr, 62, 92, 38, 92, 24, 97);
-    setColor(cr, hex(0xFAF8F2));
-    cairo_fill_preserve(cr);
-    strokeLine(1.2);
+    fillAndOutline(hex(0xFAF8F2), 1.2);
     for (int i = 0; i < 5; ++i) {
       cairo_new_path(cr);
       cairo_arc(cr, 31 + i * 9.5, 97.5, 1.3, 0, 2 * M_PI);
@@ -327,24 +322,16 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
     cairo_line_to(cr, 71, 26);
     cairo_line_to(cr, 68, 52);
     cairo_close_path(cr);
-    p = cairo_pattern_create_linear(0, 20, 0, 52);
-    addStop(p, 0, hex(0xFFE27A));
-    addStop(p, 1, hex(0xC8901E));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillWith(cr, cairo_pattern_create_linear(0, 20, 0, 52),
+             {{0, hex(0xFFE27A)}, {1, hex(0xC8901E)}}, true);
     strokeLine(1.6);
     cairo_rectangle(cr, 31, 46, 38, 7);
-    setColor(cr, gold);
-    cairo_fill_preserve(cr);
-    strokeLine(1.3);
+    fillAndOutline(gold, 1.3);
     const double tips[5][2] = {{29, 26}, {44, 20}, {56, 20}, {71, 26}, {50, 35}};
     for (int i = 0; i < 5; ++i) {
       cairo_new_path(cr);
       cairo_arc(cr, tips[i][0], tips[i][1], i == 4 ? 2.4 : 2.8, 0, 2 * M_PI);
-      setColor(cr, i == 4 ? (red ? hex(0x2050C0) : hex(0xD02030)) : hex(0xFFF4C0));
-      cairo_fill_preserve(cr);
-      strokeLine(0.9);
+      fillAndOutline(i == 4 ? (red ? hex(0x2050C0) : hex(0xD02030)) : hex(0xFFF4C0), 0.9);
     }
     cairo_new_path(cr);
     cairo_arc(cr, 50, 49.5, 2.6, 0, 2 * M_PI);
@@ -358,30 +345,22 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
     cairo_curve_to(cr, 64, 56, 58, 51, 50, 52);
     cairo_curve_to(cr, 42, 51, 36, 56, 33, 66);
     cairo_close_path(cr);
-    setColor(cr, hair);
-    cairo_fill_preserve(cr);
-    strokeLine(1.3);
+    fillAndOutline(hair, 1.3);
     cairo_move_to(cr, 35, 47);
     cairo_curve_to(cr, 40, 36, 60, 36, 65, 47);
     cairo_curve_to(cr, 60, 41, 40, 41, 35, 47);
     cairo_close_path(cr);
-    setColor(cr, gold);
-    cairo_fill_preserve(cr);
-    strokeLine(1.2);
+    fillAndOutline(gold, 1.2);
     const double points[3][2] = {{42, 39}, {50, 33}, {58, 39}};
     for (const auto& pt : points) {
       cairo_move_to(cr, pt[0] - 3, pt[1] + 4);
       cairo_line_to(cr, pt[0], pt[1] - 3);
       cairo_line_to(cr, pt[0] + 3, pt[1] + 4);
-      setColor(cr, gold);
-      cairo_fill_preserve(cr);
-      strokeLine(1);
+      fillAndOutline(gold, 1);
     }
     cairo_new_path(cr);
     cairo_arc(cr, 50, 36, 2.5, 0, 2 * M_PI);
-    setColor(cr, red ? hex(0x1F8F5A) : hex(0xD02030));
-    cairo_fill_preserve(cr);
-    strokeLine(0.8);
+    fillAndOutline(red ? hex(0x1F8F5A) : hex(0xD02030), 0.8);
   } else {
     // Short hair, a flat cap with a band and a long feather.
     cairo_move_to(cr, 34, 62);
@@ -389,30 +368,22 @@ void drawCourtFigure(cairo_t* cr, int suit, int rank, double x, double y, double
     cairo_curve_to(cr, 58, 47, 67, 50, 66, 62);
     cairo_curve_to(cr, 62, 55, 38, 55, 34, 62);
     cairo_close_path(cr);
-    setColor(cr, hair);
-    cairo_fill_preserve(cr);
-    strokeLine(1.2);
+    fillAndOutline(hair, 1.2);
     cairo_move_to(cr, 62, 44);
     cairo_curve_to(cr, 74, 36, 82, 24, 84, 12);
     cairo_curve_to(cr, 76, 20, 68, 28, 58, 40);
     cairo_close_path(cr);
-    setColor(cr, red ? hex(0xF7F3E6) : hex(0x3CA86A));
-    cairo_fill_preserve(cr);
-    strokeLine(1.2);
+    fillAndOutline(red ? hex(0xF7F3E6) : hex(0x3CA86A), 1.2);
     cairo_save(cr);
     cairo_translate(cr, 48, 45);
     cairo_scale(cr, 24, 9);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    setColor(cr, red ? hex(0x2A4FA8) : hex(0xB8282E));
-    cairo_fill_preserve(cr);
-    strokeLine(1.5);
+    fillAndOutline(red ? hex(0x2A4FA8) : hex(0xB8282E), 1.5);
     cairo_move_to(cr, 31, 46);
     cairo_curve_to(cr, 36, 28, 60, 28, 65, 46);
     cairo_close_path(cr);
-    setColor(cr, red ? hex(0x3560C0) : hex(0xD03A3A));
-    cairo_fill_preserve(cr);
-    strokeLine(1.5);
+    fillAndOutline(red ? hex(0x3560C0) : hex(0xD03A3A), 1.5);
     cairo_move_to(cr, 31, 46);
     cairo_curve_to(cr, 40, 50, 56, 50, 65, 46);
     setColor(cr, gold);
@@ -448,12 +419,8 @@ void drawCardBack(cairo_t* cr) {
   cairo_save(cr);
   roundedRect(cr, x, y, w, h, 4);
   cairo_clip_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(41, 56, 6, 41, 56, 70);
-  addStop(p, 0, hex(0x2D64BE));
-  addStop(p, 1, hex(0x163B80));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_radial(41, 56, 6, 41, 56, 70),
+           {{0, hex(0x2D64BE)}, {1, hex(0x163B80)}});
   // A fine lattice of diagonals.
   cairo_set_line_width(cr, 1);
   setColor(cr, hex(0x9CC0FF, 0.22));

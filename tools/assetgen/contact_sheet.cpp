@@ -87,12 +87,13 @@ void tableBlock(std::vector<Block>& blocks, const AssetSet& set, double cardWidt
   const double s = cardWidth / kCardW;
   const double cardH = kCardH * s;
   const double stepDown = 44 * s, stepHidden = 12 * s, stepRight = 34 * s;
-  const double height = cardH + 12 * stepDown + 2 * cardH + 60;
+  const double piles = 3 * stepHidden + 5 * stepDown + cardH;
+  const double fans = 4 * cardH * 0.55 + cardH * 0.6 + 2 * (cardH + 5);
+  const double height = 32 + std::max(piles, fans) + 16;
   blocks.push_back(
       {height + 16, [=](cairo_t* cr, double y) {
          const double w = kSheetW - 2 * kMargin;
-         drawSurface(cr, felt->image.get(), 0, 0, 640, 1136 * (height / (w * 1136 / 640)) * 1.0,
-                     kMargin, y, w, height);
+         drawSurface(cr, felt->image.get(), 0, 0, 640, 640 * height / w, kMargin, y, w, height);
          auto card = [&](int frame, double x, double cy) {
            const Picture* sheet = frame < 0 ? back : frame >= 100 ? marks : faces;
            int f = frame < 0 ? 0 : frame >= 100 ? frame - 100 : frame;
@@ -225,6 +226,284 @@ void fontsBlock(std::vector<Block>& blocks, const AssetSet& set) {
   }
 }
 
+// The screens put together from their images and fonts at the places and
+// scales the game uses, in a 320 x 568 design space drawn 1.5 times.
+class Mock {
+ public:
+  Mock(cairo_t* cr, const AssetSet& set, double left, double top, double h, double k)
+      : cr_(cr), set_(set), left_(left), top_(top), h_(h), k_(k) {}
+
+  // A sprite by its image file; (x, y) in engine units, y upwards.
+  void sprite(const std::string& file, double x, double y, double scale, double ax = 0.5,
+              double ay = 0.5) {
+    const Picture* p = findPicture(set_, file);
+    if (!p) return;
+    double w = cairo_image_surface_get_width(p->image.get()) * scale;
+    double hh = cairo_image_surface_get_height(p->image.get()) * scale;
+    drawSurface(cr_, p->image.get(), 0, 0, w / scale, hh / scale, px(x - ax * w),
+                py(y + (1 - ay) * hh), w * k_, hh * k_);
+  }
+  // A card frame of a sheet with its top-left at (x, y).
+  void frame(const std::string& file, int frame, double x, double y, double scale) {
+    const Picture* p = findPicture(set_, file);
+    if (!p) return;
+    double sx = frame % p->columns * p->cellW, sy = frame / p->columns * p->cellH;
+    drawSurface(cr_, p->image.get(), sx, sy, p->cellW, p->cellH, px(x), py(y),
+                p->cellW * scale * k_, p->cellH * scale * k_);
+  }
+  void label(const std::string& fontFile, const std::string& text, double x, double y, double scale,
+             double ax, double ay, double lineWidth = 0) {
+    const BitmapFont* font = nullptr;
+    for (const BitmapFont& f : set_.fonts) {
+      if (f.file == fontFile) font = &f;
+    }
+    if (!font) return;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+      lines.push_back(text.substr(start, nl - start));
+    }
+    lines.push_back(text.substr(start));
+    if (lineWidth > 0) lines = wrap(*font, lines, lineWidth);
+    double w = 0;
+    for (const std::string& line : lines) w = std::max(w, advance(*font, line));
+    double hh = font->lineHeight * lines.size();
+    double x0 = x - ax * w * scale, y0 = y + (1 - ay) * hh * scale;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      double lineX = x0;
+      if (ax == 1) lineX = x0 + (w - advance(*font, lines[i])) * scale;
+      drawBitmapText(cr_, *font, lines[i], px(lineX), py(y0 - i * font->lineHeight * scale),
+                     scale * k_);
+    }
+  }
+  void dim() {
+    cairo_rectangle(cr_, px(0), py(h_), 320 * k_, h_ * k_);
+    setColor(cr_, hex(0x000000, 0.4));
+    cairo_fill(cr_);
+  }
+
+ private:
+  // Breaks lines at spaces so none is wider than width font pixels.
+  static std::vector<std::string> wrap(const BitmapFont& font,
+                                       const std::vector<std::string>& lines, double width) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+      std::string current;
+      size_t at = 0;
+      while (at <= line.size()) {
+        size_t space = line.find(' ', at);
+        if (space == std::string::npos) space = line.size();
+        std::string word = line.substr(at, space - at);
+        std::string tryLine = current.empty() ? word : current + " " + word;
+        if (!current.empty() && advance(font, tryLine) > width) {
+          out.push_back(current);
+          current = word;
+        } else {
+          current = tryLine;
+        }
+        at = space + 1;
+      }
+      out.push_back(current);
+    }
+    return out;
+  }
+  static double advance(const BitmapFont& font, const std::string& text) {
+    double w = 0;
+    for (unsigned char ch : text) {
+      for (const Glyph& g : font.glyphs) {
+        if (g.id == ch) w += g.xadvance;
+      }
+    }
+    return w;
+  }
+  double px(double x) const { return left_ + x * k_; }
+  double py(double y) const { return top_ + (h_ - y) * k_; }
+  cairo_t* cr_;
+  const AssetSet& set_;
+  double left_, top_, h_, k_;
+};
+
+void screensBlock(std::vector<Block>& blocks, const AssetSet& set) {
+  const double H = 568, k = 1.5, gap = 20;
+  blocks.push_back(
+      {H * k + 30, [&set, H, k, gap](cairo_t* cr, double y) {
+         const double W = 320 * k;
+         auto clip = [&](int i) {
+           cairo_save(cr);
+           cairo_rectangle(cr, kMargin + i * (W + gap), y, W, H * k);
+           cairo_clip(cr);
+           return Mock(cr, set, kMargin + i * (W + gap), y, H, k);
+         };
+         {  // Main menu.
+           Mock m = clip(0);
+           m.sprite("background00.png", 160, H / 2, 0.5);
+           m.label("font.fnt", "Thistlemoorby", 50, H - 46, 0.48, 0, 1);
+           m.label("font1.fnt", "Solitaire", 170, H - 70, 0.48, 0, 1);
+           m.sprite("applogo.png", 160, H - 100, 0.34, 0.5, 1);
+           m.sprite("appmainmenunew.png", 160, H - 290, 0.6);
+           m.sprite("appmainmenucontinue1.png", 160, H - 340, 0.4);
+           m.sprite("apprbuttonurl.png", 230, H - 410, 0.5);
+           m.sprite("apprbuttonbclose.png", 300, H - 22, 0.4);
+           m.sprite("apprbuttonsound.png", 296, H - 290, 0.4);
+           m.sprite("apprbuttonbackslash.png", 296, H - 290, 0.4);
+           cairo_restore(cr);
+         }
+         // The game screen: toolbar, status row and a table of cards.
+         auto gameScreen = [&](Mock& m) {
+           m.sprite("background00.png", 160, H / 2, 0.5);
+           const char* tools[6] = {"menuhelp.png", "menuundoall.png", "menuundo.png",
+                                   "menuredo.png", "menuredoall.png", "menumenu.png"};
+           m.sprite("menupannel.png", 160, H - 20, 0.5);
+           for (int i = 0; i < 6; ++i)
+             m.sprite(tools[i], (40 + 112 * i) * 0.5, H - 41 + 43 * 0.5, 0.5);
+           const double row = H - 54;
+           m.label("font1.fnt", "Move:", 5, row, 0.24, 0, 0.5);
+           m.label("font.fnt", "12", 70, row, 0.24, 1, 0.5);
+           m.label("font1.fnt", "Done:", 90, row, 0.24, 0, 0.5);
+           m.label("font.fnt", "23%", 200, row, 0.24, 1, 0.5);
+           m.label("font1.fnt", "Score:", 220, row, 0.24, 0, 0.5);
+           m.label("font.fnt", "1200", 314, row, 0.24, 1, 0.5);
+           const double s = 0.45, top = H - 60;
+           for (int f = 0; f < 4; ++f)
+             m.frame("simple2.png", f == 0 ? 0 : 13, 1 + f * 40, top - 4, s);
+           m.frame("cardset00.png", 0, 1, top - 4, s);
+           for (int pile = 0; pile < 13; ++pile) {
+             double x = 1 + (pile % 7) * 45.5, y0 = top - 64 - (pile / 7) * 120;
+             for (int i = 0; i < 4; ++i) {
+               int card = (pile * 4 + i) * 7 % 52;
+               m.frame("cardset00.png", card, x, y0 - i * 19.8, s);
+             }
+           }
+           m.frame("glow2.png", 0, 1 + 2 * 45.5, top - 64 - 3 * 19.8, s);
+         };
+         {
+           Mock m = clip(1);
+           gameScreen(m);
+           m.sprite("broadcast_achieved.png", 160, H - 60 - 120, 0.5);
+           cairo_restore(cr);
+         }
+         {  // The pause menu over the table.
+           Mock m = clip(2);
+           gameScreen(m);
+           m.dim();
+           const Picture* framePic = findPicture(set, "appmaingamemenupopup.png");
+           const double wf = cairo_image_surface_get_width(framePic->image.get());
+           const double hf = cairo_image_surface_get_height(framePic->image.get());
+           m.sprite("appmaingamemenupopup.png", 160, H / 2, 0.5);
+           const double fx = 160 - wf / 4, fy = H / 2 - hf / 4;
+           auto at = [&](double x, double yy) { return std::pair{fx + x * 0.5, fy + yy * 0.5}; };
+           auto [tx, ty] = at(wf / 2, hf - 30);
+           m.label("font.fnt", "Pause Menu", tx, ty, 0.43, 0.5, 1);
+           auto [nx, ny] = at(20, 630);
+           m.label("font.fnt", "Thistlemoorby", nx, ny, 0.23, 0, 1);
+           auto [cx, cy] = at(30, 590);
+           m.label("font1.fnt", "Played\nWinning Percent\nMoves\nScore", cx, cy, 0.23, 0, 1);
+           auto [vx, vy] = at(320, 590);
+           m.label("font.fnt", "7\n28%\n87\n5200", vx, vy, 0.23, 1, 1);
+           auto [hx, hy] = at(400, 590);
+           m.label("font.fnt", "Auto Hint", hx, hy, 0.23, 0, 1);
+           auto [px2, py2] = at(400, 510);
+           m.label("font.fnt", "Auto Play", px2, py2, 0.23, 0, 1);
+           for (double by : {576.0, 496.0}) {
+             auto [bx, byy] = at(590, by);
+             m.sprite("menucheckback.png", bx, byy, 0.5);
+             m.sprite("menucheck.png", bx, byy, 0.5);
+           }
+           auto [sx, sy] = at(560, 276);
+           m.sprite("apprbuttonsound.png", sx, sy, 0.4);
+           const char* buttons[3] = {"appbuttonnewdeal.png", "appbuttonretrydeal.png",
+                                     "appbuttonmenu.png"};
+           const double ys[3] = {320, 220, 90};
+           for (int i = 0; i < 3; ++i) {
+             auto [bx, by] = at(wf / 2, ys[i]);
+             m.sprite(buttons[i], bx, by, 0.45);
+           }
+           auto [rx, ry] = at(wf - 50, hf - 50);
+           m.sprite("appbuttoresume.png", rx, ry, 0.45);
+           cairo_restore(cr);
+         }
+       }});
+}
+
+void popupsBlock(std::vector<Block>& blocks, const AssetSet& set) {
+  const double H = 568, k = 1.5, gap = 20;
+  const Picture* framePic = findPicture(set, "appmaingamemenupopup.png");
+  if (!framePic) return;
+  blocks.push_back(
+      {H * k + 30, [&set, H, k, gap, framePic](cairo_t* cr, double y) {
+         const double W = 320 * k;
+         const double wf = cairo_image_surface_get_width(framePic->image.get());
+         const double hf = cairo_image_surface_get_height(framePic->image.get());
+         const double fx = 160 - wf / 4, fy = H / 2 - hf / 4;
+         auto at = [&](double x, double yy) { return std::pair{fx + x * 0.5, fy + yy * 0.5}; };
+         auto open = [&](int i) {
+           cairo_save(cr);
+           cairo_rectangle(cr, kMargin + i * (W + gap), y, W, H * k);
+           cairo_clip(cr);
+           Mock m(cr, set, kMargin + i * (W + gap), y, H, k);
+           m.sprite("background00.png", 160, H / 2, 0.5);
+           m.dim();
+           m.sprite("appmaingamemenupopup.png", 160, H / 2, 0.5);
+           return m;
+         };
+         {  // The win popup at the end of its pop.
+           Mock m = open(0);
+           auto put = [&](const char* file, double x, double yy, double scale) {
+             auto [px, py] = at(x, yy);
+             m.sprite(file, px, py, scale * 0.5);
+           };
+           auto text = [&](const char* font, const char* t, double x, double yy, double scale,
+                           double ax, double ay) {
+             auto [px, py] = at(x, yy);
+             m.label(font, t, px, py, scale * 0.5, ax, ay);
+           };
+           put("resultback.png", wf / 2, 540, 1);
+           put("lightback.png", wf / 2, 580, 0.5);
+           text("Aller.fnt", "Winnig\nPercent", wf / 2 - 230, 580, 0.7, 0, 0.5);
+           text("AllerGrey.fnt", "100%", wf / 2, 586, 1.6, 0.5, 0.5);
+           text("Aller.fnt", "Score:", wf / 2 - 120, 520, 0.7, 0, 0.5);
+           text("Aller.fnt", "5200", wf / 2 + 120, 520, 0.7, 1, 0.5);
+           text("Aller.fnt", "NEW", wf / 2 + 130, 520, 0.5, 0, 0.5);
+           text("Aller.fnt", "Moves:", wf / 2 - 120, 480, 0.7, 0, 0.5);
+           text("Aller.fnt", "87", wf / 2 + 120, 480, 0.7, 1, 0.5);
+           text("font.fnt", "Congrats", wf / 2, hf - 30, 0.86, 0.5, 1);
+           put("appbuttonnewdeal.png", wf / 2, 320, 1);
+           put("appbuttonretrydeal.png", wf / 2, 220, 1);
+           put("appbuttonmenu.png", wf / 2, 90, 0.9);
+           put("appbuttoresume.png", wf - 50, hf - 50, 0.9);
+           cairo_restore(cr);
+         }
+         {  // The rules popup, scrolled to the top: container y 610 .. 1200 shows.
+           Mock m = open(1);
+           auto text = [&](const char* t, double x, double cy, double scale, double ax,
+                           double lineWidth = 0) {
+             auto [px, py] = at(x, 40 + cy - 610);
+             m.label("font.fnt", t, px, py, scale * 0.5, ax, 1, lineWidth);
+           };
+           auto [tx, ty] = at(wf / 2, hf - 30);
+           m.label("font.fnt", "How To Play", tx, ty, 0.43, 0.5, 1);
+           auto [ox, oy] = at(wf - 50, hf - 50);
+           m.sprite("appbuttonok.png", ox, oy, 0.5);
+           text("Thistlemoorby", 40, 1200, 0.5, 0);
+           text("Easy\nSkill: Mostly Skill\nDeck: 1\nRedeal: None", 60, 1154, 0.3, 0);
+           text("Thistlemoorby Type", 580, 1150, 0.45, 1);
+           text("Goal", 40, 1054, 0.45, 0);
+           text(
+               "Move all cards to the four foundations, building each up in suit from Ace to "
+               "King.",
+               16, 1010, 0.3, 0, 2000);
+           text("Details", 40, 950, 0.45, 0);
+           text(
+               "Thirteen piles of four cards are dealt face up; the first four start with a King. "
+               "A card may go onto a pile whose top card is one rank higher, of any suit. Only one "
+               "card moves at a time and an empty pile stays empty. Cards that can go to the "
+               "foundations go there by themselves.",
+               16, 910, 0.3, 0, 2000);
+           cairo_restore(cr);
+         }
+       }});
+}
+
 void soundsBlock(std::vector<Block>& blocks, const AssetSet& set) {
   for (const Sound& sound : set.sounds) {
     blocks.push_back({64, [&sound](cairo_t* cr, double y) {
@@ -263,6 +542,10 @@ bool writeContactSheet(const AssetSet& set, const std::string& file, std::string
   heading(blocks, "The table at play size");
   tableBlock(blocks, set, 55);
   tableBlock(blocks, set, 37);
+  heading(blocks, "Screens at their places: main menu, game with the win banner, pause menu");
+  screensBlock(blocks, set);
+  heading(blocks, "Popups at their places: the win popup, the rules popup");
+  popupsBlock(blocks, set);
   heading(blocks, "Pictures");
   picturesBlock(blocks, set);
   heading(blocks, "Bitmap fonts (drawn from their pages)");

@@ -22,13 +22,8 @@ void drawGlossySuit(cairo_t* cr, int suit, double cx, double cy, double size) {
   cairo_set_line_width(cr, size * 0.07);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx, cy - size / 2, cx, cy + size / 2);
-  addStop(p, 0, top);
-  addStop(p, 0.55, ink);
-  addStop(p, 1, bottom);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(cx, cy - size / 2, cx, cy + size / 2),
+           {{0, top}, {0.55, ink}, {1, bottom}}, true);
   // A highlight over the upper left of the shape.
   cairo_save(cr);
   cairo_clip(cr);
@@ -44,12 +39,7 @@ void drawCourtMedallion(cairo_t* cr, int suit, int rank) {
   const double c = 64, r = 58;
   cairo_new_path(cr);
   cairo_arc(cr, c, c, r, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 6, 0, 122);
-  addStop(p, 0, hex(0xFFE48A));
-  addStop(p, 1, hex(0xB07A18));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, 6, 0, 122), {{0, hex(0xFFE48A)}, {1, hex(0xB07A18)}});
   cairo_new_path(cr);
   cairo_arc(cr, c, c, r - 6, 0, 2 * M_PI);
   setVerticalGradient(cr, 12, 116, hex(0xFFF8E6), hex(0xEBD9A8));
@@ -145,12 +135,8 @@ void drawLargeFlame(cairo_t* cr) {
     cairo_line_to(cr, len, 0);
     cairo_line_to(cr, 0, 7);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, len, 0);
-    addStop(p, 0, hex(0xFFE080, 0.8));
-    addStop(p, 1, hex(0xFF6000, 0));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillWith(cr, cairo_pattern_create_linear(0, 0, len, 0),
+             {{0, hex(0xFFE080, 0.8)}, {1, hex(0xFF6000, 0)}});
     cairo_restore(cr);
   }
   radialGlow(cr, 0, 0, 295, hex(0xFFF6D0), hex(0xFF9A20, 0.6));
@@ -213,13 +199,8 @@ void drawLightRays(cairo_t* cr) {
     cairo_close_path(cr);
     cairo_restore(cr);
   }
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 20, 0, 0, 250);
-  addStop(p, 0, hex(0xFFF4C0, 0.95));
-  addStop(p, 0.5, hex(0xFFD050, 0.5));
-  addStop(p, 1, hex(0xFFB020, 0));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_radial(0, 0, 20, 0, 0, 250),
+           {{0, hex(0xFFF4C0, 0.95)}, {0.5, hex(0xFFD050, 0.5)}, {1, hex(0xFFB020, 0)}});
   cairo_restore(cr);
   radialGlow(cr, c, c, 120, hex(0xFFF8E0, 0.8), hex(0xFFD060, 0.35));
 }
@@ -253,13 +234,8 @@ void drawBanner(cairo_t* cr, const std::string& text, bool good) {
     cairo_fill(cr);
   }
   roundedRect(cr, 66, 36, w - 132, 84, 6);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 36, 0, 120);
-  addStop(p, 0, lighter(face, 0.25));
-  addStop(p, 0.5, face);
-  addStop(p, 1, darker(face, 0.25));
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, 36, 0, 120),
+           {{0, lighter(face, 0.25)}, {0.5, face}, {1, darker(face, 0.25)}}, true);
   setColor(cr, hex(0xF2C94C));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);

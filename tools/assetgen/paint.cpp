@@ -51,6 +51,18 @@ void addStop(cairo_pattern_t* p, double offset, Rgba c) {
   cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
 }
 
+void fillWith(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<Stop> stops,
+              bool preserve) {
+  for (const Stop& stop : stops) addStop(gradient, stop.offset, stop.colour);
+  cairo_set_source(cr, gradient);
+  if (preserve) {
+    cairo_fill_preserve(cr);
+  } else {
+    cairo_fill(cr);
+  }
+  cairo_pattern_destroy(gradient);
+}
+
 void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   addStop(p, 0, top);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,14 @@ inline Rgba withAlpha(Rgba c, double a) {
 }
 void setColor(cairo_t* cr, Rgba c);
 void addStop(cairo_pattern_t* p, double offset, Rgba c);
+struct Stop {
+  double offset;
+  Rgba colour;
+};
+// Fills the current path with the gradient given its stops, keeping the path
+// when preserve is set; the pattern is released.
+void fillWith(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<Stop> stops,
+              bool preserve = false);
 // A vertical gradient from top to bottom, set as the source.
 void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
 

@@ -50,17 +50,20 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
   setColor(cr, c);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double lw = s * 0.12;
-  cairo_set_line_width(cr, lw);
+  cairo_set_line_width(cr, s * 0.12);
+  // Filled shapes get a thin edge of their own colour, which rounds corners.
+  auto fillAndEdge = [cr](double width) {
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
   switch (icon) {
     case Icon::play:
       cairo_move_to(cr, cx - s * 0.28, cy - s * 0.36);
       cairo_line_to(cr, cx + s * 0.38, cy);
       cairo_line_to(cr, cx - s * 0.28, cy + s * 0.36);
       cairo_close_path(cr);
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, s * 0.08);
-      cairo_stroke(cr);
+      fillAndEdge(s * 0.08);
       break;
     case Icon::forward:
       for (int i = 0; i < 2; ++i) {
@@ -70,9 +73,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
         cairo_line_to(cr, x, cy + s * 0.3);
         cairo_close_path(cr);
       }
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, s * 0.06);
-      cairo_stroke(cr);
+      fillAndEdge(s * 0.06);
       break;
     case Icon::star:
       for (int i = 0; i < 10; ++i) {
@@ -85,9 +86,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
           cairo_line_to(cr, x, y);
       }
       cairo_close_path(cr);
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, s * 0.05);
-      cairo_stroke(cr);
+      fillAndEdge(s * 0.05);
       break;
     case Icon::cross:
       cairo_set_line_width(cr, s * 0.16);
@@ -105,9 +104,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
       cairo_line_to(cr, cx - s * 0.24, cy + s * 0.14);
       cairo_line_to(cr, cx - s * 0.42, cy + s * 0.14);
       cairo_close_path(cr);
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, s * 0.05);
-      cairo_stroke(cr);
+      fillAndEdge(s * 0.05);
       cairo_set_line_width(cr, s * 0.08);
       for (int i = 1; i <= 2; ++i) {
         cairo_new_sub_path(cr);
@@ -162,9 +159,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
         cairo_line_to(cr, x + s * 0.34, cy + s * 0.3);
         cairo_close_path(cr);
       }
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, s * 0.05);
-      cairo_stroke(cr);
+      fillAndEdge(s * 0.05);
       break;
     }
     case Icon::bars:
@@ -253,22 +248,13 @@ void glossy(cairo_t* cr, const std::function<void(double inset)>& shape, double 
   setColor(cr, tone.rim);
   cairo_fill(cr);
   shape(3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
-  addStop(p, 0, tone.light);
-  addStop(p, 1, tone.dark);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, top, 0, bottom), {{0, tone.light}, {1, tone.dark}});
   cairo_save(cr);
   shape(3);
   cairo_clip(cr);
   cairo_rectangle(cr, 0, top, 10000, (bottom - top) * 0.46);
-  p = cairo_pattern_create_linear(0, top, 0, top + (bottom - top) * 0.46);
-  addStop(p, 0, hex(0xFFFFFF, 0.45));
-  addStop(p, 1, hex(0xFFFFFF, 0.08));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, top, 0, top + (bottom - top) * 0.46),
+           {{0, hex(0xFFFFFF, 0.45)}, {1, hex(0xFFFFFF, 0.08)}});
   cairo_restore(cr);
 }
 
@@ -375,20 +361,11 @@ void drawPopupFrame(cairo_t* cr, double w, double h) {
   setColor(cr, hex(0x000000, 0.45));
   cairo_fill(cr);
   roundedRect(cr, 2, 2, w - 4, h - 8, 30);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  addStop(p, 0, hex(0xF6DB84));
-  addStop(p, 0.5, hex(0xC99A2E));
-  addStop(p, 1, hex(0x8E6A1C));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, 0, 0, h),
+           {{0, hex(0xF6DB84)}, {0.5, hex(0xC99A2E)}, {1, hex(0x8E6A1C)}});
   roundedRect(cr, 9, 9, w - 18, h - 22, 24);
-  p = cairo_pattern_create_radial(w / 2, h * 0.4, 40, w / 2, h * 0.4, h * 0.75);
-  addStop(p, 0, hex(0x23764A));
-  addStop(p, 1, hex(0x0F3A24));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_radial(w / 2, h * 0.4, 40, w / 2, h * 0.4, h * 0.75),
+           {{0, hex(0x23764A)}, {1, hex(0x0F3A24)}});
   // Title band.
   cairo_save(cr);
   roundedRect(cr, 9, 9, w - 18, h - 22, 24);
@@ -481,12 +458,8 @@ void drawAppLogo(cairo_t* cr, double w, double h) {
   // Ribbon across the fan's foot.
   const double ry = h * 0.74;
   roundedRect(cr, 36, ry, w - 72, 86, 14);
-  p = cairo_pattern_create_linear(0, ry, 0, ry + 86);
-  addStop(p, 0, hex(0xE24A3A));
-  addStop(p, 1, hex(0x9A1A1A));
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_linear(0, ry, 0, ry + 86),
+           {{0, hex(0xE24A3A)}, {1, hex(0x9A1A1A)}}, true);
   setColor(cr, hex(0xF2C94C));
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
@@ -525,12 +498,8 @@ void drawCompanyLogo(cairo_t* cr, double w, double h) {
 
 void drawDesktopIcon(cairo_t* cr, double s) {
   roundedRect(cr, 8, 8, s - 16, s - 16, 44);
-  cairo_pattern_t* p = cairo_pattern_create_radial(s / 2, s * 0.4, 10, s / 2, s * 0.4, s * 0.7);
-  addStop(p, 0, hex(0x2E9A58));
-  addStop(p, 1, hex(0x0F4A26));
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  fillWith(cr, cairo_pattern_create_radial(s / 2, s * 0.4, 10, s / 2, s * 0.4, s * 0.7),
+           {{0, hex(0x2E9A58)}, {1, hex(0x0F4A26)}}, true);
   setColor(cr, hex(0xE3C060));
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
@@ -572,10 +541,10 @@ void addScreenArt(AssetSet& set) {
                                    [](cairo_t* cr) { drawPopupFrame(cr, 640, 740); }));
   set.pictures.push_back(roundButton("appbuttonok.png", 88, kGreen, Icon::check, "OK"));
   set.pictures.push_back(
-      pillButton("appbuttonnewdeal.png", 400, 96, kGreen, Icon::cardPlus, "New Deal"));
+      pillButton("appbuttonnewdeal.png", 400, 88, kGreen, Icon::cardPlus, "New Deal"));
   set.pictures.push_back(
-      pillButton("appbuttonretrydeal.png", 400, 96, kOrange, Icon::retry, "Retry Deal"));
-  set.pictures.push_back(pillButton("appbuttonmenu.png", 400, 96, kBlue, Icon::house, "Main Menu"));
+      pillButton("appbuttonretrydeal.png", 400, 88, kOrange, Icon::retry, "Retry Deal"));
+  set.pictures.push_back(pillButton("appbuttonmenu.png", 400, 88, kBlue, Icon::house, "Main Menu"));
   set.pictures.push_back(roundButton("appbuttoresume.png", 88, kBlue, Icon::play));
   set.pictures.push_back(makeImage("menucheckback.png", 64, 64, drawCheckBack));
   set.pictures.push_back(makeImage("menucheck.png", 64, 64, drawCheckMark));

@@ -27,6 +27,18 @@ double noteHz(int semitonesFromA4) {
   return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
+// Adds a voice to the sound from start for the given seconds: voice(t) gives
+// the sample at t seconds into the voice and is called in time order, so it
+// may keep state.
+template <typename Voice>
+void render(Samples& out, double start, double seconds, Voice voice) {
+  const size_t first = static_cast<size_t>(start * kRate);
+  const size_t count = static_cast<size_t>(seconds * kRate);
+  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+    out[first + i] += static_cast<float>(voice(double(i) / kRate));
+  }
+}
+
 // A struck tone: a few partials, each decaying at its own pace, with a short
 // attack so it does not click.
 void addBell(Samples& out, double start, double hz, double seconds, double gain,
@@ -34,11 +46,9 @@ void addBell(Samples& out, double start, double hz, double seconds, double gain,
   struct Partial {
     double ratio, amp, decayScale;
   };
-  const Partial partials[] = {{1, 1.0, 1.0}, {2, 0.32, 0.6}, {3, 0.12, 0.4}, {4.2, 0.08, 0.18}};
-  const size_t first = static_cast<size_t>(start * kRate);
-  const size_t count = static_cast<size_t>(seconds * kRate);
-  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    double t = double(i) / kRate;
+  static const Partial partials[] = {
+      {1, 1.0, 1.0}, {2, 0.32, 0.6}, {3, 0.12, 0.4}, {4.2, 0.08, 0.18}};
+  render(out, start, seconds, [=](double t) {
     double attack = std::min(1.0, t / 0.004);
     double tail = std::min(1.0, (seconds - t) / 0.03);
     double v = 0;
@@ -46,26 +56,23 @@ void addBell(Samples& out, double start, double hz, double seconds, double gain,
       double amp = p.amp * (p.ratio > 1 ? brightness : 1.0);
       v += amp * std::exp(-t / (decay * p.decayScale)) * std::sin(kTwoPi * hz * p.ratio * t);
     }
-    out[first + i] += static_cast<float>(gain * attack * tail * v);
-  }
+    return gain * attack * tail * v;
+  });
 }
 
 // A brass-like note: harmonics falling off with order, a soft swell and a
 // little vibrato.
 void addHorn(Samples& out, double start, double hz, double seconds, double gain) {
-  const size_t first = static_cast<size_t>(start * kRate);
-  const size_t count = static_cast<size_t>(seconds * kRate);
   double phase = 0;
-  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    double t = double(i) / kRate;
+  render(out, start, seconds, [=](double t) mutable {
     double env = std::min(1.0, t / 0.03) * std::min(1.0, (seconds - t) / 0.12);
     env *= 0.75 + 0.25 * std::exp(-t / 0.15);
     double f = hz * (1 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3));
     phase += kTwoPi * f / kRate;
     double v = 0;
     for (int h = 1; h <= 6; ++h) v += std::sin(phase * h) / (h * h * 0.6 + 0.4);
-    out[first + i] += static_cast<float>(gain * env * v);
-  }
+    return gain * env * v;
+  });
 }
 
 // Band-passed noise sweeping from one centre frequency to another: the rush
@@ -73,36 +80,30 @@ void addHorn(Samples& out, double start, double hz, double seconds, double gain)
 void addSwish(Samples& out, double start, double seconds, double fromHz, double toHz, double gain,
               uint64_t seed) {
   Rng rng(seed);
-  const size_t first = static_cast<size_t>(start * kRate);
-  const size_t count = static_cast<size_t>(seconds * kRate);
   double low = 0, band = 0;
-  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    double t = double(i) / count;
-    double hz = fromHz * std::pow(toHz / fromHz, t);
+  render(out, start, seconds, [=](double t) mutable {
+    double u = t / seconds;
+    double hz = fromHz * std::pow(toHz / fromHz, u);
     double f = 2 * std::sin(M_PI * hz / kRate);
     const double q = 0.9;
-    double input = rng.signedUnit();
     low += f * band;
-    double high = input - low - q * band;
+    double high = rng.signedUnit() - low - q * band;
     band += f * high;
-    double env = std::sin(M_PI * std::pow(t, 0.6));
-    out[first + i] += static_cast<float>(gain * env * env * band);
-  }
+    double env = std::sin(M_PI * std::pow(u, 0.6));
+    return gain * env * env * band;
+  });
 }
 
 // A soft, low "no": a rounded square wave through a gentle low-pass.
 void addBuzz(Samples& out, double start, double hz, double seconds, double gain) {
-  const size_t first = static_cast<size_t>(start * kRate);
-  const size_t count = static_cast<size_t>(seconds * kRate);
   double smooth = 0;
-  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    double t = double(i) / kRate;
+  render(out, start, seconds, [=](double t) mutable {
     double env = std::min(1.0, t / 0.006) * std::exp(-t / (seconds * 0.55)) *
                  std::min(1.0, (seconds - t) / 0.02);
     double wave = std::tanh(2.2 * std::sin(kTwoPi * hz * t));
     smooth += (wave - smooth) * 0.18;
-    out[first + i] += static_cast<float>(gain * env * smooth);
-  }
+    return gain * env * smooth;
+  });
 }
 
 // Scales the sound so its loudest sample is at peak, and fades its last
