@@ -82,5 +82,5 @@ void Board::hideSprite() {
     Tcell& c = cells[i];
     for (int k = 0; k < MAX_PILE_CARDS; ++k) c.glow[k] = false;
   }
-  if (host) host->hideSprites();
+  if (BoardEffects* e = drawing()) e->hideSprites();
 }

@@ -241,6 +241,7 @@ class Board {
   void arrivalEffects(int dst, int src, int dstLen);
   void pairRemoval(int dst, int src, int from, int srcLen, int dstLen);
   void playEffect(const char* name);
+  BoardEffects* drawing() const { return host ? host->drawing() : nullptr; }
   void queueMove(const MoveEventRequest& r);
   void buildGroup(const BGAMEGROUP& group, bool* used, int& remaining);
   void resolveLink(int i);

@@ -29,6 +29,25 @@ constexpr int EXPLOSION_SMALL = 0;
 constexpr int EXPLOSION_LARGE = 1;
 constexpr int EXPLOSION_BANNER = 2;
 
+// The drawing side: visual effects, the status labels and the painting
+// hooks. The view implements it; a run without pictures has none or records.
+class BoardEffects {
+ public:
+  virtual ~BoardEffects() = default;
+  // Every effect of the effect pools goes back to its pool (a new game).
+  virtual void resetEffectPools() {}
+  // Visual effects, at table coordinates.
+  virtual void addExplosion(float /*x*/, float /*y*/, int /*suit*/, int /*kind*/) {}
+  virtual void addBoardBack(float /*x*/, float /*y*/, bool /*courtCard*/, int /*frame*/) {}
+  virtual void addWinBanner() {}
+  // The three status values shown above the table.
+  virtual void setStatusText(StatusLabel, const char* /*text*/) {}
+  // Hide every card sprite before the frame is painted.
+  virtual void hideSprites() {}
+  // The table was freshly dealt: build its card sprites and fly them in.
+  virtual void startDealIn() {}
+};
+
 class BoardHost {
  public:
   virtual ~BoardHost() = default;
@@ -44,16 +63,6 @@ class BoardHost {
   // A sound effect by its base name ("sound_cardthrow").
   virtual void playEffect(const char* /*name*/) {}
 
-  // Visual effects, at table coordinates.
-  virtual void addExplosion(float /*x*/, float /*y*/, int /*suit*/, int /*kind*/) {}
-  virtual void addBoardBack(float /*x*/, float /*y*/, bool /*courtCard*/, int /*frame*/) {}
-  virtual void addWinBanner() {}
-
-  // The three status values shown above the table.
-  virtual void setStatusText(StatusLabel, const char* /*text*/) {}
-
-  // Painting hooks: hide every card sprite before the frame is painted, and
-  // start the deal-in of a freshly dealt table.
-  virtual void hideSprites() {}
-  virtual void startDealIn() {}
+  // The drawing side, or none.
+  virtual BoardEffects* drawing() { return nullptr; }
 };

@@ -21,7 +21,7 @@ void Board::updateStatus() {
     s.lastScore = score;
     if (s.bestMoves == 0 || s.bestMoves > moves) s.bestMoves = moves;
     if (s.bestScore < score) s.bestScore = score;
-    if (host) host->addWinBanner();
+    if (BoardEffects* e = drawing()) e->addWinBanner();
     if (!autoReplay) replayPending = true;
   }
   statusDone();
@@ -135,22 +135,24 @@ bool Board::cellFinished(int index) const {
 }
 
 void Board::statusDone() {
-  if (!host) return;
+  BoardEffects* e = drawing();
+  if (!e) return;
   char text[32];
   if (donePercent < 0)
     std::snprintf(text, sizeof text, "0(0%%)");
   else
     std::snprintf(text, sizeof text, "%d(%d%%)", doneCards, donePercent);
-  host->setStatusText(StatusLabel::Done, text);
+  e->setStatusText(StatusLabel::Done, text);
   std::snprintf(text, sizeof text, "%d", score);
-  host->setStatusText(StatusLabel::Score, text);
+  e->setStatusText(StatusLabel::Score, text);
 }
 
 void Board::statusMoves() {
-  if (!host) return;
+  BoardEffects* e = drawing();
+  if (!e) return;
   char text[16];
   std::snprintf(text, sizeof text, "%d", moves);
-  host->setStatusText(StatusLabel::Moves, text);
+  e->setStatusText(StatusLabel::Moves, text);
 }
 
 void Board::saveAtExit() {

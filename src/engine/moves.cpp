@@ -146,29 +146,34 @@ void Board::move2Pair(int dst, int src, int from) {
 }
 
 void Board::arrivalEffects(int dst, int src, int dstLen) {
+  BoardEffects* effects = drawing();
   if (!host || dst == src) return;
   const Tcell& d = cells[dst];
   const Tcell& s = cells[src];
   if (d.len <= dstLen) return;  // nothing arrived
   const Card card = d.card[dstLen];
+  const bool pairGame = gameType && gameType->pairCode != 0;
+  const bool arrival = d.kind == KIND_FOUNDATION && s.kind != KIND_FOUNDATION &&
+                       (pairGame || s.kind != KIND_STOCK) && effectsOn;
+  const bool decorate = autoReplay && d.kind != KIND_STOCK && s.kind != KIND_STOCK;
+  if (!arrival && !decorate) return;
+  // The centre of the slot where the lowest moved card landed.
   float x, y;
   getColumnCoord(x, y, dst, dstLen);
   x += cardW / 2;
   y += cardH / 2;
-  const bool pairGame = gameType && gameType->pairCode != 0;
-  if (d.kind == KIND_FOUNDATION && s.kind != KIND_FOUNDATION &&
-      (pairGame || s.kind != KIND_STOCK) && effectsOn) {
+  if (arrival) {
     if (scoreCombo <= 9) ++scoreCombo;
     char name[32];
     std::snprintf(name, sizeof name, "sound_score%d", scoreCombo);
     playEffect(name);
-    host->addExplosion(x, y, cardSuit(card), EXPLOSION_LARGE);
+    if (effects) effects->addExplosion(x, y, cardSuit(card), EXPLOSION_LARGE);
   }
-  if (autoReplay && d.kind != KIND_STOCK && s.kind != KIND_STOCK) {
+  if (decorate && effects) {
     const int rank = cardRank(card);
     const bool court = rank >= 11;
-    host->addBoardBack(x, y, court, court ? (rank - 11) + 3 * cardSuit(card) : cardSuit(card));
-    host->addExplosion(x, y, cardSuit(card), EXPLOSION_SMALL);
+    effects->addBoardBack(x, y, court, court ? (rank - 11) + 3 * cardSuit(card) : cardSuit(card));
+    effects->addExplosion(x, y, cardSuit(card), EXPLOSION_SMALL);
   }
 }
 
@@ -213,9 +218,11 @@ void Board::pairRemoval(int dst, int src, int from, int srcLen, int dstLen) {
     char name[32];
     std::snprintf(name, sizeof name, "sound_score%d", scoreCombo);
     playEffect(name);
-    float x, y;
-    getColumnCoord(x, y, dst, cells[dst].len);
-    host->addExplosion(x + cardW / 2, y + cardH / 2, cardSuit(moved), EXPLOSION_LARGE);
+    if (BoardEffects* effects = drawing()) {
+      float x, y;
+      getColumnCoord(x, y, dst, cells[dst].len);
+      effects->addExplosion(x + cardW / 2, y + cardH / 2, cardSuit(moved), EXPLOSION_LARGE);
+    }
   }
 }
 

@@ -105,7 +105,7 @@ void BGameLogic::dealAndShow() {
   g.logLen = 0;
   std::memset(g.moveLog, 0, sizeof g.moveLog);
   g.logPos = g.redoEnd = g.undoCount = g.wrongMoves = 0;
-  startDealIn();
+  if (effects) effects->startDealIn();
 }
 
 void BGameLogic::dealFeaturedInstead() {
@@ -277,23 +277,4 @@ void BGameLogic::queueShakeEvent(int pile, int from) {
 
 void BGameLogic::playEffect(const char* name) {
   AppSoundManager::Get()->PlayEffect(name, false);
-}
-
-void BGameLogic::addExplosion(float x, float y, int suit, int kind) {
-  if (effects) effects->addExplosion(x, y, suit, kind);
-}
-void BGameLogic::addBoardBack(float x, float y, bool courtCard, int frame) {
-  if (effects) effects->addBoardBack(x, y, courtCard, frame);
-}
-void BGameLogic::addWinBanner() {
-  if (effects) effects->addWinBanner();
-}
-void BGameLogic::setStatusText(StatusLabel label, const char* text) {
-  if (effects) effects->setStatusText(label, text);
-}
-void BGameLogic::hideSprites() {
-  if (effects) effects->hideSprites();
-}
-void BGameLogic::startDealIn() {
-  if (effects) effects->startDealIn();
 }

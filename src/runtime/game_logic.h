@@ -10,7 +10,6 @@
 
 class Board;
 class BGameLogic;
-class EffectSink;
 class GameEvent;
 
 class BGameApp {
@@ -69,7 +68,7 @@ class BGameLogic : public BoardHost {
   // Seeds of new deals come from here; tests set a fixed clock.
   uint64_t (*clock)() = systemClockSeconds;
   // The drawing layer's side of effects and labels; null draws nothing. Not owned.
-  EffectSink* effects = nullptr;
+  BoardEffects* effects = nullptr;
   // Trace lines of the game core ("BGameLogic::Reset(): ..."); null is silent.
   void (*trace)(const char* line) = defaultTrace;
   static void defaultTrace(const char* line);
@@ -79,12 +78,7 @@ class BGameLogic : public BoardHost {
   bool queueMoveEvent(const MoveEventRequest& r) override;
   void queueShakeEvent(int pile, int from) override;
   void playEffect(const char* name) override;
-  void addExplosion(float x, float y, int suit, int kind) override;
-  void addBoardBack(float x, float y, bool courtCard, int frame) override;
-  void addWinBanner() override;
-  void setStatusText(StatusLabel label, const char* text) override;
-  void hideSprites() override;
-  void startDealIn() override;
+  BoardEffects* drawing() override { return effects; }
 
  private:
   // Sets the board's game type from the name of the current description.

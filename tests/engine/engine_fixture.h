@@ -94,7 +94,8 @@ inline void clearTable(Board& b) {
 
 // A host that records what the board asks of the layers above; moves are
 // carried out at once (nothing is queued).
-struct RecordingHost : BoardHost {
+struct RecordingHost : BoardHost, BoardEffects {
+  BoardEffects* drawing() override { return this; }
   std::vector<std::string> sounds;
   struct Effect {
     std::string what;
