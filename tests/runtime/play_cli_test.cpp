@@ -10,42 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "cli_run.h"
+
 namespace {
-
-struct CliRun {
-  std::string out, err;
-  int status = -1;
-};
-
-CliRun runCli(const std::string& args, const std::string& input) {
-  namespace fs = std::filesystem;
-  static int counter = 0;
-  const fs::path dir =
-      fs::temp_directory_path() /
-      ("tablorum-play-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::create_directories(dir);
-  std::ofstream(dir / "in") << input;
-  // A player's data directory that the tool must leave alone.
-  const std::string command = "XDG_DATA_HOME='" + (dir / "home").string() +
-                              "' '" TABLORUM_CLI "' " + args + " < '" + (dir / "in").string() +
-                              "' > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() +
-                              "'";
-  CliRun r;
-  int raw = std::system(command.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  auto slurp = [](const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  r.out = slurp(dir / "out");
-  r.err = slurp(dir / "err");
-  EXPECT_FALSE(fs::exists(dir / "home")) << "the player's data directory was touched";
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  return r;
-}
 
 std::string pileLine(const std::string& table, int pile) {
   std::istringstream in(table);

@@ -1,0 +1,6 @@
+# tablorum-cli's catalogue and table commands, end to end.
+tablorum_test_folder(app tablorum_engine)
+if(TARGET tests_app)
+  target_compile_definitions(tests_app PRIVATE TABLORUM_CLI="$<TARGET_FILE:tablorum-cli>")
+  add_dependencies(tests_app tablorum-cli)
+endif()
