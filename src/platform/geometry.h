@@ -74,7 +74,9 @@ struct AffineTransform {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // This transform applied after `inner`.
   AffineTransform operator*(const AffineTransform& inner) const;
+  // A transform that collapses the plane (a zero scale) has no inverse: then all zeros.
   AffineTransform inverse() const;
+  bool invertible() const { return a * d - b * c != 0; }
   // Axis-aligned bounds of the transformed rectangle.
   Rect applyToRect(const Rect& r) const;
 };

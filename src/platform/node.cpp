@@ -160,7 +160,9 @@ Rect Node::getBoundingBox() const {
 }
 
 bool Node::hitTest(Vec2 world) const {
-  Vec2 p = convertToNodeSpace(world);
+  AffineTransform toWorld = getNodeToWorldTransform();
+  if (!toWorld.invertible()) return false;  // scaled to nothing: nowhere to hit
+  Vec2 p = toWorld.inverse().apply(world);
   return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(p);
 }
 

@@ -1,0 +1,218 @@
+// Texture, frame and sequence caches, sprites, and the pixels they draw.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fixtures.h"
+#include "platform/harness.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+// Registers a sheet the way the game's atlas does: cells row by row as frames
+// "<name>_<n>", and the whole sheet as a sequence under the bare name.
+void registerSheet(const std::string& name, int cellW, int cellH, int columns, int rows) {
+  TextureCache::get().addImage(name + ".png");
+  std::vector<SpriteFrame*> frames;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      std::string frameName = name + "_" + std::to_string(r * columns + c);
+      SpriteFrameCache::get().addSpriteFrame(
+          SpriteFrame::create(name + ".png",
+                              Rect(float(c * cellW), float(r * cellH), float(cellW), float(cellH))),
+          frameName);
+      frames.push_back(SpriteFrameCache::get().getSpriteFrameByName(frameName));
+    }
+  }
+  AnimationCache::get().addAnimation(Animation::create(frames, 0, 1), name);
+}
+
+struct PictureTest : ::testing::Test {
+  Harness h;
+  Ref<Scene> scene = Scene::create();
+  void SetUp() override {
+    h.run(scene);
+    ASSERT_TRUE(fixtures::writeGridSheet(h.tempDir() + "cardset00.png", 82, 112, 13, 4));
+    ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "red.png", 20, 10, {255, 0, 0, 255}));
+  }
+  Color4B at(Vec2 design) { return h.pixelAt(design); }
+};
+
+TEST_F(PictureTest, TheTextureCacheDecodesEachImageOnce) {
+  Texture* t = TextureCache::get().addImage("red.png");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->pixelsWide(), 20);
+  EXPECT_EQ(TextureCache::get().addImage("red.png"), t);
+  EXPECT_EQ(TextureCache::get().getTextureForKey("red.png"), t);
+  // Missing or damaged pictures give nothing, and sprites of them are not made.
+  EXPECT_EQ(TextureCache::get().addImage("missing.png"), nullptr);
+  std::FILE* f = std::fopen((h.tempDir() + "broken.png").c_str(), "wb");
+  std::fputs("not a png", f);
+  std::fclose(f);
+  EXPECT_EQ(TextureCache::get().addImage("broken.png"), nullptr);
+  EXPECT_EQ(Sprite::create("missing.png"), nullptr);
+}
+
+TEST_F(PictureTest, FramesAndSequencesAreFoundByNameAndIndex) {
+  registerSheet("cardset00", 82, 112, 13, 4);
+  EXPECT_NE(SpriteFrameCache::get().getSpriteFrameByName("cardset00_0"), nullptr);
+  EXPECT_NE(SpriteFrameCache::get().getSpriteFrameByName("cardset00_51"), nullptr);
+  EXPECT_EQ(SpriteFrameCache::get().getSpriteFrameByName("cardset00_52"), nullptr);
+  Animation* seq = AnimationCache::get().getAnimation("cardset00");
+  ASSERT_NE(seq, nullptr);
+  EXPECT_EQ(seq->frameCount(), 52);
+  EXPECT_EQ(seq->getLoops(), 1u);
+  EXPECT_EQ(seq->frame(13)->getRect(), Rect(0, 112, 82, 112));  // first of the second row
+  EXPECT_EQ(seq->frame(13), SpriteFrameCache::get().getSpriteFrameByName("cardset00_13"));
+  EXPECT_EQ(seq->frame(52), nullptr);
+  EXPECT_EQ(seq->frame(-1), nullptr);
+  EXPECT_EQ(AnimationCache::get().getAnimation("cardset01"), nullptr);
+
+  auto s = Sprite::createWithSequenceFrame("cardset00", 13);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->getContentSize(), Size(82, 112));
+  // Asking for a frame that does not exist leaves the picture as it was.
+  EXPECT_FALSE(s->setFrameFromSequence("cardset00", 52));
+  EXPECT_FALSE(s->setFrameFromSequence("nosuch", 0));
+  EXPECT_EQ(s->getSpriteFrame(), seq->frame(13));
+  EXPECT_EQ(Sprite::createWithSequenceFrame("cardset00", 99), nullptr);
+  EXPECT_EQ(Sprite::createWithSpriteFrameName("cardset00_52"), nullptr);
+}
+
+TEST_F(PictureTest, ASpriteIsDrawnWhereItsAnchorSaysInItsOwnPixels) {
+  // Frame 640 x 960 for 320 x 480: two pixels a unit.
+  auto s = Sprite::create("red.png");
+  s->setAnchorPoint({0, 1});
+  s->setPosition(100, 300);  // top-left corner; the sprite covers x 100..120, y 290..300
+  scene->addChild(s);
+  EXPECT_EQ(at({100.5f, 299.5f}), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at({119.5f, 290.5f}), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at({120.5f, 295}), (Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(at({110, 300.5f}), (Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(at({110, 289.5f}), (Color4B{0, 0, 0, 255}));
+  // Scaled as a card is, it shrinks towards its anchor.
+  s->setScale(0.5f);
+  EXPECT_EQ(at({109.5f, 297.6f}), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at({110.5f, 297.6f}), (Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(at({109.5f, 294.5f}), (Color4B{0, 0, 0, 255}));
+}
+
+TEST_F(PictureTest, ASequenceFrameShowsItsOwnCellOfTheSheet) {
+  registerSheet("cardset00", 82, 112, 13, 4);
+  auto s = Sprite::createWithSequenceFrame("cardset00", 13);
+  s->setAnchorPoint({0, 0});
+  s->setPosition(10, 10);
+  scene->addChild(s);
+  EXPECT_EQ(at({51, 66}), fixtures::gridCellColor(13));
+  s->setFrameFromSequence("cardset00", 51);
+  EXPECT_EQ(at({51, 66}), fixtures::gridCellColor(51));
+  // The 2-pixel dark frame of the cell sits at its edge.
+  EXPECT_EQ(at({10.5f, 66}), (Color4B{20, 20, 20, 255}));
+}
+
+TEST_F(PictureTest, OpacityColourAndAdditiveBlendingChangeThePixels) {
+  ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "grey.png", 20, 20, {100, 100, 100, 255}));
+  auto base = Sprite::create("grey.png");
+  base->setPosition(50, 50);
+  scene->addChild(base);
+  auto glow = Sprite::create("grey.png");
+  glow->setPosition(50, 50);
+  glow->setBlendAdditive(true);
+  scene->addChild(glow);
+  EXPECT_EQ(at({50, 50}), (Color4B{200, 200, 200, 255}));  // light added to light
+  glow->setBlendAdditive(false);
+  EXPECT_EQ(at({50, 50}), (Color4B{100, 100, 100, 255}));
+
+  // Fading a parent fades its children only when it cascades.
+  auto frame = Node::create();
+  scene->addChild(frame);
+  auto red = Sprite::create("red.png");
+  red->setPosition(200, 200);
+  frame->addChild(red);
+  frame->setOpacity(0);
+  EXPECT_EQ(at({200, 200}), (Color4B{255, 0, 0, 255}));
+  setCascadingRecursive(frame, true);
+  EXPECT_EQ(at({200, 200}), (Color4B{0, 0, 0, 255}));
+  frame->setOpacity(128);
+  EXPECT_NEAR(at({200, 200}).r, 128, 2);
+  frame->setOpacity(255);
+  red->setColor({128, 255, 255});  // tint
+  EXPECT_NEAR(at({200, 200}).r, 128, 2);
+  red->setVisible(false);
+  EXPECT_EQ(at({200, 200}), (Color4B{0, 0, 0, 255}));
+}
+
+TEST_F(PictureTest, TurnedSpritesAndSolidRectsAreDrawn) {
+  auto s = Sprite::create("red.png");
+  s->setPosition(100, 100);
+  s->setRotation(90);  // now 10 wide and 20 high
+  scene->addChild(s);
+  EXPECT_EQ(at({100, 108}), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at({108, 100}), (Color4B{0, 0, 0, 255}));
+  auto dim = DrawNode::create();
+  dim->drawSolidRect({0, 0}, {320, 480}, {0, 0, 0, 0.4f});
+  dim->drawSolidRect({200, 200}, {210, 210}, {0, 1, 0, 1});
+  scene->addChild(dim);
+  EXPECT_NEAR(at({100, 108}).r, 153, 2);  // 60 percent of the red shows through
+  EXPECT_EQ(at({205, 205}), (Color4B{0, 255, 0, 255}));
+}
+
+TEST_F(PictureTest, SavedFramesReadBackWithTheSamePixels) {
+  auto s = Sprite::create("red.png");
+  s->setAnchorPoint({0, 0});
+  s->setPosition(0, 0);
+  scene->addChild(s);
+  std::string path = h.tempDir() + "frame.png";
+  ASSERT_TRUE(h.saveFrame(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  ASSERT_EQ(argb->w, 640);
+  ASSERT_EQ(argb->h, 960);
+  auto pixel = [&](int x, int y) { return static_cast<Uint32*>(argb->pixels)[y * argb->w + x]; };
+  EXPECT_EQ(pixel(1, 958), 0xFFFF0000u);  // bottom-left corner in design = bottom rows of the image
+  EXPECT_EQ(pixel(41, 958), 0xFF000000u);
+  EXPECT_EQ(pixel(1, 938), 0xFF000000u);
+  SDL_FreeSurface(argb);
+  EXPECT_FALSE(h.saveFrame(h.tempDir() + "no/such/dir/frame.png"));
+}
+
+TEST_F(PictureTest, ScrollViewClipsAndScrollsItsContainerWithinItsRange) {
+  auto container = Layer::create();
+  container->setContentSize({200, 1200});
+  auto top = Sprite::create("red.png");
+  top->setAnchorPoint({0, 1});
+  top->setPosition(0, 1200);
+  container->addChild(top);
+  auto view = ScrollView::create({200, 300}, container);
+  view->setPosition(50, 100);
+  scene->addChild(view);
+  EXPECT_EQ(view->minContainerOffset(), Vec2(0, -900));
+  view->setContentOffset(view->minContainerOffset());  // scrolled to the top
+  EXPECT_EQ(at({55, 395}), (Color4B{255, 0, 0, 255}));
+  view->setContentOffset({0, -895});  // the top 5 units of the picture lie above the view
+  EXPECT_EQ(at({55, 398}), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at({55, 402}), (Color4B{0, 0, 0, 255}));  // clipped
+  EXPECT_EQ(view->getBoundingBox(), Rect(50, 100, 200, 300));
+
+  // Dragging, with touches passed on by the owner (in world coordinates).
+  view->setContentOffset({0, -900});
+  auto l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&](Touch* t) { return view->onTouchBegan(t) || true; };
+  l->onTouchMoved = [&](Touch* t) { view->onTouchMoved(t); };
+  l->onTouchEnded = [&](Touch* t) { view->onTouchEnded(t); };
+  EventDispatcher::get().addEventListenerWithSceneGraphPriority(l, scene);
+  h.drag({100, 200}, {100, 350});
+  EXPECT_EQ(view->getContentOffset().y, -750);
+  h.drag({100, 110}, {100, 900});  // far past the end: stops at 0
+  EXPECT_EQ(view->getContentOffset().y, 0);
+  h.drag({10, 200}, {10, 100});  // begins outside the view: no scrolling
+  EXPECT_EQ(view->getContentOffset().y, 0);
+}
+
+}  // namespace
+}  // namespace platform
