@@ -90,13 +90,19 @@ Color4B gridCellColor(int i) {
           255};
 }
 
-bool writeGridSheet(const std::string& path, int cellW, int cellH, int columns, int rows) {
+bool writeGridSheet(const std::string& path, int cellW, int cellH, int columns, int rows,
+                    int cornerCut) {
   SDL_Surface* s = solidSurface(cellW * columns, cellH * rows, {20, 20, 20, 255});
   if (!s) return false;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       SDL_Rect inner{c * cellW + 2, r * cellH + 2, cellW - 4, cellH - 4};
       SDL_FillRect(s, &inner, mapColor(s, gridCellColor(r * columns + c)));
+      for (int k = 0; k < 4 && cornerCut > 0; ++k) {
+        SDL_Rect corner{c * cellW + (k & 1 ? cellW - cornerCut : 0),
+                        r * cellH + (k & 2 ? cellH - cornerCut : 0), cornerCut, cornerCut};
+        SDL_FillRect(s, &corner, mapColor(s, {0, 0, 0, 0}));
+      }
     }
   }
   return savePng(s, path);

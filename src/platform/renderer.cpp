@@ -61,9 +61,11 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransf
   SDL_Texture* tex = texture->sdlTexture(sdl_);
   if (!tex) return;
   AffineTransform m = view_ * world;
-  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
   ++drawCalls_;
   if (axisAligned(m)) {
+    // An opaque picture drawn at full opacity covers what lies below: no need to blend.
+    bool cover = blend == BlendMode::Alpha && mod.a == 255 && texture->isOpaque();
+    SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : sdlBlend(blend));
     Vec2 p0 = m.apply({local.minX(), local.minY()});
     Vec2 p1 = m.apply({local.maxX(), local.maxY()});
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
@@ -77,6 +79,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransf
     SDL_RenderCopyExF(sdl_, tex, &s, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;
   }
+  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   float tw = float(texture->pixelsWide()), th = float(texture->pixelsHigh());

@@ -22,6 +22,17 @@ std::unordered_set<Texture*>& liveTextures() {
 Texture::Texture(SDL_Surface* surface) : surface_(surface) {
   width_ = surface->w;
   height_ = surface->h;
+  opaque_ = true;
+  for (int y = 0; y < height_ && opaque_; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    for (int x = 0; x < width_; ++x) {
+      if ((row[x] >> 24) != 0xFF) {
+        opaque_ = false;
+        break;
+      }
+    }
+  }
   liveTextures().insert(this);
 }
 

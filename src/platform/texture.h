@@ -26,6 +26,8 @@ class Texture : public Object {
   int pixelsHigh() const { return height_; }
   Size contentSize() const { return {float(width_), float(height_)}; }
   SDL_Surface* surface() const { return surface_; }
+  // Every pixel fully opaque: then it can be copied without blending.
+  bool isOpaque() const { return opaque_; }
   // The renderer's copy, made on first use and kept while that renderer lives.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer);
   // Called when a renderer goes away: its copies are gone with it.
@@ -37,6 +39,7 @@ class Texture : public Object {
   SDL_Texture* texture_ = nullptr;
   SDL_Renderer* owner_ = nullptr;
   int width_ = 0, height_ = 0;
+  bool opaque_ = false;
 };
 
 // Decodes each image once; keyed by the name it was asked for.

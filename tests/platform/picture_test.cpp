@@ -113,6 +113,22 @@ TEST_F(PictureTest, ASequenceFrameShowsItsOwnCellOfTheSheet) {
   EXPECT_EQ(at({10.5f, 66}), (Color4B{20, 20, 20, 255}));
 }
 
+TEST_F(PictureTest, ClearPixelsOfAPictureShowWhatLiesBelow) {
+  ASSERT_TRUE(fixtures::writeGridSheet(h.tempDir() + "rounded.png", 40, 40, 1, 1, 6));
+  ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "white.png", 100, 100, {255, 255, 255, 255}));
+  EXPECT_TRUE(TextureCache::get().addImage("white.png")->isOpaque());
+  EXPECT_FALSE(TextureCache::get().addImage("rounded.png")->isOpaque());
+  auto under = Sprite::create("white.png");
+  under->setPosition(100, 100);
+  scene->addChild(under);
+  auto card = Sprite::create("rounded.png");
+  card->setAnchorPoint({0, 0});
+  card->setPosition(80, 80);
+  scene->addChild(card);
+  EXPECT_EQ(at({81, 81}), (Color4B{255, 255, 255, 255}));  // the clear corner
+  EXPECT_EQ(at({100, 100}), fixtures::gridCellColor(0));
+}
+
 TEST_F(PictureTest, OpacityColourAndAdditiveBlendingChangeThePixels) {
   ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "grey.png", 20, 20, {100, 100, 100, 255}));
   auto base = Sprite::create("grey.png");

@@ -1,0 +1,110 @@
+// The desktop backend, run on SDL's dummy video and audio drivers: a window
+// view, the frame loop of Application::run and the SDL2_mixer player.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+struct DummyDrivers {
+  DummyDrivers() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  }
+  ~DummyDrivers() { shutdown(); }
+};
+
+TEST(Window, RunLaunchesDrawsFramesAndStopsWhenTheDirectorEnds) {
+  DummyDrivers drivers;
+  struct App : Application {
+    int frames = 0;
+    bool applicationDidFinishLaunching() override {
+      Ref<RenderView> view = RenderView::createWindow("Tablorum", 160, 240);
+      if (!view) return false;
+      view->setDesignResolutionSize(320, 480, ResolutionPolicy::ShowAll);
+      Director::get().setRenderView(view);
+      auto scene = Scene::create();
+      auto fill = DrawNode::create();
+      fill->drawSolidRect({0, 0}, {320, 480}, {0, 0, 1, 1});
+      scene->addChild(fill);
+      scene->schedule(
+          [this](float) {
+            if (++frames == 3) Director::get().end();
+          },
+          "count");
+      Director::get().runWithScene(scene);
+      return true;
+    }
+  } app;
+  EXPECT_EQ(Application::getInstance(), &app);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(app.frames, 3);
+  RenderView* view = Director::get().getRenderView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->isHeadless());
+  EXPECT_EQ(view->getFrameSize(), Size(160, 240));
+  EXPECT_EQ(view->getScaleX(), 0.5f);
+}
+
+TEST(Window, RunFailsWhenLaunchingLeavesNoView) {
+  DummyDrivers drivers;
+  struct App : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+  } app;
+  EXPECT_EQ(app.run(), 1);
+}
+
+TEST(Mixer, PlaysStopsAndForgetsMissingFiles) {
+  DummyDrivers drivers;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  auto mixer = MixerAudioPlayer::open();
+  if (!mixer) GTEST_SKIP() << "SDL2_mixer could not open the dummy audio device";
+  // A tenth of a second of silence as a 16-bit mono WAV, written here.
+  std::string path = std::filesystem::temp_directory_path() / "tablorum-mixer-test.wav";
+  {
+    std::vector<Uint8> wav(44 + 2205 * 2, 0);
+    auto put32 = [&](size_t at, Uint32 v) {
+      for (int i = 0; i < 4; ++i) wav[at + i] = Uint8(v >> (8 * i));
+    };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, Uint32(wav.size() - 8));
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    wav[20] = 1;  // PCM
+    wav[22] = 1;  // mono
+    put32(24, 22050);
+    put32(28, 22050 * 2);
+    wav[32] = 2;
+    wav[34] = 16;
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, 2205 * 2);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(wav.data(), 1, wav.size(), f);
+    std::fclose(f);
+  }
+  mixer->preloadEffect(path);
+  unsigned id = mixer->playEffect(path, false, 1, 0.5f, 0.8f);
+  EXPECT_NE(id, 0u);
+  EXPECT_NE(id, 0xFFFFFFFFu);
+  EXPECT_EQ(mixer->playEffect("no_such_sound.ogg", false, 1, 0, 1), 0u);
+  mixer->setEffectsVolume(0);
+  EXPECT_EQ(mixer->getEffectsVolume(), 0);
+  mixer->pauseAllEffects();
+  mixer->resumeAllEffects();
+  mixer->stopEffect(id);
+  mixer->stopAllEffects();
+  mixer->unloadEffect(path);
+  mixer.reset();
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace platform
