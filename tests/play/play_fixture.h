@@ -134,3 +134,15 @@ inline std::array<int, 256> cardCounts(const Board& b) {
     for (int j = 0; j < b.cell(i).len; ++j) ++counts[static_cast<uint8_t>(b.cell(i).card[j])];
   return counts;
 }
+
+// Cards of a pile as text, e.g. "AH #2S".
+inline std::string pileText(const Board& b, int pile) {
+  std::string s;
+  const Tcell& c = b.cell(pile);
+  for (int i = 0; i < c.len; ++i) {
+    if (i) s += ' ';
+    if (c.hidden[i]) s += '#';
+    s += cardText(c.card[i]);
+  }
+  return s;
+}
