@@ -78,6 +78,19 @@ class EventListenerTouchOneByOne : public EventListener {
   bool swallow_ = false;
 };
 
+// A listener that routes a touch to the handlers of `target`: bool
+// onTouchBegan(Touch*) and void onTouchMoved / onTouchEnded / onTouchCancelled(Touch*).
+template <class T>
+Ref<EventListenerTouchOneByOne> routeTouches(T* target, bool swallow) {
+  Ref<EventListenerTouchOneByOne> l = EventListenerTouchOneByOne::create();
+  l->setSwallowTouches(swallow);
+  l->onTouchBegan = [target](Touch* t) { return target->onTouchBegan(t); };
+  l->onTouchMoved = [target](Touch* t) { target->onTouchMoved(t); };
+  l->onTouchEnded = [target](Touch* t) { target->onTouchEnded(t); };
+  l->onTouchCancelled = [target](Touch* t) { target->onTouchCancelled(t); };
+  return l;
+}
+
 class EventListenerKeyboard : public EventListener {
  public:
   static Ref<EventListenerKeyboard> create();

@@ -74,12 +74,7 @@ void MenuItemSprite::setEnabled(bool on) {
 }
 
 Menu::Menu() {
-  listener_ = EventListenerTouchOneByOne::create();
-  listener_->setSwallowTouches(true);
-  listener_->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-  listener_->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-  listener_->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-  listener_->onTouchCancelled = [this](Touch* t) { onTouchCancelled(t); };
+  listener_ = routeTouches(this, true);
   EventDispatcher::get().addEventListenerWithSceneGraphPriority(listener_, this);
 }
 

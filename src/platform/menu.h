@@ -73,6 +73,11 @@ class Menu : public Layer {
   void setEnabled(bool on) { enabled_ = on; }
   bool isEnabled() const { return enabled_; }
   // The item the current touch is on, if any.
+  // The menu's touch handling (its own listener calls these).
+  bool onTouchBegan(Touch* t);
+  void onTouchMoved(Touch* t);
+  void onTouchEnded(Touch* t);
+  void onTouchCancelled(Touch* t);
   MenuItem* getSelectedItem() const {
     return tracked_ && tracked_->isSelected() ? tracked_.get() : nullptr;
   }
@@ -82,10 +87,6 @@ class Menu : public Layer {
 
  private:
   MenuItem* itemAt(Vec2 world) const;
-  bool onTouchBegan(Touch* t);
-  void onTouchMoved(Touch* t);
-  void onTouchEnded(Touch* t);
-  void onTouchCancelled(Touch* t);
 
   Ref<EventListenerTouchOneByOne> listener_;
   Ref<MenuItem> tracked_;
