@@ -42,7 +42,8 @@ class Harness {
   // Every trace-log line written since the harness started.
   const std::vector<std::string>& logLines() const { return log_; }
 
-  // The first scene (entered at once), or a replacement without fade.
+  // The first scene (entered at once), or a replacement without fade (which
+  // takes effect at the end of a frame, so one frame passes).
   void run(Scene* scene);
   Scene* scene() const { return Director::get().getRunningScene(); }
   void step(int frames = 1);
