@@ -65,10 +65,13 @@ bool Board::redo1() {
       move1pair(r.dst, r.src, r.from);
     else
       move1(r.dst, r.src, r.from);
-    if (g.safeLogPos() != pos + 1) break;  // not carried out: the log cannot go on
+    const int now = g.safeLogPos();
+    if (now <= pos) break;  // not carried out: the log cannot go on
     applied = true;
-    pos = pos + 1;
-    if (!(pos < redoEnd && g.moveLog[pos].moveNo == c)) {
+    // A drop that pairs off logs the pair's removal again, which matches the
+    // next record: that record is then done already.
+    pos = now;
+    if (!(pos < g.safeRedoEnd() && g.moveLog[pos].moveNo == c)) {
       moves = c + 1;
       return true;
     }
