@@ -25,6 +25,15 @@ bool inCard(float cx, float cy, float x, float y) {
   return x >= cx && x < cx + cardW && y >= cy && y < cy + cardH;
 }
 
+// Cards are on their way: a queued animation, or an action that spans
+// frames and leaves the queue empty between its steps (a stock action, an
+// animated undo or redo). A move made in between would interleave with the
+// action's records: made with pair removal off, or numbered as part of the
+// move being undone, it would not replay as it was played.
+bool busy(const Board& b) {
+  return b.eventsPending() || b.stockBusy || b.undoRun || b.redoRun;
+}
+
 bool canTurnTop(const Board& b, int pile, int index) {
   const Tcell& p = b.cell(pile);
   return p.len > 0 && index == p.len - 1 && p.hidden[index] && p.hiddenTop != 1 &&
@@ -82,7 +91,7 @@ int Board::hitTest(float x, float y) {
 void Board::lbuttondown(float x, float y) {
   dragMoved = false;
   pressTurnedCard = false;
-  if (eventsPending() || gameData->finished) return;
+  if (busy(*this) || gameData->finished) return;
   touchdownx = x;
   touchdowny = y;
   const int hit = hitTest(x, y);
@@ -111,7 +120,7 @@ void Board::lbuttondown(float x, float y) {
 }
 
 void Board::mousemove(float x, float y) {
-  if (eventsPending()) return;
+  if (busy(*this)) return;
   if (!dragMoved && std::fabs(touchdownx - x) < DEAD_ZONE && std::fabs(touchdowny - y) < DEAD_ZONE)
     return;
   hitTest(x, y);
@@ -123,7 +132,7 @@ void Board::mousemove(float x, float y) {
 }
 
 void Board::lbuttonup(float x, float y) {
-  if (gameData->finished || eventsPending()) return;
+  if (gameData->finished || busy(*this)) return;
   if (dragging) {
     const int hit = hitTest(x, y);
     dragging = false;

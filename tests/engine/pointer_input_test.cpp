@@ -203,6 +203,41 @@ TEST_F(PointerTest, NothingHappensWhileCardsMoveOrOnceTheGameIsOver) {
   EXPECT_EQ(store.data->logPos, 0);
 }
 
+// Pyramid: 23-29 the open bottom row, 30 stock, 31 waste.
+TEST_F(PointerTest, NothingHappensWhileAStockActionDeals) {
+  auto b = dealBoard(game(392), 1, 392);
+  clearTable(*b);
+  setPile(*b, 30, "KS 5D");
+  setPile(*b, 23, "6C");
+  setPile(*b, 24, "7H");
+  tap(*b, touch(*b, 30, 1));
+  ASSERT_TRUE(b->stockBusy) << "the deal starts with the next frame";
+  drag(*b, touch(*b, 23, 0), touch(*b, 24, 0));
+  EXPECT_EQ(pileText(*b, 24), "7H") << "a pair made now would not be removed";
+  while (b->stockBusy) {
+    b->stockClickRedeal();
+    b->stockClickDeal();
+  }
+  drag(*b, touch(*b, 23, 0), touch(*b, 24, 0));
+  EXPECT_EQ(pileText(*b, 0), "7H 6C");
+}
+
+TEST_F(PointerTest, NothingHappensWhileAnAnimatedUndoOrRedoRuns) {
+  auto b = featured();
+  setPile(*b, 5, "9H 8S");
+  setPile(*b, 7, "9D");
+  setPile(*b, 9, "TC");
+  for (bool* running : {&b->undoRun, &b->redoRun}) {
+    *running = true;  // the button was pressed; its first step comes next frame
+    drag(*b, touch(*b, 7, 0), touch(*b, 9, 0));
+    tap(*b, touch(*b, 5, 1));
+    EXPECT_EQ(store.data->logPos, 0);
+    *running = false;
+  }
+  tap(*b, touch(*b, 5, 1));
+  EXPECT_EQ(pileText(*b, 7), "9D 8S");
+}
+
 // Klondike: 0-3 foundations, 4-10 columns, 11 stock, 12 waste.
 TEST_F(PointerTest, FaceDownTopCards) {
   auto b = dealBoard(game(291), 1, 291);
