@@ -34,8 +34,9 @@ class PlayTest : public ::testing::Test {
   void SetUp() override {
     BGameApp::Release();
     AppGameData::Release();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tablorum-play-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    dir_ =
+        std::filesystem::temp_directory_path() /
+        ("tablorum-play-fixture-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::create_directories(dir_);
     AppGameData::setWritableDirectory(dir_.string());
     AppSoundManager::Get()->setOutput(nullptr);
