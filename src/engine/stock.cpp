@@ -144,6 +144,22 @@ void Board::stockClickRedeal() {
   };
 
   int c = stockCursor;
+  // Cell 0 upward, the top card of each target until it is empty; past the
+  // last cell the redeal finishes with the shuffle.
+  auto gatherUpward = [&](bool chain, bool pairForm, bool chainReset) {
+    if (c >= n) {
+      stockCursor = -1;
+      finish(true, chainReset);
+      return;
+    }
+    if (c < 0) c = 0;
+    if (isTarget(*this, mask, c) && cells[c].len > 0) {
+      gather(c, chain, pairForm);
+      stockCursor = c;
+    } else {
+      stockCursor = c + 1;
+    }
+  };
   switch (mode) {
     case STOCK_REBASE:
       if (c >= n) {
@@ -207,18 +223,7 @@ void Board::stockClickRedeal() {
 
     case STOCK_ONE_EACH:
     case STOCK_ONE_EACH_NONEMPTY:
-      if (c >= n) {
-        stockCursor = -1;
-        finish(true, mode == STOCK_ONE_EACH);
-        return;
-      }
-      if (c < 0) c = 0;
-      if (isTarget(*this, mask, c) && cells[c].len > 0) {
-        gather(c, false, false);
-        stockCursor = c;
-      } else {
-        stockCursor = c + 1;
-      }
+      gatherUpward(false, false, mode == STOCK_ONE_EACH);
       return;
 
     default:
@@ -243,18 +248,7 @@ void Board::stockClickRedeal() {
     return;
   }
 
-  if (c >= n) {
-    stockCursor = -1;
-    finish(true);
-    return;
-  }
-  if (c < 0) c = 0;
-  if (isTarget(*this, mask, c) && cells[c].len > 0) {
-    gather(c, true, pairs);
-    stockCursor = c;
-  } else {
-    stockCursor = c + 1;
-  }
+  gatherUpward(true, pairs, true);
 }
 
 void Board::stockClickDeal() {
@@ -280,6 +274,18 @@ void Board::stockClickDeal() {
   };
 
   int c = stockCursor;
+  // Moves the cursor to the next cell, starting a new pass after the last
+  // one if the pass dealt something; false when the action is to end.
+  auto nextCell = [&]() {
+    c = c < -1 ? 0 : c + 1;
+    if (c >= n) {
+      if (!stockAgain) return false;
+      c = 0;
+      stockAgain = false;
+    }
+    stockCursor = c;
+    return true;
+  };
   switch (mode) {
     case STOCK_NOTHING:
       // Such a stock deals nothing; ending here keeps a redeal from leaving
@@ -355,16 +361,10 @@ void Board::stockClickDeal() {
         end(true, !skipEmpty);
         return;
       }
-      c = c < -1 ? 0 : c + 1;
-      if (c >= n) {
-        if (!stockAgain) {
-          end(true, !skipEmpty);
-          return;
-        }
-        c = 0;
-        stockAgain = false;
+      if (!nextCell()) {
+        end(true, !skipEmpty);
+        return;
       }
-      stockCursor = c;
       if (isTarget(*this, mask, c)) {
         if (!skipEmpty || cells[c].len > 0) deal(c, false);
         stockAgain = true;
@@ -394,16 +394,10 @@ void Board::stockClickDeal() {
     end();
     return;
   }
-  c = c < -1 ? 0 : c + 1;
-  if (c >= n) {
-    if (!stockAgain) {
-      end();
-      return;
-    }
-    c = 0;
-    stockAgain = false;
+  if (!nextCell()) {
+    end();
+    return;
   }
-  stockCursor = c;
   if (isTarget(*this, mask, c) && (mode != STOCK_SKIP_FULL || cells[c].len < cells[c].fullSize)) {
     deal(c, true);
     stockAgain = true;

@@ -1,46 +1,34 @@
 // tablorum-cli play's taps, end to end: pressed and released through the
 // board's pointer handlers at the tapped card.
 
-#include <sstream>
-
 #include "cli_run.h"
 
 namespace {
 
-std::string pileLine(const std::string& table, int pile) {
-  std::istringstream in(table);
-  const std::string prefix = "pile " + std::to_string(pile) + " ";
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) return line;
-  return {};
+// The table part of a play run's output, without its status line.
+std::string table(const CliRun& r) {
+  return r.out.substr(0, r.out.rfind("status "));
 }
 
-std::string statusLine(const std::string& out) {
-  size_t at = out.rfind("status ");
-  return at == std::string::npos ? std::string() : out.substr(at);
-}
-
-// Featured game, seed 5: pile 7 is KH 7H TS 4H, pile 4 is KC 8D 9C 3S.
+// Featured game, seed 5: pile 4 is KC 8D 9C 3S and 3S fits on pile 7's 4H.
 TEST(PlayCliTap, TapSendsTheCardToItsPlace) {
-  CliRun r = runCli("play 47 --seed 5", "tap 4 3\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(pileLine(r.out, 4), "pile 4 tableau : KC 8D 9C");
-  EXPECT_EQ(pileLine(r.out, 7), "pile 7 tableau : KH 7H TS 4H 3S");
-  EXPECT_EQ(statusLine(r.out), "status moves 1 done 0 percent 0 score 0 won 0\n");
+  CliRun tapped = runCli("play 47 --seed 5", "tap 4 3\n");
+  EXPECT_EQ(tapped.status, 0) << tapped.err;
+  EXPECT_EQ(tapped.out, runCli("play 47 --seed 5", "move 7 4 3\n").out)
+      << "the tap makes the move to the card's best place";
 
   CliRun lower = runCli("play 47 --seed 5", "tap 4 1\n");
   EXPECT_EQ(lower.status, 0) << lower.err;
-  EXPECT_EQ(pileLine(lower.out, 4), "pile 4 tableau : KC 8D 9C 3S") << "8D cannot move alone";
-  EXPECT_EQ(statusLine(lower.out), "status moves 0 done 0 percent 0 score -10 won 0\n")
-      << "a tap with no destination is a wrong tap";
+  EXPECT_EQ(table(lower), table(runCli("play 47 --seed 5", ""))) << "8D cannot move alone";
+  EXPECT_NE(lower.out.find("status moves 0 done 0 percent 0 score -10 won 0"), std::string::npos)
+      << "a tap with no destination is a wrong tap: " << lower.out;
 }
 
 // Klondike, seed 1: pile 11 the stock, pile 12 the waste.
 TEST(PlayCliTap, StockTapDealsOneCard) {
   CliRun r = runCli("play 291 --seed 1", "stock 11\nstock 11\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(pileLine(r.out, 12), "pile 12 waste : 6C 6D");
-  EXPECT_EQ(statusLine(r.out), "status moves 2 done 0 percent 0 score 0 won 0\n");
+  EXPECT_NE(r.out.find("pile 12 waste : 6C 6D\nstatus moves 2 "), std::string::npos) << r.out;
 }
 
 TEST(PlayCliTap, BadTapsAreReportedAndChangeNothing) {

@@ -3,21 +3,19 @@
 // game screen: presses, moves and releases at table coordinates.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "catalogue/game_type.h"
 #include "engine/board.h"
+#include "engine/engine_fixture.h"
 #include "engine/layout.h"
 #include "engine/pointer_input.h"
 #include "engine/table_text.h"
 #include "runtime/frame_step.h"
 #include "runtime/game_logic.h"
+#include "runtime/runtime_fixture.h"
 #include "runtime/sound_manager.h"
 #include "runtime/toolbar.h"
 
@@ -29,49 +27,24 @@ inline uint64_t clockForSeed(uint32_t seed) {
   return static_cast<uint32_t>((seed - 265620371u) * inverse);
 }
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public RuntimeTest {
  protected:
   void SetUp() override {
-    BGameApp::Release();
-    AppGameData::Release();
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("tablorum-play-fixture-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    std::filesystem::create_directories(dir_);
-    AppGameData::setWritableDirectory(dir_.string());
+    RuntimeTest::SetUp();
+    quiet();
+  }
+  // Long games: no recording of sounds, effects or trace lines.
+  void quiet() {
     AppSoundManager::Get()->setOutput(nullptr);
-    attach();
-  }
-  void TearDown() override {
-    BGameApp::Release();
-    AppGameData::Release();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  void attach() {
-    data = AppGameData::Get();
-    logic = BGameApp::Get()->GetLogic();
     logic->clock = clock_;
     logic->effects = nullptr;
     logic->trace = nullptr;
-    board = logic->board;
   }
 
   // A counted new deal of `game` from board seed `seed`, as New starts it.
   void startCounted(int game, uint32_t seed) {
     nextClock() = clockForSeed(seed);
-    data->curGame = data->selGame = game;
-    data->dealt = 0;
-    data->replayDeal = 0;
-    logic->Reset();
-  }
-  // The same deal again, not counted.
-  void startReplay(int game, uint32_t seed) {
-    data->curGame = data->selGame = game;
-    data->dealt = 0;
-    data->replayDeal = 1;
-    data->dealSeed = static_cast<int32_t>(seed);
-    logic->Reset();
+    startNew(game);
   }
   // Leaves the game as the game screen does and starts it again from the files.
   void saveAndResume() {
@@ -80,8 +53,11 @@ class PlayTest : public ::testing::Test {
     data->RecordSave();
     BGameApp::Release();
     AppGameData::Release();
-    attach();
-    logic->Reset();
+    data = AppGameData::Get();
+    logic = BGameApp::Get()->GetLogic();
+    board = logic->board;
+    quiet();
+    startContinue();
   }
 
   // A finger on card `index` of `pile`; false if no part of it shows.
@@ -114,18 +90,12 @@ class PlayTest : public ::testing::Test {
   }
   int idle(int maxFrames = 20000) { return stepUntilIdle(*logic, maxFrames); }
 
-  AppGameData* data = nullptr;
-  BGameLogic* logic = nullptr;
-  Board* board = nullptr;
-
  private:
   static uint64_t& nextClock() {
     static uint64_t value = 0;
     return value;
   }
   static uint64_t clock_() { return nextClock(); }
-  std::filesystem::path dir_;
-  static inline int counter_ = 0;
 };
 
 // The cards on the table, as counts by card byte.
@@ -134,16 +104,4 @@ inline std::array<int, 256> cardCounts(const Board& b) {
   for (int i = 0; i < b.cellCount(); ++i)
     for (int j = 0; j < b.cell(i).len; ++j) ++counts[static_cast<uint8_t>(b.cell(i).card[j])];
   return counts;
-}
-
-// Cards of a pile as text, e.g. "AH #2S".
-inline std::string pileText(const Board& b, int pile) {
-  std::string s;
-  const Tcell& c = b.cell(pile);
-  for (int i = 0; i < c.len; ++i) {
-    if (i) s += ' ';
-    if (c.hidden[i]) s += '#';
-    s += cardText(c.card[i]);
-  }
-  return s;
 }
