@@ -67,10 +67,14 @@ class TortureTest : public PlayTest, public ::testing::WithParamInterface<int> {
 
 bool TortureTest::legalDrag() {
   std::vector<std::array<int, 3>> legal;
-  for (int s = 0; s < board->cellCount(); ++s)
-    for (int f = 0; f < board->cell(s).len; ++f)
+  for (int s = 0; s < board->cellCount(); ++s) {
+    const Tcell& p = board->cell(s);
+    int f = p.len;
+    while (f > 0 && !p.hidden[f - 1]) --f;  // face-down cards never move
+    for (; f < p.len; ++f)
       for (int d = 0; d < board->cellCount(); ++d)
         if (d != s && board->testMove(d, s, f, 0)) legal.push_back({d, s, f});
+  }
   if (legal.empty()) return false;
   const auto [d, s, f] = legal[below(static_cast<int>(legal.size()))];
   note("drag " + std::to_string(s) + ":" + std::to_string(f) + " -> " + std::to_string(d));
