@@ -2,6 +2,8 @@
 // the cards and carry the move out when they land. Without a host, or when
 // the queue refuses, the move is carried out at once.
 
+#include <cstring>
+
 #include "engine/board.h"
 
 const AnimationSpeed animation[5] = {{0, 0}, {80, 1}, {120, 1}, {50, 1}, {50, 1}};
@@ -78,9 +80,6 @@ void Board::animate(int dst, int src, int from, int speed) {
 }
 
 void Board::hideSprite() {
-  for (int i = 0; i < cells.len; ++i) {
-    Tcell& c = cells[i];
-    for (int k = 0; k < MAX_PILE_CARDS; ++k) c.glow[k] = false;
-  }
+  for (int i = 0; i < cells.len; ++i) std::memset(cells[i].glow, 0, sizeof cells[i].glow);
   if (BoardEffects* e = drawing()) e->hideSprites();
 }
