@@ -24,6 +24,16 @@ const Command COMMANDS[] = {
      "                            tap PILE INDEX, stock PILE, undo, redo, undoall, redoall,\n"
      "                            frames K, moves; then the table\n"
      "                            and 'status moves M done D percent P score S won 0|1'"},
+    {"solve", cmdSolve,
+     "solve GAME --seed N [--max-states K] [--max-seconds S]\n"
+     "                          search for a winning line, seeing face-down cards: prints\n"
+     "                            'result solved|unsolved|unknown', 'states', 'seconds' and,\n"
+     "                            when solved, the line as actions play reads\n"
+     "                            (defaults: 1000000 states, 60 seconds)"},
+    {"survey", cmdSurvey,
+     "survey GAME --seeds A-B [--max-states K] [--max-seconds S]\n"
+     "                          solve every seed from A to B, one thread per core: a line a\n"
+     "                            seed and a summary (defaults: 1000000 states, 1 second)"},
 };
 
 void printHelp(FILE* out) {

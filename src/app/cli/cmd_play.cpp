@@ -121,6 +121,10 @@ const PlayAction ACTIONS[] = {
     {"moves", 0, actMoves},     {"tap", 2, actTap},         {"stock", 1, actStock},
 };
 
+// The header lines of tablorum-cli solve, read and ignored, so that its
+// output replays as it stands.
+const char* const SOLVE_HEADERS[] = {"result", "states", "seconds", "solver"};
+
 bool parseLong(const std::string& text, long& value) {
   if (text.empty()) return false;
   errno = 0;
@@ -136,6 +140,8 @@ std::string runLine(PlayContext& c, const std::string& line) {
   in >> word;
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
+  for (const char* header : SOLVE_HEADERS)
+    if (word == header) return {};
   for (const PlayAction& a : ACTIONS) {
     if (word != a.name) continue;
     if (static_cast<int>(words.size()) != a.operands)

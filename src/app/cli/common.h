@@ -45,3 +45,5 @@ int cmdList(const Args& args);
 int cmdDeal(const Args& args);
 int cmdMoves(const Args& args);
 int cmdPlay(const Args& args);
+int cmdSolve(const Args& args);
+int cmdSurvey(const Args& args);

@@ -1,0 +1,138 @@
+// solve and survey: the solver on one deal, and on a range of seeds in
+// parallel. The output of solve replays in tablorum-cli play as it stands.
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/cli/common.h"
+#include "solver/solver.h"
+#include "solver/survey.h"
+
+namespace {
+
+constexpr double MAX_SECONDS_LIMIT = 86400;
+constexpr uint64_t MAX_STATES_LIMIT = 1000000000;
+
+// GAME, then options that each take a value; every option at most once.
+bool checkOptions(const Args& args, std::initializer_list<const char*> known, int& exitCode) {
+  for (size_t i = 1; i < args.size(); i += 2) {
+    bool isKnown = false;
+    for (const char* k : known) isKnown = isKnown || args[i] == k;
+    if (!isKnown) {
+      exitCode = usageError("unknown argument '" + args[i] + "'");
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      exitCode = usageError(args[i] + " wants a value");
+      return false;
+    }
+    for (size_t j = 1; j < i; j += 2) {
+      if (args[j] == args[i]) {
+        exitCode = usageError(args[i] + " is given twice");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool parseSeconds(const std::string& text, double& value) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return errno == 0 && end && *end == 0 && std::isfinite(value) && value > 0 &&
+         value <= MAX_SECONDS_LIMIT;
+}
+
+bool parseStates(const std::string& text, uint64_t& value) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  value = std::strtoull(text.c_str(), nullptr, 10);
+  return value >= 1 && value <= MAX_STATES_LIMIT;
+}
+
+// --max-states and --max-seconds, where given.
+bool parseLimits(const Args& args, SolveLimits& limits, int& exitCode) {
+  std::string text;
+  if (findOption(args, "--max-states", text) && !parseStates(text, limits.maxStates)) {
+    exitCode = usageError("--max-states wants a number from 1 to " +
+                          std::to_string(MAX_STATES_LIMIT) + ", not '" + text + "'");
+    return false;
+  }
+  if (findOption(args, "--max-seconds", text) && !parseSeconds(text, limits.maxSeconds)) {
+    exitCode =
+        usageError("--max-seconds wants a number above 0 and up to 86400, not '" + text + "'");
+    return false;
+  }
+  return true;
+}
+
+// The game of a command, which must be one tablorum-cli play can deal.
+bool playableGame(int game) {
+  if (playableEntry(game)) return true;
+  std::fprintf(stderr,
+               "tablorum-cli: game %d has no description naming a game with piles to deal\n", game);
+  return false;
+}
+
+}  // namespace
+
+int cmdSolve(const Args& args) {
+  GameSeed gs;
+  int code = 0;
+  if (!parseGameSeed(args, gs, code)) return code;
+  if (!checkOptions(args, {"--seed", "--max-states", "--max-seconds"}, code)) return code;
+  SolveLimits limits;
+  limits.maxSeconds = 60;
+  if (!parseLimits(args, limits, code)) return code;
+  if (!playableGame(gs.game)) return 1;
+
+  const SolveResult r = solveDeal(gs.game, gs.seed, limits);
+  std::printf("result %s\n", outcomeWord(r.outcome));
+  std::printf("states %llu\n", static_cast<unsigned long long>(r.states));
+  std::printf("seconds %.3f\n", r.seconds);
+  std::printf("solver thoughtful: it sees every card, face-down ones included\n");
+  for (const SolverAction& a : r.line) std::printf("%s\n", actionText(a).c_str());
+  return 0;
+}
+
+int cmdSurvey(const Args& args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0)
+    return usageError("missing GAME (a catalogue index or name)");
+  const int game = parseGame(args[0]);
+  if (game < 0) return usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
+  int code = 0;
+  if (!checkOptions(args, {"--seeds", "--max-states", "--max-seconds"}, code)) return code;
+  std::string range;
+  if (!findOption(args, "--seeds", range)) return usageError("missing --seeds A-B");
+  const size_t dash = range.find('-');
+  uint32_t first = 0, last = 0;
+  if (dash == std::string::npos || !parseUint32(range.substr(0, dash), first) ||
+      !parseUint32(range.substr(dash + 1), last) || last < first)
+    return usageError("--seeds wants a range A-B of seeds with A <= B, not '" + range + "'");
+  SolveLimits limits;
+  limits.maxSeconds = 1;
+  if (!parseLimits(args, limits, code)) return code;
+  if (!playableGame(game)) return 1;
+
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::printf("survey %d %s seeds %u-%u max-states %llu max-seconds %g threads %u\n", game,
+              BGameType[game].name, first, last, static_cast<unsigned long long>(limits.maxStates),
+              limits.maxSeconds, threads);
+  std::fflush(stdout);
+  const std::vector<SurveyEntry> entries =
+      surveySeeds(game, first, last, limits, threads, [](const SurveyEntry& e) {
+        std::printf("seed %u %s states %llu seconds %.3f actions %zu\n", e.seed,
+                    outcomeWord(e.outcome), static_cast<unsigned long long>(e.states), e.seconds,
+                    e.lineLength);
+        std::fflush(stdout);
+      });
+  const SurveySummary s = summarise(entries);
+  std::printf("summary solved %d unsolved %d unknown %d median-seconds %.3f max-seconds %.3f\n",
+              s.solved, s.unsolved, s.unknown, s.medianSeconds, s.maxSeconds);
+  return 0;
+}

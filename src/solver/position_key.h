@@ -1,0 +1,50 @@
+#pragma once
+// A compact key of a table for the solver's transposition table: the cards
+// and faces of every pile, the passes of piles with limited redeals, the deal
+// generator (stock shuffles draw from it) and the two flags that steer
+// automatic play. Piles that nothing tells apart (same rules, not covered,
+// linked or dealt to) are keyed as a set, so two tables that differ only by
+// which of them holds what share one key.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Board;
+class SolverTable;
+
+struct PositionKey {
+  uint64_t lo = 0;
+  uint64_t hi = 0;
+  bool operator==(const PositionKey& o) const { return lo == o.lo && hi == o.hi; }
+};
+
+class PositionHasher {
+ public:
+  // Sorts the piles of the dealt board into classes of interchangeable piles.
+  explicit PositionHasher(const Board& board);
+
+  PositionKey key(const SolverTable& table) const;
+
+  // The first pile of the class of `pile`; a pile of its own is its own.
+  int classOf(int pile) const { return class_[pile]; }
+  bool interchangeable(int a, int b) const { return a != b && class_[a] == class_[b]; }
+
+ private:
+  std::vector<int> class_;
+  std::vector<bool> keysPasses_;
+};
+
+// The set of keys seen, open addressing in a power-of-two table.
+class KeySet {
+ public:
+  KeySet();
+  // Adds the key; false when it was there already.
+  bool insert(PositionKey key);
+  size_t size() const { return size_; }
+
+ private:
+  void grow();
+  std::vector<PositionKey> slots_;
+  size_t size_ = 0;
+};

@@ -1,0 +1,234 @@
+#include "solver/solver_table.h"
+
+#include <cstring>
+
+#include "catalogue/board_type.h"
+#include "catalogue/lookup.h"
+
+namespace {
+
+// tablorum-cli play gives every action this many frames to come to rest.
+constexpr int PLAY_FRAME_LIMIT = 10000;
+// A card slides for at most this many frames before it lands (the slowest
+// animation speed); the solver's frames land every card on the next frame.
+constexpr int SLIDE_FRAMES = 12;
+
+}  // namespace
+
+std::string actionText(const SolverAction& action) {
+  switch (action.kind) {
+    case SolverAction::Move:
+      return "move " + std::to_string(action.a) + " " + std::to_string(action.b) + " " +
+             std::to_string(action.c);
+    case SolverAction::Tap:
+      return "tap " + std::to_string(action.a) + " " + std::to_string(action.b);
+    case SolverAction::Stock:
+      return "stock " + std::to_string(action.a);
+  }
+  return {};
+}
+
+bool playableEntry(int game) {
+  if (game < 0 || game >= CATALOGUE_GAMES) return false;
+  const BGAMETYPE& record = BGameType[game];
+  if (record.groupCount < 1 || record.cardCount <= 0) return false;
+  // The game runtime finds the game by its description's name, which may
+  // fill its field without a terminator.
+  char name[sizeof BOARDTYPE::name + 1] = {};
+  std::memcpy(name, BoardType[game].name, sizeof BOARDTYPE::name);
+  return findGameType(name) == &record;
+}
+
+// The animation queue of the solver's table: every queued move lands at the
+// start of the next frame, in order, as the runtime's queue lands them a few
+// frames later. In between, the runtime's frames change nothing.
+class SolverTable::FrameHost : public BoardHost {
+ public:
+  static constexpr int CAPACITY = 16;
+
+  struct Entry {
+    MoveEventRequest request;
+    bool landed = false;  // carried out when it was queued
+  };
+
+  void attach(Board* board) { board_ = board; }
+
+  bool eventsPending() const override { return count_ > 0; }
+
+  bool queueMoveEvent(const MoveEventRequest& r) override {
+    Board& b = *board_;
+    if (r.dst < 0 || r.dst >= b.cellCount() || r.src < 0 || r.src >= b.cellCount()) return false;
+    if (count_ == CAPACITY) return false;
+    Entry& e = ring_[(head_ + count_) % CAPACITY];
+    e.request = r;
+    e.landed = false;
+    ++count_;
+    if (r.dst == r.src) {
+      // Nothing slides: the runtime carries it out at once and retires the
+      // event on the next frame.
+      MoveEventRequest now = r;
+      now.retest = false;
+      now.counted = r.retest || r.counted;
+      b.finishMoveEvent(now);
+      e.landed = true;
+    }
+    return true;
+  }
+
+  // Lands the oldest event; returns whether there was one.
+  bool landOldest() {
+    if (count_ == 0) return false;
+    Entry e = ring_[head_];
+    head_ = (head_ + 1) % CAPACITY;
+    --count_;
+    if (!e.landed) board_->finishMoveEvent(e.request);
+    return true;
+  }
+
+ private:
+  Board* board_ = nullptr;
+  Entry ring_[CAPACITY];
+  int head_ = 0;
+  int count_ = 0;
+};
+
+SolverTable::SolverTable(int game, uint32_t seed) : game_(game), seed_(seed) {
+  store_ = std::make_unique<AppGameData>();
+  store_->initialise();
+  store_->curGame = store_->selGame = game;
+  store_->finished = 0;  // a game in progress
+  host_ = std::make_unique<FrameHost>();
+  board_ = std::make_unique<Board>(nullptr, store_.get());
+  host_->attach(board_.get());
+  board_->host = host_.get();
+  board_->seed = seed;
+  board_->newGame(&BGameType[game]);
+}
+
+SolverTable::~SolverTable() {
+  if (board_) board_->host = nullptr;
+}
+
+TableMark SolverTable::mark() const {
+  TableMark m;
+  m.logPos = store_->logPos;
+  m.moves = board_->moves;
+  m.autoPending = board_->autoPending;
+  m.finished = store_->finished;
+  return m;
+}
+
+bool SolverTable::playBackSuppressed() const {
+  const int pos = store_->safeLogPos();
+  if (pos < 1) return false;
+  const MoveRecord& last = store_->moveLog[pos - 1];
+  const Board& b = *board_;
+  return last.src >= 0 && last.src < b.cellCount() && last.dst >= 0 && last.dst < b.cellCount() &&
+         b.cell(last.src).kind == KIND_FOUNDATION && b.cell(last.dst).kind != KIND_FOUNDATION;
+}
+
+// One frame of the game runtime, in its order: the oldest queued move lands,
+// the stock action advances, automatic filling and then automatic play may
+// queue a move, and the status notices a win.
+void SolverTable::frame() {
+  Board& b = *board_;
+  AppGameData& g = *store_;
+  host_->landOldest();
+  b.stockClickRedeal();
+  b.stockClickDeal();
+  if (!host_->eventsPending() && b.autoPending && !b.stockDealing && !b.stockRedealing)
+    b.autoPlay0(0);
+  if (!g.autoPlayOff && !host_->eventsPending() && b.autoPending && !b.stockDealing &&
+      !b.stockRedealing)
+    b.autoPlay1(0);
+  if (!g.finished && won()) g.finished = 1;
+}
+
+// Steps frames as tablorum-cli play does after each action: until nothing
+// is in motion and automatic play has had a frame that changed nothing.
+bool SolverTable::settle() {
+  Board& b = *board_;
+  const AppGameData& g = *store_;
+  int frames = 0;
+  bool autoMayAct = b.autoPending;
+  auto busy = [&] {
+    return host_->eventsPending() || b.stockBusy || b.stockDealing || b.stockRedealing;
+  };
+  while (busy() || autoMayAct) {
+    const int logPos = g.logPos;
+    const int moves = b.moves;
+    const bool landing = host_->eventsPending();
+    frame();
+    frames += landing ? 1 + SLIDE_FRAMES : 1;
+    if (frames > PLAY_FRAME_LIMIT) return false;
+    autoMayAct = b.autoPending && (g.logPos != logPos || b.moves != moves);
+  }
+  return true;
+}
+
+SolverTable::Played SolverTable::apply(const SolverAction& action) {
+  Board& b = *board_;
+  const TableMark before = mark();
+  const int n = b.cellCount();
+  bool acted = false;
+  switch (action.kind) {
+    case SolverAction::Move:
+      if (action.a < 0 || action.a >= n || action.b < 0 || action.b >= n || action.a == action.b)
+        return Played::Nothing;
+      acted = b.moveup(action.a, action.b, action.c);
+      break;
+    case SolverAction::Tap:
+      acted = b.unhide(action.a, action.b);
+      break;
+    case SolverAction::Stock: {
+      if (action.a < 0 || action.a >= n || b.cell(action.a).kind != KIND_STOCK)
+        return Played::Nothing;
+      const Tcell& stock = b.cell(action.a);
+      if (stock.startLock == START_LOCK && !b.anyFoundationHoldsCard()) return Played::Nothing;
+      b.stockClickSet(action.a);
+      // The bookkeeping of a player's tap, as the pointer input does it.
+      b.autoPending = true;
+      b.effectsOn = true;
+      b.chainSpeed = 1;
+      b.chainCount = 0;
+      b.scoreCombo = 0;
+      acted = true;
+      break;
+    }
+  }
+  if (!acted) return Played::Nothing;
+  if (!settle()) {
+    undoTo(before);
+    return Played::Unsettled;
+  }
+  if (store_->logPos == before.logPos) {
+    undoTo(before);
+    return Played::Nothing;
+  }
+  return Played::Done;
+}
+
+void SolverTable::undoTo(const TableMark& m) {
+  Board& b = *board_;
+  AppGameData& g = *store_;
+  // Each record is the recipe of its own reversal; while the board is
+  // undoing, nothing is logged and shuffles run backwards.
+  ++b.undoing;
+  while (g.logPos > m.logPos) {
+    --g.logPos;
+    const MoveRecord r = g.moveLog[g.logPos];
+    b.move1(r.src, r.dst, r.back);
+    if (r.unhid && r.src >= 0 && r.src < b.cellCount()) {
+      Tcell& s = b.cell(r.src);
+      if (r.from >= 1 && r.from - 1 < s.len) {
+        s.hidden[r.from - 1] = true;
+        if (s.kind != KIND_STOCK) --b.unhideCount;
+      }
+    }
+  }
+  --b.undoing;
+  b.moves = m.moves;
+  b.autoPending = m.autoPending;
+  g.finished = m.finished;
+  b.stockBusy = b.stockDealing = b.stockRedealing = false;
+}

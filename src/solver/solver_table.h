@@ -1,0 +1,87 @@
+#pragma once
+// The solver's own table: a board with a store of its own, dealt exactly as
+// tablorum-cli deal deals it, on which a player's actions are carried out and
+// then settled frame by frame the way the game runtime settles them (stock
+// steps, automatic filling, automatic play to the foundations). A line found
+// on this table therefore replays move for move in tablorum-cli play. Nothing
+// here touches the player's store, the statistics or the layout globals.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/board.h"
+
+// One action of a player, in the input form of tablorum-cli play.
+struct SolverAction {
+  enum Kind : uint8_t {
+    Move,   // "move DST SRC FROM": a drop of the cards of SRC from FROM onto DST
+    Tap,    // "tap PILE INDEX": a tap that turns the face-down top card up
+    Stock,  // "stock PILE": a tap on a stock
+  };
+  Kind kind = Move;
+  int16_t a = 0;  // move: destination; tap and stock: the pile
+  int16_t b = 0;  // move: source; tap: the card
+  int16_t c = 0;  // move: the lowest card that moves
+};
+
+std::string actionText(const SolverAction& action);
+
+// Enough of the table's bookkeeping to take it back to this point.
+struct TableMark {
+  int32_t logPos = 0;
+  int32_t moves = 0;
+  bool autoPending = false;
+  uint8_t finished = 0;
+};
+
+// Whether catalogue entry `game` can be dealt and played by tablorum-cli play:
+// it has piles and cards, and its description names it.
+bool playableEntry(int game);
+
+class SolverTable {
+ public:
+  // Deals entry `game` (which must be playable) from the board seed `seed`.
+  SolverTable(int game, uint32_t seed);
+  ~SolverTable();
+  SolverTable(const SolverTable&) = delete;
+  SolverTable& operator=(const SolverTable&) = delete;
+
+  Board& board() { return *board_; }
+  const Board& board() const { return *board_; }
+  AppGameData& store() { return *store_; }
+  int game() const { return game_; }
+  uint32_t seed() const { return seed_; }
+
+  TableMark mark() const;
+
+  enum class Played {
+    Done,       // the action changed the table, which has settled
+    Nothing,    // the action was refused or changed nothing
+    Unsettled,  // the table would still be moving after play's frame limit
+  };
+  // Carries the action out as a player's drop or tap would, then steps frames
+  // until nothing moves. Unless Done, the table is left as it was.
+  Played apply(const SolverAction& action);
+
+  // Takes back every logged record after `m`, and its counters.
+  void undoTo(const TableMark& m);
+
+  bool won() const { return board_->gameType && board_->checkFinish(); }
+  bool logFull() const { return board_->logFull(); }
+
+  // The last record took a card from a foundation to another pile: automatic
+  // play then leaves the table alone on the next frames.
+  bool playBackSuppressed() const;
+
+ private:
+  class FrameHost;
+  void frame();
+  bool settle();
+
+  int game_;
+  uint32_t seed_;
+  std::unique_ptr<AppGameData> store_;
+  std::unique_ptr<FrameHost> host_;
+  std::unique_ptr<Board> board_;
+};
