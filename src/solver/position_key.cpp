@@ -30,12 +30,52 @@ bool namesFirstBase(int32_t w) {
   return ruleRank(w) == 17;  // "same base": the first such pile in order counts
 }
 
+// Whether pile `d` can never take a card from foundation `f`: its building
+// rule takes nothing or only from other kinds, or what leaves `f` may only go
+// to other kinds.
+bool neverTakesFrom(const Tcell& d, const Tcell& f) {
+  const bool sameKind = d.kind == f.kind && d.sameKindRule != 0;
+  const int32_t w = sameKind ? d.sameKindRule : d.rule;
+  const int fromKinds = ruleKinds(w);
+  if (fromKinds != 0 && (fromKinds & (1 << KIND_FOUNDATION)) == 0) return true;
+  const int toKinds = ruleKinds(f.outRule);
+  if (!sameKind && toKinds != 0 && (toKinds & (1 << d.kind)) == 0) return true;
+  // Rank "no" refuses every card on the empty pile, sequence "no" on a card;
+  // only a face-down top card that takes anything would let one in.
+  return ruleRank(w) == 14 && ruleSeq(w) == 1 && d.hiddenTop != 2 && d.hiddenTop != 3;
+}
+
 }  // namespace
 
 PositionHasher::PositionHasher(const Board& board) {
   const int n = board.cellCount();
   class_.resize(n);
   keysPasses_.resize(n);
+  sink_.assign(n, false);
+  // A game won by finished piles looks at every card of every pile.
+  if (board.finishMode != 2) {
+    bool gathersAll = false;
+    int gatheredKinds = 0;
+    for (int i = 0; i < n; ++i) {
+      const Tcell& p = board.cell(i);
+      if (p.kind != KIND_STOCK) continue;
+      if (p.stockDeal == STOCK_REBASE || p.stockDeal == STOCK_BOTTOM_TO_TOP) gathersAll = true;
+      if (p.redeals != 0) gatheredKinds |= board.chooseDest(i);  // a redeal gathers its targets
+    }
+    for (int f = 0; f < n && !gathersAll; ++f) {
+      const Tcell& fd = board.cell(f);
+      if (fd.kind != KIND_FOUNDATION || fd.autoFill > 0 ||
+          (gatheredKinds & (1 << KIND_FOUNDATION)) != 0)
+        continue;
+      bool sink = true;
+      for (int d = 0; d < n && sink; ++d) {
+        const Tcell& p = board.cell(d);
+        if (p.linkRule != 0 && p.link == f) sink = false;  // its cards are looked at
+        if (d != f && !neverTakesFrom(p, fd)) sink = false;
+      }
+      sink_[f] = sink;
+    }
+  }
   for (int i = 0; i < n; ++i) {
     class_[i] = i;
     const Tcell& p = board.cell(i);
@@ -91,10 +131,16 @@ PositionKey PositionHasher::key(const SolverTable& table) const {
     const Tcell& p = b.cell(i);
     uint64_t h1 = 0xcbf29ce484222325ULL ^ static_cast<uint64_t>(p.len);
     uint64_t h2 = 0x84222325cbf29ce4ULL + static_cast<uint64_t>(p.len);
-    for (int k = 0; k < p.len; ++k) {
+    auto add = [&](int k) {
       const uint64_t v = static_cast<uint8_t>(p.card[k]) | (p.hidden[k] ? 0x80u : 0u);
       h1 = (h1 ^ v) * 0x100000001b3ULL;
       h2 = (h2 + v) * 0x9e3779b97f4a7c15ULL;
+    };
+    if (sink_[i] && p.len > 2) {
+      add(0);
+      add(p.len - 1);
+    } else {
+      for (int k = 0; k < p.len; ++k) add(k);
     }
     if (keysPasses_[i]) {
       h1 ^= static_cast<uint64_t>(p.passCount) << 40;

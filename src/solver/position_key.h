@@ -2,9 +2,11 @@
 // A compact key of a table for the solver's transposition table: the cards
 // and faces of every pile, the passes of piles with limited redeals, the deal
 // generator (stock shuffles draw from it) and the two flags that steer
-// automatic play. Piles that nothing tells apart (same rules, not covered,
-// linked or dealt to) are keyed as a set, so two tables that differ only by
-// which of them holds what share one key.
+// automatic play. Of a foundation that no card can ever leave, only the size
+// and the bottom and top cards are keyed: the order in which the cards
+// between came there changes nothing that follows. Piles that nothing tells apart (same rules, not
+// covered, linked or dealt to) are keyed as a set, so two tables that differ only by which of them
+// holds what share one key.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +35,8 @@ class PositionHasher {
  private:
   std::vector<int> class_;
   std::vector<bool> keysPasses_;
+  // Foundations no card ever leaves: only their size, bottom and top count.
+  std::vector<bool> sink_;
 };
 
 // The set of keys seen, open addressing in a power-of-two table.

@@ -1,9 +1,14 @@
 // A best-first search over tables. Each table reached is kept as a node:
-// its parent, the action that led to it and the log position after it, so
-// that any node can be brought back by taking the log back to the common
-// ancestor and playing the path down again. The node whose table looks most
-// promising is expanded next; a transposition table of table keys makes sure
-// each table is expanded once, so an exhausted queue proves the deal lost.
+// its parent, the action that led to it, the log position after it and the
+// records its action logged, so that any node can be brought back by taking
+// the log back to the common ancestor and carrying the records of the path
+// out again. A transposition table of table keys makes sure each table is
+// expanded once, so running out of nodes proves the deal lost.
+//
+// How promising a table looks is a matter of taste, and a taste that suits
+// one deal leads another astray for a long time. So every node is valued by
+// a few tastes and waits in one queue per taste, and the search takes its
+// next node from each queue in turn.
 
 #include "solver/solver.h"
 
@@ -28,24 +33,74 @@ const char* outcomeWord(SolveOutcome outcome) {
 
 namespace {
 
-// How a table is valued: done cards most, then what stands in their way.
-constexpr int W_DONE = 60;
-constexpr int W_HIDDEN = 12;  // a face-down card outside the stock
-constexpr int W_BREAK = 6;    // a card that does not build on the one below it
-constexpr int W_BLOCKER = 4;  // a card lying on a lower card
-constexpr int W_EMPTY_CELL = 8;
-constexpr int W_EMPTY_PILE = 16;
+// What a table shows that a taste may weigh.
+struct Features {
+  int done = 0;      // cards done
+  int hidden = 0;    // face-down cards outside the stock
+  int breaks = 0;    // cards that do not build on the one below them
+  int blockers = 0;  // cards lying on a lower card
+  int emptyCells = 0;
+  int emptyPiles = 0;  // empty piles, other than free cells, that take cards
+  int nextDepth = 0;   // cards above the next card of each foundation
+  // Cards still in a stock that deals onto the tableau: dealt, each lands on
+  // a card it does not build on, so each counts as a break to come, and the
+  // deal itself is no loss.
+  int undealt = 0;
+};
+
+struct Taste {
+  int done, hidden, breaks, blocker, emptyCell, emptyPile, next;
+  int value(const Features& f) const {
+    return f.done * done - f.hidden * hidden - (f.breaks + f.undealt) * breaks -
+           f.blockers * blocker + f.emptyCells * emptyCell + f.emptyPiles * emptyPile -
+           f.nextDepth * next;
+  }
+};
+
+// Found by surveys of Freecell and Klondike deals: each wins deals the
+// others are slow at.
+constexpr Taste TASTES[] = {
+    {30, 12, 4, 8, 20, 40, 10},  // spaces and the next cards
+    {20, 12, 0, 4, 20, 40, 10},  // the same, caring less for order
+    {60, 12, 6, 4, 8, 16, 5},    // done cards first
+    {30, 12, 10, 0, 20, 40, 0},  // tidy piles
+    {30, 12, 4, 8, 20, 40, 0},   // spaces, wherever the next cards are
+};
+constexpr int TASTE_COUNT = sizeof TASTES / sizeof TASTES[0];
+
+// The short searches: tables each search may reach in the first round, and
+// rounds, each with twice the tables of the one before.
+constexpr uint64_t QUICK_ROUND_STATES = 4000;
+constexpr int QUICK_ROUNDS = 2;
 
 // Ties between equally valued tables go to the action of the kind a player
 // tries first: to a foundation, then one that turns a card.
 constexpr int ACTION_STEPS = 16;
+// Moves that take a card back from a foundation are rarely wanted: a node
+// tries them only once it comes up again, this much lower.
+constexpr int FOUNDATION_BACK_PENALTY = 1000;
+// The next card of a foundation that is nowhere in sight counts as this deep.
+constexpr int NOT_IN_SIGHT = 20;
 
 using Clock = std::chrono::steady_clock;
 
+double secondsSince(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
 class Search {
  public:
-  Search(SolverTable& table, const SolveLimits& limits)
-      : table_(table), limits_(limits), hasher_(table.board()), start_(Clock::now()) {}
+  // Values nodes by the tastes from `firstTaste` on, `tasteCount` of them,
+  // and stops after `maxStates` tables.
+  Search(SolverTable& table, const PositionHasher& hasher, const SolveLimits& limits,
+         int firstTaste, int tasteCount, uint64_t maxStates)
+      : table_(table),
+        limits_(limits),
+        hasher_(hasher),
+        firstTaste_(firstTaste),
+        tasteCount_(tasteCount),
+        maxStates_(maxStates),
+        start_(Clock::now()) {}
 
   SolveResult run();
 
@@ -55,7 +110,16 @@ class Search {
     int32_t depth;
     SolverAction via;
     TableMark after;
-    bool suppressed;  // automatic play was held back after this node's last record
+    uint32_t records;  // where the records of `via` start in records_
+    bool suppressed;   // automatic play was held back after this node's last record
+    bool expanded;
+    bool foundationBackTried;
+  };
+  struct Open {
+    int64_t priority;
+    int32_t node;
+    bool foundationBack;  // the node's moves from a foundation are to be tried
+    bool operator<(const Open& o) const { return priority < o.priority; }
   };
   struct Candidate {
     SolverAction action;
@@ -64,26 +128,33 @@ class Search {
 
   bool goTo(int node);
   // Expands the current node; true when a child wins.
-  bool expand(int node);
-  void generate(int node, std::vector<Candidate>& out);
-  int evaluate();
+  bool expand(int node, bool foundationBack);
+  void generate(int node, bool foundationBack, std::vector<Candidate>& out);
+  Features features();
   int actionBonus(const SolverAction& a) const;
   bool reversesLastMove(int node, int dst, int src, int from) const;
   bool outOfBounds();
+  bool openEmpty() const;
   std::vector<SolverAction> pathTo(int node) const;
-  void push(int node, int value, int bonus);
+  void push(int node, const Features& f, int bonus, bool foundationBack);
 
   SolverTable& table_;
   const SolveLimits& limits_;
-  PositionHasher hasher_;
+  const PositionHasher& hasher_;
+  int firstTaste_;
+  int tasteCount_;
+  uint64_t maxStates_;
   Clock::time_point start_;
   KeySet seen_;
   std::vector<Node> nodes_;
-  std::priority_queue<std::pair<int64_t, int32_t>> open_;
+  std::vector<Features> features_;
+  // The records each node's action logged, node after node.
+  std::vector<MoveRecord> records_;
+  std::priority_queue<Open> open_[TASTE_COUNT];
   uint32_t pushed_ = 0;
   int current_ = 0;
   // A bound of the game (the move log's size, the frames an action may take)
-  // cut the search somewhere: an exhausted queue then proves nothing.
+  // cut the search somewhere: running out of nodes then proves nothing.
   bool incomplete_ = false;
   bool stopped_ = false;
   std::vector<SolverAction> line_;
@@ -91,33 +162,39 @@ class Search {
   std::vector<int> path_;
 };
 
-double secondsSince(Clock::time_point t) {
-  return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
 SolveResult Search::run() {
   SolveResult result;
   const TableMark rootMark = table_.mark();
-  nodes_.push_back({-1, 0, {}, rootMark, table_.playBackSuppressed()});
+  nodes_.push_back({-1, 0, {}, rootMark, 0, table_.playBackSuppressed(), false, false});
   seen_.insert(hasher_.key(table_));
   if (table_.won()) {
     result.outcome = SolveOutcome::Solved;
   } else {
-    push(0, evaluate(), 0);
+    features_.push_back(features());
+    push(0, features_[0], 0, false);
     bool solved = false;
-    while (!open_.empty() && !solved) {
+    for (int turn = 0; !openEmpty() && !solved; turn = (turn + 1) % tasteCount_) {
+      std::priority_queue<Open>& queue = open_[turn];
+      // The next node of this queue that no other queue has expanded yet.
+      while (!queue.empty()) {
+        const Open& top = queue.top();
+        const Node& n = nodes_[top.node];
+        if (!(top.foundationBack ? n.foundationBackTried : n.expanded)) break;
+        queue.pop();
+      }
+      if (queue.empty()) continue;
       if (outOfBounds()) break;
-      const int node = open_.top().second;
-      open_.pop();
-      if (!goTo(node)) {
+      const Open next = queue.top();
+      queue.pop();
+      if (!goTo(next.node)) {
         incomplete_ = true;
         break;
       }
-      solved = expand(node);
+      solved = expand(next.node, next.foundationBack);
     }
     if (solved)
       result.outcome = SolveOutcome::Solved;
-    else if (open_.empty() && !incomplete_ && !stopped_)
+    else if (openEmpty() && !incomplete_ && !stopped_)
       result.outcome = SolveOutcome::Unsolved;
     else
       result.outcome = SolveOutcome::Unknown;
@@ -129,17 +206,28 @@ SolveResult Search::run() {
   return result;
 }
 
+bool Search::openEmpty() const {
+  for (const auto& queue : open_)
+    if (!queue.empty()) return false;
+  return true;
+}
+
 bool Search::outOfBounds() {
-  if (seen_.size() >= limits_.maxStates) stopped_ = true;
+  if (seen_.size() >= maxStates_) stopped_ = true;
   if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
   if (secondsSince(start_) >= limits_.maxSeconds) stopped_ = true;
   return stopped_;
 }
 
-void Search::push(int node, int value, int bonus) {
-  const int64_t priority = static_cast<int64_t>(value) * ACTION_STEPS + bonus;
+void Search::push(int node, const Features& f, int bonus, bool foundationBack) {
   // Among equals the newest node first: the search keeps going down a line.
-  open_.push({priority * (int64_t{1} << 32) + pushed_++, node});
+  const int64_t order = pushed_++;
+  for (int t = 0; t < tasteCount_; ++t) {
+    int value = TASTES[firstTaste_ + t].value(f);
+    if (foundationBack) value -= FOUNDATION_BACK_PENALTY;
+    const int64_t priority = static_cast<int64_t>(value) * ACTION_STEPS + bonus;
+    open_[t].push({priority * (int64_t{1} << 32) + order, node, foundationBack});
+  }
 }
 
 // Brings the table to `node`: back along the log to the common ancestor of
@@ -162,19 +250,27 @@ bool Search::goTo(int node) {
   current_ = a;
   for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
     const Node& n = nodes_[*it];
-    if (table_.apply(n.via) != SolverTable::Played::Done || table_.mark().logPos != n.after.logPos)
-      return false;  // the table did not play as it did before
+    const int count = n.after.logPos - nodes_[n.parent].after.logPos;
+    table_.redoRecords(records_.data() + n.records, count, n.after);
+    if (table_.mark().logPos != n.after.logPos) return false;  // the log would not take them
     current_ = *it;
   }
   return true;
 }
 
-bool Search::expand(int node) {
+bool Search::expand(int node, bool foundationBack) {
+  if (foundationBack) {
+    nodes_[node].foundationBackTried = true;
+  } else {
+    nodes_[node].expanded = true;
+    // The moves from a foundation wait for the node's second turn.
+    push(node, features_[node], 0, true);
+  }
   if (table_.logFull()) {
     incomplete_ = true;
     return false;
   }
-  generate(node, candidates_);
+  generate(node, foundationBack, candidates_);
   const TableMark here = nodes_[node].after;
   for (const Candidate& c : candidates_) {
     const SolverTable::Played played = table_.apply(c.action);
@@ -187,12 +283,17 @@ bool Search::expand(int node) {
       return true;
     }
     if (seen_.insert(hasher_.key(table_))) {
-      nodes_.push_back(
-          {node, nodes_[node].depth + 1, c.action, table_.mark(), table_.playBackSuppressed()});
-      push(static_cast<int>(nodes_.size()) - 1, evaluate(), c.bonus);
+      const TableMark after = table_.mark();
+      nodes_.push_back({node, nodes_[node].depth + 1, c.action, after,
+                        static_cast<uint32_t>(records_.size()), table_.playBackSuppressed(), false,
+                        false});
+      const MoveRecord* log = table_.store().moveLog;
+      records_.insert(records_.end(), log + here.logPos, log + after.logPos);
+      features_.push_back(features());
+      push(static_cast<int>(nodes_.size()) - 1, features_.back(), c.bonus, false);
     }
     table_.undoTo(here);
-    if (seen_.size() >= limits_.maxStates) break;
+    if (seen_.size() >= maxStates_) break;
   }
   return false;
 }
@@ -214,7 +315,7 @@ bool Search::reversesLastMove(int node, int dst, int src, int from) const {
     return false;
   const Board& b = table_.board();
   if (b.cell(src).kind == KIND_FOUNDATION || b.cell(dst).kind == KIND_FOUNDATION) return false;
-  const MoveRecord& r = table_.board().gameData->moveLog[n.after.logPos - 1];
+  const MoveRecord& r = records_[n.records];
   return !r.unhid && r.back == from;
 }
 
@@ -230,7 +331,6 @@ int Search::actionBonus(const SolverAction& a) const {
   }
   const Tcell& dst = b.cell(a.a);
   const Tcell& src = b.cell(a.b);
-  if (src.kind == KIND_FOUNDATION) return -4;
   if (dst.kind == KIND_FOUNDATION) return 4;
   if (a.c >= 1 && src.hidden[a.c - 1] && src.hiddenTop == 0) return 3;
   if (a.c == 0 && src.kind != KIND_STOCK && src.kind != KIND_WASTE) return 2;
@@ -238,24 +338,25 @@ int Search::actionBonus(const SolverAction& a) const {
   return 0;
 }
 
-void Search::generate(int node, std::vector<Candidate>& out) {
+void Search::generate(int node, bool foundationBack, std::vector<Candidate>& out) {
   out.clear();
   const Board& b = table_.board();
   const int n = b.cellCount();
   for (int src = 0; src < n; ++src) {
     const Tcell& s = b.cell(src);
-    if (s.len == 0) continue;
+    if (s.len == 0 || (s.kind == KIND_FOUNDATION) != foundationBack) continue;
     // A moving stack never carries a face-down card.
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
     for (int from = lowest; from < s.len; ++from) {
       for (int dst = 0; dst < n; ++dst) {
         if (dst == src) continue;
-        if (b.cell(dst).len == 0 && hasher_.classOf(dst) != dst) {
+        const int cls = hasher_.classOf(dst);
+        if (b.cell(dst).len == 0 && cls != dst) {
           // Empty piles of one class are alike: only the first of them is tried.
           bool earlier = false;
-          for (int k = hasher_.classOf(dst); k < dst && !earlier; ++k)
-            earlier = hasher_.classOf(k) == hasher_.classOf(dst) && b.cell(k).len == 0;
+          for (int k = cls; k < dst && !earlier; ++k)
+            earlier = hasher_.classOf(k) == cls && b.cell(k).len == 0;
           if (earlier) continue;
         }
         // A whole pile moved to an empty pile of its own class changes nothing.
@@ -271,6 +372,7 @@ void Search::generate(int node, std::vector<Candidate>& out) {
       }
     }
   }
+  if (foundationBack) return;
   for (int p = 0; p < n; ++p) {
     const Tcell& c = b.cell(p);
     SolverAction a;
@@ -289,41 +391,90 @@ void Search::generate(int node, std::vector<Candidate>& out) {
   }
 }
 
-int Search::evaluate() {
+Features Search::features() {
+  Features f;
   Board& b = table_.board();
   b.calcDone();
-  int value = b.doneCards * W_DONE;
+  f.done = b.doneCards;
   const int n = b.cellCount();
   for (int i = 0; i < n; ++i) {
     const Tcell& p = b.cell(i);
+    if (p.kind == KIND_STOCK && (b.chooseDest(i) & (1 << KIND_TABLEAU)) != 0) f.undealt += p.len;
     if (p.kind == KIND_FOUNDATION || p.kind == KIND_STOCK) continue;
     if (p.len == 0) {
       if (ruleRank(p.rule) != 14 && p.kind != KIND_WASTE)
-        value += p.kind == KIND_CELL ? W_EMPTY_CELL : W_EMPTY_PILE;
+        ++(p.kind == KIND_CELL ? f.emptyCells : f.emptyPiles);
       continue;
     }
     int lowest = 14;
     for (int k = 0; k < p.len; ++k) {
       const Card c = p.card[k];
-      if (p.hidden[k]) value -= W_HIDDEN;
+      if (p.hidden[k]) ++f.hidden;
       if (k > 0) {
         const Card below = p.card[k - 1];
+        // Out of sequence for building on the pile, or for lifting off it.
         if (p.hidden[k - 1] || !Board::seqTest(p.rule, below, c, nullptr) ||
-            !Board::suitTest(p.rule, below, c))
-          value -= W_BREAK;
+            !Board::suitTest(p.rule, below, c) || !Board::seqTest(p.outRule, below, c, nullptr) ||
+            !Board::suitTest(p.outRule, below, c))
+          ++f.breaks;
       }
-      if (cardRank(c) > lowest) value -= W_BLOCKER;
+      if (cardRank(c) > lowest) ++f.blockers;
       if (cardRank(c) < lowest) lowest = cardRank(c);
     }
   }
-  return value;
+  // How deep the next card of each foundation lies.
+  for (int i = 0; i < n; ++i) {
+    const Tcell& fd = b.cell(i);
+    if (fd.kind != KIND_FOUNDATION || fd.len >= fd.fullSize || fd.len >= 13) continue;
+    int best = NOT_IN_SIGHT;
+    for (int j = 0; j < n && best > 0; ++j) {
+      const Tcell& p = b.cell(j);
+      if (p.kind == KIND_FOUNDATION) continue;
+      for (int k = p.len - 1; k >= 0 && p.len - 1 - k < best; --k) {
+        const Card c = p.card[k];
+        const bool takes = fd.len == 0 ? b.rankTest(fd.rule, c) && Board::colorTest(fd.rule, c)
+                                       : Board::seqTest(fd.rule, fd.top(), c, nullptr) &&
+                                             Board::suitTest(fd.rule, fd.top(), c);
+        if (takes) best = p.len - 1 - k;
+      }
+    }
+    f.nextDepth += best;
+  }
+  return f;
 }
 
 }  // namespace
 
 SolveResult solve(SolverTable& table, const SolveLimits& limits) {
-  Search search(table, limits);
-  return search.run();
+  const Clock::time_point start = Clock::now();
+  const PositionHasher hasher(table.board());
+  SolveResult result;
+  auto run = [&](int firstTaste, int tasteCount, uint64_t states) {
+    SolveLimits left = limits;
+    left.maxSeconds = limits.maxSeconds - secondsSince(start);
+    Search search(table, hasher, left, firstTaste, tasteCount, states);
+    SolveResult r = search.run();
+    result.states += r.states;
+    result.outcome = r.outcome;
+    result.line = std::move(r.line);
+  };
+  // Short searches with one taste each, which find most wins soonest; then
+  // one search with all of them for whatever the bounds leave.
+  uint64_t budget = QUICK_ROUND_STATES;
+  for (int round = 0; round < QUICK_ROUNDS; ++round, budget *= 2) {
+    for (int taste = 0; taste < TASTE_COUNT; ++taste) {
+      if (result.states + budget >= limits.maxStates) break;
+      run(taste, 1, budget);
+      if (result.outcome != SolveOutcome::Unknown || secondsSince(start) >= limits.maxSeconds)
+        break;
+    }
+    if (result.outcome != SolveOutcome::Unknown || secondsSince(start) >= limits.maxSeconds) break;
+  }
+  if (result.outcome == SolveOutcome::Unknown && secondsSince(start) < limits.maxSeconds &&
+      result.states < limits.maxStates)
+    run(0, TASTE_COUNT, limits.maxStates - result.states);
+  result.seconds = secondsSince(start);
+  return result;
 }
 
 SolveResult solveDeal(int game, uint32_t seed, const SolveLimits& limits) {

@@ -232,3 +232,18 @@ void SolverTable::undoTo(const TableMark& m) {
   g.finished = m.finished;
   b.stockBusy = b.stockDealing = b.stockRedealing = false;
 }
+
+void SolverTable::redoRecords(const MoveRecord* records, int count, const TableMark& after) {
+  Board& b = *board_;
+  for (int i = 0; i < count; ++i) {
+    const MoveRecord& r = records[i];
+    b.moves = r.moveNo;  // each record keeps the move number it was logged with
+    if (r.pair)
+      b.move2Pair(r.dst, r.src, r.from);
+    else
+      b.move2(r.dst, r.src, r.from);
+  }
+  b.moves = after.moves;
+  b.autoPending = after.autoPending;
+  store_->finished = after.finished;
+}

@@ -67,6 +67,12 @@ class SolverTable {
   // Takes back every logged record after `m`, and its counters.
   void undoTo(const TableMark& m);
 
+  // Carries out again, through the move primitive, records this table logged
+  // before from the same table (an action and all it set going), then takes
+  // the counters of `after`: the table, the log and the generator come out
+  // as they were, without choosing anything anew.
+  void redoRecords(const MoveRecord* records, int count, const TableMark& after);
+
   bool won() const { return board_->gameType && board_->checkFinish(); }
   bool logFull() const { return board_->logFull(); }
 
