@@ -150,6 +150,10 @@ class Search {
   std::vector<Features> features_;
   // The records each node's action logged, node after node.
   std::vector<MoveRecord> records_;
+  // The faces of the cards at each node, faceBytes_ a node.
+  std::vector<uint8_t> faces_;
+  size_t faceBytes_ = 0;
+  const uint8_t* facesOf(int node) const { return faces_.data() + faceBytes_ * node; }
   std::priority_queue<Open> open_[TASTE_COUNT];
   uint32_t pushed_ = 0;
   int current_ = 0;
@@ -166,6 +170,9 @@ SolveResult Search::run() {
   SolveResult result;
   const TableMark rootMark = table_.mark();
   nodes_.push_back({-1, 0, {}, rootMark, 0, table_.playBackSuppressed(), false, false});
+  faceBytes_ = static_cast<size_t>(table_.faceBytes());
+  faces_.resize(faceBytes_);
+  table_.saveFaces(faces_.data());
   seen_.insert(hasher_.key(table_));
   if (table_.won()) {
     result.outcome = SolveOutcome::Solved;
@@ -201,7 +208,7 @@ SolveResult Search::run() {
   }
   result.line = std::move(line_);
   result.states = seen_.size();
-  table_.undoTo(rootMark);
+  table_.undoTo(rootMark, facesOf(0));
   result.seconds = secondsSince(start_);
   return result;
 }
@@ -246,7 +253,7 @@ bool Search::goTo(int node) {
     t = nodes_[t].parent;
     a = nodes_[a].parent;
   }
-  table_.undoTo(nodes_[a].after);
+  table_.undoTo(nodes_[a].after, facesOf(a));
   current_ = a;
   for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
     const Node& n = nodes_[*it];
@@ -289,10 +296,12 @@ bool Search::expand(int node, bool foundationBack) {
                         false});
       const MoveRecord* log = table_.store().moveLog;
       records_.insert(records_.end(), log + here.logPos, log + after.logPos);
+      faces_.resize(faces_.size() + faceBytes_);
+      table_.saveFaces(faces_.data() + faces_.size() - faceBytes_);
       features_.push_back(features());
       push(static_cast<int>(nodes_.size()) - 1, features_.back(), c.bonus, false);
     }
-    table_.undoTo(here);
+    table_.undoTo(here, facesOf(node));
     if (seen_.size() >= maxStates_) break;
   }
   return false;

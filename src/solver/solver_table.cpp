@@ -166,9 +166,31 @@ bool SolverTable::settle() {
   return true;
 }
 
+void SolverTable::saveFaces(uint8_t* out) const {
+  const Board& b = *board_;
+  int bit = 0;
+  std::memset(out, 0, static_cast<size_t>(faceBytes()));
+  for (int i = 0; i < b.cellCount(); ++i) {
+    const Tcell& p = b.cell(i);
+    for (int k = 0; k < p.len; ++k, ++bit)
+      if (p.hidden[k]) out[bit >> 3] |= static_cast<uint8_t>(1u << (bit & 7));
+  }
+}
+
+void SolverTable::loadFaces(const uint8_t* in) {
+  Board& b = *board_;
+  int bit = 0;
+  for (int i = 0; i < b.cellCount(); ++i) {
+    Tcell& p = b.cell(i);
+    for (int k = 0; k < p.len; ++k, ++bit) p.hidden[k] = (in[bit >> 3] >> (bit & 7)) & 1;
+  }
+}
+
 SolverTable::Played SolverTable::apply(const SolverAction& action) {
   Board& b = *board_;
   const TableMark before = mark();
+  facesBefore_.resize(static_cast<size_t>(faceBytes()));
+  saveFaces(facesBefore_.data());
   const int n = b.cellCount();
   bool acted = false;
   switch (action.kind) {
@@ -198,17 +220,22 @@ SolverTable::Played SolverTable::apply(const SolverAction& action) {
   }
   if (!acted) return Played::Nothing;
   if (!settle()) {
-    undoTo(before);
+    undoTo(before, facesBefore_.data());
     return Played::Unsettled;
   }
   if (store_->logPos == before.logPos) {
-    undoTo(before);
+    undoTo(before, facesBefore_.data());
     return Played::Nothing;
   }
   return Played::Done;
 }
 
-void SolverTable::undoTo(const TableMark& m) {
+void SolverTable::undoTo(const TableMark& m, const uint8_t* faces) {
+  undoRecords(m);
+  loadFaces(faces);
+}
+
+void SolverTable::undoRecords(const TableMark& m) {
   Board& b = *board_;
   AppGameData& g = *store_;
   // Each record is the recipe of its own reversal; while the board is

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
 
@@ -64,8 +65,16 @@ class SolverTable {
   // until nothing moves. Unless Done, the table is left as it was.
   Played apply(const SolverAction& action);
 
-  // Takes back every logged record after `m`, and its counters.
-  void undoTo(const TableMark& m);
+  // The faces of all cards, a bit a card in pile order. Taking records back
+  // cannot always tell them: a card a stock action moved face down comes back
+  // face up.
+  int faceBytes() const { return (board_->totalCards() + 7) / 8; }
+  void saveFaces(uint8_t* out) const;
+  void loadFaces(const uint8_t* in);
+
+  // Takes back every logged record after `m`, and its counters, and gives the
+  // cards the faces `faces` saved at `m`.
+  void undoTo(const TableMark& m, const uint8_t* faces);
 
   // Carries out again, through the move primitive, records this table logged
   // before from the same table (an action and all it set going), then takes
@@ -85,8 +94,11 @@ class SolverTable {
   void frame();
   bool settle();
 
+  void undoRecords(const TableMark& m);
+
   int game_;
   uint32_t seed_;
+  std::vector<uint8_t> facesBefore_;
   std::unique_ptr<AppGameData> store_;
   std::unique_ptr<FrameHost> host_;
   std::unique_ptr<Board> board_;
