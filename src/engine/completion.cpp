@@ -90,25 +90,6 @@ bool Board::checkFinish() const {
   }
 }
 
-namespace {
-
-// The suit relation of a rule's suit code between two neighbouring cards.
-bool suitRelation(int code, Card below, Card above) {
-  switch (code) {
-    case 1:
-      return cardSuit(below) == cardSuit(above);
-    case 2:
-      return cardSuit(below) != cardSuit(above);
-    case 3:
-      return cardBlack(below) == cardBlack(above);
-    case 4:
-      return cardBlack(below) != cardBlack(above);
-    default:
-      return true;
-  }
-}
-
-}  // namespace
 
 bool Board::cellFinished(int index) const {
   if (index < 0 || index >= cells.len) return false;
@@ -123,13 +104,13 @@ bool Board::cellFinished(int index) const {
   if (suitCode == 0 && ruleSuit(c.outRule) == 1) suitCode = 1;
   for (int k = 1; k < c.len; ++k) {
     if (!seqTest(seqRule, c.card[k - 1], c.card[k], nullptr)) return false;
-    if (!suitRelation(suitCode, c.card[k - 1], c.card[k])) return false;
+    if (!suitTest(suitCode << 12, c.card[k - 1], c.card[k])) return false;
   }
   if (c.linkRule != 0 && c.link != 0 && c.link > 0 && c.link < cells.len) {
     const Tcell& linked = cells[c.link];
     if (linked.len != 1 || c.len < 1) return false;
     if (!seqTest(c.linkRule, linked.card[0], c.card[0], nullptr)) return false;
-    if (!suitRelation(ruleSuit(c.linkRule), linked.card[0], c.card[0])) return false;
+    if (!suitTest(c.linkRule, linked.card[0], c.card[0])) return false;
   }
   return true;
 }
