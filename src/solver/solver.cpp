@@ -408,7 +408,13 @@ Features Search::features() {
   const int n = b.cellCount();
   for (int i = 0; i < n; ++i) {
     const Tcell& p = b.cell(i);
-    if (p.kind == KIND_STOCK && (b.chooseDest(i) & (1 << KIND_TABLEAU)) != 0) f.undealt += p.len;
+    if (p.kind == KIND_STOCK) {
+      const int targets = b.chooseDest(i);
+      if (targets & (1 << KIND_TABLEAU)) f.undealt += p.len;
+      // A stock that deals onto a foundation is the player's reserve: each of
+      // its cards is as good as done, and turning one over gains nothing.
+      if (targets & (1 << KIND_FOUNDATION)) f.done += p.len;
+    }
     if (p.kind == KIND_FOUNDATION || p.kind == KIND_STOCK) continue;
     if (p.len == 0) {
       if (ruleRank(p.rule) != 14 && p.kind != KIND_WASTE)
