@@ -76,9 +76,11 @@ constexpr int QUICK_ROUNDS = 2;
 // Ties between equally valued tables go to the action of the kind a player
 // tries first: to a foundation, then one that turns a card.
 constexpr int ACTION_STEPS = 16;
-// Moves that take a card back from a foundation are rarely wanted: a node
-// tries them only once it comes up again, this much lower.
-constexpr int FOUNDATION_BACK_PENALTY = 1000;
+// Some moves are rarely wanted: taking a card back from a foundation, and
+// splitting a run to put its upper part where it does not build (it gives up
+// a link for nothing, unless what it uncovers is needed). A node holds them
+// back until it comes up a second time, this much lower.
+constexpr int HELD_BACK_PENALTY = 1000;
 // The next card of a foundation that is nowhere in sight counts as this deep.
 constexpr int NOT_IN_SIGHT = 20;
 
@@ -86,6 +88,15 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+// Whether `upper` lies on `lower` as a pile's own rules would have it: it
+// builds on it, and the two may be lifted together.
+bool linked(const Tcell& pile, Card lower, Card upper) {
+  return Board::seqTest(pile.rule, lower, upper, nullptr) &&
+         Board::suitTest(pile.rule, lower, upper) &&
+         Board::seqTest(pile.outRule, lower, upper, nullptr) &&
+         Board::suitTest(pile.outRule, lower, upper);
 }
 
 class Search {
@@ -113,12 +124,12 @@ class Search {
     uint32_t records;  // where the records of `via` start in records_
     bool suppressed;   // automatic play was held back after this node's last record
     bool expanded;
-    bool foundationBackTried;
+    bool heldBackTried;
   };
   struct Open {
     int64_t priority;
     int32_t node;
-    bool foundationBack;  // the node's moves from a foundation are to be tried
+    bool heldBack;  // the node's held-back moves are to be tried
     bool operator<(const Open& o) const { return priority < o.priority; }
   };
   struct Candidate {
@@ -128,15 +139,16 @@ class Search {
 
   bool goTo(int node);
   // Expands the current node; true when a child wins.
-  bool expand(int node, bool foundationBack);
-  void generate(int node, bool foundationBack, std::vector<Candidate>& out);
+  bool expand(int node, bool heldBack);
+  void generate(int node, bool heldBack, std::vector<Candidate>& out);
+  bool holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const;
   Features features();
   int actionBonus(const SolverAction& a) const;
   bool reversesLastMove(int node, int dst, int src, int from) const;
   bool outOfBounds();
   bool openEmpty() const;
   std::vector<SolverAction> pathTo(int node) const;
-  void push(int node, const Features& f, int bonus, bool foundationBack);
+  void push(int node, const Features& f, int bonus, bool heldBack);
 
   SolverTable& table_;
   const SolveLimits& limits_;
@@ -186,7 +198,7 @@ SolveResult Search::run() {
       while (!queue.empty()) {
         const Open& top = queue.top();
         const Node& n = nodes_[top.node];
-        if (!(top.foundationBack ? n.foundationBackTried : n.expanded)) break;
+        if (!(top.heldBack ? n.heldBackTried : n.expanded)) break;
         queue.pop();
       }
       if (queue.empty()) continue;
@@ -197,7 +209,7 @@ SolveResult Search::run() {
         incomplete_ = true;
         break;
       }
-      solved = expand(next.node, next.foundationBack);
+      solved = expand(next.node, next.heldBack);
     }
     if (solved)
       result.outcome = SolveOutcome::Solved;
@@ -226,14 +238,14 @@ bool Search::outOfBounds() {
   return stopped_;
 }
 
-void Search::push(int node, const Features& f, int bonus, bool foundationBack) {
+void Search::push(int node, const Features& f, int bonus, bool heldBack) {
   // Among equals the newest node first: the search keeps going down a line.
   const int64_t order = pushed_++;
   for (int t = 0; t < tasteCount_; ++t) {
     int value = TASTES[firstTaste_ + t].value(f);
-    if (foundationBack) value -= FOUNDATION_BACK_PENALTY;
+    if (heldBack) value -= HELD_BACK_PENALTY;
     const int64_t priority = static_cast<int64_t>(value) * ACTION_STEPS + bonus;
-    open_[t].push({priority * (int64_t{1} << 32) + order, node, foundationBack});
+    open_[t].push({priority * (int64_t{1} << 32) + order, node, heldBack});
   }
 }
 
@@ -265,19 +277,18 @@ bool Search::goTo(int node) {
   return true;
 }
 
-bool Search::expand(int node, bool foundationBack) {
-  if (foundationBack) {
-    nodes_[node].foundationBackTried = true;
+bool Search::expand(int node, bool heldBack) {
+  if (heldBack) {
+    nodes_[node].heldBackTried = true;
   } else {
     nodes_[node].expanded = true;
-    // The moves from a foundation wait for the node's second turn.
-    push(node, features_[node], 0, true);
+    push(node, features_[node], 0, true);  // its held-back moves, later
   }
   if (table_.logFull()) {
     incomplete_ = true;
     return false;
   }
-  generate(node, foundationBack, candidates_);
+  generate(node, heldBack, candidates_);
   const TableMark here = nodes_[node].after;
   for (const Candidate& c : candidates_) {
     const SolverTable::Played played = table_.apply(c.action);
@@ -347,13 +358,24 @@ int Search::actionBonus(const SolverAction& a) const {
   return 0;
 }
 
-void Search::generate(int node, bool foundationBack, std::vector<Candidate>& out) {
+// A move from a foundation, or one that splits a run of `src` at `from` and
+// puts the upper part where it does not build on the top card.
+bool Search::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const {
+  if (src.kind == KIND_FOUNDATION) return true;
+  // A pile built regardless of sequence (a waste, a reserve) has no runs.
+  if (from <= lowest || dst.kind == KIND_FOUNDATION || ruleSeq(src.rule) == 0) return false;
+  const Card moving = src.card[from];
+  return linked(src, src.card[from - 1], moving) &&
+         (dst.len == 0 || dst.hidden[dst.len - 1] || !linked(src, dst.top(), moving));
+}
+
+void Search::generate(int node, bool heldBack, std::vector<Candidate>& out) {
   out.clear();
   const Board& b = table_.board();
   const int n = b.cellCount();
   for (int src = 0; src < n; ++src) {
     const Tcell& s = b.cell(src);
-    if (s.len == 0 || (s.kind == KIND_FOUNDATION) != foundationBack) continue;
+    if (s.len == 0) continue;
     // A moving stack never carries a face-down card.
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
@@ -371,6 +393,7 @@ void Search::generate(int node, bool foundationBack, std::vector<Candidate>& out
         // A whole pile moved to an empty pile of its own class changes nothing.
         if (from == 0 && b.cell(dst).len == 0 && hasher_.interchangeable(src, dst)) continue;
         if (!b.testMove(dst, src, from, 0)) continue;
+        if (holdsBack(s, from, lowest, b.cell(dst)) != heldBack) continue;
         if (reversesLastMove(node, dst, src, from)) continue;
         SolverAction a;
         a.kind = SolverAction::Move;
@@ -381,7 +404,7 @@ void Search::generate(int node, bool foundationBack, std::vector<Candidate>& out
       }
     }
   }
-  if (foundationBack) return;
+  if (heldBack) return;
   for (int p = 0; p < n; ++p) {
     const Tcell& c = b.cell(p);
     SolverAction a;
@@ -427,11 +450,7 @@ Features Search::features() {
       if (p.hidden[k]) ++f.hidden;
       if (k > 0) {
         const Card below = p.card[k - 1];
-        // Out of sequence for building on the pile, or for lifting off it.
-        if (p.hidden[k - 1] || !Board::seqTest(p.rule, below, c, nullptr) ||
-            !Board::suitTest(p.rule, below, c) || !Board::seqTest(p.outRule, below, c, nullptr) ||
-            !Board::suitTest(p.outRule, below, c))
-          ++f.breaks;
+        if (p.hidden[k - 1] || !linked(p, below, c)) ++f.breaks;
       }
       if (cardRank(c) > lowest) ++f.blockers;
       if (cardRank(c) < lowest) lowest = cardRank(c);
