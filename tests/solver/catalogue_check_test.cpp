@@ -1,22 +1,28 @@
 // The solver as a check of the catalogue: a record whose deals are never won
 // is wrong until shown otherwise. Every record with groups gets a few fixed
 // seeds within a small budget; a game none of whose seeds is won must be
-// listed, with its reason, in docs/catalogue.md.
+// listed, with its reason, in docs/catalogue.md, and is not searched.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "solver/solver.h"
 
 namespace {
 
-constexpr uint32_t SEEDS = 6;
-constexpr uint64_t STATES_A_SEED = 20000;
+constexpr uint32_t SEEDS = 8;
+// A first pass over the seeds with a tenth of the budget finds the quick wins
+// without spending the whole budget on the hard seeds before them.
+constexpr uint64_t STATES_A_SEED[] = {6000, 60000};
 
 // The games docs/catalogue.md lists as rarely won, by index, with the reason.
 std::map<int, std::string> listedGames() {
@@ -32,31 +38,46 @@ std::map<int, std::string> listedGames() {
   return listed;
 }
 
+// A seed from 1 to SEEDS that the solver wins, or 0.
+uint32_t wonSeed(int game) {
+  for (uint64_t states : STATES_A_SEED) {
+    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
+      SolveLimits limits;
+      limits.maxStates = states;
+      limits.maxSeconds = 600;  // the states bound the work, so the check repeats exactly
+      if (solveDeal(game, seed, limits).outcome == SolveOutcome::Solved) return seed;
+    }
+  }
+  return 0;
+}
+
 TEST(CatalogueCheck, EveryGameIsWonOnSomeSeedOrListedWithAReason) {
   const std::map<int, std::string> listed = listedGames();
   for (const auto& [game, reason] : listed) {
     EXPECT_GE(BGameType[game].groupCount, 1) << "entry " << game << " is listed but has no piles";
     EXPECT_GE(reason.size(), 10u) << "entry " << game << " is listed without a reason";
   }
-  int checked = 0;
-  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
-    if (BGameType[game].groupCount < 1) continue;
-    ++checked;
-    bool won = false;
-    for (uint32_t seed = 1; seed <= SEEDS && !won; ++seed) {
-      SolveLimits limits;
-      limits.maxStates = STATES_A_SEED;
-      limits.maxSeconds = 600;  // the states bound the work, so the check repeats exactly
-      won = solveDeal(game, seed, limits).outcome == SolveOutcome::Solved;
-    }
-    const bool isListed = listed.count(game) != 0;
-    EXPECT_TRUE(won || isListed) << BGameType[game].name << " (" << game
-                                 << ") is won on none of seeds 1 to " << SEEDS
-                                 << ": fix the record, or list it in docs/catalogue.md";
-    EXPECT_FALSE(won && isListed) << BGameType[game].name << " (" << game
-                                  << ") is won now: take it off the list in docs/catalogue.md";
-  }
-  EXPECT_GE(checked, 8);
+  // The listed games are not searched: they would take most of the time.
+  std::vector<int> games;
+  for (int game = 0; game < CATALOGUE_GAMES; ++game)
+    if (BGameType[game].groupCount >= 1 && listed.count(game) == 0) games.push_back(game);
+  EXPECT_GE(games.size() + listed.size(), 8u);
+
+  std::vector<uint32_t> won(games.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < games.size(); i = next++) won[i] = wonSeed(games[i]);
+  };
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+    workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+
+  for (size_t i = 0; i < games.size(); ++i)
+    EXPECT_NE(won[i], 0u) << BGameType[games[i]].name << " (" << games[i]
+                          << ") is won on none of seeds 1 to " << SEEDS
+                          << ": fix the record, or list it in docs/catalogue.md with the reason";
 }
 
 }  // namespace

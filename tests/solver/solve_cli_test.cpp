@@ -22,12 +22,11 @@ struct Deal {
   int seed;
 };
 
-// The records the game was built around, each with a seed the solver wins in
-// a few thousand tables.
+// The records the game was built around, each with a seed the solver wins:
+// in a few thousand tables, but Spider's in a hundred thousand.
 const Deal DEALS[] = {
-    {47, "Thistlemoorby", 2}, {291, "Klondike", 6}, {243, "Freecell", 1},
-    {471, "Spider", 0},       {392, "Pyramid", 6},  {255, "Golf", 30},
-    {527, "Tri Peaks", 1},
+    {47, "Thistlemoorby", 2}, {291, "Klondike", 6}, {243, "Freecell", 1},  {471, "Spider", 382},
+    {392, "Pyramid", 16},     {255, "Golf", 30},    {527, "Tri Peaks", 1},
 };
 
 TEST(SolveCli, SolvedLinesReplayToAWonTable) {
@@ -74,8 +73,8 @@ TEST(SolveCli, SurveyPrintsASeedALineAndASummary) {
   std::istringstream lines(r.out);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line.rfind("survey 243 Freecell seeds 1-3 max-states 50000 max-seconds 600 threads ", 0),
-            0u)
+  EXPECT_EQ(
+      line.rfind("survey 243 Freecell seeds 1-3 max-states 50000 max-seconds 600 threads ", 0), 0u)
       << line;
   const std::regex entry(
       R"(seed (\d+) (solved|unsolved|unknown) states \d+ seconds \d+\.\d{3} actions \d+)");

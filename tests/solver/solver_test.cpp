@@ -71,11 +71,17 @@ TEST(Solver, ConstructedPositions) {
        SolveOutcome::Unsolved},
       // The three may go onto the four, freeing the Ace; then the two lies
       // under the four, and spaces are never filled.
-      {"thistlemoorby: one move, then stuck", THISTLEMOORBY, {{4, "AH 3S"}, {5, "2H 4D"}},
+      {"thistlemoorby: one move, then stuck",
+       THISTLEMOORBY,
+       {{4, "AH 3S"}, {5, "2H 4D"}},
        SolveOutcome::Unsolved},
-      {"golf: nothing follows a King, and the stock is empty", GOLF, {{0, "KS"}, {1, "2H"}},
+      {"golf: nothing follows a King, and the stock is empty",
+       GOLF,
+       {{0, "KS"}, {1, "2H"}},
        SolveOutcome::Unsolved},
-      {"freecell: the Ace up, the two follows by itself", FREECELL, {{4, "2H AH"}},
+      {"freecell: the Ace up, the two follows by itself",
+       FREECELL,
+       {{4, "2H AH"}},
        SolveOutcome::Solved},
       // The two onto the three turns the Ace of spades up; the Ace of hearts
       // waits face down for a tap; the Ace of clubs leaves by itself.
@@ -150,9 +156,8 @@ TEST(Solver, NeverTouchesThePlayersStore) {
 
   ASSERT_EQ(solveDeal(FREECELL, 1, statesOnly(100000)).outcome, SolveOutcome::Solved);
 
-  EXPECT_EQ(std::memcmp(before.data(), static_cast<GameDataBlock1*>(player),
-                        sizeof(GameDataBlock1)),
-            0);
+  EXPECT_EQ(
+      std::memcmp(before.data(), static_cast<GameDataBlock1*>(player), sizeof(GameDataBlock1)), 0);
   EXPECT_EQ(std::memcmp(before.data() + sizeof(GameDataBlock1),
                         static_cast<GameDataBlock2*>(player), sizeof(GameDataBlock2)),
             0);
