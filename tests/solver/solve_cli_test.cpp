@@ -4,6 +4,8 @@
 
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli_run.h"
 
@@ -43,23 +45,25 @@ TEST(SolveCli, SolvedLinesReplayToAWonTable) {
   }
 }
 
+std::vector<std::string> linesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST(SolveCli, PrintsOutcomeStatesSecondsAndTheLine) {
   CliRun r = runCli("solve freecell --seed 1 --max-states 200000", "");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::istringstream lines(r.out);
-  std::string line;
-  std::getline(lines, line);
-  EXPECT_EQ(line, "result solved");
-  std::getline(lines, line);
-  EXPECT_TRUE(std::regex_match(line, std::regex(R"(states [1-9]\d*)"))) << line;
-  std::getline(lines, line);
-  EXPECT_TRUE(std::regex_match(line, std::regex(R"(seconds \d+\.\d{3})"))) << line;
-  std::getline(lines, line);
-  EXPECT_EQ(line, "solver thoughtful: it sees every card, face-down ones included");
-  int actions = 0;
+  const std::vector<std::string> lines = linesOf(r.out);
+  ASSERT_GT(lines.size(), 4u) << r.out;
+  EXPECT_EQ(lines[0], "result solved");
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(states [1-9]\d*)"))) << lines[1];
+  EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(seconds \d+\.\d{3})"))) << lines[2];
+  EXPECT_EQ(lines[3], "solver thoughtful: it sees every card, face-down ones included");
   const std::regex action(R"(move \d+ \d+ \d+|tap \d+ \d+|stock \d+)");
-  for (; std::getline(lines, line); ++actions) EXPECT_TRUE(std::regex_match(line, action)) << line;
-  EXPECT_GT(actions, 0);
+  for (size_t i = 4; i < lines.size(); ++i)
+    EXPECT_TRUE(std::regex_match(lines[i], action)) << lines[i];
 
   CliRun bounded = runCli("solve 243 --seed 14 --max-states 5", "");
   EXPECT_EQ(bounded.status, 0);
@@ -70,25 +74,23 @@ TEST(SolveCli, PrintsOutcomeStatesSecondsAndTheLine) {
 TEST(SolveCli, SurveyPrintsASeedALineAndASummary) {
   CliRun r = runCli("survey freecell --seeds 1-3 --max-states 50000 --max-seconds 600", "");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::istringstream lines(r.out);
-  std::string line;
-  std::getline(lines, line);
+  const std::vector<std::string> lines = linesOf(r.out);
+  ASSERT_EQ(lines.size(), 5u) << r.out;
   EXPECT_EQ(
-      line.rfind("survey 243 Freecell seeds 1-3 max-states 50000 max-seconds 600 threads ", 0), 0u)
-      << line;
+      lines[0].rfind("survey 243 Freecell seeds 1-3 max-states 50000 max-seconds 600 threads ", 0),
+      0u)
+      << lines[0];
   const std::regex entry(
       R"(seed (\d+) (solved|unsolved|unknown) states \d+ seconds \d+\.\d{3} actions \d+)");
   for (int seed = 1; seed <= 3; ++seed) {
-    std::getline(lines, line);
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, entry)) << line;
+    ASSERT_TRUE(std::regex_match(lines[seed], m, entry)) << lines[seed];
     EXPECT_EQ(m[1], std::to_string(seed)) << "in seed order";
   }
-  std::getline(lines, line);
   EXPECT_TRUE(std::regex_match(
-      line, std::regex(R"(summary solved 3 unsolved 0 unknown 0 median-seconds \d+\.\d{3} )"
-                       R"(max-seconds \d+\.\d{3})")))
-      << line;
+      lines[4], std::regex(R"(summary solved 3 unsolved 0 unknown 0 median-seconds \d+\.\d{3} )"
+                           R"(max-seconds \d+\.\d{3})")))
+      << lines[4];
 }
 
 TEST(SolveCli, BadArgumentsAreUsageErrors) {
