@@ -81,6 +81,10 @@ constexpr int ACTION_STEPS = 16;
 // a link for nothing, unless what it uncovers is needed). A node holds them
 // back until it comes up a second time, this much lower.
 constexpr int HELD_BACK_PENALTY = 1000;
+// A won game replays itself, a record every four frames or so, and
+// tablorum-cli play gives the last action 10000 frames to come to rest: a
+// longer win would not be seen to the end.
+constexpr int MAX_REPLAYED_RECORDS = 2000;
 // The next card of a foundation that is nowhere in sight counts as this deep.
 constexpr int NOT_IN_SIGHT = 20;
 
@@ -295,10 +299,15 @@ bool Search::expand(int node, bool heldBack) {
     if (played == SolverTable::Played::Unsettled) incomplete_ = true;
     if (played != SolverTable::Played::Done) continue;
     if (table_.won()) {
-      line_ = pathTo(node);
-      line_.push_back(c.action);
-      seen_.insert(hasher_.key(table_));
-      return true;
+      if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
+        line_ = pathTo(node);
+        line_.push_back(c.action);
+        seen_.insert(hasher_.key(table_));
+        return true;
+      }
+      incomplete_ = true;  // a win, but one tablorum-cli play would not see out
+      table_.undoTo(here, facesOf(node));
+      continue;
     }
     if (seen_.insert(hasher_.key(table_))) {
       const TableMark after = table_.mark();
