@@ -6,9 +6,10 @@
 // expanded once, so running out of nodes proves the deal lost.
 //
 // How promising a table looks is a matter of taste, and a taste that suits
-// one deal leads another astray for a long time. So every node is valued by
-// a few tastes and waits in one queue per taste, and the search takes its
-// next node from each queue in turn.
+// one deal leads another astray for a long time. So the solver first runs
+// short searches with one taste each, which find most wins soonest, and then
+// one search in which every node is valued by all the tastes and waits in a
+// queue for each, the next node coming from each queue in turn.
 
 #include "solver/solver.h"
 
