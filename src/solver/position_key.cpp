@@ -109,6 +109,14 @@ PositionHasher::PositionHasher(const Board& board) {
       ordersAll = true;
   }
   if (ordersAll) return;
+  // Pairs that pair off go to the first foundation, whichever its like.
+  if (board.gameType && board.gameType->pairCode != 0) {
+    for (int i = 0; i < n; ++i) {
+      if (board.cell(i).kind != KIND_FOUNDATION) continue;
+      singled[i] = true;
+      break;
+    }
+  }
 
   for (int i = 0; i < n; ++i) {
     const Tcell& p = board.cell(i);
