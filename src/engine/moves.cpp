@@ -49,15 +49,25 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
   const int srcLen = s.len;
   const int dstLen = d.len;
   int back = dstLen;
+  int facedDown = 0;
 
   if (dst != src) {
     const int count = srcLen - from;
     if (count < 1 || from < 0 || dstLen + count > MAX_PILE_CARDS) return;
     if (undoing == 0 && dstLen == 0 && d.redeals != 0) ++d.passCount;
     if (undoing != 0 && from == 0 && s.redeals != 0) --s.passCount;
+    while (facedDown < count && facedDown < 255 && s.hidden[from + facedDown]) ++facedDown;
+    // Cards arrive face up; a reversal lays down again those that lay face
+    // down before the move it takes back (the record being undone).
+    int layDown = 0;
+    if (undoing != 0) {
+      const MoveRecord& r =
+          gameData->moveLog[gameData->safeLogPos() < MOVE_LOG_SIZE ? gameData->safeLogPos() : 0];
+      if (r.src == dst && r.dst == src && r.back == from) layDown = r.facedDown;
+    }
     for (int i = 0; i < count; ++i) {
       d.card[dstLen + i] = s.card[from + i];
-      d.hidden[dstLen + i] = false;
+      d.hidden[dstLen + i] = i < layDown;
     }
     d.len += count;
     s.len -= count;
@@ -118,6 +128,7 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
     record->back = back;
     record->moveNo = moves;
     record->unhid = 0;
+    record->facedDown = static_cast<uint8_t>(facedDown);
     if (pairRecord) record->pair = 1;
     g.logPos = at + 1;
   }

@@ -19,9 +19,13 @@ struct MoveRecord {
   int32_t moveNo;
   uint8_t unhid;
   uint8_t pair;
-  uint8_t reserved[2];
+  // Cards at the bottom of the moved run that lay face down before the move,
+  // so that undo lays them face down again (logs that predate it hold 0).
+  uint8_t facedDown;
+  uint8_t reserved;
 };
 static_assert(sizeof(MoveRecord) == 24);
+static_assert(offsetof(MoveRecord, facedDown) == 22);
 
 struct GameStats {
   int32_t played;

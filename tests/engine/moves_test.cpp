@@ -274,3 +274,24 @@ TEST_F(MovesTest, FullLogRefusesTheMoveSoTheTableMatchesTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cards a stock deals while face down lie face down again when the deal is
+// taken back, whatever the stock's own hidden rule.
+TEST_F(MovesTest, UndoLaysFaceDownCardsDownAgain) {
+  auto b = klondike();
+  b->cell(11).hiddenRule = -1;  // a stock that does not turn arriving cards down
+  setPile(*b, 11, "#5C #9H KD");
+  b->move1(12, 11, 2);
+  b->move1(12, 11, 1);
+  EXPECT_EQ(pileText(*b, 12), "KD 9H");
+  EXPECT_EQ(store.data->moveLog[1].facedDown, 1);
+  b->undoAll();
+  EXPECT_EQ(pileText(*b, 11), "#5C #9H KD");
+  b->redoAll();
+  EXPECT_EQ(pileText(*b, 12), "KD 9H");
+  EXPECT_EQ(pileText(*b, 11), "#5C");
+}
+
+}  // namespace

@@ -17,21 +17,10 @@ constexpr int SEEDS = 20;
 constexpr int ACTIONS = 1000;
 constexpr int FRAME_LIMIT = 20000;  // frames for one action to come to rest
 
-// The table as text, but with the stock's cards all face up: a card that
-// undo puts back on a stock lies face up unless the stock turns every
-// arriving card down, so the faces of stock cards depend on the way there.
+// The whole table, faces included: undo lays down again every card that lay
+// face down, so the way back must lead to exactly the table left behind.
 std::string tableShown(const Board& b) {
-  std::string s;
-  for (int i = 0; i < b.cellCount(); ++i) {
-    s += std::to_string(i) + ":";
-    for (int j = 0; j < b.cell(i).len; ++j) {
-      s += ' ';
-      if (b.cell(i).hidden[j] && b.cell(i).kind != KIND_STOCK) s += '#';
-      s += cardText(b.cell(i).card[j]);
-    }
-    s += '\n';
-  }
-  return s;
+  return tableText(b);
 }
 
 std::vector<int> gamesWithGroups() {

@@ -132,8 +132,8 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     data->logLen = 2;
     data->logPos = 0;
     data->savedMove = 2;
-    data->moveLog[0] = {4, 0, 3, 0, 0, 0, 0, {0, 0}};
-    data->moveLog[1] = {500, 7, 0, 0, 1, 0, 0, {0, 0}};
+    data->moveLog[0] = {4, 0, 3, 0, 0, 0, 0, 0, 0};
+    data->moveLog[1] = {500, 7, 0, 0, 1, 0, 0, 0, 0};
     logic->Reset();
 
     EXPECT_EQ(data->curGame, FEATURED);

@@ -195,7 +195,7 @@ TEST_F(GameDataTest, SaveAndLoadRoundTrip) {
   AppGameData* data = AppGameData::Get();
   data->curGame = 291;
   data->selGame = 5000;  // out of range: kept as it is
-  data->moveLog[4095] = MoveRecord{3, 7, 12, 4, 88, 1, 1, {0, 0}};
+  data->moveLog[4095] = MoveRecord{3, 7, 12, 4, 88, 1, 1, 2, 0};
   data->stats[1023].won = 9;
   data->logLen = 4096;
   data->dealSeed = -123456789;
