@@ -9,11 +9,7 @@ class AutoplayTest : public ::testing::Test {
  protected:
   ScratchStore store;
 
-  std::unique_ptr<Board> empty(int gameIndex) {
-    auto b = dealBoard(game(gameIndex), 1, gameIndex);
-    clearTable(*b);
-    return b;
-  }
+  std::unique_ptr<Board> empty(int gameIndex) { return emptyBoard(gameIndex); }
   // Lets automatic play queue and land moves until it finds nothing more.
   static int autoPlayAll(Board& b) {
     int made = 0;

@@ -92,6 +92,13 @@ inline void clearTable(Board& b) {
   for (int i = 0; i < b.cellCount(); ++i) b.cell(i).len = 0;
 }
 
+// A catalogue game dealt and then cleared, its piles ready for setPile.
+inline std::unique_ptr<Board> emptyBoard(int gameIndex) {
+  auto b = dealBoard(game(gameIndex), 1, gameIndex);
+  clearTable(*b);
+  return b;
+}
+
 // A host that records what the board asks of the layers above; moves are
 // carried out at once (nothing is queued).
 struct RecordingHost : BoardHost, BoardEffects {

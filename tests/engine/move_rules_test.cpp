@@ -7,11 +7,7 @@ class MoveRulesTest : public ::testing::Test {
  protected:
   ScratchStore store;
 
-  std::unique_ptr<Board> empty(int gameIndex) {
-    auto b = dealBoard(game(gameIndex), 1, gameIndex);
-    clearTable(*b);
-    return b;
-  }
+  std::unique_ptr<Board> empty(int gameIndex) { return emptyBoard(gameIndex); }
 };
 
 // Featured game piles: 0-3 foundations, 4-16 tableau.
