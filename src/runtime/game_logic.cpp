@@ -7,7 +7,7 @@
 #include "catalogue/board_type.h"
 #include "catalogue/lookup.h"
 #include "engine/board.h"
-#include "runtime/effect_sink.h"
+#include "engine/board_host.h"
 #include "runtime/game_event.h"
 #include "runtime/sound_manager.h"
 

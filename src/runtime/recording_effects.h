@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/effect_sink.h"
+#include "engine/board_host.h"
 
-class RecordingEffects : public EffectSink {
+class RecordingEffects : public BoardEffects {
  public:
   struct Explosion {
     float x, y;
