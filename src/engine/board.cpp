@@ -24,6 +24,7 @@ void Board::Reset() {
   finishMode = 0;
   dragMoved = false;
   dragging = false;
+  pressTurnedCard = false;
   autoPending = false;
   undoRun = false;
   redoRun = false;

@@ -20,9 +20,6 @@ extern uint64_t seedGlobal;
 extern thread_local int notdraw;
 // Automatic play to the foundations runs only while this is non-zero.
 extern thread_local int globalAutoplay;
-// The press point of the pointer, in table coordinates.
-extern float touchdownx;
-extern float touchdowny;
 
 // Score constants.
 extern const int SCORE_UNHIDE;
@@ -216,6 +213,12 @@ class Board {
   float dragY = 0;
   float grabDx = 0;
   float grabDy = 0;
+  // The press point of the pointer, in table coordinates.
+  float touchdownx = 0;
+  float touchdowny = 0;
+  // The press of this gesture turned a face-down card up: that was the whole
+  // tap, so its release neither sends the card away nor charges a wrong tap.
+  bool pressTurnedCard = false;
   int chainSpeed = 1;
   int chainCount = 0;
   int scoreCombo = 0;

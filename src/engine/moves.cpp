@@ -171,8 +171,8 @@ void Board::arrivalEffects(int dst, int src, int dstLen) {
   // The centre of the slot where the lowest moved card landed.
   float x, y;
   getColumnCoord(x, y, dst, dstLen);
-  x += cardW / 2;
-  y += cardH / 2;
+  x += tableLayout.cardW / 2;
+  y += tableLayout.cardH / 2;
   if (arrival) {
     if (scoreCombo <= 9) ++scoreCombo;
     char name[32];
@@ -232,7 +232,8 @@ void Board::pairRemoval(int dst, int src, int from, int srcLen, int dstLen) {
     if (BoardEffects* effects = drawing()) {
       float x, y;
       getColumnCoord(x, y, dst, cells[dst].len);
-      effects->addExplosion(x + cardW / 2, y + cardH / 2, cardSuit(moved), EXPLOSION_LARGE);
+      effects->addExplosion(x + tableLayout.cardW / 2, y + tableLayout.cardH / 2, cardSuit(moved),
+                            EXPLOSION_LARGE);
     }
   }
 }
