@@ -173,6 +173,18 @@ class Board {
   // Clears the per-frame highlight flags before painting.
   void hideSprite();
 
+  // One frame of play, in the game's order: the host's animation queue
+  // advances, the stock action, automatic filling and automatic play, the
+  // victory replay, animated redo and undo, and, with `marks`, the highlight
+  // flags cleared and the hints marked (painting only: the table is the same
+  // without them), then the first move of a counted deal is counted. The
+  // status (updateStatus) follows the frame, where the drawing side paints.
+  void playFrame(bool marks);
+  // Something is in motion: a queued animation, a stock action, an animated
+  // undo or redo, or the victory replay (or a win about to start it). The
+  // player's drags and taps, the toolbar and frame stepping all wait for it.
+  bool inMotion() const;
+
   // Helpers shared by the engine.
   int cellCount() const { return cells.len; }
   Tcell& cell(int i) { return cells[i]; }

@@ -254,6 +254,10 @@ TEST_F(GameLogicTest, ToolbarUndoAndRedoRunOverFramesAndAreIgnoredWhileCardsMove
   ASSERT_TRUE(toolbarUndo(*logic));
   EXPECT_FALSE(board->effectsOn);
   EXPECT_FALSE(board->autoPending);
+  // Before its first frame the undo is running though nothing slides yet: a
+  // redo now would run in the same frames.
+  EXPECT_FALSE(toolbarRedo(*logic));
+  EXPECT_FALSE(board->redoRun);
   stepFrame(*logic);
   ASSERT_FALSE(logic->events.empty()) << "the undo slides";
   EXPECT_FALSE(toolbarUndo(*logic));

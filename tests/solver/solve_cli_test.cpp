@@ -115,7 +115,8 @@ TEST(SolveCli, BadArgumentsAreUsageErrors) {
       "survey 243 --seeds a-3",
       "survey 243 --seeds 1-99999999999",
       "survey 243 --seeds 1-2 --max-seconds x",
-      "survey 243 --seeds 1-2 --threads 4",
+      "survey 243 --seeds 1-2 --threads 0",
+      "survey 243 --seeds 1-2 --threads x",
   };
   for (const char* args : usage) {
     CliRun r = runCli(args, "");
