@@ -38,6 +38,8 @@ void Board::Reset() {
   stockBusy = false;
   stockDealing = false;
   stockRedealing = false;
+  stockLogStart = 0;
+  stockIssuedAt = -1;
   chainSpeed = 1;
   chainCount = 0;
   scoreCombo = 0;

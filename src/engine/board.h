@@ -103,11 +103,13 @@ class Board {
   bool pairTest(Card moved, Card top) const;
 
   // Executing moves.
-  void move2(int dst, int src, int from);
-  void move2Pair(int dst, int src, int from);
-  void move1(int dst, int src, int from);
-  void move1pair(int dst, int src, int from);
-  void move1redealpair(int dst, int src, int from);
+  // Each returns false when the move was refused (a full log, no such
+  // cards, a pile over capacity) and changed nothing; loops stop on it.
+  bool move2(int dst, int src, int from);
+  bool move2Pair(int dst, int src, int from);
+  bool move1(int dst, int src, int from);
+  bool move1pair(int dst, int src, int from);
+  bool move1redealpair(int dst, int src, int from);
   bool move(int dst, int src, int from);
   bool moveup(int dst, int src, int from);
   bool unhide(int cell, int index);
@@ -243,6 +245,8 @@ class Board {
   bool stockBusy = false;
   bool stockDealing = false;
   bool stockRedealing = false;
+  int stockLogStart = 0;   // log position when the stock action began
+  int stockIssuedAt = -1;  // log position when its last step queued moves
   int finishMode = 0;
 
   // The layers above: sounds, effects and the animation queue. Null when the
@@ -252,7 +256,7 @@ class Board {
   bool writesLayout = true;
 
  private:
-  void transfer(int dst, int src, int from, bool pairRecord);
+  bool transfer(int dst, int src, int from, bool pairRecord);
   void arrivalEffects(int dst, int src, int dstLen);
   void pairRemoval(int dst, int src, int from, int srcLen, int dstLen);
   void playEffect(const char* name);
@@ -261,4 +265,7 @@ class Board {
   void buildGroup(const BGAMEGROUP& group, bool* used, int& remaining);
   void resolveLink(int i);
   void dealTimePulls();
+  void stockRefused();
+  bool stockIssue();
+  bool stockLanded();
 };
