@@ -98,6 +98,14 @@ class Board {
 
   // Move rules.
   int testMove(int dst, int src, int from, int skip) const;
+  // A quick first look: false only where testMove(dst, src, from, 0) is 0
+  // (the stack is face up, the destination has room and its rule takes the
+  // first card). Loops over many moves ask it before testMove.
+  bool mayMove(int dst, int src, int from) const;
+  // Whether card `c` may go first onto the `baseLen` cards of `base` under
+  // rule word `w` (an empty base tests rank and colour, a face-down top its
+  // hidden-top rule, a card the sequence and suit).
+  bool firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c, const Tcell* linked) const;
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;

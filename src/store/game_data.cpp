@@ -28,6 +28,7 @@ constexpr const char* FILE_NAMES[2] = {"\\record.scr", "\\hisc.scr"};
 
 AppGameData* instance = nullptr;
 std::string chosenDirectory;  // empty: the desktop default
+bool inMemory = false;        // no files at all
 
 std::string withSeparator(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
@@ -130,10 +131,16 @@ AppGameData* AppGameData::Get() {
   if (!instance) {
     instance = new AppGameData();
     instance->initialise();
-    instance->RecordLoad();
-    instance->LoadData();
+    if (!inMemory) {
+      instance->RecordLoad();
+      instance->LoadData();
+    }
   }
   return instance;
+}
+
+void AppGameData::keepInMemory(bool on) {
+  inMemory = on;
 }
 
 void AppGameData::Release() {
@@ -219,6 +226,7 @@ void AppGameData::LoadData() {
 }
 
 void AppGameData::SaveData() {
+  if (inMemory) return;
   const GameDataBlock1& b1 = *this;
   saveAtomically(filePath(HISC_FILE), &b1, sizeof b1);
 }
@@ -229,6 +237,7 @@ void AppGameData::RecordLoad() {
 }
 
 void AppGameData::RecordSave() {
+  if (inMemory) return;
   const GameDataBlock2& b2 = *this;
   saveAtomically(filePath(RECORD_FILE), &b2, sizeof b2);
 }
