@@ -255,7 +255,7 @@ void Board::stockClickDeal() {
   if (eventsPending() || !stockBusy || !stockDealing) return;
   if (stockCell < 0 || stockCell >= cells.len || logFull()) {
     stockBusy = stockDealing = false;
-    if (stockDealt != 0) ++moves;
+    if (stockDealt != 0) countUp(moves);
     return;
   }
   const int n = cells.len;
@@ -266,7 +266,7 @@ void Board::stockClickDeal() {
   auto end = [&](bool countIt = true, bool chainToo = true) {
     stockBusy = stockDealing = false;
     if (chainToo) resetChain(*this);
-    if (countIt && stockDealt != 0) ++moves;
+    if (countIt && stockDealt != 0) countUp(moves);
   };
   auto deal = [&](int target, bool chain) {
     animMove1(target, stockCell, cells[stockCell].len - 1, STOCK_SPEED, false);

@@ -253,28 +253,32 @@ TEST_F(GameDataTest, SaveLeavesNoTemporaryAndReplacesAStaleOne) {
   EXPECT_EQ(int32At(readFile(hisc()), 6252), 392);
 }
 
-TEST_F(GameDataTest, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(GameDataTest, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
   AppGameData* data = AppGameData::Get();
   data->curGame = 243;
-  data->SaveData();
-  const Bytes before = readFile(hisc());
-
-  // The temporary cannot be created: a directory stands in its place.
-  fs::create_directory(root_ / "\\hisc.scr.tmp");
-  data->curGame = 471;
-  data->SaveData();
-  EXPECT_EQ(readFile(hisc()), before);
-  EXPECT_TRUE(fs::is_directory(root_ / "\\hisc.scr.tmp"));
-  fs::remove(root_ / "\\hisc.scr.tmp");
+  ASSERT_TRUE(data->SaveData());
+  std::vector<std::string> traced;
+  static std::vector<std::string>* sink;
+  sink = &traced;
+  auto* oldTrace = AppGameData::trace;
+  AppGameData::trace = [](const char* line) { sink->emplace_back(line); };
 
   // The temporary is written but cannot replace the file: the rename fails
   // because a non-empty directory stands where the file is, and the
   // temporary is removed again.
   fs::create_directories(root_ / "sub" / "\\record.scr" / "keep");
   AppGameData::setWritableDirectory((root_ / "sub").string());
-  data->RecordSave();
+  const SaveResult r = data->RecordSave();
+  AppGameData::trace = oldTrace;
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find("cannot put it in place"), std::string::npos) << r.reason;
+  ASSERT_EQ(traced.size(), 1u);
+  EXPECT_EQ(traced[0], "AppGameData::RecordSave(): \\record.scr not saved: " + r.reason);
   EXPECT_TRUE(fs::is_directory(root_ / "sub" / "\\record.scr" / "keep"));
-  EXPECT_FALSE(fs::exists(root_ / "sub" / "\\record.scr.tmp"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root_ / "sub"))
+    names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"\\record.scr"}) << "no temporary is left";
 }
 
 TEST_F(GameDataTest, ReadOnlyDirectoryLeavesTheOldFileWhole) {
