@@ -351,8 +351,8 @@ SaveResult AppGameData::SaveData() {
     if (memoryFiles) {
       memoryFiles->damaged = loadedHisc_;
     } else {
-      kept = saveAtomically(filePath(HISC_FILE) + ".damaged", loadedHisc_.data(),
-                            loadedHisc_.size());
+      kept =
+          saveAtomically(filePath(HISC_FILE) + ".damaged", loadedHisc_.data(), loadedHisc_.size());
     }
     if (!kept) {
       kept.reason = "the damaged file could not be kept aside: " + kept.reason;
