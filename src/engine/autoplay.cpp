@@ -148,7 +148,7 @@ bool Board::rightclkMove(int src, int from) {
       if (animMove(d, src, from, TAP_SPEED)) return true;
     }
   }
-  ++gameData->wrongMoves;
+  countUp(gameData->wrongMoves);
   return false;
 }
 

@@ -20,6 +20,7 @@ void Board::Reset() {
   autoReplay = false;
   replayPending = false;
   redoTarget = 0;
+  redoCarried = false;
   undoing = 0;
   finishMode = 0;
   dragMoved = false;

@@ -3,6 +3,7 @@
 // rules, the deal generator, and the counters and flags the engine shares.
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
@@ -12,6 +13,14 @@
 
 class BGameApp;
 class BoardHost;
+
+// What rebuilding a saved game found: `logCut` when part of the log could
+// not be replayed and was dropped; `note` says what was wrong, empty if the
+// log was whole.
+struct ReplayReport {
+  bool logCut = false;
+  std::string note;
+};
 
 // Seed source for new deals.
 extern uint64_t seedGlobal;
@@ -133,8 +142,12 @@ class Board {
   void redoset2();
   void redo2();
   void redoauto();
-  // Rebuilds a saved game: log replayed without drawing up to savedMove.
-  void replaySavedMoves();
+  // Rebuilds a saved game on the freshly dealt table: every record of the log
+  // is checked by carrying it out on the table its predecessors leave, the
+  // log is cut before the first that cannot be, and the table is left where
+  // the saved logPos says, with `moves` = savedMove; the rest stays
+  // redoable. Drawing is suppressed throughout.
+  ReplayReport replaySavedMoves();
 
   // Completion and status.
   void updateStatus();
@@ -231,6 +244,8 @@ class Board {
   int dragIndex = 0;
   int dragCount = 0;
   int redoTarget = 0;
+  // The animated redo under way has carried out at least one record.
+  bool redoCarried = false;
   float dragX = 0;
   float dragY = 0;
   float grabDx = 0;
@@ -265,6 +280,8 @@ class Board {
 
  private:
   bool transfer(int dst, int src, int from, bool pairRecord);
+  // Takes back the last applied record alone; returns it.
+  MoveRecord undoRecord();
   void arrivalEffects(int dst, int src, int dstLen);
   void pairRemoval(int dst, int src, int from, int srcLen, int dstLen);
   void playEffect(const char* name);

@@ -117,7 +117,7 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
       const MoveRecord& old = g.moveLog[at];
       if (old.src != src || old.dst != dst || old.from != from) {
         g.redoEnd = 0;
-        ++g.undoCount;
+        countUp(g.undoCount);
         g.logLen = at + 1;
       }
     }
@@ -290,7 +290,7 @@ bool Board::moveup(int dst, int src, int from) {
   chainSpeed = 1;
   chainCount = 0;
   move1(dst, src, from);
-  ++moves;
+  countUp(moves);
   return true;
 }
 
