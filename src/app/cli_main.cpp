@@ -34,6 +34,9 @@ const Command COMMANDS[] = {
      "survey GAME --seeds A-B [--max-states K] [--max-seconds S]\n"
      "                          solve every seed from A to B, one thread per core: a line a\n"
      "                            seed and a summary (defaults: 1000000 states, 1 second)"},
+    {"rules", cmdRules,
+     "rules GAME [--literal]    the rules text drafted from the game's record (--literal:\n"
+     "                            as C++ string literals for its description)"},
 };
 
 void printHelp(FILE* out) {
