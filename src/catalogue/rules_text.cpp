@@ -245,9 +245,11 @@ std::string dealLine(const BGAMEGROUP& g, const std::vector<int>& counts) {
   else if (h == -1)
     s += counts.size() == 1 ? ", only the top card face up" : ", only the top card of each face up";
   else if (h < 0)
-    s += ", only the top " + std::to_string(-h) + " cards of each face up";
+    s += ", only the top " + std::to_string(-h) + " cards" +
+         (counts.size() == 1 ? "" : " of each") + " face up";
   else
-    s += ", the first " + plural(h, "card", "cards") + " of each face down";
+    s += ", the first " + plural(h, "card", "cards") + (counts.size() == 1 ? "" : " of each") +
+         " face down";
   return s + ".";
 }
 
@@ -344,7 +346,11 @@ std::string foundationLines(const BGAMETYPE& t, const BGAMEGROUP& g,
     }
     line(s, build + ".");
     int color = ruleColor(w);
-    if (color != 0) line(s, "Each pile takes only " + colorPhrase(color) + ".");
+    if (color != 0 && r >= 1 && r <= 13 && color <= 4)
+      line(s, std::string("The first card must be the ") + RANK_NAME[r] + " of " +
+                  colorPhrase(color) + ".");
+    else if (color != 0)
+      line(s, "Each pile starts with " + colorPhrase(color) + ".");
     if (ruleWrap(w)) line(s, "Building turns the corner: King and Ace are neighbours.");
   }
   int dealt = groupCardCount(counts);
@@ -364,10 +370,11 @@ std::string stockLines(const BGAMETYPE& t, const BGAMEGROUP& g) {
   std::string s;
   bool waste = hasKind(t, KIND_WASTE);
   int mask = ruleKinds(g.outRule);
-  std::string to =
-      mask ? kindsPhrase(mask)
-           : (waste ? "the Waste"
-                    : (hasKind(t, KIND_TABLEAU) ? "the Tableau piles" : "the Reserve piles"));
+  std::string to = mask == (1 << KIND_TABLEAU) ? "the Tableau piles"
+                   : mask                      ? kindsPhrase(mask)
+                   : waste                     ? "the Waste"
+                   : hasKind(t, KIND_TABLEAU)  ? "the Tableau piles"
+                                               : "the Reserve piles";
   int code = g.stockDeal;
   if (code < 256 || code == STOCK_SKIP_FULL) {
     int n = code == STOCK_SKIP_FULL ? 1 : code;
@@ -429,7 +436,7 @@ std::string pileLines(const BGAMETYPE& t, const BGAMEGROUP& g, const std::vector
   } else if (t.pairCode == 0 || ruleSeq(g.rule) != 1) {
     line(s, buildLine(g.rule));
     if (ruleColor(g.rule) != 0)
-      line(s, "Each pile takes only " + colorPhrase(ruleColor(g.rule)) + ".");
+      line(s, "An empty pile takes only " + colorPhrase(ruleColor(g.rule)) + ".");
     if (ruleWrap(g.rule)) line(s, "Building turns the corner: King and Ace are neighbours.");
     if (ruleSeq(g.rule) != 1) line(s, moveLine(t, g));
   }
