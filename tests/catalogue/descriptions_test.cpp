@@ -206,7 +206,8 @@ TEST(Descriptions, RulesHeadingsCountThePiles) {
 // The table of every written game fits the 320-unit-wide screen: every pile
 // lies inside it, no pile's dealt cards run over another pile, and a pile
 // fanned sideways stays inside even when it holds every card of the game.
-// Piles of a pyramid or of peaks overlap the row above by design.
+// Piles of a pyramid, of peaks or of rows of one and two cards overlap the
+// row above by design.
 TEST(Descriptions, WrittenTablesFit) {
   for (int i : WRITTEN) {
     const BOARDTYPE& d = BoardType[i];
@@ -230,7 +231,8 @@ TEST(Descriptions, WrittenTablesFit) {
         if (a == b) continue;
         bool covering = piles[a].group == piles[b].group && piles[a].row != piles[b].row &&
                         (t.group[piles[a].group].dealMode == DEAL_PYRAMID ||
-                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS);
+                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS ||
+                         t.group[piles[a].group].dealMode == DEAL_ALTERNATING_ROWS);
         if (covering) continue;
         EXPECT_FALSE(areas[a].fan.overlaps(areas[b].first))
             << "pile " << a << " runs over pile " << b;

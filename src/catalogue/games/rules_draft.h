@@ -74,7 +74,18 @@ constexpr void kinds(Text& t, int mask, const char* joiner = " or ") {
 }
 
 // How a rule word builds: "down in alternating colors", "up or down regardless of suit".
-constexpr bool buildPhrase(Text& t, int32_t w) {
+constexpr void wrapPhrase(Text& t, int32_t w) {
+  const int seq = ruleSeq(w);
+  if (!ruleWrap(w)) return;
+  if (seq == 3 || seq == 6 || seq == 14)
+    t.add("; an Ace may follow a King");
+  else if (seq == 2 || seq == 5 || seq == 15)
+    t.add("; a King may follow an Ace");
+  else
+    t.add("; King and Ace are neighbours");
+}
+
+constexpr bool buildPhrase(Text& t, int32_t w, bool withWrap = true) {
   const int seq = ruleSeq(w), suit = ruleSuit(w);
   const char* dir = nullptr;
   switch (seq) {
@@ -100,14 +111,7 @@ constexpr bool buildPhrase(Text& t, int32_t w) {
     case 4: t.add(" in alternating colors"); break;
     default: t.add(" regardless of suit"); break;
   }
-  if (ruleWrap(w)) {
-    if (seq == 3 || seq == 6 || seq == 14)
-      t.add("; an Ace may follow a King");
-    else if (seq == 2 || seq == 5 || seq == 15)
-      t.add("; a King may follow an Ace");
-    else
-      t.add("; King and Ace are neighbours");
-  }
+  if (withWrap) wrapPhrase(t, w);
   return true;
 }
 
@@ -289,7 +293,7 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     return;
   }
   t.line("Build ");
-  if (!buildPhrase(t, w)) t.add("nothing");
+  if (!buildPhrase(t, w, false)) t.add("nothing");
   if (rk >= 1 && rk <= 13 && !(cards >= g.count && g.count % 4 == 0 && g.dealRule == 0))
     t.add(", from ").add(rk == 1 ? "the Ace" : rk == 13 ? "the King" : rankName(rk));
   else if (rk == 15)
@@ -298,6 +302,7 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     t.add(", from the rank above the base");
   else if (rk == 0 && cards == 0)
     t.add(", from any card");
+  wrapPhrase(t, w);
   t.add(".");
   if (cl >= 7) t.line("Each pile takes only its own suit.");
   if (cl >= 1 && cl <= 6) t.line("Takes only ").add(suitName(cl)).add(cl >= 5 ? " cards." : "s.");
@@ -423,7 +428,7 @@ constexpr void stockLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
       t.num(code).add(" cards");
     t.add(" at a time onto the Waste.");
   } else if ((code > 0 && code < 256) || code == STOCK_SKIP_FULL) {
-    if (code == targets) {
+    if (code == targets && targets > 1) {
       t.line("Deals one card to each pile of ");
       kinds(t, dest, " and ");
       t.add(".");
