@@ -11,7 +11,7 @@ namespace {
 // from a damaged file may name piles or positions that are not there.
 bool appliesForward(const Board& b, const MoveRecord& r) {
   if (r.src < 0 || r.src >= b.cellCount() || r.dst < 0 || r.dst >= b.cellCount()) return false;
-  if (r.dst == r.src) return r.from != 255 || b.cell(r.src).len >= 1;
+  if (r.dst == r.src) return r.from != FROM_SHUFFLE || b.cell(r.src).len >= 1;
   return r.from >= 0 && r.from < b.cell(r.src).len;
 }
 
