@@ -20,6 +20,7 @@ void Board::Reset() {
   autoReplay = false;
   replayPending = false;
   redoTarget = 0;
+  redoCarried = false;
   undoing = 0;
   finishMode = 0;
   dragMoved = false;
@@ -38,6 +39,8 @@ void Board::Reset() {
   stockBusy = false;
   stockDealing = false;
   stockRedealing = false;
+  stockLogStart = 0;
+  stockIssuedAt = -1;
   chainSpeed = 1;
   chainCount = 0;
   scoreCombo = 0;

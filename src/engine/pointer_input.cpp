@@ -24,7 +24,7 @@ bool inCard(float cx, float cy, float x, float y) {
 // action's records: made with pair removal off, or numbered as part of the
 // move being undone, it would not replay as it was played.
 bool busy(const Board& b) {
-  return b.eventsPending() || b.stockBusy || b.undoRun || b.redoRun;
+  return b.inMotion();
 }
 
 bool canTurnTop(const Board& b, int pile, int index) {
