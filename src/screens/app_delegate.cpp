@@ -33,12 +33,15 @@ AppDelegate::AppDelegate() : AppDelegate(Options{}) {}
 
 AppDelegate::AppDelegate(const Options& options) : options_(options) {
   instance_ = this;
+  AppGameScene::forgetTable();
   log("main: AppDelegate created");
 }
 
 AppDelegate::~AppDelegate() {
   saveAll();
-  BGameApp::Release();
+  // The screens leave before the singletons they use are released.
+  Director::get().purge();
+  BGameApp::Release();  // before the drawing layer its logic draws through
   releaseGameLayer();
   AudioPlayer::end();
   if (instance_ == this) instance_ = nullptr;

@@ -72,8 +72,7 @@ void createGameLayer() {
 }
 
 void releaseGameLayer() {
-  if (BGameApp* app = BGameApp::Get(); app->GetLogic() && app->GetLogic()->effects == layer)
-    app->GetLogic()->effects = nullptr;
+  // Called after the game's logic is gone (never creates it anew).
   delete layer;
   layer = nullptr;
 }
