@@ -172,6 +172,12 @@ class Board {
 
   // Clears the per-frame highlight flags before painting.
   void hideSprite();
+  // Painting, defined by the view (src/view/paint.cpp), which alone calls
+  // them: the table drawn from this state, once a frame, and the deal-in
+  // that flies every card of a fresh deal to its place.
+  void paintBoard();
+  void InitCard();
+  void initSprite() {}
 
   // One frame of play, in the game's order: the host's animation queue
   // advances, the stock action, automatic filling and automatic play, the

@@ -71,6 +71,12 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransf
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
                   std::fabs(p1.y - p0.y)};
     SDL_Rect s{int(src.origin.x), int(src.origin.y), int(src.size.width), int(src.size.height)};
+    // A picture made at the size it is shown (within rounding) is copied pixel
+    // for pixel at a whole-pixel place: SDL then blits it instead of scaling,
+    // which is both sharper and several times faster.
+    if (std::fabs(dst.w - float(s.w)) < 0.01f && std::fabs(dst.h - float(s.h)) < 0.01f) {
+      dst = {std::round(dst.x), std::round(dst.y), float(s.w), float(s.h)};
+    }
     int flip = SDL_FLIP_NONE;
     if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (m.d > 0) flip |= SDL_FLIP_VERTICAL;  // pixels grow downwards: an upright image has d < 0
