@@ -41,8 +41,9 @@ AppDelegate::~AppDelegate() {
   saveAll();
   // The screens leave before the singletons they use are released.
   Director::get().purge();
-  BGameApp::Release();  // before the drawing layer its logic draws through
+  // The drawing layer first: it unhooks itself from the logic it draws for.
   releaseGameLayer();
+  BGameApp::Release();
   AudioPlayer::end();
   if (instance_ == this) instance_ = nullptr;
 }
