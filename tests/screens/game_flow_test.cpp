@@ -109,8 +109,8 @@ TEST_F(GameFlowTest, ADragAndATapMoveCardsAndTheStatusFollows) {
   const int srcLen = board().cell(src).len, dstLen = board().cell(dst).len;
   ASSERT_TRUE(dragCard(src, from, dst));
   settle();
-  EXPECT_EQ(board().cell(src).len, srcLen - 1);
-  EXPECT_GE(board().cell(dst).len, dstLen);  // automatic play may carry it on
+  EXPECT_LT(board().cell(src).len, srcLen);  // automatic play may take more from it
+  EXPECT_GE(board().cell(dst).len, dstLen);
   EXPECT_GE(board().moves, 1);
   step();
   EXPECT_EQ(status("Move:"), std::to_string(board().moves));

@@ -35,7 +35,7 @@ inline uint64_t clockForSeed(uint32_t seed) {
 class ScreensTest : public ::testing::Test {
  protected:
   static constexpr int FEATURED = 47;
-  static constexpr uint32_t WINNABLE_SEED = 22;
+  static constexpr uint32_t WINNABLE_SEED = 16;  // the solver wins it in a few states
 
   std::string dataDir;
   std::unique_ptr<platform::Harness> h;
