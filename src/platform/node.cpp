@@ -45,15 +45,15 @@ Node::~Node() {
 
 // --- Children -----------------------------------------------------------------
 
-void Node::addChild(Node* child) {
+void Node::addChild(const Ref<Node>& child) {
   if (child) addChild(child, child->z_);
 }
 
-void Node::addChild(Node* child, int localZOrder) {
+void Node::addChild(const Ref<Node>& child, int localZOrder) {
   if (child) addChild(child, localZOrder, child->tag_);
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+void Node::addChild(const Ref<Node>& child, int localZOrder, int tag) {
   if (!child || child->parent_ || child == this) return;
   child->z_ = localZOrder;
   child->tag_ = tag;
@@ -326,8 +326,12 @@ uint64_t Node::drawSignature() const {
                  uint64_t(color_.b) << 24 | uint64_t(cascadeOpacity_) << 32 |
                  uint64_t(cascadeColor_) << 33);
   h = mix(h, contentSignature());
-  for (const Ref<Node>& c : children_) h = mix(h, c->drawSignature());
-  return h;
+  h = mix(h, arrival_);
+  // Children are summed, so the digest does not depend on whether they have
+  // been sorted yet: their z-orders and arrivals fix the drawing order.
+  uint64_t children = 0;
+  for (const Ref<Node>& c : children_) children += c->drawSignature();
+  return mix(h, children);
 }
 
 // --- Layer and Scene ----------------------------------------------------------

@@ -24,8 +24,9 @@ bool axisAligned(const AffineTransform& m) {
 
 Renderer::Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport)
     : sdl_(sdl), view_(view) {
-  clips_.push_back({int(std::lround(viewport.minX())), int(std::lround(viewport.minY())),
-                    int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))});
+  clips_[0] = {int(std::lround(viewport.minX())), int(std::lround(viewport.minY())),
+               int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))};
+  clipCount_ = clipDepth_ = 1;
   applyClip();
 }
 
@@ -34,24 +35,28 @@ Renderer::~Renderer() {
 }
 
 void Renderer::applyClip() {
-  const PixelRect& c = clips_.back();
+  const PixelRect& c = clips_[clipCount_ - 1];
   SDL_Rect r{c.x, c.y, std::max(c.w, 0), std::max(c.h, 0)};
   SDL_RenderSetClipRect(sdl_, &r);
 }
 
 void Renderer::pushClip(const AffineTransform& world, const Rect& local) {
   Rect px = (view_ * world).applyToRect(local);
-  const PixelRect& cur = clips_.back();
+  ++clipDepth_;
+  if (clipCount_ == MAX_CLIPS) return;
+  const PixelRect& cur = clips_[clipCount_ - 1];
   int x0 = std::max(cur.x, int(std::lround(px.minX())));
   int y0 = std::max(cur.y, int(std::lround(px.minY())));
   int x1 = std::min(cur.x + cur.w, int(std::lround(px.maxX())));
   int y1 = std::min(cur.y + cur.h, int(std::lround(px.maxY())));
-  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  clips_[clipCount_++] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   applyClip();
 }
 
 void Renderer::popClip() {
-  if (clips_.size() > 1) clips_.pop_back();
+  if (clipDepth_ <= 1) return;
+  if (clipDepth_-- > clipCount_) return;  // a clip that did not fit was never applied
+  --clipCount_;
   applyClip();
 }
 
@@ -126,7 +131,7 @@ void Renderer::drawSolid(const AffineTransform& world, const Rect& local, Color4
 }
 
 void Renderer::fillViewport(Color4B color) {
-  const PixelRect& c = clips_.front();
+  const PixelRect& c = clips_[0];
   SDL_Rect r{c.x, c.y, c.w, c.h};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/director.h"
 #include "platform/file_utils.h"
+#include "platform/render_view.h"
+#include "platform/sprite.h"
 #include "platform/texture.h"
 
 using platform::Animation;
@@ -181,4 +184,24 @@ Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, 
     }
   AnimationCache::get().addAnimation(Animation::create(frames, 0, 1), key);
   return AnimationCache::get().getAnimation(key);
+}
+
+bool showAtPixelSize(platform::Sprite* sprite, const std::string& sheet) {
+  platform::RenderView* view = platform::Director::get().getRenderView();
+  if (!sprite || !view || !sprite->getSpriteFrame()) return false;
+  const platform::AffineTransform world =
+      view->designToPixels() * sprite->getNodeToWorldTransform();
+  const platform::Size content = sprite->getContentSize();
+  const int w = int(std::lround(content.width * std::fabs(world.a)));
+  const int h = int(std::lround(content.height * std::fabs(world.d)));
+  const platform::AffineTransform parent =
+      sprite->getParent() ? view->designToPixels() * sprite->getParent()->getNodeToWorldTransform()
+                          : view->designToPixels();
+  if (w <= 0 || h <= 0 || parent.a == 0 || parent.d == 0) return false;
+  Animation* copy = pixelSizedSheet(sheet, "", 1, 1, w, h);
+  if (!copy || !copy->frame(0)) return false;
+  sprite->setSpriteFrame(copy->frame(0));
+  // One picture pixel to one window pixel.
+  sprite->setScale(1 / std::fabs(parent.a), 1 / std::fabs(parent.d));
+  return true;
 }

@@ -11,7 +11,8 @@
 
 namespace platform {
 class Animation;
-}
+class Sprite;
+}  // namespace platform
 
 struct CardPictures {
   platform::Animation* faces = nullptr;    // 52 frames, suit * 13 + rank - 1
@@ -34,3 +35,10 @@ platform::Animation* pixelSizedSheet(const std::string& sheet, const std::string
 // Where made copies are kept ("" keeps none); by default the writable
 // directory's "cards/".
 void setPixelSheetCacheDir(const std::string& dir);
+
+// Makes a sprite that shows frame 0 of the one-picture sheet `sheet` (the
+// table background, "background00") show instead a copy made at the pixel
+// size the window shows it at, so it too is copied 1:1. Call it once the
+// sprite is placed and scaled in the running scene; false (and no change)
+// when there is no window or the copy cannot be made.
+bool showAtPixelSize(platform::Sprite* sprite, const std::string& sheet);

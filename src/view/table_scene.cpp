@@ -96,7 +96,9 @@ TableScene::TableScene(const TableSceneOptions& o) {
   // table area, mG_YMargin below the top.
   tableLayout.mG_YMargin = 60;
   Ref<platform::Scene> scene = platform::Scene::create();
-  if (Ref<platform::Sprite> felt = platform::Sprite::createWithSequenceFrame("background00", 0)) {
+  Ref<platform::Sprite> felt;
+  if (o.background) felt = platform::Sprite::createWithSequenceFrame("background00", 0);
+  if (felt) {
     felt->setPosition(160, designHeight_ / 2);
     felt->setScale(0.5f);
     scene->addChild(felt, 0);
@@ -109,6 +111,7 @@ TableScene::TableScene(const TableSceneOptions& o) {
   scene_ = scene;
   table_ = table;
   Director::get().runWithScene(scene);
+  if (felt && o.pixelExact) showAtPixelSize(felt, "background00");
 
   BGameLayer* layer = BGameLayer::Get();
   layer->pixelExact = o.pixelExact;

@@ -21,6 +21,7 @@ struct TableSceneOptions {
   // directory removed at the end, so no player's files are touched.
   std::string dataDir;
   bool pixelExact = true;  // cards at the window's pixel size (see BGameLayer)
+  bool background = true;  // the game screen's table background below the cards
 };
 
 class TableScene {
