@@ -15,7 +15,6 @@ build: deps
 	cmake --build --preset release
 
 play: deps
-	./scripts/deps.sh --play
 	cmake --preset release
 	cmake --build --preset release
 	./scripts/play.sh
