@@ -105,6 +105,39 @@ bool linked(const Tcell& pile, Card lower, Card upper) {
          Board::suitTest(pile.outRule, lower, upper);
 }
 
+// A move that would take the last action straight back (it moved cards from
+// `dst` to `src` from `from`, logged one record and set nothing else going):
+// making it gives the table before, which the search has seen.
+struct Reversal {
+  bool known = false;
+  int dst = 0, src = 0, from = 0;
+};
+
+struct Candidate {
+  SolverAction action;
+  int bonus;
+};
+
+// The actions the searches try on a table, with the bonus that breaks ties
+// between them.
+class ActionMaker {
+ public:
+  ActionMaker(SolverTable& table, const PositionHasher& hasher) : table_(table), hasher_(hasher) {}
+
+  // The actions of the table as it stands: with `heldBack`, only the moves
+  // rarely wanted (see holdsBack), else all the others; `reversal` is left out.
+  void generate(const Reversal& reversal, bool heldBack, std::vector<Candidate>& out);
+  int actionBonus(const SolverAction& a) const;
+
+ private:
+  bool holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const;
+
+  SolverTable& table_;
+  const PositionHasher& hasher_;
+  std::vector<PileMove> moves_;
+  std::vector<bool> redundantEmpty_;
+};
+
 class Search {
  public:
   // Values nodes by the tastes from `firstTaste` on, `tasteCount` of them,
@@ -117,7 +150,8 @@ class Search {
         firstTaste_(firstTaste),
         tasteCount_(tasteCount),
         maxStates_(maxStates),
-        start_(Clock::now()) {}
+        start_(Clock::now()),
+        maker_(table, hasher) {}
 
   SolveResult run();
 
@@ -138,19 +172,15 @@ class Search {
     bool heldBack;  // the node's held-back moves are to be tried
     bool operator<(const Open& o) const { return priority < o.priority; }
   };
-  struct Candidate {
-    SolverAction action;
-    int bonus;
-  };
-
   bool goTo(int node);
+  // Keeps the table reached from `node` by `via` as a new node, unless seen;
+  // true when it is won.
+  bool adopt(int node, const SolverAction& via, int bonus);
+
   // Expands the current node; true when a child wins.
   bool expand(int node, bool heldBack);
-  void generate(int node, bool heldBack, std::vector<Candidate>& out);
-  bool holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const;
   Features features();
-  int actionBonus(const SolverAction& a) const;
-  bool reversesLastMove(int node, int dst, int src, int from) const;
+  Reversal reversalOf(int node) const;
   bool outOfBounds();
   bool openEmpty() const;
   std::vector<SolverAction> pathTo(int node) const;
@@ -180,9 +210,9 @@ class Search {
   bool incomplete_ = false;
   bool stopped_ = false;
   std::vector<SolverAction> line_;
+  ActionMaker maker_;
   std::vector<Candidate> candidates_;
-  std::vector<PileMove> moves_;
-  std::vector<bool> redundantEmpty_;
+
   std::vector<int> path_;
 };
 
@@ -296,37 +326,43 @@ bool Search::expand(int node, bool heldBack) {
     incomplete_ = true;
     return false;
   }
-  generate(node, heldBack, candidates_);
+  maker_.generate(reversalOf(node), heldBack, candidates_);
   const TableMark here = nodes_[node].after;
   for (const Candidate& c : candidates_) {
     const SolverTable::Played played = table_.apply(c.action);
     if (played == SolverTable::Played::Unsettled) incomplete_ = true;
     if (played != SolverTable::Played::Done) continue;
-    if (table_.won()) {
-      if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
-        line_ = pathTo(node);
-        line_.push_back(c.action);
-        seen_.insert(hasher_.key(table_));
-        return true;
-      }
-      incomplete_ = true;  // a win, but one tablorum-cli play would not see out
-      table_.undoTo(here, facesOf(node));
-      continue;
-    }
-    if (seen_.insert(hasher_.key(table_))) {
-      const TableMark after = table_.mark();
-      nodes_.push_back({node, nodes_[node].depth + 1, c.action, after,
-                        static_cast<uint32_t>(records_.size()), table_.playBackSuppressed(), false,
-                        false});
-      const MoveRecord* log = table_.store().moveLog;
-      records_.insert(records_.end(), log + here.logPos, log + after.logPos);
-      faces_.resize(faces_.size() + faceBytes_);
-      table_.saveFaces(faces_.data() + faces_.size() - faceBytes_);
-      features_.push_back(features());
-      push(static_cast<int>(nodes_.size()) - 1, features_.back(), c.bonus, false);
-    }
+    const bool won = adopt(node, c.action, c.bonus);
+    if (won) return true;
     table_.undoTo(here, facesOf(node));
-    if (seen_.size() >= maxStates_) break;
+    if (seen_.size() >= maxStates_) return false;
+  }
+  return false;
+}
+
+bool Search::adopt(int node, const SolverAction& via, int bonus) {
+  const TableMark here = nodes_[node].after;
+  if (table_.won()) {
+    if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
+      line_ = pathTo(node);
+      line_.push_back(via);
+      seen_.insert(hasher_.key(table_));
+      return true;
+    }
+    incomplete_ = true;  // a win, but one tablorum-cli play would not see out
+    return false;
+  }
+  if (seen_.insert(hasher_.key(table_))) {
+    const TableMark after = table_.mark();
+    nodes_.push_back({node, nodes_[node].depth + 1, via, after,
+                      static_cast<uint32_t>(records_.size()), table_.playBackSuppressed(), false,
+                      false});
+    const MoveRecord* log = table_.store().moveLog;
+    records_.insert(records_.end(), log + here.logPos, log + after.logPos);
+    faces_.resize(faces_.size() + faceBytes_);
+    table_.saveFaces(faces_.data() + faces_.size() - faceBytes_);
+    features_.push_back(features());
+    push(static_cast<int>(nodes_.size()) - 1, features_.back(), bonus, false);
   }
   return false;
 }
@@ -339,20 +375,25 @@ std::vector<SolverAction> Search::pathTo(int node) const {
 
 // The move just made put cards from `src` onto `dst`, logged one record and
 // set nothing else going: moving them straight back gives the table before.
-bool Search::reversesLastMove(int node, int dst, int src, int from) const {
+Reversal Search::reversalOf(int node) const {
+  Reversal r;
   const Node& n = nodes_[node];
-  if (node == 0 || n.via.kind != SolverAction::Move || n.via.a != src || n.via.b != dst)
-    return false;
+  if (node == 0 || n.via.kind != SolverAction::Move) return r;
   const Node& parent = nodes_[n.parent];
   if (n.after.logPos - parent.after.logPos != 1 || !parent.after.autoPending || parent.suppressed)
-    return false;
+    return r;
   const Board& b = table_.board();
-  if (b.cell(src).kind == KIND_FOUNDATION || b.cell(dst).kind == KIND_FOUNDATION) return false;
-  const MoveRecord& r = records_[n.records];
-  return !r.unhid && r.back == from;
+  if (b.cell(n.via.a).kind == KIND_FOUNDATION || b.cell(n.via.b).kind == KIND_FOUNDATION) return r;
+  const MoveRecord& rec = records_[n.records];
+  if (rec.unhid) return r;
+  r.known = true;
+  r.dst = n.via.b;
+  r.src = n.via.a;
+  r.from = rec.back;
+  return r;
 }
 
-int Search::actionBonus(const SolverAction& a) const {
+int ActionMaker::actionBonus(const SolverAction& a) const {
   const Board& b = table_.board();
   switch (a.kind) {
     case SolverAction::Tap:
@@ -373,7 +414,7 @@ int Search::actionBonus(const SolverAction& a) const {
 
 // A move from a foundation, or one that splits a run of `src` at `from` and
 // puts the upper part where it does not build on the top card.
-bool Search::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const {
+bool ActionMaker::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const {
   if (src.kind == KIND_FOUNDATION) return true;
   // A pile built regardless of sequence (a waste, a reserve) has no runs.
   if (from <= lowest || dst.kind == KIND_FOUNDATION || ruleSeq(src.rule) == 0) return false;
@@ -382,7 +423,7 @@ bool Search::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst)
          (dst.len == 0 || dst.hidden[dst.len - 1] || !linked(src, dst.top(), moving));
 }
 
-void Search::generate(int node, bool heldBack, std::vector<Candidate>& out) {
+void ActionMaker::generate(const Reversal& reversal, bool heldBack, std::vector<Candidate>& out) {
   out.clear();
   const Board& b = table_.board();
   const int n = b.cellCount();
@@ -404,7 +445,8 @@ void Search::generate(int node, bool heldBack, std::vector<Candidate>& out) {
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
     if (holdsBack(s, from, lowest, b.cell(dst)) != heldBack) continue;
-    if (reversesLastMove(node, dst, src, from)) continue;
+    if (reversal.known && reversal.dst == dst && reversal.src == src && reversal.from == from)
+      continue;
     SolverAction a;
     a.kind = SolverAction::Move;
     a.a = m.dst;
