@@ -8,11 +8,14 @@
 // How promising a table looks is a matter of taste, and a taste that suits
 // one deal leads another astray for a long time. So the solver first runs
 // short searches with one taste each, which find most wins soonest, and then
-// one search in which every node is valued by all the tastes and waits in a
-// queue for each, the next node coming from each queue in turn.
+// a depth-first search that keeps only the keys of the tables it reached, so
+// it can exhaust spaces a hundred times larger and prove a deal lost. (A
+// search can also value every node by all the tastes, a queue for each, the
+// next node coming from each queue in turn.)
 
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <queue>
 #include <utility>
@@ -435,7 +438,7 @@ void ActionMaker::generate(const Reversal& reversal, bool heldBack, std::vector<
     for (int k = cls; k < dst; ++k)
       if (hasher_.classOf(k) == cls && b.cell(k).len == 0) redundantEmpty_[dst] = true;
   }
-  legalMoves(b, moves_);
+  legalMoves(b, moves_, &hasher_.sinks());
   for (const PileMove& m : moves_) {
     const int dst = m.dst, src = m.src, from = m.from;
     if (redundantEmpty_[dst]) continue;
@@ -527,6 +530,165 @@ Features Search::features() {
   return f;
 }
 
+// Whether a stock of the table deals onto the tableau (the Spider family).
+bool dealsOntoTableau(const Board& b) {
+  for (int p = 0; p < b.cellCount(); ++p)
+    if (b.cell(p).kind == KIND_STOCK && b.cell(p).stockDeal != STOCK_NOTHING &&
+        (b.chooseDest(p) & (1 << KIND_TABLEAU)) != 0)
+      return true;
+  return false;
+}
+
+// Depth-first over tables with their keys alone: the path is the stack, and
+// each table reached is remembered by its key and nothing else, so the
+// search holds a hundred times the tables the best-first search can. It
+// tries every action, the held-back ones last, so running out of tables with
+// no bound of the game in the way proves the deal lost.
+class DepthSearch {
+ public:
+  DepthSearch(SolverTable& table, const PositionHasher& hasher, const SolveLimits& limits,
+              uint64_t maxStates)
+      : table_(table),
+        hasher_(hasher),
+        limits_(limits),
+        maxStates_(maxStates),
+        start_(Clock::now()),
+        maker_(table, hasher) {}
+
+  SolveResult run();
+
+ private:
+  struct Frame {
+    TableMark mark;
+    SolverAction via;           // the action that led here from the frame below
+    uint32_t first, next, end;  // its actions in pool_
+    bool suppressed;
+  };
+
+  void enter(const SolverAction& via, const Reversal& reversal);
+  void leave();
+  Reversal reversalOf(const Frame& parent, const SolverAction& via) const;
+  const uint8_t* facesOf(size_t frame) const { return faces_.data() + faceBytes_ * frame; }
+  bool outOfBounds();
+
+  SolverTable& table_;
+  const PositionHasher& hasher_;
+  const SolveLimits& limits_;
+  uint64_t maxStates_;
+  Clock::time_point start_;
+  ActionMaker maker_;
+  KeySet seen_;
+  std::vector<Frame> frames_;
+  std::vector<Candidate> pool_;
+  std::vector<Candidate> scratch_;
+  std::vector<uint8_t> faces_;
+  size_t faceBytes_ = 0;
+  uint32_t sinceClock_ = 0;
+  bool incomplete_ = false;
+  bool stopped_ = false;
+};
+
+bool DepthSearch::outOfBounds() {
+  if (seen_.size() >= maxStates_) stopped_ = true;
+  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
+  // The clock is read every few tables: a table takes microseconds.
+  if (++sinceClock_ >= 64) {
+    sinceClock_ = 0;
+    if (secondsSince(start_) >= limits_.maxSeconds) stopped_ = true;
+  }
+  return stopped_;
+}
+
+Reversal DepthSearch::reversalOf(const Frame& parent, const SolverAction& via) const {
+  Reversal r;
+  const TableMark after = table_.mark();
+  if (via.kind != SolverAction::Move || after.logPos - parent.mark.logPos != 1 ||
+      !parent.mark.autoPending || parent.suppressed)
+    return r;
+  const Board& b = table_.board();
+  if (b.cell(via.a).kind == KIND_FOUNDATION || b.cell(via.b).kind == KIND_FOUNDATION) return r;
+  const MoveRecord& rec = table_.store().moveLog[parent.mark.logPos];
+  if (rec.unhid) return r;
+  r.known = true;
+  r.dst = via.b;
+  r.src = via.a;
+  r.from = rec.back;
+  return r;
+}
+
+// A frame for the table as it stands: its actions, the likeliest first.
+void DepthSearch::enter(const SolverAction& via, const Reversal& reversal) {
+  Frame f;
+  f.mark = table_.mark();
+  f.via = via;
+  f.suppressed = table_.playBackSuppressed();
+  f.first = f.next = static_cast<uint32_t>(pool_.size());
+  maker_.generate(reversal, false, scratch_);
+  std::stable_sort(scratch_.begin(), scratch_.end(),
+                   [](const Candidate& x, const Candidate& y) { return x.bonus > y.bonus; });
+  pool_.insert(pool_.end(), scratch_.begin(), scratch_.end());
+  maker_.generate(reversal, true, scratch_);
+  pool_.insert(pool_.end(), scratch_.begin(), scratch_.end());
+  f.end = static_cast<uint32_t>(pool_.size());
+  frames_.push_back(f);
+  faces_.resize(faceBytes_ * frames_.size());
+  table_.saveFaces(faces_.data() + faceBytes_ * (frames_.size() - 1));
+}
+
+void DepthSearch::leave() {
+  pool_.resize(frames_.back().first);
+  frames_.pop_back();
+  faces_.resize(faceBytes_ * frames_.size());
+  if (!frames_.empty()) table_.undoTo(frames_.back().mark, facesOf(frames_.size() - 1));
+}
+
+SolveResult DepthSearch::run() {
+  SolveResult result;
+  faceBytes_ = static_cast<size_t>(table_.faceBytes());
+  const TableMark rootMark = table_.mark();
+  std::vector<uint8_t> rootFaces(faceBytes_);
+  table_.saveFaces(rootFaces.data());
+  seen_.insert(hasher_.key(table_));
+  bool solved = table_.won();
+  if (!solved) enter({}, {});
+  while (!solved && !frames_.empty() && !outOfBounds()) {
+    Frame& f = frames_.back();
+    if (f.next == f.end) {
+      leave();
+      continue;
+    }
+    const Candidate c = pool_[f.next++];
+    const SolverTable::Played played = table_.apply(c.action);
+    if (played == SolverTable::Played::Unsettled) incomplete_ = true;
+    if (played != SolverTable::Played::Done) continue;
+    const size_t here = frames_.size() - 1;
+    if (table_.won()) {
+      if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
+        for (size_t i = 1; i < frames_.size(); ++i) result.line.push_back(frames_[i].via);
+        result.line.push_back(c.action);
+        solved = true;
+        break;
+      }
+      incomplete_ = true;  // a win, but one tablorum-cli play would not see out
+    } else if (seen_.insert(hasher_.key(table_))) {
+      if (!table_.logFull()) {
+        enter(c.action, reversalOf(f, c.action));
+        continue;
+      }
+      incomplete_ = true;  // the move log is full: what lies beyond is not searched
+    }
+    table_.undoTo(frames_[here].mark, facesOf(here));
+  }
+  if (solved)
+    result.outcome = SolveOutcome::Solved;
+  else if (frames_.empty() && !incomplete_ && !stopped_)
+    result.outcome = SolveOutcome::Unsolved;
+  result.states = seen_.size();
+  if (!frames_.empty() || solved) table_.undoTo(rootMark, rootFaces.data());
+  result.seconds = secondsSince(start_);
+  return result;
+}
+
 }  // namespace
 
 SolveResult solve(SolverTable& table, const SolveLimits& limits) {
@@ -543,7 +705,9 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     result.line = std::move(r.line);
   };
   // Short searches with one taste each, which find most wins soonest; then
-  // one search with all of them for whatever the bounds leave.
+  // the depth-first search with keys alone for whatever the bounds leave: it
+  // finds the wins of small spaces and proves the lost deals. (A best-first
+  // search with all the tastes in its place won fewer deals in the same time.)
   uint64_t budget = QUICK_ROUND_STATES;
   for (int round = 0; round < QUICK_ROUNDS; ++round, budget *= 2) {
     for (int taste = 0; taste < TASTE_COUNT; ++taste) {
@@ -555,8 +719,21 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     if (result.outcome != SolveOutcome::Unknown || secondsSince(start) >= limits.maxSeconds) break;
   }
   if (result.outcome == SolveOutcome::Unknown && secondsSince(start) < limits.maxSeconds &&
-      result.states < limits.maxStates)
-    run(0, TASTE_COUNT, limits.maxStates - result.states);
+      result.states < limits.maxStates) {
+    SolveLimits left = limits;
+    left.maxSeconds = limits.maxSeconds - secondsSince(start);
+    SolveResult r;
+    if (dealsOntoTableau(table.board())) {
+      // A stock dealt onto the tableau makes a space far too large to
+      // exhaust: all the tastes at once find more of its wins.
+      r = Search(table, hasher, left, 0, TASTE_COUNT, limits.maxStates - result.states).run();
+    } else {
+      r = DepthSearch(table, hasher, left, limits.maxStates).run();
+    }
+    result.states += r.states;
+    result.outcome = r.outcome;
+    result.line = std::move(r.line);
+  }
   result.seconds = secondsSince(start);
   return result;
 }
