@@ -46,5 +46,7 @@ int cmdDeal(const Args& args);
 int cmdMoves(const Args& args);
 int cmdPlay(const Args& args);
 int cmdSolve(const Args& args);
+// deal GAME --winnable --seed N: the first seed from N the solver wins.
+int cmdDealWinnable(const Args& args);
 int cmdSurvey(const Args& args);
 int cmdRules(const Args& args);
