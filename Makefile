@@ -3,7 +3,7 @@
 # packages they need first.
 PRESETS := release asan
 
-.PHONY: all deps build play test test-release test-asan bench format clean
+.PHONY: all deps build play test test-release test-asan check-catalogue bench format clean
 
 all: build
 
@@ -31,6 +31,11 @@ test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $*
+
+# Every record with groups through the torture test and the solver's check,
+# reported into docs/catalogue-check.md; `make test` runs only a sample.
+check-catalogue: build
+	./scripts/check_catalogue.sh
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

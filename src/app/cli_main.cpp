@@ -31,8 +31,9 @@ const Command COMMANDS[] = {
      "                            when solved, the line as actions play reads\n"
      "                            (defaults: 1000000 states, 60 seconds)"},
     {"survey", cmdSurvey,
-     "survey GAME --seeds A-B [--max-states K] [--max-seconds S]\n"
-     "                          solve every seed from A to B, one thread per core: a line a\n"
+     "survey GAME --seeds A-B [--max-states K] [--max-seconds S] [--threads T]\n"
+     "                          solve every seed from A to B, one thread per core (or T): a line "
+     "a\n"
      "                            seed and a summary (defaults: 1000000 states, 1 second)"},
     {"rules", cmdRules,
      "rules GAME [--literal]    the rules text drafted from the game's record (--literal:\n"

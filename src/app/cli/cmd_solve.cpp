@@ -106,7 +106,8 @@ int cmdSurvey(const Args& args) {
   const int game = parseGame(args[0]);
   if (game < 0) return usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
   int code = 0;
-  if (!checkOptions(args, {"--seeds", "--max-states", "--max-seconds"}, code)) return code;
+  if (!checkOptions(args, {"--seeds", "--max-states", "--max-seconds", "--threads"}, code))
+    return code;
   std::string range;
   if (!findOption(args, "--seeds", range)) return usageError("missing --seeds A-B");
   const size_t dash = range.find('-');
@@ -119,7 +120,14 @@ int cmdSurvey(const Args& args) {
   if (!parseLimits(args, limits, code)) return code;
   if (!playableGame(game)) return 1;
 
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::string threadsText;
+  if (findOption(args, "--threads", threadsText)) {
+    uint32_t n = 0;
+    if (!parseUint32(threadsText, n) || n < 1 || n > 256)
+      return usageError("--threads wants a number from 1 to 256, not '" + threadsText + "'");
+    threads = n;
+  }
   std::printf("survey %d %s seeds %u-%u max-states %llu max-seconds %g threads %u\n", game,
               BGameType[game].name, first, last, static_cast<unsigned long long>(limits.maxStates),
               limits.maxSeconds, threads);
