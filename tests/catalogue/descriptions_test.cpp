@@ -79,7 +79,7 @@ TEST(Descriptions, EveryDescribedLayoutIsUsable) {
     const BOARDTYPE& d = BoardType[i];
     SCOPED_TRACE(d.name);
     EXPECT_EQ(d.cardScaleW, d.cardScaleH);
-    EXPECT_GE(d.cardScaleW, 0.3f);
+    EXPECT_GE(d.cardScaleW, 0.28f);  // thirteen columns side by side need 0.29
     EXPECT_LE(d.cardScaleW, 0.7f);
     EXPECT_GE(d.sequenceDy, 1);
     EXPECT_GE(d.sequenceDx, 1);

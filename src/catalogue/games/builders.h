@@ -20,15 +20,20 @@ constexpr float scaleFor(int n) {
          : n == 9  ? 0.42f
          : n == 10 ? 0.38f
          : n == 11 ? 0.34f
-                   : 0.31f;
+         : n == 12 ? 0.31f
+                   : 0.29f;
 }
 
-// The per mille y at which a second row clears a first row at y 0, on a table
-// `height` high with n places a row (3 units between them).
-constexpr int secondRow(int n, float height) {
+// The per mille y of row k (from 0) of piles, each row clear of the one above
+// by 3 units, on a table `height` high with n places a row.
+constexpr int rowAt(int k, int n, float height) {
+  if (k <= 0) return 0;
   float cardH = 112 * scaleFor(n);
-  return static_cast<int>((cardH + 3) * 1000 / (height - cardH)) + 1;
+  return static_cast<int>((cardH + 3) * static_cast<float>(k) * 1000 / (height - cardH)) + 1;
 }
+
+// The per mille y at which a second row clears a first row at y 0.
+constexpr int secondRow(int n, float height) { return rowAt(1, n, height); }
 
 // m piles from place a of a row of n places.
 constexpr Group placed(Group g, int a, int m, int n, int y) {
