@@ -3,7 +3,7 @@
 # packages they need first.
 PRESETS := release asan
 
-.PHONY: all deps build play test test-release test-asan bench check-stock format clean
+.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue format clean
 
 all: build
 
@@ -30,6 +30,11 @@ test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $*
+
+# Every record with groups through the torture test and the solver's check,
+# reported into docs/catalogue-check.md; `make test` runs only a sample.
+check-catalogue: build
+	./scripts/check_catalogue.sh
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
