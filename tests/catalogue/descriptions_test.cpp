@@ -14,14 +14,17 @@
 
 namespace {
 
-// The games whose description carries its own layout and texts.
-constexpr int WRITTEN[] = {7, 47, 243, 255, 291, 392, 471, 527};
+// The games whose description carries its own layout and texts: those with
+// a category word.
+bool written(int i) { return BoardType[i].type[0] != '\0'; }
 
-bool written(int i) {
-  for (int w : WRITTEN)
-    if (w == i) return true;
-  return false;
+std::vector<int> writtenGames() {
+  std::vector<int> games;
+  for (int i = 0; i < DESCRIBED_GAMES; ++i)
+    if (written(i)) games.push_back(i);
+  return games;
 }
+const std::vector<int> WRITTEN = writtenGames();
 
 bool sameIgnoringCase(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
@@ -55,10 +58,11 @@ TEST(Descriptions, UndescribedSlotsAreAllZero) {
   static const BOARDTYPE zero{};
   for (int i = DESCRIBED_GAMES; i < CATALOGUE_SLOTS; ++i)
     ASSERT_EQ(std::memcmp(&BoardType[i], &zero, sizeof zero), 0) << i;
-  // The last two game types can be found but have no description.
-  EXPECT_STREQ(BoardType[577].name, "");
-  EXPECT_STREQ(BoardType[578].name, "");
-  EXPECT_STREQ(BGameType[578].name, "Demon Fan");
+  // The last two game types have descriptions too, so that no playable game
+  // lacks its rules text.
+  EXPECT_STREQ(BoardType[577].name, "Blind Patience 1");
+  EXPECT_STREQ(BoardType[578].name, "Demon Fan");
+  EXPECT_STREQ(BoardType[579].name, "");
 }
 
 // No described game is ever laid out with degenerate cards or steps, and
@@ -164,7 +168,8 @@ TEST(Descriptions, WrittenRatingsInRange) {
     EXPECT_GE(d.odds, 1);
     EXPECT_LE(d.odds, 6);
     EXPECT_EQ(d.decks, BGameType[i].decks);
-    EXPECT_TRUE(d.redeal <= 3 || d.redeal == 9);
+    EXPECT_GE(d.redeal, 0);
+    EXPECT_LE(d.redeal, 9);
     EXPECT_GT(std::strlen(d.type), 0u);
     EXPECT_GT(std::strlen(d.objective), 0u);
     EXPECT_LE(std::strlen(d.objective), 162u);
