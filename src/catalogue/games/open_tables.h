@@ -269,7 +269,9 @@ constexpr Layout layOut(const Table& t) {
   int top = foundPerRow + right + reservesTop + (cellsTop ? cells : 0);
 
   int tab = t.count(KIND_TABLEAU);
-  int tabRows = t.tableauRows > 0 ? t.tableauRows : (tab <= 12 ? 1 : ceilDiv(tab, 10));
+  // Eleven piles or more take two rows (three past twenty), so that cards
+  // stay large enough to read.
+  int tabRows = t.tableauRows > 0 ? t.tableauRows : (tab <= 10 ? 1 : (tab <= 20 ? 2 : 3));
   int tabPerRow = ceilDiv(tab, tabRows);
   int tabGroups = 0;
   for (int i = 0; i < t.parts; ++i) tabGroups += t.part[i].g.kind == KIND_TABLEAU ? 1 : 0;
@@ -280,7 +282,8 @@ constexpr Layout layOut(const Table& t) {
     int row = 0, c = 0;
     for (int i = 0; i < t.parts; ++i) {
       if (t.part[i].g.kind != KIND_TABLEAU) continue;
-      if (c + t.part[i].g.count > tabPerRow) ++row, c = 0;
+      if (c > 0 && c + t.part[i].g.count > tabPerRow) ++row, c = 0;
+      if (t.part[i].g.count > tabPerRow) throw "a tableau group wider than its row";
       tabRowOf[i] = row, tabColOf[i] = c;
       c += t.part[i].g.count;
     }
@@ -379,9 +382,11 @@ constexpr Layout layOut(const Table& t) {
         c = g.fullSize;
       int hidden = 0;
       for (int k = 0; k + 1 < c; ++k) {
-        bool h = g.hiddenRule == HIDE_ALL || (g.hiddenRule == HIDE_ODD_PLACES && k % 2 == 0) ||
-                 (g.hiddenRule == HIDE_EVEN_PLACES && k % 2 == 1) ||
-                 k < g.hiddenRule + (g.hiddenRule < 0 ? c : 0);
+        int hr = g.hiddenRule;
+        bool h = hr == HIDE_ALL ? true
+                 : hr == HIDE_ODD_PLACES ? k % 2 == 0
+                 : hr == HIDE_EVEN_PLACES ? k % 2 == 1
+                 : k < hr + (hr < 0 ? c : 0);
         if (h) ++hidden;
       }
       int shown = c > 0 ? c - 1 - hidden : 0;
@@ -691,7 +696,7 @@ struct Drafter {
     }
     if (ruleSeq(g.linkRule) == 10)
       x.add(" -A card may be placed on a Foundation only when a card of its rank lies on the "
-            "Foundation above it.\n");
+            "Foundation to its left.\n");
     if (dealtCards > 0 && rk >= 1 && rk <= 13 && seq != 8) {
       x.add(" -At the start of the game ");
       if (dealtCards == n) {
