@@ -326,7 +326,7 @@ inline constexpr open::Written simpleSpark = open::write(
         .type("Forty Thieves")
         .rate(3, 2, 4));
 inline constexpr open::Written singleInterchange = open::write(
-    thieves("Single Interchange", 1, 7, 5, ft::kingsOnly | open::downInSuit | ft::runs, 1,
+    thieves("Single Interchange", 1, 7, 5, ft::anySpace | open::downInSuit | ft::runs, 1,
             HIDE_EVEN_PLACES).rate(3, 2, 4));
 inline constexpr open::Written singleRail = open::write(
     thieves("Single Rail", 1, 4, 1, ft::anySpace | ft::byRank | ft::runs).rate(3, 2, 4));
