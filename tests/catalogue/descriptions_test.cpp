@@ -16,7 +16,9 @@ namespace {
 
 // The games whose description carries its own layout and texts: those with
 // a category word.
-bool written(int i) { return BoardType[i].type[0] != '\0'; }
+bool written(int i) {
+  return BoardType[i].type[0] != '\0';
+}
 
 std::vector<int> writtenGames() {
   std::vector<int> games;

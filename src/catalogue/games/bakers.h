@@ -53,50 +53,50 @@ constexpr Rule anySpace = Rank::any;
 inline constexpr open::Written bigDozen = open::write(
     open::table("Big Dozen")
         .decks(2)
-        .groups(bk::aces(8), bk::cols(7, 56, bk::noSpaces | open::downAnySuit | Move::single)
-                                 .dealRule(Rank::K),
+        .groups(bk::aces(8),
+                bk::cols(7, 56, bk::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
                 bk::cols(1, 8, bk::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
                 bk::cols(5, 40, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
-inline constexpr open::Written bisley = open::write(
-    open::table("Bisley")
-        .groups(bk::aces(4, 4), bk::kingsOfTheirSuit(4),
-                bk::cols(12, 48, bk::noSpaces | open::upOrDownInSuit | Move::single))
-        .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
-        .type("Other")
-        .rate(4, 2, 4));
-inline constexpr open::Written caprice = open::write(
-    open::table("Caprice")
-        .decks(2)
-        .groups(bk::aces(4, 4), bk::kingsPlaced(4),
-                bk::cols(12, 12, bk::anySpace | open::upOrDownInSuit | Move::single),
-                wastePile().rule(Only::stock | Move::single).outRule(Move::single),
-                stockPile()
-                    .dealRest()
-                    .rule(takesNothing)
-                    .outRule(Move::single)
-                    .hidden(HIDE_ALL)
-                    .stock(stockDeals(1))
-                    .hiddenTop(TOP_STAYS_DOWN))
-        .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
-        .type("Other")
-        .rate(3, 2, 4));
-inline constexpr open::Written capricieuse = open::write(
-    open::table("Capricieuse")
-        .decks(2)
-        .groups(bk::aces(4, 4), bk::kingsPlaced(4),
-                bk::cols(12, 96, bk::anySpace | open::upOrDownInSuit | Move::single),
-                stockPile()
-                    .dealRest()
-                    .rule(takesNothing)
-                    .outRule(Only::tableau | Move::single)
-                    .stock(stockDeals(96))
-                    .redeals(2)
-                    .hiddenTop(TOP_STAYS_DOWN))
-        .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
-        .type("Other")
-        .rate(4, 2, 5));
+inline constexpr open::Written bisley =
+    open::write(open::table("Bisley")
+                    .groups(bk::aces(4, 4), bk::kingsOfTheirSuit(4),
+                            bk::cols(12, 48, bk::noSpaces | open::upOrDownInSuit | Move::single))
+                    .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
+                    .type("Other")
+                    .rate(4, 2, 4));
+inline constexpr open::Written caprice =
+    open::write(open::table("Caprice")
+                    .decks(2)
+                    .groups(bk::aces(4, 4), bk::kingsPlaced(4),
+                            bk::cols(12, 12, bk::anySpace | open::upOrDownInSuit | Move::single),
+                            wastePile().rule(Only::stock | Move::single).outRule(Move::single),
+                            stockPile()
+                                .dealRest()
+                                .rule(takesNothing)
+                                .outRule(Move::single)
+                                .hidden(HIDE_ALL)
+                                .stock(stockDeals(1))
+                                .hiddenTop(TOP_STAYS_DOWN))
+                    .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
+                    .type("Other")
+                    .rate(3, 2, 4));
+inline constexpr open::Written capricieuse =
+    open::write(open::table("Capricieuse")
+                    .decks(2)
+                    .groups(bk::aces(4, 4), bk::kingsPlaced(4),
+                            bk::cols(12, 96, bk::anySpace | open::upOrDownInSuit | Move::single),
+                            stockPile()
+                                .dealRest()
+                                .rule(takesNothing)
+                                .outRule(Only::tableau | Move::single)
+                                .stock(stockDeals(96))
+                                .redeals(2)
+                                .hiddenTop(TOP_STAYS_DOWN))
+                    .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
+                    .type("Other")
+                    .rate(4, 2, 5));
 inline constexpr open::Written castlesInSpain = open::write(
     open::table("Castles in Spain")
         .groups(bk::aces(4), bk::cols(13, 52, bk::anySpace | open::downAlternating | Move::single)
@@ -117,14 +117,14 @@ inline constexpr open::Written dealersDozen = open::write(
                 bk::cols(6, 24, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
-inline constexpr open::Written doubleBisley = open::write(
-    open::table("Double Bisley")
-        .decks(2)
-        .groups(bk::aces(8, 8), bk::kingsOfTheirSuit(8),
-                bk::cols(24, 96, bk::noSpaces | open::upOrDownInSuit | Move::single))
-        .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
-        .type("Other")
-        .rate(4, 2, 4));
+inline constexpr open::Written doubleBisley =
+    open::write(open::table("Double Bisley")
+                    .decks(2)
+                    .groups(bk::aces(8, 8), bk::kingsOfTheirSuit(8),
+                            bk::cols(24, 96, bk::noSpaces | open::upOrDownInSuit | Move::single))
+                    .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
+                    .type("Other")
+                    .rate(4, 2, 4));
 inline constexpr open::Written goodMeasure = open::write(
     open::table("Good Measure")
         .groups(bk::aces(4, 2),
@@ -132,28 +132,28 @@ inline constexpr open::Written goodMeasure = open::write(
                 bk::cols(6, 30, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
-inline constexpr open::Written laDoubleEntente = open::write(
-    open::table("La Double Entente")
-        .decks(2)
-        .groups(bk::aces(4, 4), bk::kingsPlaced(4),
-                bk::cols(12, 48, bk::anySpace | open::upOrDownInSuit | Move::single),
-                stockPile()
-                    .dealRest()
-                    .rule(takesNothing)
-                    .outRule(Only::tableau | Move::single)
-                    .hidden(HIDE_ALL)
-                    .stock(stockDeals(12))
-                    .hiddenTop(TOP_STAYS_DOWN))
-        .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
-        .type("Other")
-        .rate(4, 2, 4));
-inline constexpr open::Written martha = open::write(
-    open::table("Martha")
-        .groups(bk::aces(4, 4),
-                bk::cols(12, 48, bk::anySpace | open::downAlternating | Move::sequences)
-                    .hidden(HIDE_ODD_PLACES))
-        .type("Other")
-        .rate(4, 2, 4));
+inline constexpr open::Written laDoubleEntente =
+    open::write(open::table("La Double Entente")
+                    .decks(2)
+                    .groups(bk::aces(4, 4), bk::kingsPlaced(4),
+                            bk::cols(12, 48, bk::anySpace | open::upOrDownInSuit | Move::single),
+                            stockPile()
+                                .dealRest()
+                                .rule(takesNothing)
+                                .outRule(Only::tableau | Move::single)
+                                .hidden(HIDE_ALL)
+                                .stock(stockDeals(12))
+                                .hiddenTop(TOP_STAYS_DOWN))
+                    .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
+                    .type("Other")
+                    .rate(4, 2, 4));
+inline constexpr open::Written martha =
+    open::write(open::table("Martha")
+                    .groups(bk::aces(4, 4),
+                            bk::cols(12, 48, bk::anySpace | open::downAlternating | Move::sequences)
+                                .hidden(HIDE_ODD_PLACES))
+                    .type("Other")
+                    .rate(4, 2, 4));
 inline constexpr open::Written nationale = open::write(
     open::table("Nationale")
         .decks(2)
@@ -187,19 +187,19 @@ inline constexpr open::Written royalFamily = open::write(
                 bk::gatherAndDeal(1))
         .type("Other")
         .rate(4, 2, 4));
-inline constexpr open::Written spanishPatience = open::write(
-    bk::thirteenWithKings(
-        "Spanish Patience",
-        foundations(4)
-            .rule(Rank::A | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Move::single)
-            .outRule(Move::single),
-        bk::noSpaces | open::downAnySuit | Move::single)
-        .type("Thistlemoorby")
-        .rate(4, 2, 4));
-inline constexpr open::Written welshPatience = open::write(
-    bk::thirteenWithKings("Welsh Patience", bk::aces(4),
-                          bk::anySpace | open::downAlternating | Move::single)
-        .type("Thistlemoorby")
-        .rate(4, 1, 5));
+inline constexpr open::Written spanishPatience =
+    open::write(bk::thirteenWithKings("Spanish Patience",
+                                      foundations(4)
+                                          .rule(Rank::A | Color::byPlaceHDCS | Suit::alternating |
+                                                Seq::ascending | Move::single)
+                                          .outRule(Move::single),
+                                      bk::noSpaces | open::downAnySuit | Move::single)
+                    .type("Thistlemoorby")
+                    .rate(4, 2, 4));
+inline constexpr open::Written welshPatience =
+    open::write(bk::thirteenWithKings("Welsh Patience", bk::aces(4),
+                                      bk::anySpace | open::downAlternating | Move::single)
+                    .type("Thistlemoorby")
+                    .rate(4, 1, 5));
 
 }  // namespace games

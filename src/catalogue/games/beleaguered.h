@@ -50,18 +50,19 @@ inline constexpr open::Written americanCanister = open::write(
         .groups(bc::aces(), bc::canister(bc::anySpace | open::downAlternating | Move::sequences))
         .type("Castle")
         .rate(4, 1, 5));
-inline constexpr open::Written avenue = open::write(
-    open::table("Avenue")
-        .groups(bc::aces(4, 4), bc::cols(8, 48, bc::anySpace | open::downAlternating | Move::single),
-                bc::freeCells(1))
-        .type("Castle")
-        .rate(4, 2, 4));
-inline constexpr open::Written avenueII = open::write(
-    open::table("Avenue II")
-        .groups(bc::aces(), bc::cols(8, 52, bc::anySpace | bc::byRank | Move::single),
-                bc::freeCells(1))
-        .type("Castle")
-        .rate(4, 2, 4));
+inline constexpr open::Written avenue =
+    open::write(open::table("Avenue")
+                    .groups(bc::aces(4, 4),
+                            bc::cols(8, 48, bc::anySpace | open::downAlternating | Move::single),
+                            bc::freeCells(1))
+                    .type("Castle")
+                    .rate(4, 2, 4));
+inline constexpr open::Written avenueII =
+    open::write(open::table("Avenue II")
+                    .groups(bc::aces(), bc::cols(8, 52, bc::anySpace | bc::byRank | Move::single),
+                            bc::freeCells(1))
+                    .type("Castle")
+                    .rate(4, 2, 4));
 inline constexpr open::Written bastion = open::write(
     open::table("Bastion")
         .groups(bc::aces(), bc::cols(10, 50, bc::anySpace | open::upOrDownInSuit | Move::single),
@@ -84,11 +85,11 @@ inline constexpr open::Written britishCanister = open::write(
         .groups(bc::aces(), bc::canister(bc::kingsOnly | open::downAlternating | Move::single))
         .type("Castle")
         .rate(4, 3, 2));
-inline constexpr open::Written canister = open::write(
-    open::table("Canister")
-        .groups(bc::aces(), bc::canister(bc::anySpace | bc::byRank | Move::sequences))
-        .type("Castle")
-        .rate(4, 1, 5));
+inline constexpr open::Written canister =
+    open::write(open::table("Canister")
+                    .groups(bc::aces(), bc::canister(bc::anySpace | bc::byRank | Move::sequences))
+                    .type("Castle")
+                    .rate(4, 1, 5));
 // Castile: Bastion's table, but the piles build down in suit only.
 inline constexpr open::Written castile = open::write(
     open::table("Castile")
@@ -112,18 +113,19 @@ inline constexpr open::Written castleOfIndolence = open::write(
                 reserves(4).deal(52).rule(takesNothing).outRule(open::toFoundationOrTableau))
         .type("Castle")
         .rate(4, 2, 4));
-inline constexpr open::Written castlesEnd = open::write(
-    open::table("Castles End")
-        .groups(foundations(4)
-                    .rule(Rank::sameBase | Color::byPlaceHDCS | Suit::same | Seq::ascending |
-                          Seq::wrap | Move::single)
-                    .outRule(Move::single),
-                bc::cols(10, 50, bc::anySpace | Suit::alternating | Seq::upOrDown | Seq::wrap |
-                                     Move::single),
-                bc::singles(2))
-        .note(KIND_FOUNDATION, "Each pile takes only cards of its own suit.")
-        .type("Castle")
-        .rate(4, 2, 4));
+inline constexpr open::Written castlesEnd =
+    open::write(open::table("Castles End")
+                    .groups(foundations(4)
+                                .rule(Rank::sameBase | Color::byPlaceHDCS | Suit::same |
+                                      Seq::ascending | Seq::wrap | Move::single)
+                                .outRule(Move::single),
+                            bc::cols(10, 50,
+                                     bc::anySpace | Suit::alternating | Seq::upOrDown | Seq::wrap |
+                                         Move::single),
+                            bc::singles(2))
+                    .note(KIND_FOUNDATION, "Each pile takes only cards of its own suit.")
+                    .type("Castle")
+                    .rate(4, 2, 4));
 inline constexpr open::Written chessboard = open::write(
     open::table("Chessboard")
         .groups(foundations(4)
@@ -132,40 +134,41 @@ inline constexpr open::Written chessboard = open::write(
                 bc::cols(10, 52, bc::anySpace | open::upOrDownInSuit | Seq::wrap | Move::single))
         .type("Castle")
         .rate(5, 2, 4));
-inline constexpr open::Written citadel = open::write(
-    open::table("Citadel")
-        .groups(bc::aces(4, 4).stock(PULL_ALL),
-                bc::cols(8, 48, bc::anySpace | bc::byRank | Move::single))
-        .type("Castle")
-        .rate(4, 1, 5));
-inline constexpr open::Written exiledKings = open::write(
-    open::table("Exiled Kings")
-        .groups(bc::aces(4, 4).stock(PULL_ALL),
-                bc::cols(8, 48, bc::kingsOnly | bc::byRank | Move::sequences))
-        .type("Castle")
-        .rate(4, 2, 4));
+inline constexpr open::Written citadel =
+    open::write(open::table("Citadel")
+                    .groups(bc::aces(4, 4).stock(PULL_ALL),
+                            bc::cols(8, 48, bc::anySpace | bc::byRank | Move::single))
+                    .type("Castle")
+                    .rate(4, 1, 5));
+inline constexpr open::Written exiledKings =
+    open::write(open::table("Exiled Kings")
+                    .groups(bc::aces(4, 4).stock(PULL_ALL),
+                            bc::cols(8, 48, bc::kingsOnly | bc::byRank | Move::sequences))
+                    .type("Castle")
+                    .rate(4, 2, 4));
 inline constexpr open::Written fortress = open::write(
     open::table("Fortress")
         .groups(bc::aces(), bc::cols(10, 52, bc::anySpace | open::upOrDownInSuit | Move::single))
         .type("Castle")
         .rate(4, 2, 4));
-inline constexpr open::Written gladiator = open::write(
-    open::table("Gladiator")
-        .groups(bc::aces(4, 4), bc::cols(8, 48, bc::anySpace | open::downAlternating | Move::single),
-                bc::freeCells(2))
-        .type("Castle")
-        .rate(4, 1, 5));
+inline constexpr open::Written gladiator =
+    open::write(open::table("Gladiator")
+                    .groups(bc::aces(4, 4),
+                            bc::cols(8, 48, bc::anySpace | open::downAlternating | Move::single),
+                            bc::freeCells(2))
+                    .type("Castle")
+                    .rate(4, 1, 5));
 inline constexpr open::Written morehead = [] {
   open::Table t = open::table("Morehead").add(bc::aces());
   bc::staircase(t, bc::anySpace | Suit::different | Seq::descending | Move::single);
   return open::write(t.type("Castle").rate(4, 2, 3));
 }();
-inline constexpr open::Written penelopesWeb = open::write(
-    open::table("Penelope's Web")
-        .groups(bc::aces(4).outRule(open::noPlayBack),
-                bc::cols(8, 52, bc::kingsOnly | bc::byRank | Move::sequences))
-        .type("Castle")
-        .rate(4, 2, 4));
+inline constexpr open::Written penelopesWeb =
+    open::write(open::table("Penelope's Web")
+                    .groups(bc::aces(4).outRule(open::noPlayBack),
+                            bc::cols(8, 52, bc::kingsOnly | bc::byRank | Move::sequences))
+                    .type("Castle")
+                    .rate(4, 2, 4));
 inline constexpr open::Written rockGarden = open::write(
     open::table("Rock Garden")
         .groups(bc::aces(), bc::cols(6, 36, bc::anySpace | open::downAlternating | Move::sequences),
@@ -185,11 +188,11 @@ inline constexpr open::Written stayAtHome = open::write(
                 bc::freeCells(1))
         .type("Castle")
         .rate(4, 2, 4));
-inline constexpr open::Written streetsAndAlleys = open::write(
-    open::table("Streets and Alleys")
-        .groups(bc::aces(), bc::cols(8, 52, bc::anySpace | bc::byRank | Move::single))
-        .type("Castle")
-        .rate(5, 2, 4));
+inline constexpr open::Written streetsAndAlleys =
+    open::write(open::table("Streets and Alleys")
+                    .groups(bc::aces(), bc::cols(8, 52, bc::anySpace | bc::byRank | Move::single))
+                    .type("Castle")
+                    .rate(5, 2, 4));
 inline constexpr open::Written tenByOne = open::write(
     open::table("Ten By One")
         .groups(bc::aces(), bc::cols(10, 52, bc::anySpace | open::upOrDownInSuit | Move::single),

@@ -49,7 +49,6 @@ inline constexpr BOARDTYPE freecellDescription =
             " -Each cell holds one card.")
         .record();
 
-
 // ---------------------------------------------------------------------------
 // The rest of the family, written as open tables (see open_tables.h).
 
@@ -96,8 +95,8 @@ struct Bird {
 constexpr Table birdTable(const char* name, Bird b) {
   Rule base = b.mirror ? Rank::randomBase : Rank::randomBasePlus1;
   Rule space = b.anySpace ? Rank::any : (b.mirror ? Rank::randomBasePlus1 : Rank::randomBase);
-  Rule found = base | Suit::same | (b.mirror ? Seq::descending : Seq::ascending) | Seq::wrap |
-               Move::single;
+  Rule found =
+      base | Suit::same | (b.mirror ? Seq::descending : Seq::ascending) | Seq::wrap | Move::single;
   int placed = b.placed == 0 ? 0 : 4 * b.decks - 1;  // all but the beak
   int cards = 52 * b.decks - placed;
   Rule r = space | b.build | b.unit;
@@ -131,7 +130,10 @@ constexpr Table hourglass(const char* name, Rule build, int reservePiles, int ho
   return table(name)
       .groups(aces(4), cols(2, 16, r), cols(1, 4, r), cols(1, 2, r), cols(1, 0, r), cols(1, 2, r),
               cols(1, 4, r), cols(2, 16, r),
-              reserves(reservePiles).deal(8).fullSize(holds).rule(Move::single)
+              reserves(reservePiles)
+                  .deal(8)
+                  .fullSize(holds)
+                  .rule(Move::single)
                   .outRule(toFoundationOrTableau))
       .cellRow();
 }
@@ -142,7 +144,8 @@ constexpr int SHORT_DECK = 0x1FC1;  // A, 7 .. K
 constexpr Table shortTable(const char* name, int piles, int k) {
   return table(name)
       .ranks(SHORT_DECK)
-      .groups(foundations(4).rule(rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single)
+      .groups(foundations(4)
+                  .rule(rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single)
                   .outRule(Move::single),
               cols(piles, 32, anyCard | downAlternating | Seq::wrap | unitCells), freeCells(k))
       .note(KIND_TABLEAU, "Aces rank above Kings; the deck has no 2s to 6s.");
@@ -165,14 +168,15 @@ inline constexpr open::Written adelieII = open::write(
 inline constexpr open::Written antarctic = open::write(
     fc::birdTable("Antarctic", {.placed = 0, .firstPile = 8, .unit = Move::single}).rate(4, 2, 4));
 inline constexpr open::Written antarctica = open::write(
-    fc::birdTable("Antarctica", {.cells = 4, .build = open::downAlternating | Seq::wrap,
-                                 .unit = Move::single})
+    fc::birdTable("Antarctica",
+                  {.cells = 4, .build = open::downAlternating | Seq::wrap, .unit = Move::single})
         .rate(4, 2, 4));
 inline constexpr open::Written antares = open::write(fc::antaresTable("Antares", 1).rate(4, 2, 4));
-inline constexpr open::Written arctic = open::write(
-    fc::birdTable("Arctic", {.build = Suit::same | Seq::ascending | Seq::wrap,
-                             .unit = Move::single, .mirror = true})
-        .rate(4, 2, 5));
+inline constexpr open::Written arctic =
+    open::write(fc::birdTable("Arctic", {.build = Suit::same | Seq::ascending | Seq::wrap,
+                                         .unit = Move::single,
+                                         .mirror = true})
+                    .rate(4, 2, 5));
 inline constexpr open::Written bakersGame = open::write(
     fc::freecellTable("Baker's Game", 8, 4, fc::anyCard | open::downInSuit | fc::unitCells)
         .rate(5, 3, 3));
@@ -181,60 +185,64 @@ inline constexpr open::Written bartoldi = open::write(
         .groups(fc::aces(4), fc::cols(10, 50, fc::anyCard | open::downAlternating | fc::unitCells),
                 fc::freeCells(4, 2, DEAL_MIDDLE_TAKE_REST))
         .rate(4, 1, 5));
-inline constexpr open::Written bath = open::write(
-    open::table("Bath")
-        .groups(fc::aces(4),
-                fc::cols(7, 28, fc::kingsOnly | open::downAlternating | fc::unitCells)
-                    .dealMode(DEAL_STAIRCASE_RISING),
-                fc::cols(3, 24, fc::kingsOnly | open::downAlternating | fc::unitCells),
-                fc::freeCells(2))
-        .rate(4, 2, 4));
-inline constexpr open::Written cell11 = open::write(
-    open::table("Cell 11")
-        .decks(3)
-        .groups(fc::aces(12),
-                fc::cols(12, 154, fc::anyCard | open::downAlternating | fc::unitCells)
-                    .dealMode(DEAL_MIDDLE_TAKE_REST),
-                fc::freeCells(11, 2, DEAL_BOTH_ENDS_TAKE_REST))
-        .rate(4, 1, 5));
+inline constexpr open::Written bath =
+    open::write(open::table("Bath")
+                    .groups(fc::aces(4),
+                            fc::cols(7, 28, fc::kingsOnly | open::downAlternating | fc::unitCells)
+                                .dealMode(DEAL_STAIRCASE_RISING),
+                            fc::cols(3, 24, fc::kingsOnly | open::downAlternating | fc::unitCells),
+                            fc::freeCells(2))
+                    .rate(4, 2, 4));
+inline constexpr open::Written cell11 =
+    open::write(open::table("Cell 11")
+                    .decks(3)
+                    .groups(fc::aces(12),
+                            fc::cols(12, 154, fc::anyCard | open::downAlternating | fc::unitCells)
+                                .dealMode(DEAL_MIDDLE_TAKE_REST),
+                            fc::freeCells(11, 2, DEAL_BOTH_ENDS_TAKE_REST))
+                    .rate(4, 1, 5));
 inline constexpr open::Written challengeFreecell = open::write(
     open::table("Challenge Freecell")
-        .groups(fc::aces(4),
-                fc::cols(4, 28, fc::anyCard | open::downAlternating | fc::unitCells)
-                    .dealRule(rank(2)),
-                fc::cols(4, 24, fc::anyCard | open::downAlternating | fc::unitCells)
-                    .dealRule(Rank::A),
-                fc::freeCells(4))
+        .groups(
+            fc::aces(4),
+            fc::cols(4, 28, fc::anyCard | open::downAlternating | fc::unitCells).dealRule(rank(2)),
+            fc::cols(4, 24, fc::anyCard | open::downAlternating | fc::unitCells).dealRule(Rank::A),
+            fc::freeCells(4))
         .rate(5, 2, 4));
-inline constexpr open::Written colorCell = open::write(
-    fc::freecellTable("Color Cell", 8, 4, fc::anyCard | Suit::sameColor | Seq::descending |
-                                              fc::unitCells)
-        .rate(4, 2, 4));
+inline constexpr open::Written colorCell =
+    open::write(fc::freecellTable("Color Cell", 8, 4,
+                                  fc::anyCard | Suit::sameColor | Seq::descending | fc::unitCells)
+                    .rate(4, 2, 4));
 inline constexpr open::Written coreCell = open::write(
     fc::freecellTable("Core Cell", 10, 2, fc::anyCard | open::downAlternating | fc::unitCells)
         .rate(4, 2, 4));
 inline constexpr open::Written doubleAdelie = open::write(
-    fc::birdTable("Double Adelie",
-                  {.decks = 2, .cells = 8, .otherPiles = 13, .unit = Move::single})
+    fc::birdTable("Double Adelie", {.decks = 2, .cells = 8, .otherPiles = 13, .unit = Move::single})
         .rate(4, 2, 4));
-inline constexpr open::Written doubleAntarctica = open::write(
-    fc::birdTable("Double Antarctica", {.decks = 2, .cells = 8, .otherPiles = 13,
-                                        .build = open::downAlternating | Seq::wrap,
-                                        .unit = Move::single})
-        .rate(4, 2, 4));
+inline constexpr open::Written doubleAntarctica =
+    open::write(fc::birdTable("Double Antarctica", {.decks = 2,
+                                                    .cells = 8,
+                                                    .otherPiles = 13,
+                                                    .build = open::downAlternating | Seq::wrap,
+                                                    .unit = Move::single})
+                    .rate(4, 2, 4));
 inline constexpr open::Written doubleAntares =
     open::write(fc::antaresTable("Double Antares", 2).rate(4, 2, 4));
-inline constexpr open::Written doubleArctica = open::write(
-    fc::birdTable("Double Arctica", {.decks = 2, .cells = 14, .otherPiles = 13,
-                                     .build = Suit::same | Seq::ascending | Seq::wrap,
-                                     .unit = Move::single, .mirror = true})
-        .rate(4, 1, 5));
-inline constexpr open::Written doubleForeCell = open::write(
-    open::table("Double ForeCell")
-        .decks(2)
-        .groups(fc::aces(8), fc::cols(12, 96, fc::kingsOnly | open::downAlternating | fc::unitCells),
-                fc::freeCells(8, 8))
-        .rate(4, 2, 4));
+inline constexpr open::Written doubleArctica =
+    open::write(fc::birdTable("Double Arctica", {.decks = 2,
+                                                 .cells = 14,
+                                                 .otherPiles = 13,
+                                                 .build = Suit::same | Seq::ascending | Seq::wrap,
+                                                 .unit = Move::single,
+                                                 .mirror = true})
+                    .rate(4, 1, 5));
+inline constexpr open::Written doubleForeCell =
+    open::write(open::table("Double ForeCell")
+                    .decks(2)
+                    .groups(fc::aces(8),
+                            fc::cols(12, 96, fc::kingsOnly | open::downAlternating | fc::unitCells),
+                            fc::freeCells(8, 8))
+                    .rate(4, 2, 4));
 inline constexpr open::Written doubleFreecell = open::write(
     open::table("Double Freecell")
         .decks(2)
@@ -253,35 +261,35 @@ inline constexpr open::Written doubleSeahavenTowers = open::write(
         .groups(fc::aces(8), fc::cols(14, 98, fc::kingsOnly | open::downInSuit | fc::unitCells),
                 fc::freeCells(8, 6, DEAL_MIDDLE_TAKE_REST))
         .rate(5, 2, 4));
-inline constexpr open::Written doubleSpidercells = open::write(
-    open::table("Double Spidercells")
-        .decks(2)
-        .groups(foundations(8)
-                    .rule(Rank::K | Suit::alternating | Seq::descending | Move::all13)
-                    .outRule(Move::single),
-                fc::cols(10, 104, fc::anyCard | open::downAlternating | fc::unitCells),
-                fc::freeCells(6))
-        .objective("To move all the cards to the Foundations in runs of 13.")
-        .rate(4, 2, 4));
-inline constexpr open::Written doubleStalactites = open::write(
-    open::table("Double Stalactites")
-        .decks(2)
-        .groups(foundations(8)
-                    .deal(8)
-                    .rule(Seq::ascending | Seq::wrap | Move::single)
-                    .outRule(open::noPlayBack)
-                    .fullSize(13),
-                fc::cols(12, 96, takesNothing), fc::freeCells(4))
-        .rate(3, 2, 3));
+inline constexpr open::Written doubleSpidercells =
+    open::write(open::table("Double Spidercells")
+                    .decks(2)
+                    .groups(foundations(8)
+                                .rule(Rank::K | Suit::alternating | Seq::descending | Move::all13)
+                                .outRule(Move::single),
+                            fc::cols(10, 104, fc::anyCard | open::downAlternating | fc::unitCells),
+                            fc::freeCells(6))
+                    .objective("To move all the cards to the Foundations in runs of 13.")
+                    .rate(4, 2, 4));
+inline constexpr open::Written doubleStalactites =
+    open::write(open::table("Double Stalactites")
+                    .decks(2)
+                    .groups(foundations(8)
+                                .deal(8)
+                                .rule(Seq::ascending | Seq::wrap | Move::single)
+                                .outRule(open::noPlayBack)
+                                .fullSize(13),
+                            fc::cols(12, 96, takesNothing), fc::freeCells(4))
+                    .rate(3, 2, 3));
 inline constexpr open::Written doubletCell5 = open::write(
     open::table("Doublet Cell 5")
         .groups(fc::aces(4), fc::cols(8, 52, fc::anyCard | open::downAlternating | fc::unitCells),
                 fc::stackCells(5, 2))
         .rate(4, 2, 5));
-inline constexpr open::Written dumfriesCell = open::write(
-    fc::freecellTable("Dumfries Cell", 8, 4,
-                      fc::anyCard | Suit::alternating | Seq::downOrSame | fc::unitCells)
-        .rate(4, 1, 5));
+inline constexpr open::Written dumfriesCell =
+    open::write(fc::freecellTable("Dumfries Cell", 8, 4,
+                                  fc::anyCard | Suit::alternating | Seq::downOrSame | fc::unitCells)
+                    .rate(4, 1, 5));
 inline constexpr open::Written eightOff = open::write(
     open::table("Eight Off")
         .groups(fc::aces(4), fc::cols(8, 48, fc::kingsOnly | open::downInSuit | fc::unitCells),
@@ -305,21 +313,20 @@ inline constexpr open::Written forecell = open::write(
         .groups(fc::aces(4), fc::cols(8, 48, fc::kingsOnly | open::downAlternating | fc::unitCells),
                 fc::freeCells(4, 4))
         .rate(4, 2, 4));
-inline constexpr open::Written fourColours = open::write(
-    open::table("Four Colours")
-        .groups(fc::aces(4),
-                fc::cols(4, 52, fc::anyCard | open::downAlternating | Move::sequences)
-                    .dealRule(Color::byPlaceHDCS | Suit::same),
-                fc::cols(3, 0, fc::anyCard | open::downAlternating | Move::sequences),
-                cells(4).rule(Color::byPlaceHDCS | open::oneCard).outRule(Move::single))
-        .rate(4, 2, 4));
+inline constexpr open::Written fourColours =
+    open::write(open::table("Four Colours")
+                    .groups(fc::aces(4),
+                            fc::cols(4, 52, fc::anyCard | open::downAlternating | Move::sequences)
+                                .dealRule(Color::byPlaceHDCS | Suit::same),
+                            fc::cols(3, 0, fc::anyCard | open::downAlternating | Move::sequences),
+                            cells(4).rule(Color::byPlaceHDCS | open::oneCard).outRule(Move::single))
+                    .rate(4, 2, 4));
 inline constexpr open::Written freecellAAKK = open::write(
     open::table("Freecell AAKK")
-        .groups(fc::aces(4, 4),
-                fc::cols(4, 24, fc::anyCard | open::downAlternating | fc::unitCells)
-                    .dealRule(Rank::K),
-                fc::cols(4, 24, fc::anyCard | open::downAlternating | fc::unitCells),
-                fc::freeCells(4))
+        .groups(
+            fc::aces(4, 4),
+            fc::cols(4, 24, fc::anyCard | open::downAlternating | fc::unitCells).dealRule(Rank::K),
+            fc::cols(4, 24, fc::anyCard | open::downAlternating | fc::unitCells), fc::freeCells(4))
         .rate(4, 1, 5));
 inline constexpr open::Written hayfield =
     open::write(fc::hourglass("Hayfield", open::downAlternating, 2, 8).rate(4, 2, 4));
@@ -337,35 +344,35 @@ inline constexpr open::Written kingCell = open::write(
 inline constexpr open::Written kings = open::write(
     open::table("Kings")
         .decks(2)
-        .groups(fc::aces(8),
-                fc::cols(8, 104, Rank::no | open::downAlternating | Move::sequences)
-                    .dealRule(Rank::K),
-                fc::freeCells(8))
+        .groups(
+            fc::aces(8),
+            fc::cols(8, 104, Rank::no | open::downAlternating | Move::sequences).dealRule(Rank::K),
+            fc::freeCells(8))
         .rate(4, 2, 4));
 inline constexpr open::Written magicFreecell = open::write(
     fc::freecellTable("Magic Freecell", 8, 4, fc::anyCard | open::downAnySuit | Move::sequences)
         .rate(3, 1, 6));
 inline constexpr open::Written needle =
     open::write(fc::hourglass("Needle", open::downAlternating, 1, 18).rate(4, 2, 4));
-inline constexpr open::Written opera = open::write(
-    open::table("Opera")
-        .groups(fc::aces(4),
-                fc::cols(8, 52, fc::anyCard | open::downAlternating | fc::unitCells)
-                    .hidden(hideAllButTop(1)),
-                fc::freeCells(4))
-        .rate(3, 2, 4));
+inline constexpr open::Written opera =
+    open::write(open::table("Opera")
+                    .groups(fc::aces(4),
+                            fc::cols(8, 52, fc::anyCard | open::downAlternating | fc::unitCells)
+                                .hidden(hideAllButTop(1)),
+                            fc::freeCells(4))
+                    .rate(3, 2, 4));
 inline constexpr open::Written opus =
     open::write(fc::birdTable("Opus", {.cells = 5}).rate(4, 2, 4));
-inline constexpr open::Written osmoticFreecell = open::write(
-    open::table("Osmotic Freecell")
-        .groups(foundations(4)
-                    .deal(1)
-                    .rule(Rank::sameBase | Suit::same | Move::single)
-                    .linkRule(Seq::previousHasRank)
-                    .outRule(open::noPlayBack),
-                fc::cols(8, 51, fc::anyCard | open::downAlternating | fc::unitCells),
-                fc::freeCells(4))
-        .rate(4, 2, 5));
+inline constexpr open::Written osmoticFreecell =
+    open::write(open::table("Osmotic Freecell")
+                    .groups(foundations(4)
+                                .deal(1)
+                                .rule(Rank::sameBase | Suit::same | Move::single)
+                                .linkRule(Seq::previousHasRank)
+                                .outRule(open::noPlayBack),
+                            fc::cols(8, 51, fc::anyCard | open::downAlternating | fc::unitCells),
+                            fc::freeCells(4))
+                    .rate(4, 2, 5));
 inline constexpr open::Written pairFreecell = open::write(
     open::table("Pair Freecell")
         .groups(fc::aces(4), fc::cols(8, 52, fc::anyCard | open::downAlternating | fc::unitCells),
@@ -388,7 +395,8 @@ inline constexpr open::Written petal = open::write(
 inline constexpr open::Written repair = open::write(
     open::table("Repair")
         .decks(2)
-        .groups(fc::aces(8), fc::cols(10, 100, fc::anyCard | open::downAlternating | Move::sequences),
+        .groups(fc::aces(8),
+                fc::cols(10, 100, fc::anyCard | open::downAlternating | Move::sequences),
                 fc::freeCells(4, 4))
         .rate(4, 1, 5));
 inline constexpr open::Written royalFreeCell = open::write(
@@ -419,26 +427,26 @@ inline constexpr open::Written simpleSnake =
     open::write(fc::snakeTable("Simple Snake", fc::anyCard, fc::unitCells).rate(4, 1, 5));
 inline constexpr open::Written snake =
     open::write(fc::snakeTable("Snake", Rank::no, fc::unitCells).rate(4, 2, 4));
-inline constexpr open::Written stalactites = open::write(
-    open::table("Stalactites")
-        .groups(foundations(4)
-                    .deal(4)
-                    .rule(Seq::ascending | Seq::wrap | Move::single)
-                    .outRule(open::noPlayBack)
-                    .fullSize(13),
-                fc::cols(8, 48, takesNothing), fc::freeCells(2))
-        .rate(3, 2, 3));
+inline constexpr open::Written stalactites =
+    open::write(open::table("Stalactites")
+                    .groups(foundations(4)
+                                .deal(4)
+                                .rule(Seq::ascending | Seq::wrap | Move::single)
+                                .outRule(open::noPlayBack)
+                                .fullSize(13),
+                            fc::cols(8, 48, takesNothing), fc::freeCells(2))
+                    .rate(3, 2, 3));
 inline constexpr open::Written strippedFreecell =
     open::write(fc::shortTable("Stripped Freecell", 7, 1).rate(4, 2, 4));
-inline constexpr open::Written superChallengeFreecell = open::write(
-    open::table("Super Challenge Freecell")
-        .groups(fc::aces(4),
-                fc::cols(4, 28, fc::kingsOnly | open::downAlternating | fc::unitCells)
-                    .dealRule(rank(2)),
-                fc::cols(4, 24, fc::kingsOnly | open::downAlternating | fc::unitCells)
-                    .dealRule(Rank::A),
-                fc::freeCells(4))
-        .rate(5, 3, 3));
+inline constexpr open::Written superChallengeFreecell =
+    open::write(open::table("Super Challenge Freecell")
+                    .groups(fc::aces(4),
+                            fc::cols(4, 28, fc::kingsOnly | open::downAlternating | fc::unitCells)
+                                .dealRule(rank(2)),
+                            fc::cols(4, 24, fc::kingsOnly | open::downAlternating | fc::unitCells)
+                                .dealRule(Rank::A),
+                            fc::freeCells(4))
+                    .rate(5, 3, 3));
 inline constexpr open::Written threeCells = open::write(
     fc::freecellTable("Three Cells", 8, 3, fc::anyCard | open::downAlternating | fc::unitCells)
         .rate(5, 2, 4));
@@ -447,10 +455,10 @@ inline constexpr open::Written towers = open::write(
         .groups(fc::aces(4), fc::cols(10, 50, fc::anyCard | open::downInSuit | fc::unitCells),
                 fc::freeCells(4, 2, DEAL_MIDDLE_TAKE_REST))
         .rate(4, 2, 5));
-inline constexpr open::Written tripleFreecell = open::write(
-    fc::freecellTable("Triple Freecell", 13, 10,
-                      fc::anyCard | open::downAlternating | fc::unitCells, 3)
-        .rate(4, 2, 5));
+inline constexpr open::Written tripleFreecell =
+    open::write(fc::freecellTable("Triple Freecell", 13, 10,
+                                  fc::anyCard | open::downAlternating | fc::unitCells, 3)
+                    .rate(4, 2, 5));
 inline constexpr open::Written tuxedo = open::write(
     open::table("Tuxedo")
         .groups(fc::aces(4),

@@ -103,13 +103,13 @@ struct Text {
 };
 
 constexpr const char* rankName(int r) {
-  constexpr const char* names[] = {"any card", "Ace", "2",  "3",    "4",     "5",    "6",
-                                   "7",        "8",   "9",  "10",   "Jack",  "Queen", "King"};
+  constexpr const char* names[] = {"any card", "Ace", "2", "3",  "4",    "5",     "6",
+                                   "7",        "8",   "9", "10", "Jack", "Queen", "King"};
   return r >= 0 && r <= 13 ? names[r] : "card";
 }
 constexpr const char* rankNames(int r) {
-  constexpr const char* names[] = {"cards", "Aces", "2s",  "3s",    "4s",     "5s",    "6s",
-                                   "7s",    "8s",   "9s",  "10s",   "Jacks",  "Queens", "Kings"};
+  constexpr const char* names[] = {"cards", "Aces", "2s", "3s",  "4s",    "5s",     "6s",
+                                   "7s",    "8s",   "9s", "10s", "Jacks", "Queens", "Kings"};
   return r >= 0 && r <= 13 ? names[r] : "cards";
 }
 constexpr const char* suitName(int colorCode) {
@@ -166,7 +166,7 @@ struct Table {
                            Group(0, 0), Group(0, 0), Group(0, 0), Group(0, 0), Group(0, 0),
                            Group(0, 0), Group(0, 0), Group(0, 0), Group(0, 0)};
   int parts = 0;
-  int tableauRows = 0;  // 0: as many as the piles need
+  int tableauRows = 0;      // 0: as many as the piles need
   bool cellsApart = false;  // free cells in a row of their own
   const char* typeWord = "Freecell";
   int skill = 4, level = 2, odds = 4;
@@ -177,8 +177,14 @@ struct Table {
 
   constexpr explicit Table(const char* name) : game(name) {}
 
-  constexpr Table& decks(int n) { game.decks(n); return *this; }
-  constexpr Table& ranks(int mask) { game.ranks(mask); return *this; }
+  constexpr Table& decks(int n) {
+    game.decks(n);
+    return *this;
+  }
+  constexpr Table& ranks(int mask) {
+    game.ranks(mask);
+    return *this;
+  }
   constexpr Table& add(const Group& g) {
     if (parts >= MAX_PARTS) throw "too many groups";
     part[parts++] = g;
@@ -189,12 +195,32 @@ struct Table {
     (add(gs), ...);
     return *this;
   }
-  constexpr Table& rows(int r) { tableauRows = r; return *this; }
-  constexpr Table& cellRow() { cellsApart = true; return *this; }
-  constexpr Table& type(const char* w) { typeWord = w; return *this; }
-  constexpr Table& rate(int s, int l, int o) { skill = s; level = l; odds = o; return *this; }
-  constexpr Table& objective(const char* o) { goal = o; return *this; }
-  constexpr Table& shownAs(const char* n) { shownName = n; return *this; }
+  constexpr Table& rows(int r) {
+    tableauRows = r;
+    return *this;
+  }
+  constexpr Table& cellRow() {
+    cellsApart = true;
+    return *this;
+  }
+  constexpr Table& type(const char* w) {
+    typeWord = w;
+    return *this;
+  }
+  constexpr Table& rate(int s, int l, int o) {
+    skill = s;
+    level = l;
+    odds = o;
+    return *this;
+  }
+  constexpr Table& objective(const char* o) {
+    goal = o;
+    return *this;
+  }
+  constexpr Table& shownAs(const char* n) {
+    shownName = n;
+    return *this;
+  }
   // A line of the rules text the record alone does not tell, added to the
   // paragraph of the first group of that kind.
   constexpr Table& note(int kind, const char* text) {
@@ -217,7 +243,9 @@ struct Table {
   }
 };
 
-constexpr Table table(const char* name) { return Table(name); }
+constexpr Table table(const char* name) {
+  return Table(name);
+}
 
 // ---------------------------------------------------------------------------
 // Layout: bands of piles from the top of the table down. The top band holds
@@ -228,17 +256,19 @@ constexpr Table table(const char* name) { return Table(name); }
 struct Layout {
   float scale = 0.45f, cardW = 0, cardH = 0, dy = 32, height = 320;
   int cols = 8;
-  int band[MAX_PARTS]{};    // band of each part (its first band)
-  int col[MAX_PARTS]{};     // first column of each part within its band's grid
+  int band[MAX_PARTS]{};      // band of each part (its first band)
+  int col[MAX_PARTS]{};       // first column of each part within its band's grid
   int bandCols[MAX_PARTS]{};  // columns of the grid the part is placed on
-  int perRow[MAX_PARTS]{};  // piles per row of the part
-  int rowsOf[MAX_PARTS]{};  // rows of the part
+  int perRow[MAX_PARTS]{};    // piles per row of the part
+  int rowsOf[MAX_PARTS]{};    // rows of the part
   int bands = 0;
   float depthHidden[16]{}, depthShown[16]{};  // fanned steps below a band's first card
   float bandY[16]{};
 };
 
-constexpr int ceilDiv(int a, int b) { return (a + b - 1) / b; }
+constexpr int ceilDiv(int a, int b) {
+  return (a + b - 1) / b;
+}
 
 constexpr Layout layOut(const Table& t) {
   Layout L;
@@ -369,8 +399,8 @@ constexpr Layout layOut(const Table& t) {
 
   // How far each band's piles fan down: the cards they are dealt, and for
   // cells and reserves that stack, the cards they may hold.
-  int remaining = t.game.t.decks * bitCount(t.game.t.suitMask & 15) *
-                  bitCount(t.game.t.rankMask & 0x1FFF);
+  int remaining =
+      t.game.t.decks * bitCount(t.game.t.suitMask & 15) * bitCount(t.game.t.rankMask & 0x1FFF);
   for (int i = 0; i < t.parts; ++i) {
     const BGAMEGROUP& g = t.part[i].g;
     int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
@@ -383,10 +413,10 @@ constexpr Layout layOut(const Table& t) {
       int hidden = 0;
       for (int k = 0; k + 1 < c; ++k) {
         int hr = g.hiddenRule;
-        bool h = hr == HIDE_ALL ? true
-                 : hr == HIDE_ODD_PLACES ? k % 2 == 0
+        bool h = hr == HIDE_ALL           ? true
+                 : hr == HIDE_ODD_PLACES  ? k % 2 == 0
                  : hr == HIDE_EVEN_PLACES ? k % 2 == 1
-                 : k < hr + (hr < 0 ? c : 0);
+                                          : k < hr + (hr < 0 ? c : 0);
         if (h) ++hidden;
       }
       int shown = c > 0 ? c - 1 - hidden : 0;
@@ -431,7 +461,9 @@ constexpr Layout layOut(const Table& t) {
 constexpr int perMilleY(const Layout& L, float y) {
   return static_cast<int>(1000.0f * y / (L.height - L.cardH) + 0.999f);
 }
-constexpr int perMilleX(int col, int cols) { return cols <= 1 ? 0 : 1000 * col / (cols - 1); }
+constexpr int perMilleX(int col, int cols) {
+  return cols <= 1 ? 0 : 1000 * col / (cols - 1);
+}
 
 // ---------------------------------------------------------------------------
 // The record.
@@ -516,7 +548,9 @@ constexpr void dealLine(Text& x, const int* counts, int n, const BGAMEGROUP& g, 
   if (same && n == 1) {
     x.num(counts[0]).add(counts[0] == 1 ? " card is" : " cards are").add(" dealt to it");
   } else if (same) {
-    x.num(counts[0]).add(counts[0] == 1 ? " card is" : " cards are").add(" dealt to each ")
+    x.num(counts[0])
+        .add(counts[0] == 1 ? " card is" : " cards are")
+        .add(" dealt to each ")
         .add(whom);
   } else if (rising) {
     x.add("1 to ").num(n).add(" cards are dealt to the ").add(whom).add("s");
@@ -661,8 +695,9 @@ struct Drafter {
     } else if (seq == 0) {
       x.add(" -Build ").add(suitPhrase(suit)).add(", in any order of rank.");
       if (rk == 17)
-        x.add(" The first pile starts with the card dealt to it; every other pile must start "
-              "with a card of the same rank.");
+        x.add(
+            " The first pile starts with the card dealt to it; every other pile must start "
+            "with a card of the same rank.");
       x.add("\n");
     } else {
       x.add(seq == 3 ? " -Build up " : " -Build down ").add(suitPhrase(suit));
@@ -684,8 +719,9 @@ struct Drafter {
         else
           x.add(", the rank of the bottom card of the first Tableau pile.");
       } else if (rk == 17) {
-        x.add(". The first card played to a Foundation sets the base rank; every other "
-              "Foundation must start with a card of that rank.");
+        x.add(
+            ". The first card played to a Foundation sets the base rank; every other "
+            "Foundation must start with a card of that rank.");
       } else if (dealtCards > 0) {
         x.add(", each from the card dealt to it.");
       } else {
@@ -695,8 +731,9 @@ struct Drafter {
       x.add("\n");
     }
     if (ruleSeq(g.linkRule) == 10)
-      x.add(" -A card may be placed on a Foundation only when a card of its rank lies on the "
-            "Foundation to its left.\n");
+      x.add(
+          " -A card may be placed on a Foundation only when a card of its rank lies on the "
+          "Foundation to its left.\n");
     if (dealtCards > 0 && rk >= 1 && rk <= 13 && seq != 8) {
       x.add(" -At the start of the game ");
       if (dealtCards == n) {
@@ -725,8 +762,11 @@ struct Drafter {
       bool cellsRoom = emptyCounts(r, KIND_CELL), spaceRoom = emptyCounts(r, KIND_TABLEAU);
       int outSeq = ruleSeq(g.outRule), outSuit = ruleSuit(g.outRule);
       if (outSeq != 0 && unit == 3) {
-        x.add(" -Sequences ").add(suitPhrase(outSuit)).add(" may be moved as a unit; any group "
-              "of face-up cards may be placed here if its bottom card fits.\n");
+        x.add(" -Sequences ")
+            .add(suitPhrase(outSuit))
+            .add(
+                " may be moved as a unit; any group "
+                "of face-up cards may be placed here if its bottom card fits.\n");
       } else if (unit == 1) {
         x.add(" -Only one card at a time may be moved");
         if (cellsRoom || spaceRoom)
@@ -738,8 +778,9 @@ struct Drafter {
       } else if (unit == 3) {
         x.add(" -Any group of face-up cards may be moved as a unit, in sequence or not.\n");
       } else if (unit == 5) {
-        x.add(" -Only one card at a time may be moved onto a card, but a sequence may be moved "
-              "as a unit into a space.\n");
+        x.add(
+            " -Only one card at a time may be moved onto a card, but a sequence may be moved "
+            "as a unit into a space.\n");
       } else if (outSuit == 1 && ruleSuit(g.rule) != 1) {
         x.add(" -Only sequences of one suit may be moved as a unit.\n");
       } else {
@@ -747,8 +788,9 @@ struct Drafter {
       }
     }
     if (g.hiddenTop == TOP_TAKES_ANY)
-      x.add(" -Any card may be placed on a face-down card. A face-down top card stays down until "
-            "it is tapped.\n");
+      x.add(
+          " -Any card may be placed on a face-down card. A face-down top card stays down until "
+          "it is tapped.\n");
     if (g.fullSize < 255) x.add(" -A pile may hold at most ").num(g.fullSize).add(" cards.\n");
     int fill = filler(KIND_TABLEAU);
     int rk = ruleRank(g.rule);
@@ -792,9 +834,14 @@ struct Drafter {
               .add(before == 0 && h.count == 1 ? "the first pile" : "these piles")
               .add(" is of the Foundation base rank.\n");
         } else if (ruleColor(h.dealRule) >= 7 && ruleSuit(h.dealRule) == 1) {
-          x.add(" -Each of the first ").num(h.count).add(" piles is dealt the cards of one suit.\n");
+          x.add(" -Each of the first ")
+              .num(h.count)
+              .add(" piles is dealt the cards of one suit.\n");
         } else if (dr >= 1 && dr <= 13) {
-          x.add(" -A").add(dr == 1 || dr == 8 ? "n " : " ").add(rankName(dr)).add(" lies at the bottom of ");
+          x.add(" -A")
+              .add(dr == 1 || dr == 8 ? "n " : " ")
+              .add(rankName(dr))
+              .add(" lies at the bottom of ");
           if (before == 0 && h.count == n)
             x.add("each pile.\n");
           else if (before == 0)
@@ -825,7 +872,9 @@ struct Drafter {
     int total = 0;
     for (int j = 0; j < k; ++j) total += counts[j];
     if (total == k && k > 0) {
-      x.add(" -At the start of the game a card is dealt to ").add(k == 1 ? "it" : "each").add(".\n");
+      x.add(" -At the start of the game a card is dealt to ")
+          .add(k == 1 ? "it" : "each")
+          .add(".\n");
     } else if (total > 0) {
       x.add(" -At the start of the game a card is dealt to ").num(total).add(" of them.\n");
     }
@@ -842,7 +891,8 @@ struct Drafter {
     dealLine(x, counts, k, g, "pile");
     int kinds = ruleKinds(g.outRule);
     if (g.autoFill > 0) {
-      x.add(" -").add(g.autoFill == 1 ? "Its top card fills" : "Its top cards fill")
+      x.add(" -")
+          .add(g.autoFill == 1 ? "Its top card fills" : "Its top cards fill")
           .add(" any space in the Tableau at once");
       if (g.autoFill > 1) x.add(", ").num(g.autoFill).add(" at a time");
       x.add(".\n");
@@ -852,8 +902,9 @@ struct Drafter {
     } else if (kinds == (1 << KIND_FOUNDATION)) {
       x.add(" -Their top cards may be played only to the Foundations.\n");
     } else if ((kinds & (1 << KIND_TABLEAU)) == 0) {
-      x.add(" -Their cards may be played to the Foundations and to one another, but never to the "
-            "Tableau.\n");
+      x.add(
+          " -Their cards may be played to the Foundations and to one another, but never to the "
+          "Tableau.\n");
     }
     int32_t w = g.rule;
     if (ruleRank(w) == 14) {
@@ -861,8 +912,11 @@ struct Drafter {
     } else if (ruleKinds(w) == (1 << KIND_STOCK)) {
       x.add(" -They take cards only from the Stock.\n");
     } else if (ruleSeq(w) == 0 && g.fullSize < 255) {
-      x.add(" -Any single card may be placed on ").add(n == 1 ? "it" : "one")
-          .add(" while it holds fewer than ").num(g.fullSize).add(" cards.\n");
+      x.add(" -Any single card may be placed on ")
+          .add(n == 1 ? "it" : "one")
+          .add(" while it holds fewer than ")
+          .num(g.fullSize)
+          .add(" cards.\n");
     } else if (ruleSeq(w) != 1) {
       buildWords(w);
     }
@@ -878,7 +932,8 @@ struct Drafter {
     if (g.autoFill > 0) {
       x.add(" -Its top ").num(g.autoFill).add(" cards fill any space in the Tableau at once.\n");
     } else if (code == STOCK_REFILL) {
-      x.add(" -Tap it to gather the Tableau").add(g.redealMode == 1 ? ", shuffle it" : " in order")
+      x.add(" -Tap it to gather the Tableau")
+          .add(g.redealMode == 1 ? ", shuffle it" : " in order")
           .add(" and deal it again, filling each pile back to the cards it was first dealt.\n");
     } else if (code == STOCK_BOTTOM_TO_TOP) {
       x.add(" -Tap it to move the bottom card of every Tableau pile to the top of that pile.\n");
@@ -888,7 +943,10 @@ struct Drafter {
       else
         x.add(" -Turns ").num(code).add(" cards at a time onto the Waste.\n");
     } else if (code > 0 && code < 256 && wastes > 1 && targets == 0) {
-      x.add(" -Deals ").num(code).add(" cards at a time, one by one in turn onto the ").num(wastes)
+      x.add(" -Deals ")
+          .num(code)
+          .add(" cards at a time, one by one in turn onto the ")
+          .num(wastes)
           .add(" Waste piles.\n");
     } else if (code > 0 && code < 256) {
       int kind = (targets & (1 << KIND_RESERVE)) ? KIND_RESERVE : KIND_TABLEAU;
@@ -897,7 +955,8 @@ struct Drafter {
             .add(kindWord(kind, true))
             .add(" and deal the cards again, one to each pile in turn.\n");
       else
-        x.add(" -Deals one card to each ").add(kind == KIND_RESERVE ? "Reserve pile" : "Tableau pile")
+        x.add(" -Deals one card to each ")
+            .add(kind == KIND_RESERVE ? "Reserve pile" : "Tableau pile")
             .add(" at a time.\n");
     }
     int n = g.redeals;
@@ -907,7 +966,8 @@ struct Drafter {
     } else if (n == REDEALS_UNLIMITED) {
       x.add(" -Unlimited redeals.\n");
     } else {
-      x.add(code == STOCK_REFILL || code == STOCK_BOTTOM_TO_TOP || none ? " -It may be used " : " -")
+      x.add(code == STOCK_REFILL || code == STOCK_BOTTOM_TO_TOP || none ? " -It may be used "
+                                                                        : " -")
           .num(n)
           .add(code == STOCK_REFILL || code == STOCK_BOTTOM_TO_TOP || none
                    ? (n == 1 ? " time.\n" : " times.\n")
