@@ -3,7 +3,7 @@
 # packages they need first.
 PRESETS := release asan
 
-.PHONY: all deps build play test test-release test-asan bench format clean
+.PHONY: all deps build play test test-release test-asan bench check-stock format clean
 
 all: build
 
@@ -34,6 +34,11 @@ test-%: deps
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every record with a stock tapped past a full move log, 30 seeds each
+# (grows with the catalogue, so not part of `make test`).
+check-stock: build
+	./scripts/stock_log_check.sh 30 > docs/stock-log-check.md
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -15,16 +15,14 @@
 namespace {
 
 // The games whose description carries its own layout and texts: those with
-// a category word.
-bool written(int i) {
-  return BoardType[i].type[0] != '\0';
-}
+// a rules text.
+bool written(int i) { return i < DESCRIBED_GAMES && BoardType[i].rules[0] != '\0'; }
 
 std::vector<int> writtenGames() {
-  std::vector<int> games;
+  std::vector<int> w;
   for (int i = 0; i < DESCRIBED_GAMES; ++i)
-    if (written(i)) games.push_back(i);
-  return games;
+    if (written(i)) w.push_back(i);
+  return w;
 }
 const std::vector<int> WRITTEN = writtenGames();
 
@@ -170,8 +168,7 @@ TEST(Descriptions, WrittenRatingsInRange) {
     EXPECT_GE(d.odds, 1);
     EXPECT_LE(d.odds, 6);
     EXPECT_EQ(d.decks, BGameType[i].decks);
-    EXPECT_GE(d.redeal, 0);
-    EXPECT_LE(d.redeal, 9);
+    EXPECT_TRUE(d.redeal >= 0 && d.redeal <= 9);
     EXPECT_GT(std::strlen(d.type), 0u);
     EXPECT_GT(std::strlen(d.objective), 0u);
     EXPECT_LE(std::strlen(d.objective), 162u);
@@ -210,7 +207,8 @@ TEST(Descriptions, RulesHeadingsCountThePiles) {
 // The table of every written game fits the 320-unit-wide screen: every pile
 // lies inside it, no pile's dealt cards run over another pile, and a pile
 // fanned sideways stays inside even when it holds every card of the game.
-// Piles of a pyramid or of peaks overlap the row above by design.
+// Piles of a pyramid, of peaks or of rows of one and two cards overlap the
+// row above by design.
 TEST(Descriptions, WrittenTablesFit) {
   for (int i : WRITTEN) {
     const BOARDTYPE& d = BoardType[i];
@@ -234,7 +232,8 @@ TEST(Descriptions, WrittenTablesFit) {
         if (a == b) continue;
         bool covering = piles[a].group == piles[b].group && piles[a].row != piles[b].row &&
                         (t.group[piles[a].group].dealMode == DEAL_PYRAMID ||
-                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS);
+                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS ||
+                         t.group[piles[a].group].dealMode == DEAL_ALTERNATING_ROWS);
         if (covering) continue;
         EXPECT_FALSE(areas[a].fan.overlaps(areas[b].first))
             << "pile " << a << " runs over pile " << b;
