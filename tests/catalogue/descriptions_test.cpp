@@ -66,10 +66,11 @@ TEST(Descriptions, UndescribedSlotsAreAllZero) {
   static const BOARDTYPE zero{};
   for (int i = DESCRIBED_GAMES; i < CATALOGUE_SLOTS; ++i)
     ASSERT_EQ(std::memcmp(&BoardType[i], &zero, sizeof zero), 0) << i;
-  // The last two game types can be found but have no description.
-  EXPECT_STREQ(BoardType[577].name, "");
-  EXPECT_STREQ(BoardType[578].name, "");
-  EXPECT_STREQ(BGameType[578].name, "Demon Fan");
+  // The last two game types have descriptions too, so that no playable game
+  // lacks its rules text.
+  EXPECT_STREQ(BoardType[577].name, "Blind Patience 1");
+  EXPECT_STREQ(BoardType[578].name, "Demon Fan");
+  EXPECT_STREQ(BoardType[579].name, "");
 }
 
 // No described game is ever laid out with degenerate cards or steps, and
