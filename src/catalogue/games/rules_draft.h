@@ -234,7 +234,7 @@ constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int ca
   t.line("At the start of the game ");
   if (g.kind == KIND_STOCK) {
     t.add("it holds the ").num(given).add(" remaining cards");
-  } else if (piles == 1) {
+  } else if (piles == 1 && !(given == 1 && (g.kind == KIND_RESERVE || g.kind == KIND_TABLEAU))) {
     t.num(given).add(given == 1 ? " card is" : " cards are").add(" dealt here");
   } else if (lo == hi) {
     t.num(lo).add(lo == 1 ? " card is" : " cards are").add(" dealt to each pile");
@@ -513,43 +513,58 @@ constexpr void wasteLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
   }
 }
 
-// The whole rules text of a record.
+constexpr bool sameText(const Text& a, const Text& b) {
+  if (a.n != b.n) return false;
+  for (int i = 0; i < a.n; ++i)
+    if (a.s[i] != b.s[i]) return false;
+  return true;
+}
+
+// The whole rules text of a record. Groups in a row of the same kind whose
+// lines come out the same share one paragraph.
 constexpr Text rulesOf(const BGAMETYPE& r, const Notes& notes = Notes{}) {
-  Text t;
+  Text t, body, prev;
   int remaining = r.cardCount;
   bool pairPileSeen = false;
-  bool first = true;
+  int prevKind = -1, prevPiles = 0;
+  auto flush = [&]() {
+    if (prevKind < 0) return;
+    if (t.n) t.add("\n \n");
+    t.num(prevPiles).add(" ").add(kindWord(prevKind, prevPiles != 1)).add("\n ");
+    t.add(prev.s);
+  };
   for (int i = 0; i < r.groupCount; ++i) {
     const BGAMEGROUP& g = r.group[i];
     if (g.count < 1) continue;
     const int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
     int given = 0;
-    for (int j = 0; j < g.count; ++j) {
-      int c = dealtTo(g, cards, j);
-      given += c;
-    }
-    if (!first) t.add("\n \n");
-    first = false;
-    const int piles = pilesOf(g);
-    t.num(piles).add(" ").add(kindWord(g.kind, piles != 1));
-    t.add("\n ");
-    const int start = t.n;
+    for (int j = 0; j < g.count; ++j) given += dealtTo(g, cards, j);
+    body = Text{};
     if (g.kind == KIND_FOUNDATION) {
       const bool pairPile = r.pairCode && !pairPileSeen;
       pairPileSeen = true;
-      foundationLines(t, r, g, pairPile, cards);
+      foundationLines(body, r, g, pairPile, cards);
     } else if (g.kind == KIND_STOCK) {
-      stockLines(t, r, g, cards);
+      stockLines(body, r, g, cards);
     } else if (g.kind == KIND_WASTE) {
-      wasteLines(t, r, g, cards);
+      wasteLines(body, r, g, cards);
     } else {
-      pileLines(t, r, g, cards);
+      pileLines(body, r, g, cards);
     }
     for (int k = 0; k < notes.n; ++k)
-      if (notes.group[k] == i) t.line(notes.text[k]);
-    if (t.n == start) t.line("Holds cards as the other piles send them.");
+      if (notes.group[k] == i) body.line(notes.text[k]);
+    if (body.n == 0) body.line("Holds cards as the other piles send them.");
     remaining -= given;
+    if (g.kind == prevKind && sameText(body, prev)) {
+      prevPiles += pilesOf(g);
+      continue;
+    }
+    flush();
+    prev = body;
+    prevKind = g.kind;
+    prevPiles = pilesOf(g);
   }
+  flush();
   return t;
 }
 
