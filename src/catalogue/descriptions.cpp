@@ -10,6 +10,7 @@
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
 #include "catalogue/games/klondike.h"
+#include "catalogue/games/montana.h"
 #include "catalogue/games/pairing.h"
 #include "catalogue/games/pyramid.h"
 #include "catalogue/games/spider.h"
@@ -341,14 +342,14 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 321 */ described("Milligan Cell"),
     /* 322 */ described("Milligan Harp"),
     /* 323 */ described("Minerva"),
-    /* 324 */ described("Mini Montana"),
+    /* 324 */ games::miniMontanaDescription,
     /* 325 */ described("Miss Milligan"),
-    /* 326 */ described("Montana"),
-    /* 327 */ described("Montana Relaxed"),
-    /* 328 */ described("Montana II"),
-    /* 329 */ described("Montana II Relaxed"),
-    /* 330 */ described("Montana III"),
-    /* 331 */ described("Montana III Relaxed"),
+    /* 326 */ games::montanaDescription,
+    /* 327 */ games::montanaRelaxedDescription,
+    /* 328 */ games::montanaIIDescription,
+    /* 329 */ games::montanaIIRelaxedDescription,
+    /* 330 */ games::montanaIIIDescription,
+    /* 331 */ games::montanaIIIRelaxedDescription,
     /* 332 */ described("Montreal"),
     /* 333 */ described("Morehead"),
     /* 334 */ described("Mount Olympus"),

@@ -11,6 +11,7 @@
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
 #include "catalogue/games/klondike.h"
+#include "catalogue/games/montana.h"
 #include "catalogue/games/pairing.h"
 #include "catalogue/games/pyramid.h"
 #include "catalogue/games/spider.h"
@@ -342,14 +343,14 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 321 */ named("Milligan Cell"),
     /* 322 */ named("Milligan Harp"),
     /* 323 */ named("Minerva"),
-    /* 324 */ named("Mini Montana"),
+    /* 324 */ games::miniMontana,
     /* 325 */ named("Miss Milligan"),
-    /* 326 */ named("Montana"),
-    /* 327 */ named("Montana Relaxed"),
-    /* 328 */ named("Montana II"),
-    /* 329 */ named("Montana II Relaxed"),
-    /* 330 */ named("Montana III"),
-    /* 331 */ named("Montana III Relaxed"),
+    /* 326 */ games::montana,
+    /* 327 */ games::montanaRelaxed,
+    /* 328 */ games::montanaII,
+    /* 329 */ games::montanaIIRelaxed,
+    /* 330 */ games::montanaIII,
+    /* 331 */ games::montanaIIIRelaxed,
     /* 332 */ named("Montreal"),
     /* 333 */ named("Morehead"),
     /* 334 */ named("Mount Olympus"),

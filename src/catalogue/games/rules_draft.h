@@ -520,26 +520,22 @@ constexpr bool sameText(const Text& a, const Text& b) {
   return true;
 }
 
-// The whole rules text of a record. Groups in a row of the same kind whose
-// lines come out the same share one paragraph.
+// The whole rules text of a record. Groups of the same kind whose lines come
+// out the same share one paragraph, whose heading counts all their piles.
 constexpr Text rulesOf(const BGAMETYPE& r, const Notes& notes = Notes{}) {
-  Text t, body, prev;
+  constexpr int MAX_PARAGRAPHS = 12;
+  Text bodies[MAX_PARAGRAPHS];
+  int kindOf[MAX_PARAGRAPHS]{}, pilesIn[MAX_PARAGRAPHS]{};
+  int paragraphs = 0;
   int remaining = r.cardCount;
   bool pairPileSeen = false;
-  int prevKind = -1, prevPiles = 0;
-  auto flush = [&]() {
-    if (prevKind < 0) return;
-    if (t.n) t.add("\n \n");
-    t.num(prevPiles).add(" ").add(kindWord(prevKind, prevPiles != 1)).add("\n ");
-    t.add(prev.s);
-  };
   for (int i = 0; i < r.groupCount; ++i) {
     const BGAMEGROUP& g = r.group[i];
     if (g.count < 1) continue;
     const int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
     int given = 0;
     for (int j = 0; j < g.count; ++j) given += dealtTo(g, cards, j);
-    body = Text{};
+    Text body;
     if (g.kind == KIND_FOUNDATION) {
       const bool pairPile = r.pairCode && !pairPileSeen;
       pairPileSeen = true;
@@ -555,16 +551,24 @@ constexpr Text rulesOf(const BGAMETYPE& r, const Notes& notes = Notes{}) {
       if (notes.group[k] == i) body.line(notes.text[k]);
     if (body.n == 0) body.line("Holds cards as the other piles send them.");
     remaining -= given;
-    if (g.kind == prevKind && sameText(body, prev)) {
-      prevPiles += pilesOf(g);
+    int same = -1;
+    for (int k = 0; k < paragraphs && same < 0; ++k)
+      if (kindOf[k] == g.kind && sameText(bodies[k], body)) same = k;
+    if (same >= 0) {
+      pilesIn[same] += pilesOf(g);
       continue;
     }
-    flush();
-    prev = body;
-    prevKind = g.kind;
-    prevPiles = pilesOf(g);
+    if (paragraphs == MAX_PARAGRAPHS) throw "too many paragraphs";
+    bodies[paragraphs] = body;
+    kindOf[paragraphs] = g.kind;
+    pilesIn[paragraphs++] = pilesOf(g);
   }
-  flush();
+  Text t;
+  for (int k = 0; k < paragraphs; ++k) {
+    if (k) t.add("\n \n");
+    t.num(pilesIn[k]).add(" ").add(kindWord(kindOf[k], pilesIn[k] != 1)).add("\n ");
+    t.add(bodies[k].s);
+  }
   return t;
 }
 
