@@ -7,6 +7,7 @@
 #include "catalogue/board_type.h"
 #include "catalogue/description_form.h"
 
+#include "catalogue/games/clock.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
 #include "catalogue/games/klondike.h"
@@ -278,8 +279,8 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 257 */ games::golfInTheTreesDescription,
     /* 258 */ described("Good Measure"),
     /* 259 */ described("Granada"),
-    /* 260 */ described("Grandfather's Clock"),
-    /* 261 */ described("Grandmother's Clock"),
+    /* 260 */ games::grandfathersClockDescription,
+    /* 261 */ games::grandmothersClockDescription,
     /* 262 */ described("Grounds for Divorce"),
     /* 263 */ described("Gypsy"),
     /* 264 */ described("Harp"),

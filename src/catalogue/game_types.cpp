@@ -8,6 +8,7 @@
 #include "catalogue/game_type.h"
 #include "catalogue/record_form.h"
 
+#include "catalogue/games/clock.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
 #include "catalogue/games/klondike.h"
@@ -279,8 +280,8 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 257 */ games::golfInTheTrees,
     /* 258 */ named("Good Measure"),
     /* 259 */ named("Granada"),
-    /* 260 */ named("Grandfather's Clock"),
-    /* 261 */ named("Grandmother's Clock"),
+    /* 260 */ games::grandfathersClock,
+    /* 261 */ games::grandmothersClock,
     /* 262 */ named("Grounds for Divorce"),
     /* 263 */ named("Gypsy"),
     /* 264 */ named("Harp"),
