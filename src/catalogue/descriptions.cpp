@@ -7,6 +7,7 @@
 #include "catalogue/board_type.h"
 #include "catalogue/description_form.h"
 
+#include "catalogue/games/calculation.h"
 #include "catalogue/games/clock.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
@@ -146,7 +147,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 124 */ described("Chinaman"),
     /* 125 */ described("Chinese Spider"),
     /* 126 */ described("Cicely"),
-    /* 127 */ described("Circle Nine"),
+    /* 127 */ games::circleNineDescription,
     /* 128 */ described("Citadel"),
     /* 129 */ described("Clover Leaf"),
     /* 130 */ described("Club"),
@@ -233,8 +234,8 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 211 */ described("Fan Albert"),
     /* 212 */ described("Fan Fifteen"),
     /* 213 */ described("Fan Nine"),
-    /* 214 */ described("Fanny"),
-    /* 215 */ described("Fanny 6"),
+    /* 214 */ games::fannyDescription,
+    /* 215 */ games::fanny6Description,
     /* 216 */ described("Fascination"),
     /* 217 */ described("Favorite"),
     /* 218 */ described("Fifty"),
@@ -245,7 +246,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 223 */ described("Floradora"),
     /* 224 */ described("Florentine"),
     /* 225 */ described("Flower Garden"),
-    /* 226 */ described("Fly"),
+    /* 226 */ games::flyDescription,
     /* 227 */ described("Forecell"),
     /* 228 */ described("Fort"),
     /* 229 */ described("Fortress"),
@@ -481,8 +482,8 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 459 */ described("Simplicity"),
     /* 460 */ described("Single Interchange"),
     /* 461 */ described("Single Rail"),
-    /* 462 */ described("Sir Tommy"),
-    /* 463 */ described("Sly Fox"),
+    /* 462 */ games::sirTommyDescription,
+    /* 463 */ games::slyFoxDescription,
     /* 464 */ described("Smart Osmosis"),
     /* 465 */ described("Snake"),
     /* 466 */ described("Solid Square"),
@@ -507,7 +508,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 485 */ described("Stonewall"),
     /* 486 */ described("Stop Light"),
     /* 487 */ described("Storehouse"),
-    /* 488 */ described("Strategy 7"),
+    /* 488 */ games::strategy7Description,
     /* 489 */ described("Streets"),
     /* 490 */ games::stripDescription,
     /* 491 */ described("Stripped Freecell"),
@@ -569,7 +570,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 547 */ described("Two Ways"),
     /* 548 */ described("Two Ways 3"),
     /* 549 */ described("Ukrainian Solitaire"),
-    /* 550 */ described("Uncle Tom"),
+    /* 550 */ games::uncleTomDescription,
     /* 551 */ described("Unlimited"),
     /* 552 */ described("Up or Down"),
     /* 553 */ described("Usk"),

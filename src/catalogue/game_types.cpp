@@ -8,6 +8,7 @@
 #include "catalogue/game_type.h"
 #include "catalogue/record_form.h"
 
+#include "catalogue/games/calculation.h"
 #include "catalogue/games/clock.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
@@ -147,7 +148,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 124 */ named("Chinaman"),
     /* 125 */ named("Chinese Spider"),
     /* 126 */ named("Cicely"),
-    /* 127 */ named("Circle Nine"),
+    /* 127 */ games::circleNine,
     /* 128 */ named("Citadel"),
     /* 129 */ named("Clover Leaf"),
     /* 130 */ named("Club"),
@@ -234,8 +235,8 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 211 */ named("Fan Albert"),
     /* 212 */ named("Fan Fifteen"),
     /* 213 */ named("Fan Nine"),
-    /* 214 */ named("Fanny"),
-    /* 215 */ named("Fanny 6"),
+    /* 214 */ games::fanny,
+    /* 215 */ games::fanny6,
     /* 216 */ named("Fascination"),
     /* 217 */ named("Favorite"),
     /* 218 */ named("Fifty"),
@@ -246,7 +247,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 223 */ named("Floradora"),
     /* 224 */ named("Florentine"),
     /* 225 */ named("Flower Garden"),
-    /* 226 */ named("Fly"),
+    /* 226 */ games::fly,
     /* 227 */ named("Forecell"),
     /* 228 */ named("Fort"),
     /* 229 */ named("Fortress"),
@@ -482,8 +483,8 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 459 */ named("Simplicity"),
     /* 460 */ named("Single Interchange"),
     /* 461 */ named("Single Rail"),
-    /* 462 */ named("Sir Tommy"),
-    /* 463 */ named("Sly Fox"),
+    /* 462 */ games::sirTommy,
+    /* 463 */ games::slyFox,
     /* 464 */ named("Smart Osmosis"),
     /* 465 */ named("Snake"),
     /* 466 */ named("Solid Square"),
@@ -508,7 +509,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 485 */ named("Stonewall"),
     /* 486 */ named("Stop Light"),
     /* 487 */ named("Storehouse"),
-    /* 488 */ named("Strategy 7"),
+    /* 488 */ games::strategy7,
     /* 489 */ named("Streets"),
     /* 490 */ games::strip,
     /* 491 */ named("Stripped Freecell"),
@@ -570,7 +571,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 547 */ named("Two Ways"),
     /* 548 */ named("Two Ways 3"),
     /* 549 */ named("Ukrainian Solitaire"),
-    /* 550 */ named("Uncle Tom"),
+    /* 550 */ games::uncleTom,
     /* 551 */ named("Unlimited"),
     /* 552 */ named("Up or Down"),
     /* 553 */ named("Usk"),

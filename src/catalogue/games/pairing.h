@@ -276,6 +276,12 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
               .rule(takesNothing)
               .outRule(Move::single));
   }
+  if (p.openTop)
+    g.add(wastePile()
+              .at(geo.x(320 - 2 * (cW + 4) - 1), 0)
+              .deal(1)
+              .rule(Only::stock | Move::single)
+              .outRule(Move::single));
   if (p.stock != PS_NONE) {
     Group st = stockPile();
     st.at(1000, 0).dealRest().rule(takesNothing).hidden(HIDE_ALL).hiddenTop(TOP_STAYS_DOWN);
@@ -290,12 +296,7 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
     else
       st.outRule(Move::single).stock(stockDeals(p.deal)).redeals(p.redeals);
     g.add(st);
-    if (p.openTop) {
-      g.add(wastePile()
-                .at(geo.x(320 - 2 * (cW + 4) - 1), 0)
-                .rule(Only::stock | Move::single)
-                .outRule(Move::single));
-    } else if (p.stock == PS_WASTE) {
+    if (p.stock == PS_WASTE) {
       Group w = wastePile();
       w.at(geo.x(320 - 2 * (cW + 4) - 1), 0).rule(Only::stock | Move::single).outRule(Move::single);
       if (p.wasteFills) w.outRule(Rule(1 << (25 + mainKind)) | Move::single).autoFill(1);
