@@ -169,4 +169,12 @@ inline constexpr PlacingSpec uncleTomSpec{.name = "Uncle Tom", .piles = 5};
 inline constexpr BGAMETYPE uncleTom = placingGame(uncleTomSpec);
 inline constexpr BOARDTYPE uncleTomDescription = describePlacing(uncleTomSpec, uncleTom, 4, 2, 4);
 
+// Desert Fox: Sly Fox with sixteen piles.
+inline constexpr PlacingSpec desertFoxSpec{.name = "Desert Fox", .decks = 2, .foundations = 8,
+                                           .basesPlaced = true, .acesAndKings = true,
+                                           .piles = 16, .pileRows = 4, .pilesDealt = 16,
+                                           .squared = true};
+inline constexpr BGAMETYPE desertFox = placingGame(desertFoxSpec);
+inline constexpr BOARDTYPE desertFoxDescription = describePlacing(desertFoxSpec, desertFox, 4, 2, 4);
+
 }  // namespace games

@@ -21,12 +21,13 @@ struct FoundationSpec {
   Rule linkRule = Rule();  // against the pile before it
 };
 
-enum OtherStock : int32_t { OS_NONE, OS_WASTE, OS_COLUMNS, OS_RESERVES };
+enum OtherStock : int32_t { OS_NONE, OS_WASTE, OS_COLUMNS, OS_RESERVES, OS_FILL };
 
 struct OtherSpec {
   const char* name;
   int32_t decks = 1;
   int32_t ranks = 0x1FFF;
+  int32_t suits = 15;
   FoundationSpec f1{4};
   FoundationSpec f2{};
   // The columns.
@@ -114,7 +115,7 @@ constexpr OtherBands otherBands(const OtherSpec& p) {
     b.cH = 112 * b.scale;
     b.fRows = otherFoundations(p) > 10 ? 2 : 1;
     const bool rowBUsed = p.reserves || p.cells || (p.stock != OS_NONE && !stockInTopRow(p));
-    int perReserve = p.reserves ? p.reserveCards / p.reserves : 0;
+    int perReserve = p.reserves ? (p.reserveCards + p.reserves - 1) / p.reserves : 0;
     if (perReserve < 1) perReserve = 8;  // reserves that start empty and grow
     float reserveH = b.cH;
     if (p.reserves && p.reserveLines > 1) reserveH = p.reserveLines * (b.cH + 4) - 4;
@@ -149,7 +150,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
   const int cols = otherCols(p);
   const float colStep = (320 - cW - 2) / (cols - 1);
   Game g = game(p.name);
-  g.decks(p.decks).ranks(p.ranks).unread(p.stock == OS_NONE ? 0 : 1, 2, 0, 1);
+  g.decks(p.decks).ranks(p.ranks).suits(p.suits).unread(p.stock == OS_NONE ? 0 : 1, 2, 0, 1);
   if (p.noAuto) g.noAutoPlay();
   // The foundations, one or two rows from the left.
   const int fTotal = otherFoundations(p);
@@ -268,6 +269,8 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
       st.outRule((p.stockFills ? Only::tableau | Only::waste : Rule()) | Move::single)
           .stock(stockDeals(p.deal));
       if (p.stockFills) st.autoFill(1);
+    } else if (p.stock == OS_FILL) {
+      st.outRule(Only::tableau | Move::single).stock(STOCK_NOTHING).autoFill(1);
     } else {
       const Rule to = p.stock == OS_COLUMNS ? Only::tableau : Only::reserve;
       st.outRule(to | Move::single).stock(stockDeals(p.deal));
@@ -645,5 +648,528 @@ inline constexpr OtherSpec picturePatienceSpec{
 inline constexpr BGAMETYPE picturePatience = otherGame(picturePatienceSpec);
 inline constexpr BOARDTYPE picturePatienceDescription =
     describeOther(picturePatienceSpec, picturePatience, 3, 2, 3);
+
+
+// Buffalo Bill: two decks in 26 piles of four; foundations up in suit from
+// the Ace and down from the King; eight free cells.
+inline constexpr OtherSpec buffaloBillSpec{
+    .name = "Buffalo Bill", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
+    .piles = 26, .rows = 3, .dealt = 104, .build = takesNothing,
+    .columnOut = Only::foundation | Only::cell | Move::single, .fanCards = 4, .cells = 8,
+    .cellOut = oneCardFoundationsOnly, .stock = OS_NONE};
+inline constexpr BGAMETYPE buffaloBill = otherGame(buffaloBillSpec);
+inline constexpr BOARDTYPE buffaloBillDescription =
+    describeOther(buffaloBillSpec, buffaloBill, 4, 2, 4);
+
+// Carpet: the Aces on the foundations; twenty single cards; a space takes any card.
+inline constexpr OtherSpec carpetSpec{
+    .name = "Carpet", .f1 = {4, upInSuitFromAce, 4}, .piles = 20, .rows = 4, .dealt = 20,
+    .build = Seq::no | Move::single, .squared = true, .wasteDealt = 1};
+inline constexpr BGAMETYPE carpet = otherGame(carpetSpec);
+inline constexpr BOARDTYPE carpetDescription = describeOther(carpetSpec, carpet, 2, 1, 5);
+
+// Cicely: eight piles of four built up or down in suit; eight free cells
+// dealt a card each; the stock deals four cards onto every pile.
+inline constexpr OtherSpec cicelySpec{
+    .name = "Cicely", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
+    .piles = 8, .dealt = 32, .build = Suit::same | Seq::upOrDown | Move::single, .fanCards = 12,
+    .cells = 8, .cellsDealt = 8, .stock = OS_COLUMNS, .deal = 32};
+inline constexpr BGAMETYPE cicely = otherGame(cicelySpec);
+inline constexpr BOARDTYPE cicelyDescription = describeOther(cicelySpec, cicely, 4, 2, 4);
+
+// Double Majesty: the eight Kings on the foundations, built down in suit;
+// twelve piles of eight built up in alternating colours.
+inline constexpr OtherSpec doubleMajestySpec{
+    .name = "Double Majesty", .decks = 2, .f1 = {8, downInSuitFromKing, 8}, .piles = 12,
+    .rows = 2, .dealt = 96, .build = Suit::alternating | Seq::ascending | Move::single,
+    .stock = OS_NONE};
+inline constexpr BGAMETYPE doubleMajesty = otherGame(doubleMajestySpec);
+inline constexpr BOARDTYPE doubleMajestyDescription =
+    describeOther(doubleMajestySpec, doubleMajesty, 5, 2, 4);
+
+// Double Stonewall: twelve piles of six, alternately face down and up; 32
+// open reserve cards.
+inline constexpr OtherSpec doubleStonewallSpec{
+    .name = "Double Stonewall", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 12, .rows = 2,
+    .dealt = 72, .hidden = HIDE_ODD_PLACES, .fanCards = 8, .reserves = 32, .reserveCards = 32,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveLines = 4,
+    .stock = OS_NONE};
+inline constexpr BGAMETYPE doubleStonewall = otherGame(doubleStonewallSpec);
+inline constexpr BOARDTYPE doubleStonewallDescription =
+    describeOther(doubleStonewallSpec, doubleStonewall, 4, 2, 4);
+
+// Flea Market: eight piles of five built down in alternating colours; twelve open reserve cards.
+inline constexpr OtherSpec fleaMarketSpec{
+    .name = "Flea Market", .piles = 8, .dealt = 40,
+    .build = Suit::alternating | Seq::descending | Move::single,
+    .reserves = 12, .reserveCards = 12, .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveLines = 2, .stock = OS_NONE};
+inline constexpr BGAMETYPE fleaMarket = otherGame(fleaMarketSpec);
+inline constexpr BOARDTYPE fleaMarketDescription =
+    describeOther(fleaMarketSpec, fleaMarket, 4, 2, 5);
+
+// Flower Garden: six piles of six built down regardless of suit; sixteen
+// open cards in the bouquet.
+inline constexpr OtherSpec flowerGardenSpec{
+    .name = "Flower Garden", .piles = 6, .dealt = 36, .build = Seq::descending | Move::single,
+    .reserves = 16, .reserveCards = 16, .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveLines = 2, .stock = OS_NONE};
+inline constexpr BGAMETYPE flowerGarden = otherGame(flowerGardenSpec);
+inline constexpr BOARDTYPE flowerGardenDescription =
+    describeOther(flowerGardenSpec, flowerGarden, 4, 2, 4);
+
+// Glacier: twelve piles built down regardless of suit round the corner;
+// four foundations each taking its suit twice round; the stock turns two.
+inline constexpr OtherSpec glacierSpec{
+    .name = "Glacier", .decks = 2,
+    .f1 = {4, Rank::A | Suit::same | Seq::ascending | Seq::wrap | Move::single, 0, Rule(), 26},
+    .piles = 12, .rows = 2, .dealt = 12, .build = Seq::descending | Seq::wrap | Move::sequences,
+    .deal = 2};
+inline constexpr BGAMETYPE glacier = otherGame(glacierSpec);
+inline constexpr BOARDTYPE glacierDescription = describeOther(glacierSpec, glacier, 3, 2, 4);
+
+// Kingsdown Eights: eight squared piles built down in alternating colours;
+// eight reserves the stock deals four cards onto, three times in all.
+inline constexpr OtherSpec kingsdownEightsSpec{
+    .name = "Kingsdown Eights", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 8,
+    .build = Suit::alternating | Seq::descending | Move::single, .squared = true, .reserves = 8,
+    .reserveCards = 32, .stock = OS_RESERVES, .deal = 32};
+inline constexpr BGAMETYPE kingsdownEights = otherGame(kingsdownEightsSpec);
+inline constexpr BOARDTYPE kingsdownEightsDescription =
+    describeOther(kingsdownEightsSpec, kingsdownEights, 3, 2, 4);
+
+// Mamy Susan: ten piles of four built down in alternating colours; a
+// reserve of six, only its top card face up.
+inline constexpr OtherSpec mamySusanSpec{
+    .name = "Mamy Susan", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 10, .dealt = 40,
+    .build = Suit::alternating | Seq::descending | Move::single, .reserves = 1, .reserveCards = 6,
+    .reserveHidden = hideAllButTop(1), .reserveFan = FAN_RIGHT, .reserveOut = oneCardFoundationsOnly};
+inline constexpr BGAMETYPE mamySusan = otherGame(mamySusanSpec);
+inline constexpr BOARDTYPE mamySusanDescription = describeOther(mamySusanSpec, mamySusan, 3, 2, 3);
+
+// Mount Olympus: the Aces and 2s on sixteen foundations, built up in suit by
+// two ranks; nine piles built down in suit by two, filled from the stock,
+// which deals a card onto each.
+inline constexpr OtherSpec mountOlympusSpec{
+    .name = "Mount Olympus", .decks = 2,
+    .f1 = {8, Rank::A | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 7},
+    .f2 = {8, rank(2) | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 6},
+    .piles = 9, .dealt = 9, .build = Suit::same | Seq::descendingByTwo | Move::sequences,
+    .stock = OS_COLUMNS, .deal = 9, .stockFills = true};
+inline constexpr BGAMETYPE mountOlympus = otherGame(mountOlympusSpec);
+inline constexpr BOARDTYPE mountOlympusDescription =
+    describeOther(mountOlympusSpec, mountOlympus, 3, 2, 4);
+
+// Royal Aids: the Aces on the foundations, each of its own suit, built up in
+// alternating colours; two squared piles, Kings into spaces; four reserves
+// of ten; unlimited redeals.
+inline constexpr OtherSpec royalAidsSpec{
+    .name = "Royal Aids", .decks = 2,
+    .f1 = {8, Rank::A | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Move::single, 8},
+    .piles = 2, .build = Rank::K | Suit::alternating | Seq::descending | Move::single,
+    .squared = true, .reserves = 4, .reserveCards = 40, .reserveFan = FAN_SQUARED,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .redeals = REDEALS_UNLIMITED};
+inline constexpr BGAMETYPE royalAids = otherGame(royalAidsSpec);
+inline constexpr BOARDTYPE royalAidsDescription = describeOther(royalAidsSpec, royalAids, 3, 2, 4);
+
+// Shady Lanes: foundations of a set suit built up in the same colour; four
+// piles built down in alternating colours, filled only from the reserves;
+// four reserve cards refilled from the waste.
+inline constexpr OtherSpec shadyLanesSpec{
+    .name = "Shady Lanes", .decks = 2,
+    .f1 = {8, Rank::A | Color::byPlaceHDCS | Suit::sameColor | Seq::ascending | Move::single},
+    .piles = 4, .dealt = 4, .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .reserves = 4, .reserveCards = 4, .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .wasteFills = true, .wasteOut = Only::foundation | Only::tableau | Only::reserve | Move::single};
+inline constexpr BGAMETYPE shadyLanes = otherGame(shadyLanesSpec);
+inline constexpr BOARDTYPE shadyLanesDescription =
+    describeOther(shadyLanesSpec, shadyLanes, 3, 2, 4,
+                  draft::Notes{}.on(2, "A space is filled only from the Reserves."));
+
+// Solid Square: one Ace of each suit on the foundations, each taking its
+// suit twice round; twenty single cards built up or down in suit, refilled
+// from the waste.
+inline constexpr OtherSpec solidSquareSpec{
+    .name = "Solid Square", .decks = 2,
+    .f1 = {4, Rank::A | Suit::same | Seq::ascending | Seq::wrap | Move::single, 4, Rule(), 26},
+    .piles = 20, .rows = 4, .dealt = 20,
+    .build = Rank::no | Suit::same | Seq::upOrDown | Seq::wrap | Move::single, .squared = true,
+    .wasteFills = true, .wasteDealt = 1};
+inline constexpr BGAMETYPE solidSquare = otherGame(solidSquareSpec);
+inline constexpr BOARDTYPE solidSquareDescription =
+    describeOther(solidSquareSpec, solidSquare, 3, 2, 3);
+
+// Squared Away: one deck; the Aces on the foundations; sixteen single cards
+// built up or down in suit, refilled from the waste; one redeal.
+inline constexpr OtherSpec squaredAwaySpec{
+    .name = "Squared Away", .f1 = {4, upInSuitFromAce, 4}, .piles = 16, .rows = 4, .dealt = 16,
+    .build = Rank::no | Suit::same | Seq::upOrDown | Seq::wrap | Move::single, .squared = true,
+    .redeals = 1, .wasteFills = true, .wasteDealt = 1};
+inline constexpr BGAMETYPE squaredAway = otherGame(squaredAwaySpec);
+inline constexpr BOARDTYPE squaredAwayDescription =
+    describeOther(squaredAwaySpec, squaredAway, 3, 2, 4);
+
+// Star: four piles built down in suit, refilled from the waste; one redeal.
+inline constexpr OtherSpec starSpec{
+    .name = "Star", .piles = 4, .dealt = 4, .build = Rank::no | Suit::same | Seq::descending | Move::single,
+    .redeals = 1, .wasteFills = true};
+inline constexpr BGAMETYPE star = otherGame(starSpec);
+inline constexpr BOARDTYPE starDescription = describeOther(starSpec, star, 3, 2, 3);
+
+// Timber Hawk: the base card dealt to a foundation; eight piles of at most
+// four built down in alternating colours round the corner, refilled from a
+// face-down trunk of thirteen; two redeals.
+inline constexpr OtherSpec timberHawkSpec{
+    .name = "Timber Hawk", .f1 = {4, seasonsFoundation, 1}, .piles = 8, .dealt = 8,
+    .build = Rank::no | Suit::alternating | Seq::descending | Seq::wrap | Move::single,
+    .fanCards = 4, .columnSize = 4, .reserves = 1, .reserveCards = 13, .reserveHidden = HIDE_ALL,
+    .reserveFan = FAN_SQUARED, .reserveOut = Only::tableau | Only::foundation | Move::single,
+    .reserveFill = 1, .redeals = 2};
+inline constexpr BGAMETYPE timberHawk = otherGame(timberHawkSpec);
+inline constexpr BOARDTYPE timberHawkDescription =
+    describeOther(timberHawkSpec, timberHawk, 3, 2, 4);
+
+// Tower of Hanoi: the nine cards Ace to 9 of Hearts in three piles; any
+// lower card goes on any higher one; won with all nine in one pile.
+inline constexpr OtherSpec towerOfHanoiSpec{
+    .name = "Tower of Hanoi", .ranks = 0x1FF, .suits = 1, .f1 = {}, .piles = 3, .dealt = 9,
+    .build = Seq::lower | Move::single, .fanCards = 9, .stock = OS_NONE};
+inline constexpr BGAMETYPE towerOfHanoi = otherGame(towerOfHanoiSpec);
+inline constexpr BOARDTYPE towerOfHanoiDescription = describeOther(
+    towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, draft::Notes{}, "To gather all nine cards in one pile.");
+
+// Trusty Twelve: no foundations; twelve piles built down regardless of
+// suit, filled from the stock; won with four full piles King to Ace.
+inline constexpr OtherSpec trustyTwelveSpec{
+    .name = "Trusty Twelve", .f1 = {}, .piles = 12, .rows = 2, .dealt = 12,
+    .build = Seq::descending | Move::single, .stock = OS_FILL};
+inline constexpr BGAMETYPE trustyTwelve = otherGame(trustyTwelveSpec);
+inline constexpr BOARDTYPE trustyTwelveDescription =
+    describeOther(trustyTwelveSpec, trustyTwelve, 3, 2, 3, draft::Notes{},
+                  "To build the cards into piles from King down to Ace.");
+
+// Trusty Twenty: Trusty Twelve with two decks and twenty piles.
+inline constexpr OtherSpec trustyTwentySpec{
+    .name = "Trusty Twenty", .decks = 2, .f1 = {}, .piles = 20, .rows = 3, .dealt = 20,
+    .build = Seq::descending | Move::single, .stock = OS_FILL};
+inline constexpr BGAMETYPE trustyTwenty = otherGame(trustyTwentySpec);
+inline constexpr BOARDTYPE trustyTwentyDescription =
+    describeOther(trustyTwentySpec, trustyTwenty, 3, 2, 3, draft::Notes{},
+                  "To build the cards into piles from King down to Ace.");
+
+// Turncoats: twelve squared piles built up or down in alternating colours,
+// filled from the stock.
+inline constexpr OtherSpec turncoatsSpec{
+    .name = "Turncoats", .piles = 12, .rows = 2, .dealt = 12,
+    .build = Rank::no | Suit::alternating | Seq::upOrDown | Move::single, .squared = true,
+    .stock = OS_FILL};
+inline constexpr BGAMETYPE turncoats = otherGame(turncoatsSpec);
+inline constexpr BOARDTYPE turncoatsDescription = describeOther(turncoatsSpec, turncoats, 3, 2, 3);
+
+// Wave Motion: no foundations; eight empty piles built down in suit from
+// eight open reserves; won with four runs King to Ace.
+inline constexpr OtherSpec waveMotionSpec{
+    .name = "Wave Motion", .f1 = {}, .piles = 8, .build = Suit::same | Seq::descending | Move::sequences,
+    .fanCards = 13, .reserves = 8, .reserveCards = 52,
+    .reserveOut = Only::tableau | Move::single, .stock = OS_NONE};
+inline constexpr BGAMETYPE waveMotion = otherGame(waveMotionSpec);
+inline constexpr BOARDTYPE waveMotionDescription =
+    describeOther(waveMotionSpec, waveMotion, 4, 2, 4, draft::Notes{},
+                  "To build four runs in suit from King down to Ace.");
+
+// Box Kite: an Ace and a King of each suit on the foundations; twelve
+// squared piles of eight built up or down regardless of suit round the
+// corner; spaces are not filled.
+inline constexpr OtherSpec boxKiteSpec{
+    .name = "Box Kite", .decks = 2, .f1 = {4, upInSuitFromAce, 4}, .f2 = {4, downInSuitFromKing, 4},
+    .piles = 12, .rows = 2, .dealt = 96, .build = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
+    .squared = true, .stock = OS_NONE};
+inline constexpr BGAMETYPE boxKite = otherGame(boxKiteSpec);
+inline constexpr BOARDTYPE boxKiteDescription = describeOther(boxKiteSpec, boxKite, 4, 2, 4);
+
+// Dutch Solitaire: five foundations started by the four black Aces and one
+// Ace of Diamonds, built up or down regardless of suit round the corner;
+// six squared piles of ten built up or down.
+inline constexpr OtherSpec dutchSolitaireSpec{
+    .name = "Dutch Solitaire", .decks = 2,
+    .f1 = {4, Seq::upOrDown | Seq::wrap | Move::single, 4, Rank::A | Color::black},
+    .f2 = {1, Seq::upOrDown | Seq::wrap | Move::single, 1, Rank::A | Color::diamonds},
+    .piles = 6, .dealt = 60, .build = Seq::upOrDown | Move::single, .squared = true};
+inline constexpr BGAMETYPE dutchSolitaire = otherGame(dutchSolitaireSpec);
+inline constexpr BOARDTYPE dutchSolitaireDescription =
+    describeOther(dutchSolitaireSpec, dutchSolitaire, 3, 2, 4);
+
+// Windmill: an Ace in the centre built up regardless of suit round the
+// corner to 52 cards, four corners built down from the King; eight sails
+// filled from the waste.
+inline constexpr OtherSpec windmillSpec{
+    .name = "Windmill", .decks = 2,
+    .f1 = {1, Seq::ascending | Seq::wrap | Move::single, 1, Rank::A, 52},
+    .f2 = {4, Rank::K | Seq::descending | Move::single, 0, Rule(), 13}, .piles = 8, .dealt = 8,
+    .build = Rank::no | Seq::no | Move::single, .columnOut = oneCardFoundationsOnly,
+    .squared = true, .wasteFills = true, .wasteDealt = 1};
+inline constexpr BGAMETYPE windmill = otherGame(windmillSpec);
+inline constexpr BOARDTYPE windmillDescription = describeOther(windmillSpec, windmill, 2, 1, 4);
+
+
+// ---------------------------------------------------------------------------
+// The Napoleon family.
+
+// Napoleon: the four cards of one rank drawn at random on the foundations,
+// built up in suit round the corner; eight piles of five built up or down
+// in suit; two reserves of four and two free cells.
+inline constexpr OtherSpec napoleonSpec{
+    .name = "Napoleon",
+    .f1 = {4, Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single, 4},
+    .piles = 8, .dealt = 40, .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
+    .reserves = 2, .reserveCards = 8, .cells = 2, .stock = OS_NONE, .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleon = otherGame(napoleonSpec);
+inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonSpec, napoleon, 4, 2, 4);
+
+// The Napoleon At ... games: two decks, eight piles built down, a tree of
+// sixteen reserve cards in rows of one and two, each free once the row below
+// is cleared.
+inline constexpr Rule downInSuitKingSpaces = Rank::K | Suit::same | Seq::descending;
+
+// Napoleon At Friedland: runs in suit move, Kings into spaces, two redeals.
+inline constexpr OtherSpec napoleonAtFriedlandSpec{
+    .name = "Napoleon At Friedland", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
+    .dealt = 40, .build = downInSuitKingSpaces | Move::sequences, .reserves = 16,
+    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 2,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtFriedland = otherGame(napoleonAtFriedlandSpec);
+inline constexpr BOARDTYPE napoleonAtFriedlandDescription =
+    describeOther(napoleonAtFriedlandSpec, napoleonAtFriedland, 4, 2, 3);
+
+// Napoleon At Arcole: piles of four, one card at a time.
+inline constexpr OtherSpec napoleonAtArcoleSpec{
+    .name = "Napoleon At Arcole", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
+    .dealt = 32, .build = downInSuitKingSpaces | Move::single, .reserves = 16,
+    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 2,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtArcole = otherGame(napoleonAtArcoleSpec);
+inline constexpr BOARDTYPE napoleonAtArcoleDescription =
+    describeOther(napoleonAtArcoleSpec, napoleonAtArcole, 4, 2, 3);
+
+// Napoleon At Iena: built down in alternating colours, any card into spaces.
+inline constexpr OtherSpec napoleonAtIenaSpec{
+    .name = "Napoleon At Iena", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 40,
+    .build = Suit::alternating | Seq::descending | Move::sequences, .reserves = 16,
+    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 2,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtIena = otherGame(napoleonAtIenaSpec);
+inline constexpr BOARDTYPE napoleonAtIenaDescription =
+    describeOther(napoleonAtIenaSpec, napoleonAtIena, 4, 2, 4);
+
+// Napoleon At Rivoli: runs in suit, any card into spaces, no redeal.
+inline constexpr OtherSpec napoleonAtRivoliSpec{
+    .name = "Napoleon At Rivoli", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
+    .dealt = 40, .build = Suit::same | Seq::descending | Move::sequences, .reserves = 16,
+    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtRivoli = otherGame(napoleonAtRivoliSpec);
+inline constexpr BOARDTYPE napoleonAtRivoliDescription =
+    describeOther(napoleonAtRivoliSpec, napoleonAtRivoli, 4, 2, 3);
+
+// Napoleon At Waterloo: one card at a time, Kings into spaces, one redeal.
+inline constexpr OtherSpec napoleonAtWaterlooSpec{
+    .name = "Napoleon At Waterloo", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
+    .dealt = 40, .build = downInSuitKingSpaces | Move::single, .reserves = 16,
+    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 1,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtWaterloo = otherGame(napoleonAtWaterlooSpec);
+inline constexpr BOARDTYPE napoleonAtWaterlooDescription =
+    describeOther(napoleonAtWaterlooSpec, napoleonAtWaterloo, 4, 3, 2);
+
+// Austerlitz: eight piles of six, alternately face down and up, built down
+// in any other suit, Kings into spaces; a tree of nineteen reserve cards;
+// one redeal.
+inline constexpr OtherSpec austerlitzSpec{
+    .name = "Austerlitz", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 48,
+    .hidden = HIDE_ODD_PLACES, .build = Rank::K | Suit::different | Seq::descending | Move::sequences,
+    .reserves = 19, .reserveCards = 19, .reserveOut = oneCardFoundationsOnly, .reserveRows = 13,
+    .redeals = 1, .type = "Napoleon"};
+inline constexpr BGAMETYPE austerlitz = otherGame(austerlitzSpec);
+inline constexpr BOARDTYPE austerlitzDescription =
+    describeOther(austerlitzSpec, austerlitz, 4, 2, 3);
+
+// Backbone: eight single cards built down in suit; two reserves of eleven
+// under a card lying across both, which must be played first.
+inline constexpr OtherSpec backboneSpec{
+    .name = "Backbone", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 8,
+    .build = Suit::same | Seq::descending | Move::single, .reserves = 2, .reserveCards = 22,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveCover = 1,
+    .crossing = 1, .wasteDealt = 1, .type = "Napoleon"};
+inline constexpr BGAMETYPE backbone = otherGame(backboneSpec);
+inline constexpr BOARDTYPE backboneDescription = describeOther(backboneSpec, backbone, 3, 2, 3);
+
+// The braid games: a braid of face-up cards whose end card plays, four
+// spots beside it refilled from the braid, helper cells filled from the
+// waste; foundations built up in suit round the corner from a base rank.
+inline constexpr Rule braidFoundation =
+    Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single;
+inline constexpr Rule fromWasteOnly = Only::waste | Seq::no | Move::single;
+
+// Braid: two decks, a braid of twenty, eight helper cells, two redeals.
+inline constexpr OtherSpec braidSpec{
+    .name = "Braid", .decks = 2, .f1 = {8, braidFoundation, 1}, .piles = 4, .dealt = 4,
+    .build = Seq::no | Move::single, .squared = true, .reserves = 1, .reserveCards = 20,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveFill = 1,
+    .cells = 8, .cellsDealt = 8, .cellRule = fromWasteOnly, .redeals = 2, .type = "Napoleon"};
+inline constexpr BGAMETYPE braid = otherGame(braidSpec);
+inline constexpr BOARDTYPE braidDescription = describeOther(braidSpec, braid, 3, 2, 4);
+
+// Long Braid: Braid with a braid of 24.
+inline constexpr OtherSpec longBraidSpec{
+    .name = "Long Braid", .decks = 2, .f1 = {8, braidFoundation, 1}, .piles = 4, .dealt = 4,
+    .build = Seq::no | Move::single, .squared = true, .reserves = 1, .reserveCards = 24,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveFill = 1,
+    .cells = 8, .cellsDealt = 8, .cellRule = fromWasteOnly, .redeals = 2, .type = "Napoleon"};
+inline constexpr BGAMETYPE longBraid = otherGame(longBraidSpec);
+inline constexpr BOARDTYPE longBraidDescription = describeOther(longBraidSpec, longBraid, 3, 2, 4);
+
+// Binding: one deck, a binding of thirteen, four helper cells.
+inline constexpr OtherSpec bindingSpec{
+    .name = "Binding", .f1 = {4, braidFoundation, 1}, .piles = 4, .dealt = 4,
+    .build = Seq::no | Move::single, .squared = true, .reserves = 1, .reserveCards = 13,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveFill = 1,
+    .cells = 4, .cellsDealt = 4, .cellRule = fromWasteOnly, .redeals = 2, .type = "Napoleon"};
+inline constexpr BGAMETYPE binding = otherGame(bindingSpec);
+inline constexpr BOARDTYPE bindingDescription = describeOther(bindingSpec, binding, 3, 2, 4);
+
+// Fort: Braid with an Ace and a King of each suit on the foundations and a
+// braid of 21.
+inline constexpr OtherSpec fortSpec{
+    .name = "Fort", .decks = 2, .f1 = {4, upInSuitFromAce, 4}, .f2 = {4, downInSuitFromKing, 4},
+    .piles = 4, .dealt = 4, .build = Seq::no | Move::single, .squared = true, .reserves = 1,
+    .reserveCards = 21, .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveFill = 1, .cells = 8, .cellsDealt = 8, .cellRule = fromWasteOnly, .redeals = 2,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE fort = otherGame(fortSpec);
+inline constexpr BOARDTYPE fortDescription = describeOther(fortSpec, fort, 3, 2, 4);
+
+// Carcassonne: an Ace and a King of each suit on the foundations, which
+// take at the deal every dealt card that fits; eight piles of ten built up
+// or down regardless of suit, spaces not filled; a fir tree of sixteen.
+inline constexpr OtherSpec carcassonneSpec{
+    .name = "Carcassonne", .decks = 2, .f1 = {4, upInSuitFromAce, 4, Rule(), 255, PULL_ALL},
+    .f2 = {4, downInSuitFromKing, 4, Rule(), 255, PULL_ALL}, .piles = 8, .dealt = 80,
+    .build = Rank::no | Seq::upOrDown | Move::single, .fanCards = 12, .reserves = 16,
+    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11,
+    .stock = OS_NONE, .type = "Napoleon"};
+inline constexpr BGAMETYPE carcassonne = otherGame(carcassonneSpec);
+inline constexpr BOARDTYPE carcassonneDescription =
+    describeOther(carcassonneSpec, carcassonne, 4, 2, 3);
+
+// ---------------------------------------------------------------------------
+// More of the other games.
+
+// Algerian Patience: a King and an Ace of each suit on the foundations;
+// eight single cards built up or down in suit round the corner; six
+// reserves of six the stock deals onto, two cards each a deal.
+inline constexpr OtherSpec algerianPatienceSpec{
+    .name = "Algerian Patience", .decks = 2, .f1 = {4, downInSuitFromKing, 4},
+    .f2 = {4, upInSuitFromAce, 4}, .piles = 8, .dealt = 8,
+    .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single, .reserves = 6,
+    .reserveCards = 36, .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .stock = OS_RESERVES, .deal = 12};
+inline constexpr BGAMETYPE algerianPatience = otherGame(algerianPatienceSpec);
+inline constexpr BOARDTYPE algerianPatienceDescription =
+    describeOther(algerianPatienceSpec, algerianPatience, 3, 2, 4);
+
+// Bastille Day: eight piles of four, only the top card face up, built down
+// in alternating colours; a fanned reserve of nine and a face-down
+// Bastille of twelve whose top card turns up at a tap.
+inline constexpr OtherSpec bastilleDaySpec{
+    .name = "Bastille Day", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 32,
+    .hidden = hideAllButTop(1), .reserves = 1, .reserveCards = 9, .reserveFan = FAN_RIGHT,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .cells = 1, .cellsDealt = 12,
+    .cellOut = Only::foundation | Only::tableau | Move::single, .wasteDealt = 1};
+inline constexpr BGAMETYPE bastilleDay = otherGame(bastilleDaySpec);
+inline constexpr BOARDTYPE bastilleDayDescription = describeOther(bastilleDaySpec, bastilleDay, 4, 2, 4);
+
+// Barrier: ten piles of two built down in alternating colours; four
+// reserves of 21, their top two cards face up, playable to the table or
+// the foundations.
+inline constexpr OtherSpec barrierSpec{
+    .name = "Barrier", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 10, .dealt = 20,
+    .reserves = 4, .reserveCards = 84, .reserveHidden = hideAllButTop(2),
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .stock = OS_NONE};
+inline constexpr BGAMETYPE barrier = otherGame(barrierSpec);
+inline constexpr BOARDTYPE barrierDescription = describeOther(barrierSpec, barrier, 4, 2, 3);
+
+// Tournament 3: foundations up in suit from the Ace and down from the King;
+// six piles of three whose top cards go to the foundations or the cells;
+// eight free cells dealt a card each; the stock deals three cards onto
+// each pile; two redeals gather the piles in order.
+inline constexpr OtherSpec tournament3Spec{
+    .name = "Tournament 3", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
+    .piles = 6, .dealt = 18, .build = takesNothing,
+    .columnOut = Only::foundation | Only::cell | Move::single, .fanCards = 12, .cells = 8,
+    .cellsDealt = 8, .stock = OS_COLUMNS, .deal = 18, .redeals = 2};
+inline constexpr BGAMETYPE tournament3 = otherGame(tournament3Spec);
+inline constexpr BOARDTYPE tournament3Description =
+    describeOther(tournament3Spec, tournament3, 3, 2, 3);
+
+
+// Sultan: eight Kings and the Ace of Hearts laid out at the start in a
+// square; the King of Hearts in the middle takes nothing; the other Kings
+// are built up in suit from the Ace to the Queen, the Ace of Hearts from the
+// 2 to the Queen; six single cards at the sides take any card; two redeals.
+constexpr BGAMETYPE sultanGame() {
+  const Geometry geo{0.45f, 4 * (112 * 0.45f + 8) + 112 * 0.45f};
+  const float cW = geo.cardW(), cH = geo.cardH();
+  const float col = (320 - cW - 2) / 6, row = cH + 8;
+  Game g = game("Sultan");
+  g.decks(2).unread(1, 2, 0, 1);
+  struct Place {
+    int c, r;
+    Rule card;
+    int size;
+  };
+  constexpr Rule kingsUp = Suit::same | Seq::ascending | Seq::wrap | Move::single;
+  const Place places[9] = {{3, 1, Rank::K | Color::hearts, 1},   {2, 0, Rank::K | Color::hearts, 13},
+                           {3, 0, Rank::K | Color::diamonds, 13}, {4, 0, Rank::K | Color::diamonds, 13},
+                           {2, 1, Rank::K | Color::clubs, 13},    {4, 1, Rank::K | Color::clubs, 13},
+                           {2, 2, Rank::K | Color::spades, 13},   {4, 2, Rank::K | Color::spades, 13},
+                           {3, 2, Rank::A | Color::hearts, 12}};
+  for (const Place& pl : places)
+    g.add(foundations(1)
+              .at(geo.x(1 + pl.c * col), geo.y(pl.r * row))
+              .deal(1)
+              .dealRule(pl.card)
+              .rule(pl.size == 1 ? takesNothing : kingsUp)
+              .outRule(Move::single)
+              .fullSize(pl.size));
+  for (int side = 0; side < 2; ++side)
+    g.add(tableau(3)
+              .rows(3)
+              .at(geo.x(1 + side * 6 * col), 0)
+              .span(0, geo.ySpan(3, row))
+              .deal(3)
+              .rule(Seq::no | Move::single)
+              .outRule(Move::single));
+  g.add(wastePile().at(geo.x(1 + 2 * col), geo.y(3 * row)).deal(1).rule(Only::stock | Move::single).outRule(Move::single));
+  g.add(stockPile()
+            .at(geo.x(1 + 4 * col), geo.y(3 * row))
+            .dealRest()
+            .rule(takesNothing)
+            .outRule(Move::single)
+            .hidden(HIDE_ALL)
+            .stock(stockDeals(1))
+            .redeals(2)
+            .hiddenTop(TOP_STAYS_DOWN));
+  return g.record();
+}
+inline constexpr BGAMETYPE sultan = sultanGame();
+inline constexpr BOARDTYPE sultanDescription = describeGame(
+    sultan, Look{0.45f, 4 * (112 * 0.45f + 8) + 112 * 0.45f, 36, 18, true}, "Other", 3, 2, 5,
+    "To move all the cards to the Foundations.",
+    draft::Notes{}
+        .quietOn(0, 8)
+        .on(0, "At the start of the game eight Kings and the Ace of Hearts are laid out on them.")
+        .on(0, "The King of Hearts in the middle takes no cards.")
+        .on(0, "The Kings are built up in suit from the Ace to the Queen; the Ace of Hearts from "
+               "the 2 to the Queen."));
 
 }  // namespace games
