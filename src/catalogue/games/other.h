@@ -1172,4 +1172,68 @@ inline constexpr BOARDTYPE sultanDescription = describeGame(
         .on(0, "The Kings are built up in suit from the Ace to the Queen; the Ace of Hearts from "
                "the 2 to the Queen."));
 
+
+// The twilight games: four squared piles built down in alternating colours,
+// each refilled from the reserve card below it; the reserves are refilled
+// from the waste; only the piles' cards go to the foundations, each of its
+// own suit built up in alternating colours.
+inline constexpr Rule ownSuitAlternatingFromTableau =
+    Only::tableau | Rank::A | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Move::single;
+
+// Twilight Zone: two decks; one redeal.
+inline constexpr OtherSpec twilightZoneSpec{
+    .name = "Twilight Zone", .decks = 2, .f1 = {8, ownSuitAlternatingFromTableau}, .piles = 4,
+    .dealt = 4, .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .squared = true, .reserves = 4, .reserveCards = 4, .reserveOut = Only::tableau | Move::single,
+    .reserveFill = 1, .redeals = 1, .wasteFills = true,
+    .wasteOut = Only::tableau | Only::reserve | Move::single};
+inline constexpr BGAMETYPE twilightZone = otherGame(twilightZoneSpec);
+inline constexpr BOARDTYPE twilightZoneDescription =
+    describeOther(twilightZoneSpec, twilightZone, 3, 2, 3);
+
+// Dusk: Twilight Zone with one deck and four foundations.
+inline constexpr OtherSpec duskSpec{
+    .name = "Dusk", .f1 = {4, ownSuitAlternatingFromTableau}, .piles = 4, .dealt = 4,
+    .build = Rank::no | Suit::alternating | Seq::descending | Move::single, .squared = true,
+    .reserves = 4, .reserveCards = 4, .reserveOut = Only::tableau | Move::single,
+    .reserveFill = 1, .redeals = 1, .wasteFills = true,
+    .wasteOut = Only::tableau | Only::reserve | Move::single};
+inline constexpr BGAMETYPE dusk = otherGame(duskSpec);
+inline constexpr BOARDTYPE duskDescription = describeOther(duskSpec, dusk, 3, 2, 3);
+
+// Light and Shade: the eight Aces on the foundations; no redeal.
+inline constexpr OtherSpec lightAndShadeSpec{
+    .name = "Light and Shade", .decks = 2, .f1 = {8, ownSuitAlternatingFromTableau, 8},
+    .piles = 4, .dealt = 4, .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .reserves = 4, .reserveCards = 4, .reserveOut = Only::tableau | Move::single,
+    .reserveFill = 1, .wasteFills = true,
+    .wasteOut = Only::tableau | Only::reserve | Move::single};
+inline constexpr BGAMETYPE lightAndShade = otherGame(lightAndShadeSpec);
+inline constexpr BOARDTYPE lightAndShadeDescription =
+    describeOther(lightAndShadeSpec, lightAndShade, 3, 2, 3);
+
+// Thirty: the 32-card deck in six piles of five built down regardless of
+// suit, runs of one suit moving; two open reserve cards; the foundations are
+// built up in suit from the 7 to the King and then the Ace.
+inline constexpr OtherSpec thirtySpec{
+    .name = "Thirty", .ranks = 0x1FC1,
+    .f1 = {4, rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single}, .piles = 6,
+    .dealt = 30, .build = Seq::descending | Move::sequences,
+    .columnOut = Suit::same | Move::sequences, .reserves = 2, .reserveCards = 2,
+    .reserveOut = Only::foundation | Only::tableau | Move::single, .stock = OS_NONE};
+inline constexpr BGAMETYPE thirty = otherGame(thirtySpec);
+inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtySpec, thirty, 4, 2, 4);
+
+// Zodiac: 24 squared piles built up or down in suit, taking cards only from
+// the waste and the cells; eight cells dealt a card each; foundations up in
+// suit from the Ace and down from the King; unlimited redeals.
+inline constexpr OtherSpec zodiacSpec{
+    .name = "Zodiac", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
+    .piles = 24, .rows = 2, .dealt = 24,
+    .build = Only::waste | Only::cell | Suit::same | Seq::upOrDown | Move::single, .squared = true,
+    .cells = 8, .cellsDealt = 8, .cellRule = Only::waste | Only::cell | Seq::no | Move::single,
+    .redeals = REDEALS_UNLIMITED, .wasteDealt = 1};
+inline constexpr BGAMETYPE zodiac = otherGame(zodiacSpec);
+inline constexpr BOARDTYPE zodiacDescription = describeOther(zodiacSpec, zodiac, 3, 2, 4);
+
 }  // namespace games
