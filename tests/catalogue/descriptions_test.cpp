@@ -275,7 +275,15 @@ TEST(Descriptions, WrittenTablesFit) {
                         (t.group[piles[a].group].dealMode == DEAL_PYRAMID ||
                          t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS ||
                          t.group[piles[a].group].dealMode == DEAL_ALTERNATING_ROWS);
-        if (covering) continue;
+        // A pile covering another by its cover fields lies over it by design.
+        auto covers = [&](size_t under, size_t over) {
+          const BGAMEGROUP& g = t.group[piles[under].group];
+          for (int c : {g.cover1, g.cover2})
+            if (c != 0 && c < 256 && static_cast<int>(under) + c == static_cast<int>(over))
+              return true;
+          return false;
+        };
+        if (covering || covers(a, b) || covers(b, a)) continue;
         EXPECT_FALSE(areas[a].fan.overlaps(areas[b].first))
             << "pile " << a << " runs over pile " << b;
       }
