@@ -16,7 +16,7 @@ constexpr Group aces(int n, int placed = 0) {
 }
 // One King of each suit placed on its own Foundation, built down in suit.
 constexpr Group kingsPlaced(int n) {
-  return foundations(n).deal(n).rule(downInSuitFromKing).outRule(Move::single);
+  return foundations(n).deal(n).rule(open::downInSuitFromKing).outRule(Move::single);
 }
 // Empty Foundations that each take the King of their suit, built down.
 constexpr Group kingsOfTheirSuit(int n) {

@@ -1052,7 +1052,7 @@ struct Drafter {
   }
 };
 
-constexpr int redealRating(const BGAMETYPE& r) {
+constexpr int openRedealRating(const BGAMETYPE& r) {
   for (int i = 0; i < r.groupCount; ++i) {
     const BGAMEGROUP& g = r.group[i];
     if (g.kind != KIND_STOCK || g.autoFill > 0) continue;
@@ -1070,7 +1070,7 @@ constexpr BOARDTYPE description(const Table& t, const BGAMETYPE& r) {
   D.cards(L.scale).steps(L.dy, 18).hiddenSteps(12, 6).height(L.height);
   if (t.count(KIND_CELL) > 0 || t.count(KIND_RESERVE) > 0) D.hintMainOnly();
   D.type(t.typeWord)
-      .ratings(t.skill, t.level, t.odds, r.decks, redealRating(r))
+      .ratings(t.skill, t.level, t.odds, r.decks, openRedealRating(r))
       .objective(t.goal)
       .rules(text.s);
   return D.record();
