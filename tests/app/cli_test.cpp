@@ -19,7 +19,7 @@ TEST(CliTest, ListHasEveryNamedEntry) {
   EXPECT_NE(r.out.find("47\tThistlemoorby\t4\tdescribed\n"), std::string::npos);
   EXPECT_NE(r.out.find("291\tKlondike\t4\tdescribed\n"), std::string::npos);
   EXPECT_NE(r.out.find("0\t8 x 8\t0\t-\n"), std::string::npos);
-  EXPECT_NE(r.out.find("578\tDemon Fan\t0\t-\n"), std::string::npos);
+  EXPECT_NE(r.out.find("578\tDemon Fan\t3\tdescribed\n"), std::string::npos);
 }
 
 TEST(CliTest, DealPrintsHeaderAndPilesAndIsDeterministic) {
