@@ -92,8 +92,9 @@ TEST(PlayCli, ArgumentErrorsAreUsageErrors) {
   EXPECT_EQ(runCli("play 47", "").status, 2);
   EXPECT_EQ(runCli("play nosuchgame --seed 1", "").status, 2);
   CliRun undealable = runCli("play 577 --seed 1", "");
-  EXPECT_EQ(undealable.status, 1);
+  EXPECT_EQ(undealable.status, 2) << "no record to deal";
   EXPECT_EQ(undealable.out, "");
+  EXPECT_EQ(runCli("play 47 --seed 1 now", "").status, 2);
 }
 
 }  // namespace
