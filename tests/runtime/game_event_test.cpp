@@ -143,7 +143,7 @@ TEST_F(GameEventTest, NothingIsAnimatedWhileDrawingIsSuppressed) {
 
 TEST_F(GameEventTest, ShakeTremblesTheTouchedCardAndThoseAboveFor15Frames) {
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 9 t : 5C 2D 3D 6C 4S\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 9 tableau : 5C 2D 3D 6C 4S\n", &error)) << error;
   logic->queueShakeEvent(9, 2);
   const Tcell& c = board->cell(9);
   auto shaking = [&] {

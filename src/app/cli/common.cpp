@@ -73,7 +73,7 @@ bool checkArguments(const Args& args, std::initializer_list<const char*> options
     for (const char* o : options) known = known || args[i] == o;
     if (!known) {
       exitCode = usageError(args[i].rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'"
-                                                      : "stray argument '" + args[i] + "'");
+                                                       : "stray argument '" + args[i] + "'");
       return false;
     }
     if (i + 1 >= args.size()) {
