@@ -44,10 +44,9 @@ bool Board::undo1() {
 }
 
 void Board::undoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (undo1()) {
   }
-  --notdraw;
 }
 
 bool Board::redo1() {
@@ -84,10 +83,9 @@ bool Board::redo1() {
 }
 
 void Board::redoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (redo1()) {
   }
-  --notdraw;
 }
 
 void Board::undo2() {
@@ -190,8 +188,7 @@ void Board::replaySavedMoves() {
   g.logLen = g.safeLogLen();
   g.logPos = 0;
   g.redoEnd = g.logLen;
-  ++notdraw;
+  NoDrawing quiet;
   while (moves < g.savedMove && redo1()) {
   }
-  --notdraw;
 }

@@ -119,10 +119,11 @@ TEST_F(GameEventTest, SecondEventWaitsForTheFirstToLand) {
 }
 
 TEST_F(GameEventTest, NothingIsAnimatedWhileDrawingIsSuppressed) {
-  ++notdraw;
-  board->undoing = 1;
-  board->animMove1(DST, SRC, FROM, 3, true);
-  --notdraw;
+  {
+    NoDrawing quiet;
+    board->undoing = 1;
+    board->animMove1(DST, SRC, FROM, 3, true);
+  }
   EXPECT_EQ(board->cell(DST).len, 5) << "carried out at once";
   EXPECT_EQ(board->undoing, 0);
   ASSERT_EQ(logic->events.size(), 1u);
@@ -132,9 +133,10 @@ TEST_F(GameEventTest, NothingIsAnimatedWhileDrawingIsSuppressed) {
   EXPECT_EQ(tableText(*board), table) << "and changes nothing more";
 
   // A tapped move under suppression is counted but not tested again.
-  ++notdraw;
-  ASSERT_TRUE(board->animMove(9, 6, 3, 1));
-  --notdraw;
+  {
+    NoDrawing quiet;
+    ASSERT_TRUE(board->animMove(9, 6, 3, 1));
+  }
   EXPECT_EQ(board->cell(9).len, 5);
   EXPECT_EQ(board->moves, 1);
   logic->Update();
