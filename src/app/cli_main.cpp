@@ -31,9 +31,13 @@ const Command COMMANDS[] = {
      "                            when solved, the line as actions play reads\n"
      "                            (defaults: 1000000 states, 60 seconds)"},
     {"survey", cmdSurvey,
-     "survey GAME --seeds A-B [--max-states K] [--max-seconds S]\n"
-     "                          solve every seed from A to B, one thread per core: a line a\n"
-     "                            seed and a summary (defaults: 1000000 states, 1 second)"},
+     "survey GAME --seeds A-B [--max-states K] [--max-seconds S] [--threads T]\n"
+     "                          solve every seed from A to B, T threads (default one per\n"
+     "                            core): a line a seed and a summary (defaults: 1000000\n"
+     "                            states, 1 second)"},
+    {"rules", cmdRules,
+     "rules GAME [--literal]    the rules text drafted from the game's record (--literal:\n"
+     "                            as C++ string literals for its description)"},
     {"record", cmdRecord,
      "record GAME               the game type record as 'field value' lines: the header\n"
      "                            fields, then 'group G' and every field of each group"},

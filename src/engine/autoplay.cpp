@@ -107,7 +107,7 @@ void Board::autoPlay1(int force) {
           }
         }
         for (int l = lowestMovable(source); l < source.len; ++l) {
-          if (animMove(f, s, l, AUTOPLAY_SPEED)) {
+          if (mayMove(f, s, l) && animMove(f, s, l, AUTOPLAY_SPEED)) {
             ++chainCount;
             chainSpeed = chainCount / 20 + 1;
             return;
@@ -150,7 +150,7 @@ bool Board::rightclkMove(int src, int from) {
       if (animMove(d, src, from, TAP_SPEED)) return true;
     }
   }
-  ++gameData->wrongMoves;
+  countUp(gameData->wrongMoves);
   return false;
 }
 

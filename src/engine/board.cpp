@@ -20,10 +20,12 @@ void Board::Reset() {
   autoReplay = false;
   replayPending = false;
   redoTarget = 0;
+  redoCarried = false;
   undoing = 0;
   finishMode = 0;
   dragMoved = false;
   dragging = false;
+  pressTurnedCard = false;
   autoPending = false;
   undoRun = false;
   redoRun = false;

@@ -3,6 +3,7 @@
 // rules, the deal generator, and the counters and flags the engine shares.
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
@@ -12,6 +13,14 @@
 
 class BGameApp;
 class BoardHost;
+
+// What rebuilding a saved game found: `logCut` when part of the log could
+// not be replayed and was dropped; `note` says what was wrong, empty if the
+// log was whole.
+struct ReplayReport {
+  bool logCut = false;
+  std::string note;
+};
 
 // Seed source for new deals.
 extern uint64_t seedGlobal;
@@ -29,9 +38,6 @@ class NoDrawing {
 };
 // Automatic play to the foundations runs only while this is non-zero.
 extern thread_local int globalAutoplay;
-// The press point of the pointer, in table coordinates.
-extern float touchdownx;
-extern float touchdowny;
 
 // Score constants.
 extern const int SCORE_UNHIDE;
@@ -110,6 +116,14 @@ class Board {
 
   // Move rules.
   int testMove(int dst, int src, int from, int skip) const;
+  // A quick first look: false only where testMove(dst, src, from, 0) is 0
+  // (the stack is face up, the destination has room and its rule takes the
+  // first card). Loops over many moves ask it before testMove.
+  bool mayMove(int dst, int src, int from) const;
+  // Whether card `c` may go first onto the `baseLen` cards of `base` under
+  // rule word `w` (an empty base tests rank and colour, a face-down top its
+  // hidden-top rule, a card the sequence and suit).
+  bool firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c, const Tcell* linked) const;
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;
@@ -142,8 +156,12 @@ class Board {
   void redoset2();
   void redo2();
   void redoauto();
-  // Rebuilds a saved game: log replayed without drawing up to savedMove.
-  void replaySavedMoves();
+  // Rebuilds a saved game on the freshly dealt table: every record of the log
+  // is checked by carrying it out on the table its predecessors leave, the
+  // log is cut before the first that cannot be, and the table is left where
+  // the saved logPos says, with `moves` = savedMove; the rest stays
+  // redoable. Drawing is suppressed throughout.
+  ReplayReport replaySavedMoves();
 
   // Completion and status.
   void updateStatus();
@@ -193,6 +211,24 @@ class Board {
 
   // Clears the per-frame highlight flags before painting.
   void hideSprite();
+  // Painting, defined by the view (src/view/paint.cpp), which alone calls
+  // them: the table drawn from this state, once a frame, and the deal-in
+  // that flies every card of a fresh deal to its place.
+  void paintBoard();
+  void InitCard();
+  void initSprite() {}
+
+  // One frame of play, in the game's order: the host's animation queue
+  // advances, the stock action, automatic filling and automatic play, the
+  // victory replay, animated redo and undo, and, with `marks`, the highlight
+  // flags cleared and the hints marked (painting only: the table is the same
+  // without them), then the first move of a counted deal is counted. The
+  // status (updateStatus) follows the frame, where the drawing side paints.
+  void playFrame(bool marks);
+  // Something is in motion: a queued animation, a stock action, an animated
+  // undo or redo, or the victory replay (or a win about to start it). The
+  // player's drags and taps, the toolbar and frame stepping all wait for it.
+  bool inMotion() const;
 
   // Helpers shared by the engine.
   int cellCount() const { return cells.len; }
@@ -230,10 +266,18 @@ class Board {
   int dragIndex = 0;
   int dragCount = 0;
   int redoTarget = 0;
+  // The animated redo under way has carried out at least one record.
+  bool redoCarried = false;
   float dragX = 0;
   float dragY = 0;
   float grabDx = 0;
   float grabDy = 0;
+  // The press point of the pointer, in table coordinates.
+  float touchdownx = 0;
+  float touchdowny = 0;
+  // The press of this gesture turned a face-down card up: that was the whole
+  // tap, so its release neither sends the card away nor charges a wrong tap.
+  bool pressTurnedCard = false;
   int chainSpeed = 1;
   int chainCount = 0;
   int scoreCombo = 0;
@@ -258,6 +302,8 @@ class Board {
 
  private:
   bool transfer(int dst, int src, int from, bool pairRecord);
+  // Takes back the last applied record alone; returns it.
+  MoveRecord undoRecord();
   void arrivalEffects(int dst, int src, int dstLen);
   void pairRemoval(int dst, int src, int from, int srcLen, int dstLen);
   void playEffect(const char* name);

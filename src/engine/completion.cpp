@@ -15,7 +15,7 @@ void Board::updateStatus() {
     GameStats& s = g.stats[g.safeCurGame()];
     if (g.winPending) {
       g.winPending = 0;
-      ++s.won;
+      countUp(s.won);
     }
     s.lastMoves = moves;
     s.lastScore = score;

@@ -43,6 +43,35 @@ bool Board::pairTest(Card moved, Card top) const {
   }
 }
 
+bool Board::firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c,
+                          const Tcell* linked) const {
+  if (baseLen == 0) return rankTest(w, c) && colorTest(w, c);
+  if (base.hidden[baseLen - 1]) {
+    const int ht = base.hiddenTop;
+    return ht == TOP_TAKES_ANY || (ht == TOP_TAKES_KING && cardRank(c) == RANK_K);
+  }
+  const Card t = base.card[baseLen - 1];
+  return seqTest(w, t, c, linked) && suitTest(w, t, c);
+}
+
+bool Board::mayMove(int dst, int src, int from) const {
+  if (dst < 0 || from < 0) return false;
+  if (dst == src) return from >= FROM_TURN_UP;
+  if (dst >= cells.len || src < 0 || src >= cells.len) return false;
+  const Tcell& s = cells[src];
+  const Tcell& d = cells[dst];
+  const int n = s.len - from;
+  // A moving stack never carries a face-down card.
+  if (n < 1 || s.hidden[from]) return false;
+  // A single card may pair off with the top card whatever the piles' rules.
+  if (n == 1 && gameType && gameType->pairCode != 0) return true;
+  // The destination's own rule is tried first: it must have room and take
+  // the first card.
+  if (d.len + n > d.fullSize) return false;
+  const int32_t w = s.kind == d.kind && d.sameKindRule != 0 ? d.sameKindRule : d.rule;
+  return w == 0 || firstCardFits(w, d, d.len, s.card[from], nullptr);
+}
+
 int Board::testMove(int dst, int src, int from, int skip) const {
   if (dst < 0 || from < 0) return 0;
   if (dst == src) return from >= FROM_TURN_UP ? 1 : 0;
@@ -98,17 +127,8 @@ int Board::testMove(int dst, int src, int from, int skip) const {
       Card c = s.card[from + i];
       Card t;
       if (i == 0) {
-        if (baseLen == 0) {
-          if (!rankTest(w, c) || !colorTest(w, c)) return 0;
-          continue;
-        }
-        if (base->hidden[baseLen - 1]) {
-          int ht = base->hiddenTop;
-          if (ht == TOP_TAKES_ANY) continue;
-          if (ht == TOP_TAKES_KING && cardRank(c) == RANK_K) continue;
-          return 0;
-        }
-        t = base->card[baseLen - 1];
+        if (!firstCardFits(w, *base, baseLen, c, linked)) return 0;
+        continue;
       } else {
         if (pass == 2) break;
         if (group == GROUP_ANY_SEQUENCE_WITH_FREE_CELLS) {

@@ -117,7 +117,7 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
       const MoveRecord& old = g.moveLog[at];
       if (old.src != src || old.dst != dst || old.from != from) {
         g.redoEnd = 0;
-        ++g.undoCount;
+        countUp(g.undoCount);
         g.logLen = at + 1;
       }
     }
@@ -176,8 +176,8 @@ void Board::arrivalEffects(int dst, int src, int dstLen) {
   // The centre of the slot where the lowest moved card landed.
   float x, y;
   getColumnCoord(x, y, dst, dstLen);
-  x += cardW / 2;
-  y += cardH / 2;
+  x += tableLayout.cardW / 2;
+  y += tableLayout.cardH / 2;
   if (arrival) {
     if (scoreCombo <= 9) ++scoreCombo;
     char name[32];
@@ -237,7 +237,8 @@ void Board::pairRemoval(int dst, int src, int from, int srcLen, int dstLen) {
     if (BoardEffects* effects = drawing()) {
       float x, y;
       getColumnCoord(x, y, dst, cells[dst].len);
-      effects->addExplosion(x + cardW / 2, y + cardH / 2, cardSuit(moved), EXPLOSION_LARGE);
+      effects->addExplosion(x + tableLayout.cardW / 2, y + tableLayout.cardH / 2, cardSuit(moved),
+                            EXPLOSION_LARGE);
     }
   }
 }
@@ -289,7 +290,7 @@ bool Board::moveup(int dst, int src, int from) {
   chainSpeed = 1;
   chainCount = 0;
   move1(dst, src, from);
-  ++moves;
+  countUp(moves);
   return true;
 }
 

@@ -154,12 +154,17 @@ class Node : public Object {
              Color3B inheritedColor);
   // Walks the subtree in drawing order (visible or not), calling `fn` on each node.
   void walkInDrawOrder(const std::function<void(Node*)>& fn);
+  // A digest of everything that decides how the visible subtree looks: two
+  // equal digests draw the same pixels, so the director may skip a frame.
+  uint64_t drawSignature() const;
 
  protected:
   Node();
   // Draws this node's own content. `world` maps its local coordinates to world.
   virtual void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity,
                     Color3B color);
+  // What this node's own content adds to drawSignature (its picture, text...).
+  virtual uint64_t contentSignature() const { return 0; }
   // Called around drawing the children, e.g. to clip them.
   virtual void beforeChildren(Renderer&, const AffineTransform&) {}
   virtual void afterChildren(Renderer&, const AffineTransform&) {}

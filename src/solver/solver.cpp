@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "catalogue/record_form.h"
+#include "solver/move_generator.h"
 #include "solver/position_key.h"
 
 const char* outcomeWord(SolveOutcome outcome) {
@@ -180,6 +181,8 @@ class Search {
   bool stopped_ = false;
   std::vector<SolverAction> line_;
   std::vector<Candidate> candidates_;
+  std::vector<PileMove> moves_;
+  std::vector<bool> redundantEmpty_;
   std::vector<int> path_;
 };
 
@@ -383,36 +386,31 @@ void Search::generate(int node, bool heldBack, std::vector<Candidate>& out) {
   out.clear();
   const Board& b = table_.board();
   const int n = b.cellCount();
-  for (int src = 0; src < n; ++src) {
+  // Empty piles of one class are alike: only the first of them is tried.
+  redundantEmpty_.assign(static_cast<size_t>(n), false);
+  for (int dst = 0; dst < n; ++dst) {
+    const int cls = hasher_.classOf(dst);
+    if (b.cell(dst).len != 0 || cls == dst) continue;
+    for (int k = cls; k < dst; ++k)
+      if (hasher_.classOf(k) == cls && b.cell(k).len == 0) redundantEmpty_[dst] = true;
+  }
+  legalMoves(b, moves_);
+  for (const PileMove& m : moves_) {
+    const int dst = m.dst, src = m.src, from = m.from;
+    if (redundantEmpty_[dst]) continue;
     const Tcell& s = b.cell(src);
-    if (s.len == 0) continue;
-    // A moving stack never carries a face-down card.
+    // A whole pile moved to an empty pile of its own class changes nothing.
+    if (from == 0 && b.cell(dst).len == 0 && hasher_.interchangeable(src, dst)) continue;
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
-    for (int from = lowest; from < s.len; ++from) {
-      for (int dst = 0; dst < n; ++dst) {
-        if (dst == src) continue;
-        const int cls = hasher_.classOf(dst);
-        if (b.cell(dst).len == 0 && cls != dst) {
-          // Empty piles of one class are alike: only the first of them is tried.
-          bool earlier = false;
-          for (int k = cls; k < dst && !earlier; ++k)
-            earlier = hasher_.classOf(k) == cls && b.cell(k).len == 0;
-          if (earlier) continue;
-        }
-        // A whole pile moved to an empty pile of its own class changes nothing.
-        if (from == 0 && b.cell(dst).len == 0 && hasher_.interchangeable(src, dst)) continue;
-        if (!b.testMove(dst, src, from, 0)) continue;
-        if (holdsBack(s, from, lowest, b.cell(dst)) != heldBack) continue;
-        if (reversesLastMove(node, dst, src, from)) continue;
-        SolverAction a;
-        a.kind = SolverAction::Move;
-        a.a = static_cast<int16_t>(dst);
-        a.b = static_cast<int16_t>(src);
-        a.c = static_cast<int16_t>(from);
-        out.push_back({a, actionBonus(a)});
-      }
-    }
+    if (holdsBack(s, from, lowest, b.cell(dst)) != heldBack) continue;
+    if (reversesLastMove(node, dst, src, from)) continue;
+    SolverAction a;
+    a.kind = SolverAction::Move;
+    a.a = m.dst;
+    a.b = m.src;
+    a.c = m.from;
+    out.push_back({a, actionBonus(a)});
   }
   if (heldBack) return;
   for (int p = 0; p < n; ++p) {

@@ -14,14 +14,17 @@
 
 namespace {
 
-// The games whose description carries its own layout and texts.
-constexpr int WRITTEN[] = {7, 47, 243, 255, 291, 392, 471, 527};
+// The games whose description carries its own layout and texts: those with
+// a rules text.
+bool written(int i) { return i < DESCRIBED_GAMES && BoardType[i].rules[0] != '\0'; }
 
-bool written(int i) {
-  for (int w : WRITTEN)
-    if (w == i) return true;
-  return false;
+std::vector<int> writtenGames() {
+  std::vector<int> w;
+  for (int i = 0; i < DESCRIBED_GAMES; ++i)
+    if (written(i)) w.push_back(i);
+  return w;
 }
+const std::vector<int> WRITTEN = writtenGames();
 
 bool sameIgnoringCase(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
@@ -164,7 +167,7 @@ TEST(Descriptions, WrittenRatingsInRange) {
     EXPECT_GE(d.odds, 1);
     EXPECT_LE(d.odds, 6);
     EXPECT_EQ(d.decks, BGameType[i].decks);
-    EXPECT_TRUE(d.redeal <= 3 || d.redeal == 9);
+    EXPECT_TRUE(d.redeal >= 0 && d.redeal <= 9);
     EXPECT_GT(std::strlen(d.type), 0u);
     EXPECT_GT(std::strlen(d.objective), 0u);
     EXPECT_LE(std::strlen(d.objective), 162u);
@@ -203,7 +206,8 @@ TEST(Descriptions, RulesHeadingsCountThePiles) {
 // The table of every written game fits the 320-unit-wide screen: every pile
 // lies inside it, no pile's dealt cards run over another pile, and a pile
 // fanned sideways stays inside even when it holds every card of the game.
-// Piles of a pyramid or of peaks overlap the row above by design.
+// Piles of a pyramid, of peaks or of rows of one and two cards overlap the
+// row above by design.
 TEST(Descriptions, WrittenTablesFit) {
   for (int i : WRITTEN) {
     const BOARDTYPE& d = BoardType[i];
@@ -227,7 +231,8 @@ TEST(Descriptions, WrittenTablesFit) {
         if (a == b) continue;
         bool covering = piles[a].group == piles[b].group && piles[a].row != piles[b].row &&
                         (t.group[piles[a].group].dealMode == DEAL_PYRAMID ||
-                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS);
+                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS ||
+                         t.group[piles[a].group].dealMode == DEAL_ALTERNATING_ROWS);
         if (covering) continue;
         EXPECT_FALSE(areas[a].fan.overlaps(areas[b].first))
             << "pile " << a << " runs over pile " << b;

@@ -163,7 +163,7 @@ int cmdPlay(const Args& args) {
   if (!parseGameSeed(args, gs, code) || !checkArguments(args, {"--seed"}, code) ||
       !requirePlayable(gs.game, code))
     return code;
-  useScratchStore();
+  useMemoryStore();
   AppGameData* data = AppGameData::Get();
   // The game screen's Replay: the deal of this seed, not counted.
   data->curGame = data->selGame = gs.game;

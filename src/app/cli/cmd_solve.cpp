@@ -106,7 +106,8 @@ int cmdSurvey(const Args& args) {
   const int game = parseGame(args[0]);
   if (game < 0) return usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
   int code = 0;
-  if (!checkOptions(args, {"--seeds", "--max-states", "--max-seconds"}, code)) return code;
+  if (!checkOptions(args, {"--seeds", "--max-states", "--max-seconds", "--threads"}, code))
+    return code;
   std::string range;
   if (!findOption(args, "--seeds", range)) return usageError("missing --seeds A-B");
   const size_t dash = range.find('-');
@@ -119,20 +120,29 @@ int cmdSurvey(const Args& args) {
   if (!parseLimits(args, limits, code)) return code;
   if (!playableGame(game)) return 1;
 
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::string threadsText;
+  if (findOption(args, "--threads", threadsText)) {
+    uint32_t t = 0;
+    if (!parseUint32(threadsText, t) || t < 1 || t > 1024)
+      return usageError("--threads wants a number from 1 to 1024, not '" + threadsText + "'");
+    threads = t;
+  }
   std::printf("survey %d %s seeds %u-%u max-states %llu max-seconds %g threads %u\n", game,
               BGameType[game].name, first, last, static_cast<unsigned long long>(limits.maxStates),
               limits.maxSeconds, threads);
   std::fflush(stdout);
-  const std::vector<SurveyEntry> entries =
-      surveySeeds(game, first, last, limits, threads, [](const SurveyEntry& e) {
-        std::printf("seed %u %s states %llu seconds %.3f actions %zu\n", e.seed,
-                    outcomeWord(e.outcome), static_cast<unsigned long long>(e.states), e.seconds,
-                    e.lineLength);
-        std::fflush(stdout);
-      });
-  const SurveySummary s = summarise(entries);
-  std::printf("summary solved %d unsolved %d unknown %d median-seconds %.3f max-seconds %.3f\n",
-              s.solved, s.unsolved, s.unknown, s.medianSeconds, s.maxSeconds);
+  // Each seed is printed as it is done and then forgotten, so any range runs
+  // in the same memory.
+  const SurveySummary s = surveySeeds(game, first, last, limits, threads, [](const SurveyEntry& e) {
+    std::printf("seed %u %s states %llu seconds %.3f actions %zu\n", e.seed, outcomeWord(e.outcome),
+                static_cast<unsigned long long>(e.states), e.seconds, e.lineLength);
+    std::fflush(stdout);
+    return true;
+  });
+  std::printf(
+      "summary solved %llu unsolved %llu unknown %llu median-seconds %.3f max-seconds %.3f\n",
+      static_cast<unsigned long long>(s.solved), static_cast<unsigned long long>(s.unsolved),
+      static_cast<unsigned long long>(s.unknown), s.medianSeconds, s.maxSeconds);
   return 0;
 }

@@ -36,9 +36,9 @@ bool checkArguments(const Args& args, std::initializer_list<const char*> options
 // saying so is already reported.
 bool requirePlayable(int game, int& exitCode);
 
-// Points the data store at a private scratch directory so that the tool never
-// touches the player's saved game.
-void useScratchStore();
+// Keeps the data store in memory: the tool never touches the player's saved
+// game, and costs no file and no fsync.
+void useMemoryStore();
 
 // A board for the game, dealt from the seed exactly as given.
 std::unique_ptr<Board> dealtBoard(const GameSeed& gs);
@@ -54,4 +54,5 @@ int cmdMoves(const Args& args);
 int cmdPlay(const Args& args);
 int cmdSolve(const Args& args);
 int cmdSurvey(const Args& args);
+int cmdRules(const Args& args);
 int cmdRecord(const Args& args);
