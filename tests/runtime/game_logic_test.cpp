@@ -235,11 +235,11 @@ TEST_F(GameLogicTest, WinWritesStatisticsReplaysAndRaisesTheResultOnce) {
       cards += suits[f];
     }
     std::string error;
-    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " f : " + cards + "\n", &error))
+    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " foundation : " + cards + "\n", &error))
         << error;
   }
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KH\n", &error)) << error;
   const int won = data->stats[FEATURED].won;
   ASSERT_TRUE(board->moveup(0, 4, 0));
   const std::string wonTable = tableText(*board);
@@ -292,7 +292,7 @@ TEST_F(GameLogicTest, AutomaticPlayOffStillFillsButDoesNotPlayToFoundations) {
   data->autoPlayOff = 1;
   std::string error;
   // An Ace on top of a column: the foundation step would take it.
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KC 8D 9C AH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KC 8D 9C AH\n", &error)) << error;
   board->autoPending = true;
   stepUntilIdle(*logic, 1000);
   EXPECT_EQ(board->cell(0).len + board->cell(1).len + board->cell(2).len + board->cell(3).len, 0);
