@@ -2,8 +2,10 @@
 # every test in the release and the sanitizer builds. Both install the Debian
 # packages they need first.
 PRESETS := release asan
+# ctest runs the test cases on every core (each case is a test of its own).
+JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test test-release test-asan bench check-stock format clean
+.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue format clean
 
 all: build
 
@@ -15,7 +17,6 @@ build: deps
 	cmake --build --preset release
 
 play: deps
-	./scripts/deps.sh --play
 	cmake --preset release
 	cmake --build --preset release
 	./scripts/play.sh
@@ -24,13 +25,18 @@ test: deps
 	@set -e; for p in $(PRESETS); do \
 	  cmake --preset $$p; \
 	  cmake --build --preset $$p; \
-	  ctest --preset $$p; \
+	  ctest --preset $$p -j$(JOBS); \
 	done
 
 test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
-	ctest --preset $*
+	ctest --preset $* -j$(JOBS)
+
+# Every record with groups through the torture test and the solver's check,
+# reported into docs/catalogue-check.md; `make test` runs only a sample.
+check-catalogue: build
+	./scripts/check_catalogue.sh
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

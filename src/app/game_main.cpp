@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -39,6 +40,17 @@ std::string programDir() {
     SDL_free(base);
   }
   return dir;
+}
+
+// SDL falls back on drivers that draw nowhere when no display answers; a
+// window there would be invisible. They count only when asked for by name.
+bool realDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string d = driver;
+  if (d != "offscreen" && d != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && d == asked;
 }
 
 bool readText(const std::string& path, std::string& out) {
@@ -185,14 +197,21 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
-  if (!initSdl(o.headless)) {
+  bool started = initSdl(o.headless);
+  std::string why = started ? "" : SDL_GetError();
+  if (started && !o.headless && !realDisplay()) {
+    why = std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " video driver";
+    SDL_Quit();
+    started = false;
+  }
+  if (!started) {
     if (o.headless) {
-      std::fprintf(stderr, "tablorum: cannot start SDL: %s\n", SDL_GetError());
+      std::fprintf(stderr, "tablorum: cannot start SDL: %s\n", why.c_str());
     } else {
       std::fprintf(stderr,
                    "tablorum: no display is available (%s).\n"
                    "Run it with --headless (and --script FILE) to play without a window.\n",
-                   SDL_GetError());
+                   why.c_str());
     }
     return 1;
   }

@@ -321,8 +321,8 @@ std::string foundationLines(const BGAMETYPE& t, const BGAMEGROUP& g,
   if (ruleGroup(w) == 4) {
     std::string first = ruleRank(w) == 1 ? "Ace up to King" : "King down to Ace";
     line(s, "Receive complete sequences of " +
-                std::string(ruleSuit(w) == 1 ? "one suit" : "thirteen cards") + " from " + first +
-                ".");
+                std::string(ruleSuit(w) == 1 ? "one suit" : "thirteen cards " + suitPhrase(w)) +
+                " from " + first + ".");
     return s;
   }
   int r = ruleRank(w), q = ruleSeq(w);
@@ -336,7 +336,8 @@ std::string foundationLines(const BGAMETYPE& t, const BGAMEGROUP& g,
     if (dir.empty()) dir = "in any order";
     build = "Build " + dir + " " + suitPhrase(w);
     if (r >= 1 && r <= 13) {
-      int last = q == 3 || q == 6 || q == 14 ? (r == 1 ? 13 : r - 1) : (r == 13 ? 1 : r + 1);
+      int last =
+          q == 3 ? (ruleWrap(w) && r != 1 ? r - 1 : 13) : (ruleWrap(w) && r != 13 ? r + 1 : 1);
       if (q == 3 || q == 2)
         build += std::string(" from ") + RANK_NAME[r] + " to " + RANK_NAME[last];
       else
@@ -363,6 +364,10 @@ std::string foundationLines(const BGAMETYPE& t, const BGAMEGROUP& g,
       line(s, dealLine(g, counts));
   }
   if (buildsNothing(g.outRule) || ruleRank(g.outRule) == 14) line(s, "Cards may not be moved off.");
+  if (g.stockDeal == PULL_FIRST)
+    line(s, "As the game starts, each pile takes the first card it accepts from the table.");
+  else if (g.stockDeal == PULL_ALL || g.stockDeal == PULL_COLUMN)
+    line(s, "As the game starts, every card that fits is played here from the table.");
   return s;
 }
 
@@ -568,6 +573,8 @@ std::string draftRules(const BGAMETYPE& t) {
         line(body, "The top card may be played to " +
                        (mask ? kindsPhrase(mask) : std::string("the Foundations or the Tableau")) +
                        ".");
+        if (g.autoFill > 0)
+          line(body, "Its top card goes at once into every space of the Tableau.");
         break;
       }
       default:

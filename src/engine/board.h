@@ -27,6 +27,15 @@ extern uint64_t seedGlobal;
 // While non-zero, queued moves are carried out at once and nothing is animated.
 // Per thread, so that tools may play boards of their own on other threads.
 extern thread_local int notdraw;
+// Raises notdraw for as long as it lives, so that no early return (or failed
+// test assertion) can leave it raised: `NoDrawing quiet;`.
+class NoDrawing {
+ public:
+  NoDrawing() { ++notdraw; }
+  ~NoDrawing() { --notdraw; }
+  NoDrawing(const NoDrawing&) = delete;
+  NoDrawing& operator=(const NoDrawing&) = delete;
+};
 // Automatic play to the foundations runs only while this is non-zero.
 extern thread_local int globalAutoplay;
 
@@ -119,11 +128,14 @@ class Board {
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;
 
-  // Executing moves.
-  // Each returns false when the move was refused (a full log, no such
-  // cards, a pile over capacity) and changed nothing; loops stop on it.
+  // Executing moves. With dst == src, `from` is FROM_TURN_UP, FROM_TURN_DOWN
+  // or FROM_SHUFFLE (catalogue/codes.h). The move functions return false when
+  // the move was refused (a full log, no such cards, a pile over capacity) and
+  // changed nothing; loops that carry out moves stop on it.
+  // move2: the primitive: moves the cards (or turns, shuffles), keeps the counters, logs the move.
   bool move2(int dst, int src, int from);
   bool move2Pair(int dst, int src, int from);
+  // move1: move2 plus what follows a move: a foundation's sound and explosion, a pair's removal.
   bool move1(int dst, int src, int from);
   bool move1pair(int dst, int src, int from);
   bool move1redealpair(int dst, int src, int from);
@@ -134,10 +146,12 @@ class Board {
   bool logFull() const;
 
   // History.
+  // undo1: takes back one whole user move at once, without animation (undoAll repeats it).
   bool undo1();
   void undoAll();
   bool redo1();
   void redoAll();
+  // undo2: one frame of the animated undo of the toolbar: one record a frame while undoRun.
   void undo2();
   void redoset2();
   void redo2();
@@ -181,7 +195,9 @@ class Board {
   void stockClickDeal();
 
   // Automatic play, tap to move and hints.
+  // autoPlay0: automatic filling: queues one move of cards into an empty pile that fills itself.
   void autoPlay0(int force);
+  // autoPlay1: automatic play: queues one move of an obvious card to a foundation.
   void autoPlay1(int force);
   bool autoBase(const Tcell* pile) const;
   bool rightclkMove(int src, int from);

@@ -11,14 +11,15 @@ thread_local int notdraw = 0;
 namespace {
 
 bool isSelfCode(int32_t from) {
-  return from == 253 || from == 254 || from == 255;
+  return from == FROM_TURN_UP || from == FROM_TURN_DOWN || from == FROM_SHUFFLE;
 }
 
 // Whether a record can still be carried out forwards on this table; a log
 // from a damaged file may name piles or positions that are not there.
 bool appliesForward(const Board& b, const MoveRecord& r) {
   if (r.src < 0 || r.src >= b.cellCount() || r.dst < 0 || r.dst >= b.cellCount()) return false;
-  if (r.dst == r.src) return isSelfCode(r.from) && (r.from != 255 || b.cell(r.src).len >= 1);
+  if (r.dst == r.src)
+    return isSelfCode(r.from) && (r.from != FROM_SHUFFLE || b.cell(r.src).len >= 1);
   return r.from >= 0 && r.from < b.cell(r.src).len;
 }
 
@@ -85,10 +86,9 @@ bool Board::undo1() {
 }
 
 void Board::undoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (undo1()) {
   }
-  --notdraw;
 }
 
 bool Board::redo1() {
@@ -125,10 +125,9 @@ bool Board::redo1() {
 }
 
 void Board::redoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (redo1()) {
   }
-  --notdraw;
 }
 
 void Board::undo2() {
@@ -255,7 +254,7 @@ ReplayReport Board::replaySavedMoves() {
 
   // Every record is carried out in turn on the table its predecessors leave;
   // the first that cannot be ends the log.
-  ++notdraw;
+  NoDrawing quiet;
   g.logLen = len;
   g.logPos = 0;
   g.redoEnd = len;
@@ -297,7 +296,6 @@ ReplayReport Board::replaySavedMoves() {
   // Back to where the game was saved; what lies beyond stays redoable.
   if (target > kept) target = kept;
   while (g.logPos > target) undoRecord();
-  --notdraw;
 
   if (report.logCut && target == kept) {
     moves = kept > 0 ? plusOne(g.moveLog[kept - 1].moveNo) : 0;

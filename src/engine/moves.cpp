@@ -75,19 +75,19 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
     Tcell& c = d;
     const int n = c.len;
     back = 0;
-    if (from == 253) {
+    if (from == FROM_TURN_UP) {
       if (n >= 1) {
         c.hidden[n - 1] = false;
         if (c.kind != KIND_STOCK) ++unhideCount;
-        back = 254;
+        back = FROM_TURN_DOWN;
       }
-    } else if (from == 254) {
+    } else if (from == FROM_TURN_DOWN) {
       if (n >= 1) {
         c.hidden[n - 1] = true;
         if (c.kind != KIND_STOCK) --unhideCount;
-        back = 253;
+        back = FROM_TURN_UP;
       }
-    } else if (from == 255) {
+    } else if (from == FROM_SHUFFLE) {
       if (n < 1) return false;
       if (undoing == 0) {
         for (int i = 0; i < n; ++i) std::swap(c.card[i], c.card[Rand(static_cast<uint32_t>(n))]);
@@ -97,7 +97,7 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
           std::swap(c.card[n - 1 - i], c.card[j]);
         }
       }
-      back = 255;
+      back = FROM_SHUFFLE;
     }
   }
 
@@ -146,8 +146,8 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
     // Cards put back on a face-down stock lie face down; so do those the
     // waste gives back to a stock that does not keep its cards face up.
     // Here, not in the redeal, so that a replay of the log lays them down too.
-    const bool faceDown =
-        d.hiddenRule == 256 || (undoing == 0 && s.kind == KIND_WASTE && d.hiddenRule != -1);
+    const bool faceDown = d.hiddenRule == HIDE_ALL || (undoing == 0 && s.kind == KIND_WASTE &&
+                                                       d.hiddenRule != HIDE_KEEPS_FACE_UP);
     if (d.kind == KIND_STOCK && faceDown)
       for (int i = dstLen; i < d.len; ++i) d.hidden[i] = true;
   }
@@ -194,20 +194,20 @@ void Board::arrivalEffects(int dst, int src, int dstLen) {
 }
 
 // The removal that follows a move in a pair game is wider than the move rule:
-// a lone Ace (259) or a lone card above the sum (other codes) pairs with any.
+// a lone Ace (aces or 15) or a lone card above the sum (a sum code) pairs with any.
 static bool removesPair(int code, int m, int u, Card moved, Card under) {
   switch (code) {
-    case 256:
+    case PAIR_SAME_SUIT:
       return cardSuit(moved) == cardSuit(under);
-    case 257:
+    case PAIR_SAME_RANK:
       return m == u;
-    case 258:
+    case PAIR_SAME_OR_13:
       return m == u || m + u == 13;
-    case 259:
+    case PAIR_ACES_OR_15:
       return m == 1 || u == 1 || m + u == 15;
-    case 260:
+    case PAIR_NEIGHBOURS:
       return m == u || m == u + 1 || m == u - 1;
-    case 261:
+    case PAIR_SAME_RANK_COLOR:
       return m == u && cardBlack(moved) == cardBlack(under);
     default:
       return m + u == code || m > code || u > code;
@@ -298,7 +298,7 @@ bool Board::unhide(int cellIndex, int index) {
   if (cellIndex < 0 || cellIndex >= cells.len) return false;
   const Tcell& c = cells[cellIndex];
   if (index < 0 || index != c.len - 1 || !c.hidden[index] || c.hiddenTop == 1) return false;
-  if (!testMove(cellIndex, cellIndex, 253, 0)) return false;
-  move1(cellIndex, cellIndex, 253);
+  if (!testMove(cellIndex, cellIndex, FROM_TURN_UP, 0)) return false;
+  move1(cellIndex, cellIndex, FROM_TURN_UP);
   return true;
 }

@@ -30,7 +30,7 @@ bool busy(const Board& b) {
 bool canTurnTop(const Board& b, int pile, int index) {
   const Tcell& p = b.cell(pile);
   return p.len > 0 && index == p.len - 1 && p.hidden[index] && p.hiddenTop != 1 &&
-         b.testMove(pile, pile, 253, 0) != 0;
+         b.testMove(pile, pile, FROM_TURN_UP, 0) != 0;
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void Board::lbuttondown(float x, float y) {
   if (p.kind == KIND_STOCK) return;  // a stock answers the release only
   dragIndex = hitCard(hit);
   if (canTurnTop(*this, dragPile, dragIndex)) {
-    move1(dragPile, dragPile, 253);
+    move1(dragPile, dragPile, FROM_TURN_UP);
     pressTurnedCard = true;
     return;
   }
@@ -147,7 +147,7 @@ void Board::lbuttonup(float x, float y) {
           acted = true;
         }
       } else if (canTurnTop(*this, dragPile, dragIndex)) {
-        move1(dragPile, dragPile, 253);
+        move1(dragPile, dragPile, FROM_TURN_UP);
       } else if (rightclkMove(dragPile, dragIndex)) {
         acted = true;
       } else if (dragCount > 0) {

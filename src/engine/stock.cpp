@@ -3,12 +3,13 @@
 // animation queue is empty, so that every card is seen to travel and every
 // record of the action carries the moveNo of the move before it.
 
-#include "catalogue/record_form.h"
 #include "engine/board.h"
 
 namespace {
 
 constexpr int STOCK_SPEED = 4;
+// The most cards one refilling action deals.
+constexpr int REFILL_MOST_CARDS = 259;
 
 void resetChain(Board& b) {
   b.chainSpeed = 1;
@@ -39,7 +40,7 @@ bool passesLeft(const Tcell& stock) {
 bool correctlyBased(const Board& b, const Tcell& pile) {
   const Card bottom = pile.card[0];
   const int wanted = ruleRank(pile.rule);
-  if (wanted >= 1 && wanted <= 13 && cardRank(bottom) == wanted) return true;
+  if (wanted >= RANK_A && wanted <= RANK_K && cardRank(bottom) == wanted) return true;
   if (pile.linkRule == 0 || pile.link < 0 || pile.link >= b.cellCount()) return false;
   const Tcell& linked = b.cell(pile.link);
   if (linked.len == 0) return false;
@@ -99,7 +100,7 @@ void Board::stockClickSet(int cell) {
   stockDealt = 0;
   stockTargets = 0;
   stockTargetEmpty = false;
-  // Mode 257 ends a deal after a pass that dealt nothing, so every action
+  // The rebasing mode ends a deal after a pass that dealt nothing, so every action
   // starts with a clean pass flag.
   stockAgain = false;
   resetChain(*this);
@@ -174,7 +175,7 @@ void Board::stockClickRedeal() {
     stockRedealing = false;
     if (chainToo) resetChain(*this);
     if (shuffle && cells[stockCell].redealMode == 1 && cells[stockCell].len > 0 &&
-        !move1(stockCell, stockCell, 255)) {
+        !move1(stockCell, stockCell, FROM_SHUFFLE)) {
       stockRefused();
       return false;
     }
@@ -224,7 +225,7 @@ void Board::stockClickRedeal() {
       }
       if (c < 0) c = 0;
       if (c != stockCell && cells[c].len > 0 && cells[c].kind != KIND_STOCK &&
-          ruleSeq(cells[c].rule) != 8 && !correctlyBased(*this, cells[c])) {
+          ruleSeq(cells[c].rule) != SEQ_SAME_RANK && !correctlyBased(*this, cells[c])) {
         // Emptied card by card over the next frames.
         if (gather(c, true, false)) stockCursor = c;
       } else {
@@ -388,7 +389,7 @@ void Board::stockClickDeal() {
     }
 
     case STOCK_REFILL:
-      if (stockDealt > 258 || stockEmpty) {
+      if (stockDealt >= REFILL_MOST_CARDS || stockEmpty) {
         end();
         return;
       }

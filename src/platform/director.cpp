@@ -50,7 +50,7 @@ float Director::getAnimationInterval() const {
   return frameInterval();
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runWithScene(const Ref<Scene>& scene) {
   if (!scene) return;
   if (running_) {
     replaceScene(scene);
@@ -61,11 +61,11 @@ void Director::runWithScene(Scene* scene) {
   scene->onEnterTransitionDidFinish();
 }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replaceScene(const Ref<Scene>& scene) {
   replaceScene(scene, 0);
 }
 
-void Director::replaceScene(Scene* scene, float fadeSeconds) {
+void Director::replaceScene(const Ref<Scene>& scene, float fadeSeconds) {
   if (!scene) return;
   if (!running_) {
     runWithScene(scene);

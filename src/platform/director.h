@@ -45,10 +45,10 @@ class Director {
   void setDisplayStats(bool) {}  // no on-screen statistics in this engine
 
   // The first scene: entered at once.
-  void runWithScene(Scene* scene);
+  void runWithScene(const Ref<Scene>& scene);
   // Takes effect at the end of the current frame's updates.
-  void replaceScene(Scene* scene);
-  void replaceScene(Scene* scene, float fadeSeconds);
+  void replaceScene(const Ref<Scene>& scene);
+  void replaceScene(const Ref<Scene>& scene, float fadeSeconds);
   // During a transition, the incoming scene.
   Scene* getRunningScene() const { return running_; }
   bool isInTransition() const { return outgoing_ != nullptr; }

@@ -45,15 +45,15 @@ Node::~Node() {
 
 // --- Children -----------------------------------------------------------------
 
-void Node::addChild(Node* child) {
+void Node::addChild(const Ref<Node>& child) {
   if (child) addChild(child, child->z_);
 }
 
-void Node::addChild(Node* child, int localZOrder) {
+void Node::addChild(const Ref<Node>& child, int localZOrder) {
   if (child) addChild(child, localZOrder, child->tag_);
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+void Node::addChild(const Ref<Node>& child, int localZOrder, int tag) {
   if (!child || child->parent_ || child == this) return;
   child->z_ = localZOrder;
   child->tag_ = tag;

@@ -37,9 +37,9 @@ class Node : public Object {
   // --- Children -------------------------------------------------------------
   // Adds a child at its current z-order (or the one given), optionally setting
   // its tag. A node already having a parent is not added again.
-  void addChild(Node* child);
-  void addChild(Node* child, int localZOrder);
-  void addChild(Node* child, int localZOrder, int tag);
+  void addChild(const Ref<Node>& child);
+  void addChild(const Ref<Node>& child, int localZOrder);
+  void addChild(const Ref<Node>& child, int localZOrder, int tag);
   // Removing with clean-up stops the child's actions and schedules (and those
   // of its descendants). The child stays alive until the end of the frame.
   void removeChild(Node* child, bool cleanup = true);

@@ -32,7 +32,7 @@ Ref<Sprite> Sprite::create(const std::string& file, const Rect& rect) {
   return f ? createWithSpriteFrame(f) : nullptr;
 }
 
-Ref<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+Ref<Sprite> Sprite::createWithSpriteFrame(const Ref<SpriteFrame>& frame) {
   if (!frame) return nullptr;
   Ref<Sprite> s = create();
   s->setSpriteFrame(frame);

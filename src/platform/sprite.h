@@ -18,7 +18,7 @@ class Sprite : public Node {
   // The whole image; null when the file cannot be read.
   static Ref<Sprite> create(const std::string& file);
   static Ref<Sprite> create(const std::string& file, const Rect& rect);
-  static Ref<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+  static Ref<Sprite> createWithSpriteFrame(const Ref<SpriteFrame>& frame);
   // A frame of the sprite-frame cache; null when there is none of that name.
   static Ref<Sprite> createWithSpriteFrameName(const std::string& name);
   // Frame `index` of a frame sequence of the sequence cache; null when missing.

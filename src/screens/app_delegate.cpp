@@ -1,5 +1,7 @@
 #include "screens/app_delegate.h"
 
+#include <cstdio>
+
 #include "platform/audio.h"
 #include "platform/director.h"
 #include "platform/host_bridge.h"
@@ -33,13 +35,17 @@ AppDelegate::AppDelegate() : AppDelegate(Options{}) {}
 
 AppDelegate::AppDelegate(const Options& options) : options_(options) {
   instance_ = this;
+  AppGameScene::forgetTable();
   log("main: AppDelegate created");
 }
 
 AppDelegate::~AppDelegate() {
   saveAll();
-  BGameApp::Release();
+  // The screens leave before the singletons they use are released.
+  Director::get().purge();
+  // The drawing layer first: it unhooks itself from the logic it draws for.
   releaseGameLayer();
+  BGameApp::Release();
   AudioPlayer::end();
   if (instance_ == this) instance_ = nullptr;
 }
@@ -50,9 +56,18 @@ void AppDelegate::saveAll() {
   if (AppGameScene::tableBuiltThisRun() && BGameApp::Get()->GetLogic())
     BGameApp::Get()->GetLogic()->saveAtExit();
   AppGameData* g = AppGameData::Get();
-  g->SaveData();
-  g->RecordSave();
-  log("AppDelegate: saved");
+  SaveResult game = g->SaveData();
+  SaveResult settings = g->RecordSave();
+  if (game && settings) {
+    log("AppDelegate: saved");
+    return;
+  }
+  // The player should hear of a game that could not be kept, trace or not.
+  for (const SaveResult* r : {&game, &settings}) {
+    if (*r) continue;
+    log("AppDelegate: not saved: %s", r->reason.c_str());
+    std::fprintf(stderr, "tablorum: the game could not be saved: %s\n", r->reason.c_str());
+  }
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -72,6 +87,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   view->setDesignResolutionSize(r.width, r.height,
                                 options_.letterbox ? ResolutionPolicy::ShowAll : r.policy);
 
+  AppGameData::trace = [](const char* line) { log("%s", line); };
+  BGameApp::Get()->GetLogic()->trace = [](const char* line) { log("%s", line); };
   registerAdCallbacks();
   if (!HostBridge::get().host()) installDesktopAdHost();
   connectSoundManager();

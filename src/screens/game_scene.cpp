@@ -26,6 +26,10 @@ bool AppGameScene::tableBuiltThisRun() {
   return tableBuilt;
 }
 
+void AppGameScene::forgetTable() {
+  tableBuilt = false;
+}
+
 Ref<Scene> AppGameScene::scene() {
   Ref<Scene> s = Scene::create();
   Ref<AppGameScene> layer(new AppGameScene);

@@ -34,6 +34,8 @@ class AppGameScene : public platform::Layer,
   // Whether a game screen has set up the table in this process, so that the
   // board holds the game in progress.
   static bool tableBuiltThisRun();
+  // A new start of the application: no table yet.
+  static void forgetTable();
 
   bool init();
   void onEnter() override;

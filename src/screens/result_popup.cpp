@@ -44,7 +44,7 @@ bool AppGameResultPopup::show() {
   back->setPosition(W / 2, 540);
   frame_->addChild(back);
   frame_->addChild(caption);
-  light->setPosition(W / 2, 580);
+  light->setPosition(W / 2 + PERCENT_SHIFT, 580);
   light->setScale(0.5f);
   light->setVisible(false);
   light->runAction(RepeatForever::create(RotateBy::create(4, 460)));
@@ -56,11 +56,11 @@ bool AppGameResultPopup::show() {
   std::snprintf(text, sizeof text, "%d%c", percent, '%');
   Ref<Label> pct = Label::createWithBMFont("AllerGrey.fnt", text);
   if (!pct) return false;
-  pct->setPosition(W / 2, 586);
+  pct->setPosition(W / 2 + PERCENT_SHIFT, 586);
   pct->setVisible(false);
   frame_->addChild(pct, 2, PERCENT_TAG);
   percent_ = pct.get();
-  popX = W / 2;
+  popX = W / 2 + PERCENT_SHIFT;
   popY = 586;
   popFrames = 15;
   popLeft = 15;

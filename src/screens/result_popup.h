@@ -25,6 +25,9 @@ class AppGameResultPopup : public AppPopup {
   static constexpr int PERCENT_TAG = 100;
   static constexpr int LIGHT_TAG = 103;
   static constexpr int POP_CURVE_SLOT = 12;
+  // The percentage (and its light and burst) sit this far right of the
+  // middle, so that a wide "100%" at its resting size clears the caption.
+  static constexpr float PERCENT_SHIFT = 36;
 
   static platform::Ref<AppGameResultPopup> create();
   bool init();

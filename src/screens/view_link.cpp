@@ -1,15 +1,11 @@
-// The screens' side of the view: the sprite atlas, the drawing layer that
-// paints the table and runs its effects, and the value curves.
 #include "screens/view_link.h"
 
 #include "platform/node.h"
-#include "platform/texture.h"
 #include "view/curves.h"
 #include "view/game_layer.h"
 #include "view/image_manager.h"
 
 void initSpriteAtlas() {
-  if (platform::AnimationCache::get().getAnimation("starexplode")) return;
   AppImageManager::Get()->init();
 }
 

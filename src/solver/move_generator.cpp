@@ -30,35 +30,40 @@ int runStart(const Tcell& p, int lowest, int32_t w) {
 
 }  // namespace
 
-void legalMoves(const Board& b, std::vector<PileMove>& out) {
+void legalMoves(const Board& b, std::vector<PileMove>& out, const std::vector<bool>* skipSources) {
   out.clear();
   const int n = b.cellCount();
-  // Per source, the start of its run under each distinct word, found once.
+  // Per destination, the lowest card of the source that may lead a stack
+  // onto it; found once a source for each distinct word.
+  constexpr int MAX_PILES = 256;
+  int minFrom[MAX_PILES];
   constexpr int WORDS = 8;
   int32_t words[WORDS];
   int starts[WORDS];
   for (int src = 0; src < n; ++src) {
     const Tcell& s = b.cell(src);
-    if (s.len == 0) continue;
+    if (s.len == 0 || (skipSources && (*skipSources)[src])) continue;
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
+    if (lowest == s.len) continue;  // every card face down: nothing moves
     int known = 0;
+    for (int dst = 0; dst < n && dst < MAX_PILES; ++dst) {
+      const int32_t w = firstWord(s, b.cell(dst));
+      minFrom[dst] = lowest;
+      if (!checksWholeStack(w) || lowest == s.len - 1) continue;
+      int k = 0;
+      while (k < known && words[k] != w) ++k;
+      if (k == known) {
+        if (known == WORDS) k = known - 1;  // more words than slots: reuse the last
+        words[k] = w;
+        starts[k] = runStart(s, lowest, w);
+        known = k + 1;
+      }
+      minFrom[dst] = starts[k];
+    }
     for (int from = lowest; from < s.len; ++from) {
       for (int dst = 0; dst < n; ++dst) {
-        if (dst == src) continue;
-        const Tcell& d = b.cell(dst);
-        const int32_t w = firstWord(s, d);
-        if (from < s.len - 1 && checksWholeStack(w)) {
-          int k = 0;
-          while (k < known && words[k] != w) ++k;
-          if (k == known) {
-            if (known == WORDS) k = known - 1;  // more words than slots: reuse the last
-            words[k] = w;
-            starts[k] = runStart(s, lowest, w);
-            known = k + 1;
-          }
-          if (from < starts[k]) continue;
-        }
+        if (dst == src || (dst < MAX_PILES && from < minFrom[dst])) continue;
         if (!b.mayMove(dst, src, from) || b.testMove(dst, src, from, 0) == 0) continue;
         out.push_back(
             {static_cast<int16_t>(dst), static_cast<int16_t>(src), static_cast<int16_t>(from)});

@@ -21,5 +21,8 @@ struct PileMove {
 };
 
 // Every (dst, src, from) with testMove(dst, src, from, 0) > 0 and dst != src,
-// ordered by source, then card, then destination.
-void legalMoves(const Board& board, std::vector<PileMove>& out);
+// ordered by source, then card, then destination. Sources marked in
+// `skipSources` (one flag a pile; may be null) are left out: the search
+// passes the piles no card can ever leave.
+void legalMoves(const Board& board, std::vector<PileMove>& out,
+                const std::vector<bool>* skipSources = nullptr);

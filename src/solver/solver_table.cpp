@@ -1,6 +1,7 @@
 #include "solver/solver_table.h"
 
 #include <cstring>
+#include <sstream>
 
 #include "catalogue/board_type.h"
 #include "catalogue/lookup.h"
@@ -26,6 +27,39 @@ std::string actionText(const SolverAction& action) {
     case SolverAction::Stock:
       return "stock " + std::to_string(action.a);
   }
+  return {};
+}
+
+std::string parseAction(const std::string& line, SolverAction& action) {
+  std::istringstream in(line);
+  std::string word;
+  if (!(in >> word) || word[0] == '#') return "skip";
+  for (const char* header : {"result", "states", "seconds", "solver"})
+    if (word == header) return "skip";
+  int operands = 0;
+  if (word == "move") {
+    action.kind = SolverAction::Move;
+    operands = 3;
+  } else if (word == "tap") {
+    action.kind = SolverAction::Tap;
+    operands = 2;
+  } else if (word == "stock") {
+    action.kind = SolverAction::Stock;
+    operands = 1;
+  } else {
+    return "'" + word + "' is not an action the solver plays (move, tap, stock)";
+  }
+  int16_t* fields[] = {&action.a, &action.b, &action.c};
+  action.a = action.b = action.c = 0;
+  for (int i = 0; i < operands; ++i) {
+    std::string text;
+    if (!(in >> text) || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+      return word + " wants " + std::to_string(operands) + " numbers below 10000";
+    *fields[i] = static_cast<int16_t>(std::stoi(text));
+  }
+  std::string extra;
+  if (in >> extra) return word + " wants " + std::to_string(operands) + " numbers, not more";
   return {};
 }
 

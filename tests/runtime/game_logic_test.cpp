@@ -164,8 +164,9 @@ TEST_F(GameLogicTest, ThePlayedCountOfAFullStatisticStaysFull) {
   EXPECT_EQ(data->playPending, 0);
 }
 
-// A store whose game cannot be dealt: an undescribed entry (its lookup finds
-// an empty slot), an entry with a name but no piles, or a number out of range.
+// A store whose game cannot be dealt: an empty slot (no description, its
+// lookup finds no piles), an entry with a name but no piles, or a number out
+// of range.
 TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
   struct Case {
     int32_t game;
@@ -173,8 +174,8 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     bool switched;  // chosen in the menu rather than continued
   };
   const Case cases[] = {
-      {577, 1, 0, false}, {0, 1, 0, false},  {577, 0, 0, false},
-      {0, 1, 1, false},   {577, 1, 0, true}, {0, 0, 0, true},
+      {579, 1, 0, false}, {0, 1, 0, false},  {579, 0, 0, false},
+      {0, 1, 1, false},   {579, 1, 0, true}, {0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " dealt " << int(c.dealt)
@@ -234,11 +235,11 @@ TEST_F(GameLogicTest, WinWritesStatisticsReplaysAndRaisesTheResultOnce) {
       cards += suits[f];
     }
     std::string error;
-    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " f : " + cards + "\n", &error))
+    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " foundation : " + cards + "\n", &error))
         << error;
   }
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KH\n", &error)) << error;
   const int won = data->stats[FEATURED].won;
   ASSERT_TRUE(board->moveup(0, 4, 0));
   const std::string wonTable = tableText(*board);
@@ -291,7 +292,7 @@ TEST_F(GameLogicTest, AutomaticPlayOffStillFillsButDoesNotPlayToFoundations) {
   data->autoPlayOff = 1;
   std::string error;
   // An Ace on top of a column: the foundation step would take it.
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KC 8D 9C AH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KC 8D 9C AH\n", &error)) << error;
   board->autoPending = true;
   stepUntilIdle(*logic, 1000);
   EXPECT_EQ(board->cell(0).len + board->cell(1).len + board->cell(2).len + board->cell(3).len, 0);

@@ -281,7 +281,7 @@ constexpr BGAMETYPE golfGame(const GolfSpec& p) {
               .dealMode(p.dealMode)
               .fan(FAN_DOWN)
               .rule(p.columnRule)
-              .outRule(ruleKinds(p.columnRule.v) ? Move::single : columnOut));
+              .outRule(ruleSeq(p.columnRule.v) != 1 ? Move::single : columnOut));
   }
   // The stock.
   if (p.stock != GS_NONE) {

@@ -80,67 +80,6 @@ inline constexpr BOARDTYPE pyramidDescription =
             " -The top card may be paired with an uncovered card of the pyramid.")
         .record();
 
-// Add Up Tens: sixteen cards face up in a square of four rows; two cards
-// whose ranks add up to ten pair off, as do any two picture cards; the tens
-// go alone to their own foundation; every emptied place is refilled at once
-// from the stock.
-inline constexpr BGAMETYPE addUpTens =
-    game("Add Up Tens")
-        .pairs(pairSum(10))
-        .unread(1, 1, 0, 1)
-        .groups(foundations(1)
-                    .at(0, 0)
-                    .rule(Rank::no | Seq::no | Move::sequences)
-                    .outRule(Move::single),
-                foundations(1)
-                    .at(0, 1000)
-                    .rule(rank(10) | Seq::sameRank | Move::single)
-                    .outRule(Move::single),
-                reserves(16)
-                    .rows(4)
-                    .at(250, 0)
-                    .span(750, 1000)
-                    .deal(16)
-                    .rule(takesNothing)
-                    .outRule(Move::single),
-                stockPile()
-                    .at(0, 500)
-                    .dealRest()
-                    .rule(takesNothing)
-                    .outRule(Only::reserve | Move::single)
-                    .autoFill(1)
-                    .hidden(HIDE_ALL)
-                    .stock(STOCK_NOTHING)
-                    .hiddenTop(TOP_STAYS_DOWN))
-        .record();
-
-// A square of four by four cards of 0.55 (45.1 by 61.6 units), 23 and 25
-// units apart, right of a column holding the pairs, the stock and the tens.
-inline constexpr BOARDTYPE addUpTensDescription =
-    describe("Add Up Tens")
-        .cards(0.55f)
-        .steps(36, 18)
-        .hiddenSteps(12, 6)
-        .height(320)
-        .type("Pairing")
-        .ratings(2, 1, 4, 1, 0)
-        .objective(
-            "To remove all the cards: pairs whose ranks add up to ten, pairs of picture cards,"
-            " and the tens.")
-        .rules(
-            "1 Foundation pile\n \n"
-            " -Receives the removed pairs.\n \n"
-            "1 Foundation pile\n \n"
-            " -Receives the tens, which are removed alone.\n \n"
-            "16 Reserve piles\n \n"
-            " -One card is dealt face up to each pile.\n"
-            " -Two cards whose ranks add up to ten are removed as a pair: Ace with 9, 2 with 8"
-            " and so on.\n"
-            " -Any two picture cards (Jack, Queen, King) are removed as a pair.\n"
-            " -An emptied pile is filled at once from the Stock.\n \n"
-            "1 Stock pile\n \n"
-            " -Fills the emptied Reserve piles, one card each.")
-        .record();
 
 // ---------------------------------------------------------------------------
 // The pair games, written from one template. Every game has a discard pile
@@ -276,6 +215,12 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
               .rule(takesNothing)
               .outRule(Move::single));
   }
+  if (p.openTop)
+    g.add(wastePile()
+              .at(geo.x(320 - 2 * (cW + 4) - 1), 0)
+              .deal(1)
+              .rule(Only::stock | Move::single)
+              .outRule(Move::single));
   if (p.stock != PS_NONE) {
     Group st = stockPile();
     st.at(1000, 0).dealRest().rule(takesNothing).hidden(HIDE_ALL).hiddenTop(TOP_STAYS_DOWN);
@@ -290,12 +235,7 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
     else
       st.outRule(Move::single).stock(stockDeals(p.deal)).redeals(p.redeals);
     g.add(st);
-    if (p.openTop) {
-      g.add(wastePile()
-                .at(geo.x(320 - 2 * (cW + 4) - 1), 0)
-                .rule(Only::stock | Move::single)
-                .outRule(Move::single));
-    } else if (p.stock == PS_WASTE) {
+    if (p.stock == PS_WASTE) {
       Group w = wastePile();
       w.at(geo.x(320 - 2 * (cW + 4) - 1), 0).rule(Only::stock | Move::single).outRule(Move::single);
       if (p.wasteFills) w.outRule(Rule(1 << (25 + mainKind)) | Move::single).autoFill(1);
@@ -584,5 +524,14 @@ inline constexpr PairSpec verticalSpec{.name = "Vertical", .pair = PAIR_SAME_RAN
 inline constexpr BGAMETYPE vertical = pairGame(verticalSpec);
 inline constexpr BOARDTYPE verticalDescription =
     pairDescription(verticalSpec, vertical, 3, 2, 3, removeAll);
+
+// Add Up Tens: the 36 cards Ace to 9 on nine spots refilled from the stock;
+// two cards whose ranks add up to ten pair off, 5 with 5 too.
+inline constexpr PairSpec addUpTensSpec{.name = "Add Up Tens", .pair = pairSum(10),
+                                        .ranks = 0x1FF, .piles = 9, .rows = 3, .dealt = 9,
+                                        .stock = PS_REFILL, .mainReserves = true};
+inline constexpr BGAMETYPE addUpTens = pairGame(addUpTensSpec);
+inline constexpr BOARDTYPE addUpTensDescription = pairDescription(
+    addUpTensSpec, addUpTens, 1, 1, 4, "To remove all 36 cards in pairs adding up to ten.");
 
 }  // namespace games

@@ -181,6 +181,11 @@ struct Notes {
   int group[8]{-1, -1, -1, -1, -1, -1, -1, -1};
   const char* text[8]{};
   int n = 0;
+  uint32_t quiet = 0;  // groups whose deal and size lines the notes say instead
+  constexpr Notes& quietOn(int from, int to) {
+    for (int g = from; g <= to; ++g) quiet |= 1u << g;
+    return *this;
+  }
   constexpr Notes& on(int g, const char* line) {
     if (n < 8) {
       group[n] = g;
@@ -234,10 +239,12 @@ constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int ca
   t.line("At the start of the game ");
   if (g.kind == KIND_STOCK) {
     t.add("it holds the ").num(given).add(" remaining cards");
-  } else if (piles == 1) {
+  } else if (piles == 1 && !(given == 1 && (g.kind == KIND_RESERVE || g.kind == KIND_TABLEAU))) {
     t.num(given).add(given == 1 ? " card is" : " cards are").add(" dealt here");
   } else if (lo == hi) {
     t.num(lo).add(lo == 1 ? " card is" : " cards are").add(" dealt to each pile");
+  } else if (lo == 0 && hi == 1) {
+    t.add("1 card is dealt to each pile but ").num(piles - given).add(piles - given == 1 ? ", left empty" : ", left empty");
   } else {
     t.num(given).add(" cards are dealt, ").num(lo).add(" to ").num(hi).add(" a pile");
   }
@@ -279,7 +286,7 @@ constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int ca
 }
 
 constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, bool pairPile,
-                               int cards) {
+                               int cards, bool quiet = false) {
   const int w = g.rule;
   if (pairPile) {
     t.line("Receives the removed pairs: ");
@@ -310,8 +317,9 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     t.line("The base rank is the rank of the card dealt here at the start.");
   else if (rk == 15)
     t.line("The base rank is drawn at random at the start of the game.");
-  if (g.fullSize < 255) t.line("Each pile holds ").num(g.fullSize).add(" cards.");
-  if (rk >= 1 && rk <= 13 && cards >= g.count && g.count % 4 == 0 && g.dealRule == 0)
+  if (g.fullSize < 255 && !quiet) t.line("Each pile holds ").num(g.fullSize).add(" cards.");
+  if (quiet) {
+  } else if (rk >= 1 && rk <= 13 && cards >= g.count && g.count % 4 == 0 && g.dealRule == 0)
     t.line("The ").add(rankPlural(rk)).add(" are placed here at the start of the game.");
   else
     dealLine(t, r, g, cards);
@@ -356,7 +364,7 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
     t.line("A card placed here must go ");
     if (!buildPhrase(t, g.linkRule)) t.add("with");
     t.add(" on the top card of the pile ");
-    t.add(ls == LINK_LEFT ? "to its left" : ls == LINK_RIGHT ? "to its right"
+    t.add(ls < 0 ? "before it" : ls == LINK_LEFT ? "to its left" : ls == LINK_RIGHT ? "to its right"
                           : ls == LINK_ABOVE                ? "above it"
                                                             : "below it");
     if (ruleRank(g.linkRule) == 14) t.add(", which must hold a card");
@@ -513,42 +521,66 @@ constexpr void wasteLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
   }
 }
 
-// The whole rules text of a record.
+constexpr bool sameText(const Text& a, const Text& b) {
+  if (a.n != b.n) return false;
+  for (int i = 0; i < a.n; ++i)
+    if (a.s[i] != b.s[i]) return false;
+  return true;
+}
+
+// The whole rules text of a record. Groups of the same kind whose lines come
+// out the same share one paragraph, whose heading counts all their piles.
 constexpr Text rulesOf(const BGAMETYPE& r, const Notes& notes = Notes{}) {
-  Text t;
+  constexpr int MAX_PARAGRAPHS = 12;
+  Text bodies[MAX_PARAGRAPHS];
+  int kindOf[MAX_PARAGRAPHS]{}, pilesIn[MAX_PARAGRAPHS]{};
+  int paragraphs = 0;
+  int paragraphOf[MAX_GROUPS]{};
   int remaining = r.cardCount;
   bool pairPileSeen = false;
-  bool first = true;
   for (int i = 0; i < r.groupCount; ++i) {
     const BGAMEGROUP& g = r.group[i];
     if (g.count < 1) continue;
     const int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
     int given = 0;
-    for (int j = 0; j < g.count; ++j) {
-      int c = dealtTo(g, cards, j);
-      given += c;
-    }
-    if (!first) t.add("\n \n");
-    first = false;
-    const int piles = pilesOf(g);
-    t.num(piles).add(" ").add(kindWord(g.kind, piles != 1));
-    t.add("\n ");
-    const int start = t.n;
+    for (int j = 0; j < g.count; ++j) given += dealtTo(g, cards, j);
+    Text body;
     if (g.kind == KIND_FOUNDATION) {
       const bool pairPile = r.pairCode && !pairPileSeen;
       pairPileSeen = true;
-      foundationLines(t, r, g, pairPile, cards);
+      foundationLines(body, r, g, pairPile, cards, (notes.quiet >> i) & 1);
     } else if (g.kind == KIND_STOCK) {
-      stockLines(t, r, g, cards);
+      stockLines(body, r, g, cards);
     } else if (g.kind == KIND_WASTE) {
-      wasteLines(t, r, g, cards);
+      wasteLines(body, r, g, cards);
     } else {
-      pileLines(t, r, g, cards);
+      pileLines(body, r, g, cards);
     }
-    for (int k = 0; k < notes.n; ++k)
-      if (notes.group[k] == i) t.line(notes.text[k]);
-    if (t.n == start) t.line("Holds cards as the other piles send them.");
+    if (body.n == 0) body.line("Holds cards as the other piles send them.");
     remaining -= given;
+    int same = -1;
+    for (int k = 0; k < paragraphs && same < 0; ++k)
+      if (kindOf[k] == g.kind && sameText(bodies[k], body)) same = k;
+    if (same >= 0) {
+      pilesIn[same] += pilesOf(g);
+      paragraphOf[i] = same;
+      continue;
+    }
+    if (paragraphs == MAX_PARAGRAPHS) throw "too many paragraphs";
+    paragraphOf[i] = paragraphs;
+    bodies[paragraphs] = body;
+    kindOf[paragraphs] = g.kind;
+    pilesIn[paragraphs++] = pilesOf(g);
+  }
+  // A game's own lines go to the paragraph of their group.
+  for (int k = 0; k < notes.n; ++k)
+    if (notes.group[k] >= 0 && notes.group[k] < r.groupCount)
+      bodies[paragraphOf[notes.group[k]]].line(notes.text[k]);
+  Text t;
+  for (int k = 0; k < paragraphs; ++k) {
+    if (k) t.add("\n \n");
+    t.num(pilesIn[k]).add(" ").add(kindWord(kindOf[k], pilesIn[k] != 1)).add("\n ");
+    t.add(bodies[k].s);
   }
   return t;
 }
