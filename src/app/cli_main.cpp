@@ -40,6 +40,9 @@ const Command COMMANDS[] = {
      "                          solve every seed from A to B, T threads (default one per\n"
      "                            core): a line a seed and a summary (defaults: 1000000\n"
      "                            states, 1 second)"},
+    {"rules", cmdRules,
+     "rules GAME [--literal]    the rules text drafted from the game's record (--literal:\n"
+     "                            as C++ string literals for its description)"},
 };
 
 void printHelp(FILE* out) {

@@ -39,6 +39,6 @@ void Board::playFrame(bool marks) {
 
   if (moves != 0 && g.playPending) {
     g.playPending = 0;
-    ++g.stats[g.safeCurGame()].played;
+    countUp(g.stats[g.safeCurGame()].played);
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "catalogue/board_type.h"
 #include "catalogue/lookup.h"
@@ -192,7 +193,14 @@ void BGameLogic::Reset() {
     dealFeaturedInstead();
     return;
   }
-  board->replaySavedMoves();
+  const ReplayReport report = board->replaySavedMoves();
+  if (!report.note.empty() && trace) {
+    const std::string line = "BGameLogic::Reset(): the saved move log: " + report.note;
+    trace(line.c_str());
+  }
+  // The table shown is that of the part of the log kept; the file as read
+  // goes aside at the next save, so the rest of the log is not lost.
+  if (report.logCut) g.keepDamagedCopy();
 }
 
 void BGameLogic::Update() {

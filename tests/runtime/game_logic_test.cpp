@@ -107,8 +107,66 @@ TEST_F(GameLogicTest, ContinueRebuildsTheSavedGameWithUndoneMovesRedoable) {
   EXPECT_EQ(tableText(*board), afterFour);
 }
 
-// A store whose game cannot be dealt: an undescribed entry (its lookup finds
-// an empty slot), an entry with a name but no piles, or a number out of range.
+// A file whose log is damaged part way: the game resumes at the part that
+// replays, the trace says what was dropped, and the next save keeps the file
+// as it was read beside the new one, so the rest of the log is not lost.
+TEST_F(GameLogicTest, ADamagedLogResumesItsKeptPartAndKeepsTheFileAside) {
+  startReplay(FEATURED, 11);
+  playDrops(2);
+  const int kept = data->logPos;
+  const std::string afterTwo = tableText(*board);
+  playDrops(3);
+  logic->saveAtExit();
+  ASSERT_TRUE(data->SaveData());
+  const std::string dir = AppGameData::writableDirectory();
+  std::vector<uint8_t> file(sizeof(GameDataBlock1));
+  std::memcpy(file.data(), static_cast<GameDataBlock1*>(data), file.size());
+  const int32_t bad = 999;
+  std::memcpy(file.data() + 6260 + 24 * kept, &bad, 4);  // moveLog[kept].src
+  {
+    FILE* f = std::fopen((dir + "\\hisc.scr").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+  }
+
+  BGameApp::Release();
+  AppGameData::Release();
+  data = AppGameData::Get();
+  logic = BGameApp::Get()->GetLogic();
+  logic->trace = recordTrace;
+  board = logic->board;
+  traces().clear();
+  startContinue();
+  EXPECT_EQ(tableText(*board), afterTwo);
+  EXPECT_EQ(data->logLen, kept);
+  ASSERT_EQ(traces().size(), 1u);
+  EXPECT_EQ(traces()[0], "BGameLogic::Reset(): the saved move log: record " + std::to_string(kept) +
+                             " names a pile that is not on the table; kept the first " +
+                             std::to_string(kept) + " of " + std::to_string(kept + 3) + " records");
+
+  logic->saveAtExit();
+  ASSERT_TRUE(data->SaveData());
+  FILE* f = std::fopen((dir + "\\hisc.scr.damaged").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<uint8_t> aside(file.size() + 1);
+  aside.resize(std::fread(aside.data(), 1, aside.size(), f));
+  std::fclose(f);
+  EXPECT_EQ(aside, file);
+}
+
+TEST_F(GameLogicTest, ThePlayedCountOfAFullStatisticStaysFull) {
+  data->stats[FEATURED].played = INT32_MAX;
+  startNew(FEATURED);
+  playDrops(1);
+  stepFrame(*logic);
+  EXPECT_EQ(data->stats[FEATURED].played, INT32_MAX);
+  EXPECT_EQ(data->playPending, 0);
+}
+
+// A store whose game cannot be dealt: an empty slot (no description, its
+// lookup finds no piles), an entry with a name but no piles, or a number out
+// of range.
 TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
   struct Case {
     int32_t game;
@@ -116,8 +174,8 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     bool switched;  // chosen in the menu rather than continued
   };
   const Case cases[] = {
-      {577, 1, 0, false}, {0, 1, 0, false},  {577, 0, 0, false},
-      {0, 1, 1, false},   {577, 1, 0, true}, {0, 0, 0, true},
+      {579, 1, 0, false}, {0, 1, 0, false},  {579, 0, 0, false},
+      {0, 1, 1, false},   {579, 1, 0, true}, {0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " dealt " << int(c.dealt)

@@ -208,15 +208,17 @@ int cmdSurvey(const Args& args) {
               BGameType[game].name, first, last, static_cast<unsigned long long>(limits.maxStates),
               limits.maxSeconds, threads);
   std::fflush(stdout);
-  const std::vector<SurveyEntry> entries =
-      surveySeeds(game, first, last, limits, threads, [](const SurveyEntry& e) {
-        std::printf("seed %u %s states %llu seconds %.3f actions %zu\n", e.seed,
-                    outcomeWord(e.outcome), static_cast<unsigned long long>(e.states), e.seconds,
-                    e.lineLength);
-        std::fflush(stdout);
-      });
-  const SurveySummary s = summarise(entries);
-  std::printf("summary solved %d unsolved %d unknown %d median-seconds %.3f max-seconds %.3f\n",
-              s.solved, s.unsolved, s.unknown, s.medianSeconds, s.maxSeconds);
+  // Each seed is printed as it is done and then forgotten, so any range runs
+  // in the same memory.
+  const SurveySummary s = surveySeeds(game, first, last, limits, threads, [](const SurveyEntry& e) {
+    std::printf("seed %u %s states %llu seconds %.3f actions %zu\n", e.seed, outcomeWord(e.outcome),
+                static_cast<unsigned long long>(e.states), e.seconds, e.lineLength);
+    std::fflush(stdout);
+    return true;
+  });
+  std::printf(
+      "summary solved %llu unsolved %llu unknown %llu median-seconds %.3f max-seconds %.3f\n",
+      static_cast<unsigned long long>(s.solved), static_cast<unsigned long long>(s.unsolved),
+      static_cast<unsigned long long>(s.unknown), s.medianSeconds, s.maxSeconds);
   return 0;
 }

@@ -49,3 +49,4 @@ int cmdSolve(const Args& args);
 // deal GAME --winnable --seed N: the first seed from N the solver wins.
 int cmdDealWinnable(const Args& args);
 int cmdSurvey(const Args& args);
+int cmdRules(const Args& args);
