@@ -3,7 +3,7 @@
 # packages they need first.
 PRESETS := release asan
 
-.PHONY: all deps build play test test-release test-asan bench format clean
+.PHONY: all deps build play test test-release test-asan bench format clean fuzz check-reliability
 
 all: build
 
@@ -34,6 +34,23 @@ test-%: deps
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# make fuzz FUZZ_SECONDS=N: each libFuzzer target of fuzz/ for N seconds, the
+# three at once, one worker each. New inputs go to build/fuzz/corpus/, what
+# breaks to build/fuzz/findings/, the logs to build/fuzz/fuzz_<target>.log.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := store play_actions table_text
+fuzz:
+	./scripts/deps.sh --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The whole damaged-file sweep and the long kill loop; make test runs a sample.
+check-reliability: deps
+	cmake --preset asan
+	cmake --build --preset asan --target tests_reliability
+	TABLORUM_RELIABILITY=full ./build/asan/tests/tests_reliability
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

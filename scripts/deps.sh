@@ -13,6 +13,10 @@ packages=(
 if [ "${1:-}" = "--play" ]; then
   packages+=(xvfb)
 fi
+# make fuzz only: the compiler and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,6 +34,9 @@ const Command COMMANDS[] = {
      "survey GAME --seeds A-B [--max-states K] [--max-seconds S]\n"
      "                          solve every seed from A to B, one thread per core: a line a\n"
      "                            seed and a summary (defaults: 1000000 states, 1 second)"},
+    {"show", cmdShow,
+     "show --data-dir DIR       the saved game in DIR as a resume would show it, changing\n"
+     "                            nothing there: its state, table, status and the loader's notes"},
 };
 
 void printHelp(FILE* out) {

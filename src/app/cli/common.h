@@ -47,3 +47,4 @@ int cmdMoves(const Args& args);
 int cmdPlay(const Args& args);
 int cmdSolve(const Args& args);
 int cmdSurvey(const Args& args);
+int cmdShow(const Args& args);
