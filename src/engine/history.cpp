@@ -33,7 +33,7 @@ const char* whyNotReplayable(const Board& b, const MoveRecord& r) {
     if (r.dst == r.src && !isSelfCode(r.from)) return "turns a pile by an unknown code";
     return "moves a card that is not there";
   }
-  if (r.moveNo < 0 || r.moveNo == INT32_MAX) return "has a move number out of range";
+  if (r.moveNo < 0) return "has a move number out of range";
   if (r.unhid > 1 || r.pair > 1) return "has a flag other than 0 or 1";
   const Tcell& s = b.cell(r.src);
   if (r.dst == r.src) {

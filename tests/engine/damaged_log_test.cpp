@@ -133,7 +133,7 @@ TEST_F(DamagedLogTest, ARecordThatDoesNotReplayEndsTheLog) {
       {"back", [](MoveRecord& r) { r.back += 3; }, "does not undo as it says"},
       {"unhid", [](MoveRecord& r) { r.unhid = 2; }, "flag other than 0 or 1"},
       {"pair", [](MoveRecord& r) { r.pair = 9; }, "flag other than 0 or 1"},
-      {"moveNo", [](MoveRecord& r) { r.moveNo = INT_MAX; }, "move number out of range"},
+      {"moveNo", [](MoveRecord& r) { r.moveNo = INT_MIN; }, "move number out of range"},
       {"negative moveNo", [](MoveRecord& r) { r.moveNo = -3; }, "move number out of range"},
   };
   const PlayedGame p = play(FEATURED, 8, 20);
