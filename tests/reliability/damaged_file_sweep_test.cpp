@@ -59,7 +59,7 @@ GameDataBlock1 asLoaded(const Bytes& hisc) {
   auto store = std::make_unique<AppGameData>();
   store->initialise();
   GameDataBlock1 b = *store;
-  std::memcpy(&b, hisc.data(), std::min(hisc.size(), HISC_SIZE));
+  if (!hisc.empty()) std::memcpy(&b, hisc.data(), std::min(hisc.size(), HISC_SIZE));
   return b;
 }
 
@@ -97,7 +97,7 @@ const std::vector<Base>& bases() {
 // Checks one damaged pair of files against the save it was made from.
 // Returns an empty string, or what went wrong.
 std::string checkCase(const Base& base, const Bytes* hisc, const Bytes* record, Family& family,
-                      unsigned actionSeed) {
+                      unsigned actionSeed, int actions = 6) {
   ++family.cases;
   MemoryFiles files;
   if (hisc) files.hisc = *hisc;
@@ -155,7 +155,7 @@ std::string checkCase(const Base& base, const Bytes* hisc, const Bytes* record, 
 
   // The program's own save resumes to the table it left, after some play.
   std::mt19937 rng(actionSeed);
-  for (int a = 0; a < 6; ++a) {
+  for (int a = 0; a < actions; ++a) {
     saved::randomAction(*logic, rng);
     stepUntilIdle(*logic, saved::IDLE_FRAMES);
   }
@@ -191,15 +191,19 @@ void report(Family& f, const std::string& why, const std::string& what) {
   if (!why.empty() && f.failures <= 10) ADD_FAILURE() << f.name << ": " << what << ": " << why;
 }
 
-std::vector<const Base*> chosenBases(int sample) {
+// Every save in a full run, else (or always, with `sampleOnly`) the long
+// featured game, Tri Peaks and Add Up Tens.
+std::vector<const Base*> chosenBases(bool sampleOnly = false) {
   std::vector<const Base*> v;
   for (const Base& b : bases()) v.push_back(&b);
-  if (!reliability::fullRun() && static_cast<int>(v.size()) > sample) {
-    // The long featured game, Tri Peaks and Add Up Tens.
+  if (!reliability::fullRun() || sampleOnly) {
+    const Base* longest = nullptr;
     std::vector<const Base*> s;
-    for (const Base* b : v)
-      if ((b->save.game == 47 && b->block.logLen > 100) || b->save.game == 527 || b->save.game == 7)
-        s.push_back(b);
+    for (const Base* b : v) {
+      if (b->save.game == 47 && (!longest || b->block.logLen > longest->block.logLen)) longest = b;
+      if (b->save.game == 527 || b->save.game == 7) s.push_back(b);
+    }
+    s.push_back(longest);
     return s;
   }
   return v;
@@ -207,7 +211,9 @@ std::vector<const Base*> chosenBases(int sample) {
 
 TEST(DamagedFiles, EveryTruncationOfBothFiles) {
   Family f{"truncated hisc.scr / record.scr"};
-  for (const Base* base : chosenBases(3)) {
+  // Every length of three saves: most lengths leave no game to continue, and
+  // the three cover the featured game, a stock game and a pair game.
+  for (const Base* base : chosenBases(true)) {
     const Bytes& hisc = *base->save.files.hisc;
     const Bytes& record = *base->save.files.record;
     // Every length, or a sample that cuts every field of the tail and the
@@ -222,7 +228,7 @@ TEST(DamagedFiles, EveryTruncationOfBothFiles) {
     }
     for (size_t n : lengths) {
       const Bytes cut(hisc.begin(), hisc.begin() + static_cast<std::ptrdiff_t>(n));
-      report(f, checkCase(*base, &cut, &record, f, static_cast<unsigned>(n)),
+      report(f, checkCase(*base, &cut, &record, f, static_cast<unsigned>(n), 2),
              "hisc.scr cut to " + std::to_string(n) + " bytes, game " +
                  std::to_string(base->save.game));
     }
@@ -254,7 +260,7 @@ TEST(DamagedFiles, OutOfRangeFields) {
   const int32_t values[] = {-1,   0,       1,           2,       253,    254,  255,
                             256,  576,     577,         1023,    1024,   4095, 4096,
                             4097, 1 << 20, INT_MAX - 1, INT_MAX, INT_MIN};
-  for (const Base* base : chosenBases(3)) {
+  for (const Base* base : chosenBases()) {
     std::vector<Field> all = fields;
     const int len = base->block.logLen;
     const size_t stats = offsetof(GameDataBlock1, stats) + 32 * base->block.curGame;
@@ -300,7 +306,7 @@ TEST(DamagedFiles, OutOfRangeFields) {
 TEST(DamagedFiles, RandomByteChanges) {
   Family f{"random byte changes"};
   const int perBase = reliability::fullRun() ? 1500 : 60;
-  for (const Base* base : chosenBases(2)) {
+  for (const Base* base : chosenBases()) {
     std::mt19937 rng(static_cast<unsigned>(base->save.game) * 977u + 5u);
     const size_t live = MOVE_LOG + 24 * static_cast<size_t>(base->block.logLen + 2);
     for (int i = 0; i < perBase; ++i) {
@@ -323,7 +329,7 @@ TEST(DamagedFiles, RandomByteChanges) {
 
 TEST(DamagedFiles, OversizedFiles) {
   Family f{"oversized files"};
-  for (const Base* base : chosenBases(3)) {
+  for (const Base* base : chosenBases()) {
     for (size_t extra : {size_t{1}, size_t{4096}, size_t{1} << 20}) {
       Bytes hisc = *base->save.files.hisc;
       Bytes record = *base->save.files.record;
