@@ -772,7 +772,7 @@ inline constexpr BOARDTYPE brownRecluseDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -795,7 +795,7 @@ inline constexpr BOARDTYPE burntPawDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -815,7 +815,7 @@ inline constexpr BOARDTYPE cheliceraDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -An emptied pile of the Tableau piles is filled at once from here.")
+            " -An emptied Tableau pile gets three cards from here at once.")
         .record();
 
 inline constexpr BOARDTYPE chineseSpiderDescription =
@@ -851,7 +851,7 @@ inline constexpr BOARDTYPE creepyCrawlyDescription =
             " -At the start of the game 6 cards are dealt to each pile, the first 3 cards of each "
             "face down.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 4 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its four cards, one onto each of the first four Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -907,7 +907,7 @@ inline constexpr BOARDTYPE doubleScorpionDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 10 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 4 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its four cards, one onto each of the first four Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -918,7 +918,8 @@ inline constexpr BOARDTYPE groundsForDivorceDescription =
             "To move all the cards to the Foundations in sequences of one suit of thirteen cards.")
         .rules(
             "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
+            " -Receive complete sequences of thirteen cards of one suit, down from any rank and "
+            "turning the corner from Ace to King.\n \n"
             "10 Tableau piles\n \n"
             " -Build down regardless of suit.\n"
             " -Building turns the corner: King and Ace are neighbours.\n"
@@ -950,7 +951,7 @@ inline constexpr BOARDTYPE howTheyRunDescription =
             "face down.\n \n"
             "2 Free cells\n \n"
             " -Each cell holds one card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
+            " -At the start of the game each cell gets one card, face up.")
         .record();
 
 inline constexpr BOARDTYPE kievDescription =
@@ -1080,7 +1081,7 @@ inline constexpr BOARDTYPE scorpionDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -1103,7 +1104,7 @@ inline constexpr BOARDTYPE scorpion1SuitDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -1126,7 +1127,7 @@ inline constexpr BOARDTYPE scorpionIIDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -1174,7 +1175,7 @@ inline constexpr BOARDTYPE scorpionTailDescription =
             " -Spaces may be filled only by Kings.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
@@ -1191,8 +1192,7 @@ inline constexpr BOARDTYPE scorpionTowersDescription =
             " -At the start of the game 5 cards are dealt to each pile, face up.\n \n"
             "4 Free cells\n \n"
             " -Each cell holds one card.\n"
-            " -At the start of the game 2 cards are dealt, 0, 1, 1, 0 to the piles in turn, face "
-            "up.")
+            " -At the start of the game the two middle cells get one card each, face up.")
         .record();
 
 inline constexpr BOARDTYPE seaSpiderDescription =
@@ -1528,7 +1528,8 @@ inline constexpr BOARDTYPE twisterDescription =
             "To move all the cards to the Foundations in sequences of one suit of thirteen cards.")
         .rules(
             "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
+            " -Receive complete sequences of thirteen cards of one suit, down from any rank and "
+            "turning the corner from Ace to King.\n \n"
             "10 Tableau piles\n \n"
             " -Build down regardless of suit.\n"
             " -Building turns the corner: King and Ace are neighbours.\n"
@@ -1574,7 +1575,7 @@ inline constexpr BOARDTYPE waspBabyDescription =
             " -Spaces may be filled by any card.\n"
             " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
             "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Tableau piles in turn.\n"
+            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
             " -No redeal.")
         .record();
 
