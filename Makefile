@@ -3,7 +3,7 @@
 # packages they need first.
 PRESETS := release asan
 
-.PHONY: all deps build play test test-release test-asan bench format clean fuzz check-reliability
+.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue format clean fuzz check-reliability
 
 all: build
 
@@ -15,7 +15,6 @@ build: deps
 	cmake --build --preset release
 
 play: deps
-	./scripts/deps.sh --play
 	cmake --preset release
 	cmake --build --preset release
 	./scripts/play.sh
@@ -31,6 +30,11 @@ test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $*
+
+# Every record with groups through the torture test and the solver's check,
+# reported into docs/catalogue-check.md; `make test` runs only a sample.
+check-catalogue: build
+	./scripts/check_catalogue.sh
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
@@ -51,6 +55,11 @@ check-reliability: deps
 	cmake --preset asan
 	cmake --build --preset asan --target tests_reliability
 	TABLORUM_RELIABILITY=full ./build/asan/tests/tests_reliability
+
+# Every record with a stock tapped past a full move log, 30 seeds each
+# (grows with the catalogue, so not part of `make test`).
+check-stock: build
+	./scripts/stock_log_check.sh 30 > docs/stock-log-check.md
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -29,9 +29,6 @@ extern uint64_t seedGlobal;
 extern thread_local int notdraw;
 // Automatic play to the foundations runs only while this is non-zero.
 extern thread_local int globalAutoplay;
-// The press point of the pointer, in table coordinates.
-extern float touchdownx;
-extern float touchdowny;
 
 // Score constants.
 extern const int SCORE_UNHIDE;
@@ -110,16 +107,29 @@ class Board {
 
   // Move rules.
   int testMove(int dst, int src, int from, int skip) const;
+  // A quick first look: false only where testMove(dst, src, from, 0) is 0
+  // (the stack is face up, the destination has room and its rule takes the
+  // first card). Loops over many moves ask it before testMove.
+  bool mayMove(int dst, int src, int from) const;
+  // Whether card `c` may go first onto the `baseLen` cards of `base` under
+  // rule word `w` (an empty base tests rank and colour, a face-down top its
+  // hidden-top rule, a card the sequence and suit).
+  bool firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c, const Tcell* linked) const;
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;
 
-  // Executing moves.
-  void move2(int dst, int src, int from);
-  void move2Pair(int dst, int src, int from);
-  void move1(int dst, int src, int from);
-  void move1pair(int dst, int src, int from);
-  void move1redealpair(int dst, int src, int from);
+  // Executing moves. With dst == src, `from` is FROM_TURN_UP, FROM_TURN_DOWN
+  // or FROM_SHUFFLE (catalogue/codes.h). The move functions return false when
+  // the move was refused (a full log, no such cards, a pile over capacity) and
+  // changed nothing; loops that carry out moves stop on it.
+  // move2: the primitive: moves the cards (or turns, shuffles), keeps the counters, logs the move.
+  bool move2(int dst, int src, int from);
+  bool move2Pair(int dst, int src, int from);
+  // move1: move2 plus what follows a move: a foundation's sound and explosion, a pair's removal.
+  bool move1(int dst, int src, int from);
+  bool move1pair(int dst, int src, int from);
+  bool move1redealpair(int dst, int src, int from);
   bool move(int dst, int src, int from);
   bool moveup(int dst, int src, int from);
   bool unhide(int cell, int index);
@@ -127,10 +137,12 @@ class Board {
   bool logFull() const;
 
   // History.
+  // undo1: takes back one whole user move at once, without animation (undoAll repeats it).
   bool undo1();
   void undoAll();
   bool redo1();
   void redoAll();
+  // undo2: one frame of the animated undo of the toolbar: one record a frame while undoRun.
   void undo2();
   void redoset2();
   void redo2();
@@ -174,7 +186,9 @@ class Board {
   void stockClickDeal();
 
   // Automatic play, tap to move and hints.
+  // autoPlay0: automatic filling: queues one move of cards into an empty pile that fills itself.
   void autoPlay0(int force);
+  // autoPlay1: automatic play: queues one move of an obvious card to a foundation.
   void autoPlay1(int force);
   bool autoBase(const Tcell* pile) const;
   bool rightclkMove(int src, int from);
@@ -188,6 +202,24 @@ class Board {
 
   // Clears the per-frame highlight flags before painting.
   void hideSprite();
+  // Painting, defined by the view (src/view/paint.cpp), which alone calls
+  // them: the table drawn from this state, once a frame, and the deal-in
+  // that flies every card of a fresh deal to its place.
+  void paintBoard();
+  void InitCard();
+  void initSprite() {}
+
+  // One frame of play, in the game's order: the host's animation queue
+  // advances, the stock action, automatic filling and automatic play, the
+  // victory replay, animated redo and undo, and, with `marks`, the highlight
+  // flags cleared and the hints marked (painting only: the table is the same
+  // without them), then the first move of a counted deal is counted. The
+  // status (updateStatus) follows the frame, where the drawing side paints.
+  void playFrame(bool marks);
+  // Something is in motion: a queued animation, a stock action, an animated
+  // undo or redo, or the victory replay (or a win about to start it). The
+  // player's drags and taps, the toolbar and frame stepping all wait for it.
+  bool inMotion() const;
 
   // Helpers shared by the engine.
   int cellCount() const { return cells.len; }
@@ -231,6 +263,12 @@ class Board {
   float dragY = 0;
   float grabDx = 0;
   float grabDy = 0;
+  // The press point of the pointer, in table coordinates.
+  float touchdownx = 0;
+  float touchdowny = 0;
+  // The press of this gesture turned a face-down card up: that was the whole
+  // tap, so its release neither sends the card away nor charges a wrong tap.
+  bool pressTurnedCard = false;
   int chainSpeed = 1;
   int chainCount = 0;
   int scoreCombo = 0;
@@ -243,6 +281,8 @@ class Board {
   bool stockBusy = false;
   bool stockDealing = false;
   bool stockRedealing = false;
+  int stockLogStart = 0;   // log position when the stock action began
+  int stockIssuedAt = -1;  // log position when its last step queued moves
   int finishMode = 0;
 
   // The layers above: sounds, effects and the animation queue. Null when the
@@ -252,7 +292,7 @@ class Board {
   bool writesLayout = true;
 
  private:
-  void transfer(int dst, int src, int from, bool pairRecord);
+  bool transfer(int dst, int src, int from, bool pairRecord);
   // Takes back the last applied record alone; returns it.
   MoveRecord undoRecord();
   void arrivalEffects(int dst, int src, int dstLen);
@@ -263,4 +303,7 @@ class Board {
   void buildGroup(const BGAMEGROUP& group, bool* used, int& remaining);
   void resolveLink(int i);
   void dealTimePulls();
+  void stockRefused();
+  bool stockIssue();
+  bool stockLanded();
 };

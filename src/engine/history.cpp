@@ -11,14 +11,15 @@ thread_local int notdraw = 0;
 namespace {
 
 bool isSelfCode(int32_t from) {
-  return from == 253 || from == 254 || from == 255;
+  return from == FROM_TURN_UP || from == FROM_TURN_DOWN || from == FROM_SHUFFLE;
 }
 
 // Whether a record can still be carried out forwards on this table; a log
 // from a damaged file may name piles or positions that are not there.
 bool appliesForward(const Board& b, const MoveRecord& r) {
   if (r.src < 0 || r.src >= b.cellCount() || r.dst < 0 || r.dst >= b.cellCount()) return false;
-  if (r.dst == r.src) return isSelfCode(r.from) && (r.from != 255 || b.cell(r.src).len >= 1);
+  if (r.dst == r.src)
+    return isSelfCode(r.from) && (r.from != FROM_SHUFFLE || b.cell(r.src).len >= 1);
   return r.from >= 0 && r.from < b.cell(r.src).len;
 }
 

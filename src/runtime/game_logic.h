@@ -75,6 +75,7 @@ class BGameLogic : public BoardHost {
 
   // The board's view of the layers above.
   bool eventsPending() const override { return !events.empty(); }
+  void advanceEvents() override;
   bool queueMoveEvent(const MoveEventRequest& r) override;
   void queueShakeEvent(int pile, int from) override;
   void playEffect(const char* name) override;

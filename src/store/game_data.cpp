@@ -30,6 +30,7 @@ constexpr const char* FILE_NAMES[2] = {"\\record.scr", "\\hisc.scr"};
 
 AppGameData* instance = nullptr;
 std::string chosenDirectory;  // empty: the desktop default
+bool inMemory = false;        // no files at all
 
 std::string withSeparator(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
@@ -210,10 +211,16 @@ AppGameData* AppGameData::Get() {
   if (!instance) {
     instance = new AppGameData();
     instance->initialise();
-    instance->RecordLoad();
-    instance->LoadData();
+    if (!inMemory) {
+      instance->RecordLoad();
+      instance->LoadData();
+    }
   }
   return instance;
+}
+
+void AppGameData::keepInMemory(bool on) {
+  inMemory = on;
 }
 
 void AppGameData::Release() {
@@ -347,6 +354,7 @@ SaveResult traced(const char* step, int file, SaveResult result) {
 }  // namespace
 
 SaveResult AppGameData::SaveData() {
+  if (inMemory) return {};
   if (keepDamaged_ && !held_[HISC_FILE]) {
     // The damaged file as it was read goes aside first; without that copy the
     // file is not replaced.
@@ -375,6 +383,7 @@ void AppGameData::RecordLoad() {
 }
 
 SaveResult AppGameData::RecordSave() {
+  if (inMemory) return {};
   const GameDataBlock2& b2 = *this;
   return traced("RecordSave", RECORD_FILE, save(RECORD_FILE, &b2, sizeof b2));
 }

@@ -150,6 +150,10 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // directory ends in a separator and is created if missing.
   static void setWritableDirectory(const std::string& dir);
   static std::string writableDirectory();
+  // Tools that need no saved state (tablorum-cli) turn this on before the
+  // first Get: the store then starts from its initial contents, reads no file
+  // and writes none (no directory, no fsync).
+  static void keepInMemory(bool on);
   // Keeps the files in `files` instead of the directory; null goes back to
   // the directory. Not owned; set before the first Get.
   static void useMemoryFiles(MemoryFiles* files);

@@ -164,8 +164,9 @@ TEST_F(GameLogicTest, ThePlayedCountOfAFullStatisticStaysFull) {
   EXPECT_EQ(data->playPending, 0);
 }
 
-// A store whose game cannot be dealt: an undescribed entry (its lookup finds
-// an empty slot), an entry with a name but no piles, or a number out of range.
+// A store whose game cannot be dealt: an empty slot (no description, its
+// lookup finds no piles), an entry with a name but no piles, or a number out
+// of range.
 TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
   struct Case {
     int32_t game;
@@ -173,8 +174,8 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     bool switched;  // chosen in the menu rather than continued
   };
   const Case cases[] = {
-      {577, 1, 0, false}, {0, 1, 0, false},  {577, 0, 0, false},
-      {0, 1, 1, false},   {577, 1, 0, true}, {0, 0, 0, true},
+      {579, 1, 0, false}, {0, 1, 0, false},  {579, 0, 0, false},
+      {0, 1, 1, false},   {579, 1, 0, true}, {0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " dealt " << int(c.dealt)
@@ -311,6 +312,10 @@ TEST_F(GameLogicTest, ToolbarUndoAndRedoRunOverFramesAndAreIgnoredWhileCardsMove
   ASSERT_TRUE(toolbarUndo(*logic));
   EXPECT_FALSE(board->effectsOn);
   EXPECT_FALSE(board->autoPending);
+  // Before its first frame the undo is running though nothing slides yet: a
+  // redo now would run in the same frames.
+  EXPECT_FALSE(toolbarRedo(*logic));
+  EXPECT_FALSE(board->redoRun);
   stepFrame(*logic);
   ASSERT_FALSE(logic->events.empty()) << "the undo slides";
   EXPECT_FALSE(toolbarUndo(*logic));

@@ -91,7 +91,7 @@ TEST(PlayCli, ArgumentErrorsAreUsageErrors) {
   EXPECT_EQ(runCli("play", "").status, 2);
   EXPECT_EQ(runCli("play 47", "").status, 2);
   EXPECT_EQ(runCli("play nosuchgame --seed 1", "").status, 2);
-  CliRun undealable = runCli("play 577 --seed 1", "");
+  CliRun undealable = runCli("play 1 --seed 1", "");  // a name without piles
   EXPECT_EQ(undealable.status, 1);
   EXPECT_EQ(undealable.out, "");
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/table_text.h"
@@ -136,6 +138,53 @@ TEST(Solver, BoundsGiveUnknown) {
   SolveLimits cancelled = statesOnly(1000000);
   cancelled.cancel = &cancel;
   EXPECT_EQ(solveDeal(FREECELL, 14, cancelled).outcome, SolveOutcome::Unknown);
+}
+
+TEST(Solver, ExhaustingADealProvesItLost) {
+  // Golf seed 6 has no win; the depth-first search runs out of tables.
+  const SolveResult r = solveDeal(GOLF, 6, statesOnly(200000));
+  EXPECT_EQ(r.outcome, SolveOutcome::Unsolved);
+  EXPECT_LT(r.states, 200000u);
+  EXPECT_TRUE(r.line.empty());
+  // Bounded below what the proof needs, the same deal stays unknown.
+  EXPECT_EQ(solveDeal(GOLF, 6, statesOnly(r.states / 2)).outcome, SolveOutcome::Unknown);
+}
+
+TEST(Solver, SolvesFromATablePartWayThroughAGame) {
+  const SolveResult whole = solveDeal(KLONDIKE, 6, statesOnly(200000));
+  ASSERT_EQ(whole.outcome, SolveOutcome::Solved);
+  ASSERT_GT(whole.line.size(), 10u);
+  const std::vector<SolverAction> start(whole.line.begin(), whole.line.begin() + 10);
+  SolverTable table(KLONDIKE, 6);
+  for (const SolverAction& a : start) ASSERT_EQ(table.apply(a), SolverTable::Played::Done);
+  const std::string before = tableText(table.board());
+  const SolveResult rest = solve(table, statesOnly(200000));
+  ASSERT_EQ(rest.outcome, SolveOutcome::Solved);
+  EXPECT_EQ(tableText(table.board()), before) << "the table is left as it stood";
+  std::vector<SolverAction> line = start;
+  line.insert(line.end(), rest.line.begin(), rest.line.end());
+  EXPECT_TRUE(lineWins(KLONDIKE, 6, {}, line));
+}
+
+TEST(Solver, ACancelFromAnotherThreadStopsASearchOnABackgroundThread) {
+  // Spider's space is far too large for these bounds: only the cancel ends it.
+  SolverTable table(SPIDER, 1);
+  const std::string before = tableText(table.board());
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  SolveLimits limits = statesOnly(100000000);
+  limits.cancel = &cancel;
+  SolveResult r;
+  std::thread worker([&] {
+    r = solve(table, limits);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done) << "the search ended before the cancel";
+  cancel = true;
+  worker.join();
+  EXPECT_EQ(r.outcome, SolveOutcome::Unknown);
+  EXPECT_EQ(tableText(table.board()), before);
 }
 
 TEST(Solver, NeverTouchesThePlayersStore) {

@@ -140,6 +140,32 @@ TEST_F(GameDataTest, FirstStartCreatesBothFilesWithTheInitialContents) {
   EXPECT_EQ(fs::directory_entry(root_ / "\\hisc.scr.tmp").exists(), false);
 }
 
+TEST_F(GameDataTest, AStoreKeptInMemoryReadsAndWritesNoFile) {
+  AppGameData::Get()->stats[5].played = 7;
+  AppGameData::Get()->SaveData();
+  AppGameData::Release();
+  const Bytes saved = readFile(hisc());
+
+  AppGameData::keepInMemory(true);
+  AppGameData* data = AppGameData::Get();
+  EXPECT_EQ(data->stats[5].played, 0) << "the file was read";
+  EXPECT_EQ(data->lastLoadNote, "");
+  data->stats[5].played = 9;
+  data->SaveData();
+  data->RecordSave();
+  AppGameData::Release();
+  AppGameData::keepInMemory(false);
+  EXPECT_EQ(readFile(hisc()), saved);
+
+  fs::remove(hisc());
+  fs::remove(record());
+  AppGameData::keepInMemory(true);
+  AppGameData::Get()->SaveData();
+  AppGameData::Release();
+  AppGameData::keepInMemory(false);
+  EXPECT_TRUE(fs::is_empty(root_)) << "a file was created";
+}
+
 TEST_F(GameDataTest, ExistingFilesWholeLoadWithoutNote) {
   AppGameData::Get();
   AppGameData::Release();

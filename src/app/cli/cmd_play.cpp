@@ -161,7 +161,7 @@ int cmdPlay(const Args& args) {
   GameSeed gs;
   int code = 0;
   if (!parseGameSeed(args, gs, code)) return code;
-  useScratchStore();
+  useMemoryStore();
   AppGameData* data = AppGameData::Get();
   // The game screen's Replay: the deal of this seed, not counted.
   data->curGame = data->selGame = gs.game;

@@ -15,6 +15,8 @@ int cmdList(const Args&) {
 }
 
 int cmdDeal(const Args& args) {
+  for (const std::string& a : args)
+    if (a == "--winnable") return cmdDealWinnable(args);
   GameSeed gs;
   int code = 0;
   if (!parseGameSeed(args, gs, code)) return code;

@@ -1,9 +1,7 @@
 #include "app/cli/common.h"
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "catalogue/game_type.h"
 #include "engine/table_text.h"
@@ -67,23 +65,12 @@ bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode) {
   return true;
 }
 
-void useScratchStore() {
-  static std::string dir;
-  if (!dir.empty()) return;
-  std::string pattern = (std::filesystem::temp_directory_path() / "tablorum-cli-XXXXXX").string();
-  if (char* made = mkdtemp(pattern.data())) {
-    dir = made;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-  }
-  AppGameData::setWritableDirectory(dir.empty() ? std::filesystem::temp_directory_path().string()
-                                                : dir);
+void useMemoryStore() {
+  AppGameData::keepInMemory(true);
 }
 
 std::unique_ptr<Board> dealtBoard(const GameSeed& gs) {
-  useScratchStore();
+  useMemoryStore();
   AppGameData* data = AppGameData::Get();
   data->curGame = gs.game;
   data->selGame = gs.game;

@@ -29,9 +29,9 @@ struct GameSeed {
 };
 bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode);
 
-// Points the data store at a private scratch directory so that the tool never
-// touches the player's saved game.
-void useScratchStore();
+// Keeps the data store in memory: the tool never touches the player's saved
+// game, and costs no file and no fsync.
+void useMemoryStore();
 
 // A board for the game, dealt from the seed exactly as given.
 std::unique_ptr<Board> dealtBoard(const GameSeed& gs);
@@ -46,5 +46,8 @@ int cmdDeal(const Args& args);
 int cmdMoves(const Args& args);
 int cmdPlay(const Args& args);
 int cmdSolve(const Args& args);
+// deal GAME --winnable --seed N: the first seed from N the solver wins.
+int cmdDealWinnable(const Args& args);
 int cmdSurvey(const Args& args);
+int cmdRules(const Args& args);
 int cmdShow(const Args& args);

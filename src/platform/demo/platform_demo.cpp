@@ -40,7 +40,7 @@ bool writeGlow(const std::string& path, int size) {
 // A button that grows while pressed, through the overridable select / unselect.
 class GrowingItem : public MenuItemSprite {
  public:
-  static Ref<GrowingItem> create(Node* image) {
+  static Ref<GrowingItem> create(const Ref<Node>& image) {
     Ref<GrowingItem> item(new GrowingItem);
     item->initWithImages(image, nullptr, nullptr, [](MenuItem*) {});
     return item;
