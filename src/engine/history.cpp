@@ -86,10 +86,9 @@ bool Board::undo1() {
 }
 
 void Board::undoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (undo1()) {
   }
-  --notdraw;
 }
 
 bool Board::redo1() {
@@ -126,10 +125,9 @@ bool Board::redo1() {
 }
 
 void Board::redoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (redo1()) {
   }
-  --notdraw;
 }
 
 void Board::undo2() {
@@ -256,7 +254,7 @@ ReplayReport Board::replaySavedMoves() {
 
   // Every record is carried out in turn on the table its predecessors leave;
   // the first that cannot be ends the log.
-  ++notdraw;
+  NoDrawing quiet;
   g.logLen = len;
   g.logPos = 0;
   g.redoEnd = len;
@@ -310,7 +308,6 @@ ReplayReport Board::replaySavedMoves() {
     target = lastStop;
   }
   while (g.logPos > target) undoRecord();
-  --notdraw;
 
   if (report.logCut && target == kept) {
     moves = kept > 0 ? plusOne(g.moveLog[kept - 1].moveNo) : 0;

@@ -17,6 +17,9 @@ class BGameApp {
   // The process-wide instance; the first call creates the logic and its board.
   static BGameApp* Get();
   static void Release();
+  // Whether the instance exists, without making it (for owners that may
+  // outlive it).
+  static bool Exists() { return instance_ != nullptr; }
   BGameLogic* GetLogic() { return logic; }
 
   BGameLogic* logic = nullptr;

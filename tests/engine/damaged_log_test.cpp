@@ -193,7 +193,8 @@ TEST_F(DamagedLogTest, TheRedoablePartIsCheckedAndKept) {
 // back at the next resume.
 TEST_F(DamagedLogTest, AnAnimatedRedoThatCarriesNothingOutChangesNothing) {
   auto b = dealBoard(game(ADD_UP_TENS), 1, ADD_UP_TENS);
-  for (int n = 0; n < 2; ++n) {
+  std::mt19937 rng(1);
+  for (int n = 0; n < 3; ++n) {
     std::array<int, 3> m{};
     bool found = false;
     for (int s = 0; s < b->cellCount() && !found; ++s)

@@ -44,16 +44,20 @@ constexpr BGAMETYPE montanaGame(const MontanaSpec& p) {
   const bool twoLines = p.row > 7;
   const int firstLine = twoLines ? 6 : p.row - 1;      // places after the first on line one
   const int secondLine = twoLines ? p.row - 7 : 0;     // places on line two
+  auto lineY = [&](int k) { return (cH + 6) + k * (twoLines ? 2 : 1) * lineStep; };
+  // The rows' first places come first, so that their deal (the Aces of
+  // Montana III) is made before any other place takes a card.
   for (int k = 0; k < 4; ++k) {
-    const float y = (cH + 6) + k * (twoLines ? 2 : 1) * lineStep;
-    // The row's first place.
     Group first = tableau(1);
-    first.at(geo.x(1), geo.y(y)).deal(1).rule(rank(p.low) | Move::single).fullSize(1);
+    first.at(geo.x(1), geo.y(lineY(k))).deal(1).rule(rank(p.low) | Move::single).fullSize(1);
     if (p.lowDealt) first.dealRule(rank(p.low)).outRule(Rank::no | Move::single);
     else first.outRule(Move::single);
     g.add(first);
-    // The rest of line one, then line two; one place of the row is a gap.
-    const int rest = p.row - 1;
+  }
+  // The rest of line one, linked to the place on its left, then line two,
+  // linked to the place before it; one place of the row is a gap.
+  for (int k = 0; k < 4; ++k) {
+    const float y = lineY(k);
     const int onFirst = p.lowDealt ? firstLine - 1 : (twoLines ? firstLine : firstLine - 1);
     g.add(tableau(firstLine)
               .at(geo.x(1 + colStep), geo.y(y))
@@ -63,7 +67,7 @@ constexpr BGAMETYPE montanaGame(const MontanaSpec& p) {
               .rule(place)
               .outRule(Move::single)
               .linkRule(follows)
-              .link(-1)
+              .link(LINK_LEFT)
               .fullSize(1));
     if (secondLine)
       g.add(tableau(secondLine)
@@ -75,7 +79,6 @@ constexpr BGAMETYPE montanaGame(const MontanaSpec& p) {
                 .linkRule(follows)
                 .link(-1)
                 .fullSize(1));
-    (void)rest;
   }
   g.add(stockPile()
             .at(1000, 0)
@@ -96,7 +99,7 @@ constexpr BOARDTYPE describeMontana(const MontanaSpec& p, const BGAMETYPE& r, in
       r, Look{geo.scale, geo.height, 36, 18, false}, "Montana", 4, 2, odds, objective,
       draft::Notes{}
           .on(0, "Each row of the game runs over two lines of the table, read left to right.")
-          .on(1, "A card may go into a gap only when it is one rank higher, in the same suit, "
+          .on(4, "A card may go into a gap only when it is one rank higher, in the same suit, "
                  "than the card before the gap."));
 }
 
