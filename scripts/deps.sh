@@ -9,9 +9,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-dejavu-core
+  xvfb xauth
 )
-if [ "${1:-}" = "--play" ]; then
-  packages+=(xvfb)
+# make fuzz only: the compiler and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

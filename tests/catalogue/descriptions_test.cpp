@@ -66,10 +66,11 @@ TEST(Descriptions, UndescribedSlotsAreAllZero) {
   static const BOARDTYPE zero{};
   for (int i = DESCRIBED_GAMES; i < CATALOGUE_SLOTS; ++i)
     ASSERT_EQ(std::memcmp(&BoardType[i], &zero, sizeof zero), 0) << i;
-  // The last two game types can be found but have no description.
-  EXPECT_STREQ(BoardType[577].name, "");
-  EXPECT_STREQ(BoardType[578].name, "");
-  EXPECT_STREQ(BGameType[578].name, "Demon Fan");
+  // The last two game types have descriptions too, so that no playable game
+  // lacks its rules text.
+  EXPECT_STREQ(BoardType[577].name, "Blind Patience 1");
+  EXPECT_STREQ(BoardType[578].name, "Demon Fan");
+  EXPECT_STREQ(BoardType[579].name, "");
 }
 
 // No described game is ever laid out with degenerate cards or steps, and
@@ -175,7 +176,7 @@ TEST(Descriptions, WrittenRatingsInRange) {
     EXPECT_GE(d.odds, 1);
     EXPECT_LE(d.odds, 6);
     EXPECT_EQ(d.decks, BGameType[i].decks);
-    EXPECT_TRUE(d.redeal <= 3 || d.redeal == 9);
+    EXPECT_TRUE(d.redeal >= 0 && d.redeal <= 9);
     EXPECT_GT(std::strlen(d.type), 0u);
     EXPECT_GT(std::strlen(d.objective), 0u);
     EXPECT_LE(std::strlen(d.objective), 162u);
@@ -247,7 +248,8 @@ TEST(Descriptions, RulesHeadingsCountEachKind) {
 // The table of every written game fits the 320-unit-wide screen: every pile
 // lies inside it, no pile's dealt cards run over another pile, and a pile
 // fanned sideways stays inside even when it holds every card of the game.
-// Piles of a pyramid or of peaks overlap the row above by design.
+// Piles of a pyramid, of peaks or of rows of one and two cards overlap the
+// row above by design.
 TEST(Descriptions, WrittenTablesFit) {
   for (int i : WRITTEN) {
     const BOARDTYPE& d = BoardType[i];
@@ -271,8 +273,17 @@ TEST(Descriptions, WrittenTablesFit) {
         if (a == b) continue;
         bool covering = piles[a].group == piles[b].group && piles[a].row != piles[b].row &&
                         (t.group[piles[a].group].dealMode == DEAL_PYRAMID ||
-                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS);
-        if (covering) continue;
+                         t.group[piles[a].group].dealMode == DEAL_THREE_PEAKS ||
+                         t.group[piles[a].group].dealMode == DEAL_ALTERNATING_ROWS);
+        // A pile covering another by its cover fields lies over it by design.
+        auto covers = [&](size_t under, size_t over) {
+          const BGAMEGROUP& g = t.group[piles[under].group];
+          for (int c : {g.cover1, g.cover2})
+            if (c != 0 && c < 256 && static_cast<int>(under) + c == static_cast<int>(over))
+              return true;
+          return false;
+        };
+        if (covering || covers(a, b) || covers(b, a)) continue;
         EXPECT_FALSE(areas[a].fan.overlaps(areas[b].first))
             << "pile " << a << " runs over pile " << b;
       }

@@ -184,12 +184,12 @@ TEST_F(AutoplayTest, SafeSourcesWaitWhileACardCouldStillBeBuiltOnThem) {
   EXPECT_TRUE(b->autoBase(&b->cell(4)));
 }
 
-// Add Up Tens: 0-1 foundations, 2-17 reserves, 18 the stock that fills them.
+// Add Up Tens: 0 the pairs, 1-9 reserves, 10 the stock that fills them.
 TEST_F(AutoplayTest, StockRefillsAnEmptiedReserveWithinTheMoveThatEmptiedIt) {
   QueueHost host;
   auto b = dealBoard(game(7), 1, 7);
   b->host = &host;
-  const Card top = b->cell(18).top();
+  const Card top = b->cell(10).top();
   setPile(*b, 5, "");
   b->moves = 3;
   b->autoPlay0(0);

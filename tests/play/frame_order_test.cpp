@@ -9,25 +9,25 @@ int marked(const Board& b) {
   return n;
 }
 
-// Add Up Tens: 0 the pairs, 1 the tens, 2-17 reserves, 18 the stock that
+// Thirteens: 0 the pairs, 1 the Kings, 2-11 reserves, 12 the stock that
 // refills every emptied reserve.
 TEST_F(PlayTest, AutomaticPlayOffStopsFoundationPlayButNotFilling) {
-  startReplay(7, 3);
+  startReplay(507, 3);
   data->autoPlayOff = 1;
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 2 r : TH\npile 3 r : \n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 2 reserve : KH\npile 3 reserve : \n", &error)) << error;
   board->autoPending = true;
   board->moves = 3;
   const int moves = board->moves;
   idle();
   EXPECT_EQ(board->cell(3).len, 1) << "the emptied reserve is refilled";
   EXPECT_EQ(board->moves, moves) << "as part of the move that emptied it";
-  EXPECT_EQ(pileText(*board, 2), "TH");
-  EXPECT_EQ(board->cell(1).len, 0) << "the ten stays where it is";
+  EXPECT_EQ(pileText(*board, 2), "KH");
+  EXPECT_EQ(board->cell(1).len, 0) << "the King stays where it is";
   data->autoPlayOff = 0;
   board->autoPending = true;
   idle();
-  EXPECT_EQ(pileText(*board, 1).rfind("TH", 0), 0u) << "the first ten in pile order goes first";
+  EXPECT_EQ(pileText(*board, 1).rfind("KH", 0), 0u) << "the first King in pile order goes first";
   EXPECT_EQ(board->cell(2).len, 1) << "and its place is refilled";
 }
 

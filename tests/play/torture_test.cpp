@@ -113,8 +113,8 @@ void TortureTest::act() {
                                           << history();
   } else {
     // A finger anywhere on the table, carried anywhere.
-    const float x1 = uniform(330), y1 = uniform(height + 10);
-    const float x2 = uniform(330), y2 = uniform(height + 10);
+    const float x1 = uniform(330), y1 = uniform(tableLayout.height + 10);
+    const float x2 = uniform(330), y2 = uniform(tableLayout.height + 10);
     std::ostringstream s;
     s << "finger " << x1 << "," << y1 << " -> " << x2 << "," << y2;
     note(s.str());

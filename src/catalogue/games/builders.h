@@ -14,7 +14,7 @@ constexpr int slot(int k, int n) {
 }
 
 // The card scale that lets n piles stand side by side without touching.
-constexpr float scaleFor(int n) {
+constexpr float builderScale(int n) {
   return n <= 7    ? 0.54f
          : n == 8  ? 0.47f
          : n == 9  ? 0.42f
@@ -28,7 +28,7 @@ constexpr float scaleFor(int n) {
 // by 3 units, on a table `height` high with n places a row.
 constexpr int rowAt(int k, int n, float height) {
   if (k <= 0) return 0;
-  float cardH = 112 * scaleFor(n);
+  float cardH = 112 * builderScale(n);
   return static_cast<int>((cardH + 3) * static_cast<float>(k) * 1000 / (height - cardH)) + 1;
 }
 
@@ -96,7 +96,7 @@ constexpr Group stockToColumns(int a, int n, int y = 0, int32_t code = STOCK_ONE
 }
 
 // The redeal rating of a record: its stock's redeals, 9 for unlimited.
-constexpr int redealRating(const BGAMETYPE& t) {
+constexpr int builderRedealRating(const BGAMETYPE& t) {
   for (int i = 0; i < t.groupCount; ++i) {
     const BGAMEGROUP& g = t.group[i];
     if (g.kind != KIND_STOCK) continue;
@@ -112,8 +112,8 @@ constexpr int redealRating(const BGAMETYPE& t) {
 constexpr Description looks(const BGAMETYPE& t, int n, float height, int skill, int level, int odds,
                             float dy = 32) {
   Description d(t.name);
-  d.cards(scaleFor(n)).steps(dy, 18).hiddenSteps(12, 6).height(height).hintMainOnly();
-  d.ratings(skill, level, odds, t.decks, redealRating(t));
+  d.cards(builderScale(n)).steps(dy, 18).hiddenSteps(12, 6).height(height).hintMainOnly();
+  d.ratings(skill, level, odds, t.decks, builderRedealRating(t));
   return d;
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
+#include "catalogue/games/rules_draft.h"
 
 namespace games {
 
@@ -124,5 +125,385 @@ inline constexpr BOARDTYPE triPeaksDescription =
             " -Deals one card at a time onto the Foundation.\n"
             " -No redeal.")
         .record();
+
+// ---------------------------------------------------------------------------
+// The Golf family from one template: the table's free cards go to one or
+// more foundations built a rank up or down regardless of suit; free cells
+// hold cards for the foundations only; the stock turns its cards straight
+// onto the foundation, onto a waste, or deals a card onto each column.
+
+enum GolfStock : int32_t { GS_NONE, GS_FOUNDATION, GS_WASTE, GS_COLUMNS };
+
+struct GolfSpec {
+  const char* name;
+  int32_t decks = 1;
+  int32_t ranks = 0x1FFF;
+  int32_t piles = 7;
+  int32_t rows = 1;  // rows the columns stand in
+  int32_t dealt = 35;
+  int32_t dealMode = DEAL_EVEN;
+  int32_t pyramidRows = 0;  // a pyramid of this many rows instead of columns
+  int32_t trees = 0;        // trees of seven cards in rows of 1, 2, 1, 2, 1 instead of columns
+  int32_t fanCards = 5;
+  Rule columnRule = takesNothing;
+  int32_t foundations = 1;
+  Rule foundationRule = Rank::any | Seq::upOrDown | Move::single;
+  int32_t foundationDealt = 1;  // cards dealt to the foundations at the start
+  Rule firstCard = Rule();      // what the first of them must be
+  bool bySuit = false;          // one foundation of each suit, each dealt a card of it
+  int32_t cells = 0;
+  GolfStock stock = GS_FOUNDATION;
+  int32_t redeals = 0;
+  bool stripRows = false;  // the columns are rows fanned to the right
+};
+
+constexpr int golfCols(const GolfSpec& p) {
+  if (p.pyramidRows) return p.pyramidRows;
+  if (p.trees) return p.trees * 2;
+  if (p.stripRows) return 6;
+  return (p.piles + p.rows - 1) / p.rows;
+}
+
+constexpr float golfScale(const GolfSpec& p) {
+  const int c = golfCols(p);
+  return scaleFor(c < 6 ? 6 : c, 0.5f);
+}
+
+constexpr bool golfTopRow(const GolfSpec& p) {
+  return p.cells > 0 || (p.stock != GS_NONE && p.foundations > 1) || p.stock == GS_WASTE;
+}
+
+// Heights of the table's bands: the top row, the columns, the foundations.
+constexpr float golfColumnsHeight(const GolfSpec& p, float cH) {
+  if (p.pyramidRows) return cH + (p.pyramidRows - 1) * cH / 2;
+  if (p.trees) return cH + 4 * cH / 2;
+  if (p.stripRows) return p.piles * (cH + 4);
+  if (p.piles == 0) return 0;
+  return p.rows * (cH + (p.fanCards - 1) * 36 * cH / 112 + 5) - 5;
+}
+
+constexpr Geometry golfGeometry(const GolfSpec& p) {
+  const float s = golfScale(p), cH = 112 * s;
+  float h = (golfTopRow(p) ? cH + 6 : 0) + golfColumnsHeight(p, cH) + 8 + cH;
+  if (h < 200) h = 200;
+  return Geometry{s, h};
+}
+
+constexpr BGAMETYPE golfGame(const GolfSpec& p) {
+  const Geometry geo = golfGeometry(p);
+  const float cW = geo.cardW(), cH = geo.cardH();
+  const float top = golfTopRow(p) ? cH + 6 : 0;
+  const float bottom = geo.height - cH;
+  Game g = game(p.name);
+  g.decks(p.decks).ranks(p.ranks).noAutoPlay().unread(1, 1, 0, 1);
+  const int total = p.decks * 4 * bitCount(p.ranks);
+  // The foundations, in the bottom row: one fanned to the right across the
+  // table, or several side by side.
+  const bool stockBottom = p.stock != GS_NONE && !golfTopRow(p);
+  const float room = 320 - cW - 2 - (stockBottom ? cW + 6 : 0);
+  if (p.foundations == 1) {
+    int percent = static_cast<int>(room * 8200 / (18 * cW * (total - 1)));
+    if (percent > 60) percent = 60;
+    Group f = foundations(1);
+    f.at(0, 1000).deal(p.foundationDealt).rule(p.foundationRule).fan(FAN_RIGHT, percent);
+    if (p.firstCard.v) f.dealRule(p.firstCard);
+    g.add(f);
+  } else if (p.bySuit) {
+    g.add(foundations(p.foundations)
+              .at(0, 1000)
+              .span(geo.xSpan(p.foundations, cW + 6), 0)
+              .deal(p.foundationDealt)
+              .dealRule(Color::byPlaceHDCS)
+              .rule(p.foundationRule));
+  } else {
+    for (int i = 0; i < p.foundations && i < 4; ++i) {
+      Group f = foundations(1);
+      f.at(geo.x(1 + i * (cW + 6)), 1000).rule(p.foundationRule);
+      if (p.firstCard.v && i < p.foundationDealt) {
+        f.deal(1).dealRule(Rule(i == 0 ? p.firstCard.v : (Rank::K | Color::hearts).v));
+      }
+      g.add(f);
+    }
+    if (p.foundations > 4)
+      g.add(foundations(p.foundations - 4)
+                .at(geo.x(1 + 4 * (cW + 6)), 1000)
+                .span(geo.xSpan(p.foundations - 4, cW + 6), 0)
+                .rule(p.foundationRule));
+  }
+  if (p.cells)
+    g.add(cells(p.cells)
+              .at(0, 0)
+              .span(geo.xSpan(p.cells, cW + 4), 0)
+              .rule(Seq::no | Move::single)
+              .outRule(Only::foundation | Move::single));
+  // The columns.
+  const Rule out = Only::foundation | Only::cell | Move::single;
+  const Rule columnOut = p.cells ? out : (p.stock == GS_WASTE ? Only::foundation | Move::single
+                                                               : Only::foundation | Move::single);
+  if (p.pyramidRows) {
+    g.add(tableau(p.pyramidRows * (p.pyramidRows + 1) / 2)
+              .rows(p.pyramidRows)
+              .at(0, geo.y(top))
+              .span(1000, geo.ySpan(p.pyramidRows, cH / 2))
+              .deal(p.dealt)
+              .dealMode(DEAL_PYRAMID)
+              .rule(takesNothing)
+              .outRule(columnOut));
+  } else if (p.trees) {
+    const float treeStep = (320 - cW - 2) / (p.trees * 2 - 1);
+    for (int i = 0; i < p.trees; ++i)
+      g.add(tableau(7)
+                .rows(5)
+                .at(geo.x(1 + 2 * i * treeStep), geo.y(top))
+                .span(geo.xSpan(2, treeStep), geo.ySpan(5, cH / 2))
+                .deal(7)
+                .dealMode(DEAL_ALTERNATING_ROWS)
+                .rule(takesNothing)
+                .outRule(columnOut));
+  } else if (p.stripRows) {
+    g.add(tableau(p.piles)
+              .rows(p.piles)
+              .at(0, geo.y(top))
+              .span(0, geo.ySpan(p.piles, cH + 4))
+              .deal(p.dealt)
+              .fan(FAN_RIGHT)
+              .fullSize(p.fanCards)
+              .rule(p.columnRule)
+              .outRule(columnOut));
+  } else if (p.piles) {
+    const float colStep = (320 - cW - 2) / (golfCols(p) > 1 ? golfCols(p) - 1 : 1);
+    g.add(tableau(p.piles)
+              .rows(p.rows)
+              .at(0, geo.y(top))
+              .span(geo.xSpan(golfCols(p), colStep),
+                    geo.ySpan(p.rows, cH + (p.fanCards - 1) * 36 * cH / 112 + 5))
+              .deal(p.dealt)
+              .dealMode(p.dealMode)
+              .fan(FAN_DOWN)
+              .rule(p.columnRule)
+              .outRule(ruleSeq(p.columnRule.v) != 1 ? Move::single : columnOut));
+  }
+  // The stock.
+  if (p.stock != GS_NONE) {
+    Group st = stockPile();
+    st.at(1000, golfTopRow(p) ? 0 : 1000)
+        .dealRest()
+        .rule(takesNothing)
+        .hidden(HIDE_ALL)
+        .hiddenTop(TOP_STAYS_DOWN)
+        .redeals(p.redeals);
+    if (p.stock == GS_FOUNDATION)
+      st.outRule(Only::foundation | Move::single).stock(stockDeals(1));
+    else if (p.stock == GS_WASTE)
+      st.outRule(Move::single).stock(stockDeals(1));
+    else
+      st.outRule(Only::tableau | Move::single).stock(stockDeals(p.piles));
+    g.add(st);
+    if (p.stock == GS_WASTE)
+      g.add(wastePile()
+                .at(geo.x(320 - 2 * (cW + 4) - 1), 0)
+                .rule(Only::stock | Move::single)
+                .outRule(Only::foundation | Move::single));
+  }
+  (void)bottom;
+  return g.record();
+}
+
+constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skill, int level,
+                                    int odds, const char* objective,
+                                    const draft::Notes& notes = draft::Notes{}) {
+  const Geometry geo = golfGeometry(p);
+  return describeGame(r, Look{geo.scale, geo.height, 36, 18, true}, "Golf", skill, level, odds,
+                      objective, notes);
+}
+
+inline constexpr const char* toTheFoundation = "To move all the cards to the Foundation.";
+inline constexpr const char* toTheFoundations = "To move all the cards to the Foundations.";
+
+// Ace in the Hole: Golf with an Ace on the foundation, King and Ace
+// neighbours, and a free cell.
+inline constexpr GolfSpec aceInTheHoleSpec{
+    .name = "Ace in the Hole",
+    .foundationRule = Rank::A | Seq::upOrDown | Seq::wrap | Move::single,
+    .cells = 1};
+inline constexpr BGAMETYPE aceInTheHole = golfGame(aceInTheHoleSpec);
+inline constexpr BOARDTYPE aceInTheHoleDescription =
+    describeGolf(aceInTheHoleSpec, aceInTheHole, 3, 2, 4, toTheFoundation);
+
+// All In A Row: thirteen columns of four and no stock; any card starts the
+// foundation, King and Ace neighbours.
+inline constexpr GolfSpec allInARowSpec{
+    .name = "All In A Row", .piles = 13, .rows = 2, .dealt = 52, .fanCards = 4,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
+    .foundationDealt = 0, .stock = GS_NONE};
+inline constexpr BGAMETYPE allInARow = golfGame(allInARowSpec);
+inline constexpr BOARDTYPE allInARowDescription =
+    describeGolf(allInARowSpec, allInARow, 4, 2, 4, toTheFoundation);
+
+// Ants: four foundations, one of each suit, each dealt a card; four piles
+// the stock deals onto.
+inline constexpr GolfSpec antsSpec{
+    .name = "Ants", .piles = 4, .dealt = 4, .fanCards = 12, .foundations = 4,
+    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .foundationDealt = 4,
+    .bySuit = true, .stock = GS_COLUMNS};
+inline constexpr BGAMETYPE ants = golfGame(antsSpec);
+inline constexpr BOARDTYPE antsDescription = describeGolf(antsSpec, ants, 2, 1, 3, toTheFoundations);
+
+// Ants II: Ants with two redeals, the piles gathered in order.
+inline constexpr GolfSpec antsIISpec{
+    .name = "Ants II", .piles = 4, .dealt = 4, .fanCards = 12, .foundations = 4,
+    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .foundationDealt = 4,
+    .bySuit = true, .stock = GS_COLUMNS, .redeals = 2};
+inline constexpr BGAMETYPE antsII = golfGame(antsIISpec);
+inline constexpr BOARDTYPE antsIIDescription =
+    describeGolf(antsIISpec, antsII, 2, 1, 4, toTheFoundations);
+
+// Avanti: Golf built upwards only, an Ace following a King, with a free cell.
+inline constexpr GolfSpec avantiSpec{
+    .name = "Avanti", .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
+    .cells = 1};
+inline constexpr BGAMETYPE avanti = golfGame(avantiSpec);
+inline constexpr BOARDTYPE avantiDescription =
+    describeGolf(avantiSpec, avanti, 3, 2, 2, toTheFoundation);
+
+// Black Hole: seventeen fans of three around the Ace of Spades; no stock.
+inline constexpr GolfSpec blackHoleSpec{
+    .name = "Black Hole", .piles = 17, .rows = 2, .dealt = 51, .fanCards = 3,
+    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .firstCard = Rank::A | Color::spades,
+    .stock = GS_NONE};
+inline constexpr BGAMETYPE blackHole = golfGame(blackHoleSpec);
+inline constexpr BOARDTYPE blackHoleDescription =
+    describeGolf(blackHoleSpec, blackHole, 5, 2, 4, toTheFoundation);
+
+// Black Holes: two decks in seventeen fans of six, two foundations started
+// by the Ace of Spades and the King of Hearts.
+inline constexpr GolfSpec blackHolesSpec{
+    .name = "Black Holes", .decks = 2, .piles = 17, .rows = 2, .dealt = 102, .fanCards = 6,
+    .foundations = 2, .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+    .foundationDealt = 2, .firstCard = Rank::A | Color::spades, .stock = GS_NONE};
+inline constexpr BGAMETYPE blackHoles = golfGame(blackHolesSpec);
+inline constexpr BOARDTYPE blackHolesDescription =
+    describeGolf(blackHolesSpec, blackHoles, 5, 2, 4, toTheFoundations);
+
+// Dolphin: eight columns, four free cells; the foundation, started by any
+// card, builds up regardless of suit, an Ace following a King.
+inline constexpr GolfSpec dolphinSpec{
+    .name = "Dolphin", .piles = 8, .dealt = 52, .fanCards = 7,
+    .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
+    .foundationDealt = 0, .cells = 4, .stock = GS_NONE};
+inline constexpr BGAMETYPE dolphin = golfGame(dolphinSpec);
+inline constexpr BOARDTYPE dolphinDescription =
+    describeGolf(dolphinSpec, dolphin, 4, 2, 3, toTheFoundation);
+
+// Double Dolphin: Dolphin with two decks, ten columns and five free cells.
+inline constexpr GolfSpec doubleDolphinSpec{
+    .name = "Double Dolphin", .decks = 2, .piles = 10, .dealt = 104, .fanCards = 11,
+    .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
+    .foundationDealt = 0, .cells = 5, .stock = GS_NONE};
+inline constexpr BGAMETYPE doubleDolphin = golfGame(doubleDolphinSpec);
+inline constexpr BOARDTYPE doubleDolphinDescription =
+    describeGolf(doubleDolphinSpec, doubleDolphin, 4, 2, 3, toTheFoundation);
+
+// Double Golf: two decks, nine columns of seven.
+inline constexpr GolfSpec doubleGolfSpec{.name = "Double Golf", .decks = 2, .piles = 9,
+                                         .dealt = 63, .fanCards = 7};
+inline constexpr BGAMETYPE doubleGolf = golfGame(doubleGolfSpec);
+inline constexpr BOARDTYPE doubleGolfDescription =
+    describeGolf(doubleGolfSpec, doubleGolf, 3, 2, 2, toTheFoundation);
+
+// Fairway: Golf on eight columns of five, King and Ace neighbours.
+inline constexpr GolfSpec fairwaySpec{
+    .name = "Fairway", .piles = 8, .dealt = 40,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+inline constexpr BGAMETYPE fairway = golfGame(fairwaySpec);
+inline constexpr BOARDTYPE fairwayDescription =
+    describeGolf(fairwaySpec, fairway, 3, 2, 3, toTheFoundation);
+
+// Four Leaf Clovers: thirteen columns of four built up or down regardless of
+// suit; the foundation builds up from the Ace four times round.
+inline constexpr GolfSpec fourLeafCloversSpec{
+    .name = "Four Leaf Clovers", .piles = 13, .rows = 2, .dealt = 52, .fanCards = 4,
+    .columnRule = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
+    .foundationRule = Rank::A | Seq::ascending | Seq::wrap | Move::single,
+    .foundationDealt = 0, .stock = GS_NONE};
+inline constexpr BGAMETYPE fourLeafClovers = golfGame(fourLeafCloversSpec);
+inline constexpr BOARDTYPE fourLeafCloversDescription =
+    describeGolf(fourLeafCloversSpec, fourLeafClovers, 4, 2, 4, toTheFoundation);
+
+// Golf Relaxed: Golf with King and Ace neighbours.
+inline constexpr GolfSpec golfRelaxedSpec{
+    .name = "Golf Relaxed",
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+inline constexpr BGAMETYPE golfRelaxed = golfGame(golfRelaxedSpec);
+inline constexpr BOARDTYPE golfRelaxedDescription =
+    describeGolf(golfRelaxedSpec, golfRelaxed, 3, 1, 3, toTheFoundation);
+
+// Golf In The Trees: four trees of seven cards, each covered by the cards
+// of the row below.
+inline constexpr GolfSpec golfInTheTreesSpec{.name = "Golf In The Trees", .piles = 0,
+                                             .dealt = 0, .trees = 4};
+inline constexpr BGAMETYPE golfInTheTrees = golfGame(golfInTheTreesSpec);
+inline constexpr BOARDTYPE golfInTheTreesDescription =
+    describeGolf(golfInTheTreesSpec, golfInTheTrees, 3, 2, 3, toTheFoundation);
+
+// Links: Golf with a free cell.
+inline constexpr GolfSpec linksSpec{.name = "Links", .cells = 1};
+inline constexpr BGAMETYPE links = golfGame(linksSpec);
+inline constexpr BOARDTYPE linksDescription =
+    describeGolf(linksSpec, links, 3, 2, 3, toTheFoundation);
+
+// Pyramid Golf: a pyramid of 28 cards played as Golf, King and Ace neighbours.
+inline constexpr GolfSpec pyramidGolfSpec{
+    .name = "Pyramid Golf", .piles = 0, .dealt = 28, .pyramidRows = 7,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+inline constexpr BGAMETYPE pyramidGolf = golfGame(pyramidGolfSpec);
+inline constexpr BOARDTYPE pyramidGolfDescription =
+    describeGolf(pyramidGolfSpec, pyramidGolf, 3, 2, 3, toTheFoundation);
+
+// Robert: no table at all: the stock turns onto a waste whose top card goes
+// to the foundation; two redeals.
+inline constexpr GolfSpec robertSpec{
+    .name = "Robert", .piles = 0, .dealt = 0,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single, .stock = GS_WASTE,
+    .redeals = 2};
+inline constexpr BGAMETYPE robert = golfGame(robertSpec);
+inline constexpr BOARDTYPE robertDescription =
+    describeGolf(robertSpec, robert, 1, 1, 2, toTheFoundation);
+
+// Short Impatience: Golf Relaxed on the 32-card deck, five columns of four.
+inline constexpr GolfSpec shortImpatienceSpec{
+    .name = "Short Impatience", .ranks = 0x1FC1, .piles = 5, .dealt = 20, .fanCards = 4,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+inline constexpr BGAMETYPE shortImpatience = golfGame(shortImpatienceSpec);
+inline constexpr BOARDTYPE shortImpatienceDescription =
+    describeGolf(shortImpatienceSpec, shortImpatience, 2, 1, 3, toTheFoundation);
+
+// Strip: four rows of thirteen; six foundations, any card starting each,
+// built up or down regardless of suit.
+inline constexpr GolfSpec stripSpec{
+    .name = "Strip", .piles = 4, .dealt = 52, .fanCards = 13, .foundations = 6,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
+    .foundationDealt = 0, .stock = GS_NONE, .stripRows = true};
+inline constexpr BGAMETYPE strip = golfGame(stripSpec);
+inline constexpr BOARDTYPE stripDescription =
+    describeGolf(stripSpec, strip, 4, 2, 4, toTheFoundations);
+
+// Termites: Ants on six piles.
+inline constexpr GolfSpec termitesSpec{
+    .name = "Termites", .piles = 6, .dealt = 6, .fanCards = 8, .foundations = 4,
+    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .foundationDealt = 4,
+    .bySuit = true, .stock = GS_COLUMNS};
+inline constexpr BGAMETYPE termites = golfGame(termitesSpec);
+inline constexpr BOARDTYPE termitesDescription =
+    describeGolf(termitesSpec, termites, 2, 1, 4, toTheFoundations);
+
+// Wolfpack: Strip's game dealt in four columns of thirteen.
+inline constexpr GolfSpec wolfpackSpec{
+    .name = "Wolfpack", .piles = 4, .dealt = 52, .fanCards = 13, .foundations = 6,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
+    .foundationDealt = 0, .stock = GS_NONE};
+inline constexpr BGAMETYPE wolfpack = golfGame(wolfpackSpec);
+inline constexpr BOARDTYPE wolfpackDescription =
+    describeGolf(wolfpackSpec, wolfpack, 4, 2, 4, toTheFoundations);
 
 }  // namespace games

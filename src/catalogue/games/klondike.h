@@ -586,7 +586,7 @@ constexpr int albertPlaces(const Albert& a) {
   return n > perRow ? n : perRow;
 }
 constexpr float albertHeight(const Albert& a) {
-  float cardH = 112 * scaleFor(albertPlaces(a));
+  float cardH = 112 * builderScale(albertPlaces(a));
   float need = (cardH + 3) * static_cast<float>(a.reserveRows + 2);
   return need > 240 ? static_cast<float>(static_cast<int>(need / 10) * 10 + 20) : 250;
 }
