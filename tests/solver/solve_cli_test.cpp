@@ -124,7 +124,7 @@ TEST(SolveCli, BadArgumentsAreUsageErrors) {
     EXPECT_EQ(r.err.rfind("tablorum-cli: ", 0), 0u) << args << ": " << r.err;
   }
   // A game without piles, or without a description, cannot be played.
-  for (const char* args : {"solve 1 --seed 1", "solve 577 --seed 1", "survey 1 --seeds 1-2"}) {
+  for (const char* args : {"solve 578 --seed 1", "solve 577 --seed 1", "survey 578 --seeds 1-2"}) {
     CliRun r = runCli(args, "");
     EXPECT_EQ(r.status, 1) << args;
     EXPECT_EQ(r.out, "") << args;
