@@ -604,6 +604,8 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 574 */ games::yukon1SuitDescription,
     /* 575 */ games::yukonFreecellDescription,
     /* 576 */ games::zodiacDescription,
+    /* 577 */ games::blindPatience1.text,
+    /* 578 */ games::demonFan.text,
     // 579 .. 1023: no description, all zero.
 };
 // clang-format on
