@@ -124,6 +124,11 @@ class Board {
   // rule word `w` (an empty base tests rank and colour, a face-down top its
   // hidden-top rule, a card the sequence and suit).
   bool firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c, const Tcell* linked) const;
+  // A pile that covers `pile` holds cards: nothing leaves or lands on it.
+  bool covered(int pile) const;
+  // In a pair game, the top card of `s` (at `from`) pairs off with the top
+  // card of `d`, whatever the piles' building rules.
+  bool pairsOff(const Tcell& s, int from, const Tcell& d) const;
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;

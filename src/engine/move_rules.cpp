@@ -54,6 +54,21 @@ bool Board::firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c,
   return seqTest(w, t, c, linked) && suitTest(w, t, c);
 }
 
+bool Board::covered(int pile) const {
+  for (int32_t cover : {cells[pile].cover1, cells[pile].cover2}) {
+    if (cover == 0) continue;
+    unsigned index = static_cast<unsigned>(pile + cover);
+    if (index < static_cast<unsigned>(cells.len) && cells[index].len > 0) return true;
+  }
+  return false;
+}
+
+bool Board::pairsOff(const Tcell& s, int from, const Tcell& d) const {
+  return from == s.len - 1 && gameType && gameType->pairCode != 0 && s.kind != KIND_FOUNDATION &&
+         d.kind != KIND_FOUNDATION && d.len > 0 && !s.hidden[from] && !d.hidden[d.len - 1] &&
+         pairTest(s.card[from], d.top());
+}
+
 bool Board::mayMove(int dst, int src, int from) const {
   if (dst < 0 || from < 0) return false;
   if (dst == src) return from >= FROM_TURN_UP;
@@ -63,13 +78,26 @@ bool Board::mayMove(int dst, int src, int from) const {
   const int n = s.len - from;
   // A moving stack never carries a face-down card.
   if (n < 1 || s.hidden[from]) return false;
+  if (covered(src) || covered(dst)) return false;
   // A single card may pair off with the top card whatever the piles' rules.
-  if (n == 1 && gameType && gameType->pairCode != 0) return true;
-  // The destination's own rule is tried first: it must have room and take
-  // the first card.
+  if (pairsOff(s, from, d)) return true;
+  // The destination's own rule is tried first: it must have room, take the
+  // first card and take cards from the source's kind.
   if (d.len + n > d.fullSize) return false;
-  const int32_t w = s.kind == d.kind && d.sameKindRule != 0 ? d.sameKindRule : d.rule;
-  return w == 0 || firstCardFits(w, d, d.len, s.card[from], nullptr);
+  const bool sameKind = s.kind == d.kind && d.sameKindRule != 0;
+  const int32_t w = sameKind ? d.sameKindRule : d.rule;
+  const Card c = s.card[from];
+  if (w != 0 && (!kindIn(ruleKinds(w) ? ruleKinds(w) : 0x3F, s.kind) ||
+                 !firstCardFits(w, d, d.len, c, nullptr)))
+    return false;
+  // Then the source's rule for what leaves it: the first card as onto an
+  // empty pile, and the kinds it may go to.
+  const int32_t out = s.outRule;
+  if (!sameKind && out != 0 &&
+      (!kindIn(ruleKinds(out) ? ruleKinds(out) : 0x3F, d.kind) || !rankTest(out, c) ||
+       !colorTest(out, c)))
+    return false;
+  return true;
 }
 
 int Board::testMove(int dst, int src, int from, int skip) const {
@@ -83,19 +111,9 @@ int Board::testMove(int dst, int src, int from, int skip) const {
 
   if (s.startLock == START_LOCK && !anyFoundationHoldsCard()) return 0;
 
-  const int piles[2] = {src, dst};
-  for (int pile : piles) {
-    for (int32_t cover : {cells[pile].cover1, cells[pile].cover2}) {
-      if (cover == 0) continue;
-      unsigned index = static_cast<unsigned>(pile + cover);
-      if (index < static_cast<unsigned>(cells.len) && cells[index].len > 0) return 0;
-    }
-  }
+  if (covered(src) || covered(dst)) return 0;
 
-  if (n == 1 && gameType && gameType->pairCode != 0 && s.kind != KIND_FOUNDATION &&
-      d.kind != KIND_FOUNDATION && d.len > 0 && !s.hidden[from] && !d.hidden[d.len - 1] &&
-      pairTest(s.card[from], d.top()))
-    return 1;
+  if (pairsOff(s, from, d)) return 1;
 
   const bool sameKind = s.kind == d.kind && d.sameKindRule != 0;
   for (int pass = 0; pass < 3; ++pass) {

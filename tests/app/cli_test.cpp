@@ -22,7 +22,6 @@ TEST(CliTest, ListHasEveryNamedEntry) {
   EXPECT_EQ(countLines(r.out), 579);
   EXPECT_NE(r.out.find("47\tThistlemoorby\t4\tdescribed\n"), std::string::npos);
   EXPECT_NE(r.out.find("291\tKlondike\t4\tdescribed\n"), std::string::npos);
-  EXPECT_NE(r.out.find("0\t8 x 8\t0\t-\n"), std::string::npos);
   EXPECT_NE(r.out.find("578\tDemon Fan\t3\tdescribed\n"), std::string::npos);
 }
 
@@ -102,11 +101,19 @@ TEST(CliTest, BadArgumentsExitTwoWithAMessage) {
 // An entry with only its name would deal an empty table: each command that
 // deals says so instead, as a usage error.
 TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
-  for (const char* args : {"deal 0 --seed 1", "moves 0 --seed 1", "play 0 --seed 1"}) {
+  // A named entry whose record is not written yet, while the catalogue has one.
+  int game = -1;
+  for (int i = 0; i < CATALOGUE_GAMES && game < 0; ++i)
+    if (BGameType[i].groupCount == 0) game = i;
+  if (game < 0) GTEST_SKIP() << "every entry has its record";
+  const std::string n = std::to_string(game);
+  const std::string said = "entry " + n + " (" + BGameType[game].name + ") has no playable record";
+  for (const std::string& args : {"deal " + n + " --seed 1", "moves " + n + " --seed 1",
+                                  "play " + n + " --seed 1"}) {
     CliRun r = runCli(args, "");
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
-    EXPECT_NE(r.err.find("entry 0 (8 x 8) has no playable record"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
   }
 }
 

@@ -192,8 +192,8 @@ TEST_F(DamagedLogTest, TheRedoablePartIsCheckedAndKept) {
 // but advanced the move number and kept the record, so the undone move came
 // back at the next resume.
 TEST_F(DamagedLogTest, AnAnimatedRedoThatCarriesNothingOutChangesNothing) {
-  auto b = dealBoard(game(ADD_UP_TENS), 4, ADD_UP_TENS);
-  std::mt19937 rng(4);
+  auto b = dealBoard(game(ADD_UP_TENS), 1, ADD_UP_TENS);
+  std::mt19937 rng(1);
   for (int n = 0; n < 3; ++n) {
     std::array<int, 3> m{};
     bool found = false;

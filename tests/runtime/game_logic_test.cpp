@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "runtime/toolbar.h"
 #include "runtime_fixture.h"
@@ -173,10 +174,13 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     uint8_t dealt, finished;
     bool switched;  // chosen in the menu rather than continued
   };
-  const Case cases[] = {
-      {579, 1, 0, false}, {0, 1, 0, false},  {579, 0, 0, false},
-      {0, 1, 1, false},   {579, 1, 0, true}, {0, 0, 0, true},
-  };
+  std::vector<Case> cases = {{579, 1, 0, false}, {579, 0, 0, false}, {579, 1, 0, true}};
+  // A named entry whose record is not written yet, while the catalogue has one.
+  for (int i = 0; i < CATALOGUE_GAMES; ++i) {
+    if (BGameType[i].groupCount != 0) continue;
+    cases.insert(cases.end(), {{i, 1, 0, false}, {i, 1, 1, false}, {i, 0, 0, true}});
+    break;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " dealt " << int(c.dealt)
                                     << " finished " << int(c.finished));
