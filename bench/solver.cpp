@@ -1,4 +1,4 @@
-// The solver on fixed deals of Freecell and Klondike: the time to solve each
+// The solver on fixed deals of Freecell, Klondike and Spider: the time to solve each
 // set, and the tables reached per second. Each search is bounded by tables,
 // not time, so every run does the same work.
 
@@ -13,6 +13,7 @@ namespace {
 
 constexpr int FREECELL = 243;
 constexpr int KLONDIKE = 291;
+constexpr int SPIDER = 471;
 constexpr uint64_t STATES_A_DEAL = 50000;
 
 void solveSet(benchmark::State& state, int game, const std::vector<uint32_t>& seeds) {
@@ -46,5 +47,11 @@ void BM_SolveKlondike(benchmark::State& state) {
   solveSet(state, KLONDIKE, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 BENCHMARK(BM_SolveKlondike)->Unit(benchmark::kMillisecond);
+
+void BM_SolveSpider(benchmark::State& state) {
+  // Five deals: Spider's tables are large and few are won within the bound.
+  solveSet(state, SPIDER, {1, 2, 3, 4, 5});
+}
+BENCHMARK(BM_SolveSpider)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,10 +9,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-dejavu-core
+  xvfb xauth
 )
-if [ "${1:-}" = "--play" ]; then
-  packages+=(xvfb)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

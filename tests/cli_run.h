@@ -1,7 +1,8 @@
 #pragma once
 // Runs the built tablorum-cli (its path comes as TABLORUM_CLI) on arguments and
 // standard input, with the player's data directory pointed at a scratch place
-// that the tool must leave alone.
+// that the tool must leave alone, and its scratch place (TMPDIR) watched: the
+// tool keeps its store in memory and writes no file at all.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -24,13 +25,13 @@ inline CliRun runCli(const std::string& args, const std::string& input) {
   const fs::path dir =
       fs::temp_directory_path() /
       ("tablorum-play-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::create_directories(dir);
+  fs::create_directories(dir / "tmp");
   std::ofstream(dir / "in") << input;
   // A player's data directory that the tool must leave alone.
-  const std::string command = "XDG_DATA_HOME='" + (dir / "home").string() +
-                              "' '" TABLORUM_CLI "' " + args + " < '" + (dir / "in").string() +
-                              "' > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() +
-                              "'";
+  const std::string command = "XDG_DATA_HOME='" + (dir / "home").string() + "' TMPDIR='" +
+                              (dir / "tmp").string() + "' '" TABLORUM_CLI "' " + args + " < '" +
+                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
+                              (dir / "err").string() + "'";
   CliRun r;
   int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -43,6 +44,7 @@ inline CliRun runCli(const std::string& args, const std::string& input) {
   r.out = slurp(dir / "out");
   r.err = slurp(dir / "err");
   EXPECT_FALSE(fs::exists(dir / "home")) << "the player's data directory was touched";
+  EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "a file was written for " << args;
   std::error_code ec;
   fs::remove_all(dir, ec);
   return r;

@@ -38,7 +38,7 @@ static_assert(offsetof(BOARDTYPE, redeal) == 112);
 static_assert(offsetof(BOARDTYPE, objective) == 116);
 static_assert(offsetof(BOARDTYPE, rules) == 416);
 
-constexpr int DESCRIBED_GAMES = 577;  // entries 0 .. 576 have a description
+constexpr int DESCRIBED_GAMES = 579;  // entries 0 .. 578 have a description
 
 extern const BOARDTYPE BoardType[CATALOGUE_SLOTS];
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "catalogue/codes.h"
+
 // Cell kinds, in the order of cellWord.
 enum CellKind : int32_t {
   KIND_CELL = 0,
@@ -109,12 +111,12 @@ extern const BGAMETYPE BGameType[CATALOGUE_SLOTS];
 
 // Rule word fields.
 constexpr int ruleRank(int32_t w) { return w & 0xFF; }
-constexpr int ruleColor(int32_t w) { return (w >> 8) & 0xF; }
-constexpr int ruleSuit(int32_t w) { return (w >> 12) & 0xF; }
-constexpr int ruleSeq(int32_t w) { return (w >> 16) & 0xF; }
-constexpr bool ruleWrap(int32_t w) { return (w >> 20) & 1; }
-constexpr int ruleGroup(int32_t w) { return (w >> 21) & 0x7; }
-constexpr int ruleKinds(int32_t w) { return (w >> 25) & 0x3F; }
+constexpr int ruleColor(int32_t w) { return (w >> RULE_COLOR_SHIFT) & 0xF; }
+constexpr int ruleSuit(int32_t w) { return (w >> RULE_SUIT_SHIFT) & 0xF; }
+constexpr int ruleSeq(int32_t w) { return (w >> RULE_SEQ_SHIFT) & 0xF; }
+constexpr bool ruleWrap(int32_t w) { return (w >> RULE_WRAP_SHIFT) & 1; }
+constexpr int ruleGroup(int32_t w) { return (w >> RULE_GROUP_SHIFT) & 0x7; }
+constexpr int ruleKinds(int32_t w) { return (w >> RULE_KINDS_SHIFT) & 0x3F; }
 
 // Code tables: the vocabulary of the rule words.
 extern const char* const rankWord[20];

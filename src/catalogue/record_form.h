@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "catalogue/codes.h"
 #include "catalogue/game_type.h"
 
 // A rule word under construction. Fields combine with |.
@@ -16,161 +17,86 @@ struct Rule {
 };
 
 namespace Rank {
-constexpr Rule any{0};
-constexpr Rule A{1};
+constexpr Rule any{RANK_ANY};
+constexpr Rule A{RANK_A};
 constexpr Rule J{11};
 constexpr Rule Q{12};
-constexpr Rule K{13};
-constexpr Rule no{14};
-constexpr Rule randomBase{15};
-constexpr Rule randomBasePlus1{16};
-constexpr Rule sameBase{17};
-constexpr Rule kingsFirst{18};  // at first all kings and then any card
-constexpr Rule aceOrKing{19};
+constexpr Rule K{RANK_K};
+constexpr Rule no{RANK_NO};
+constexpr Rule randomBase{RANK_RANDOM_BASE};
+constexpr Rule randomBasePlus1{RANK_RANDOM_BASE_PLUS_1};
+constexpr Rule sameBase{RANK_SAME_BASE};
+constexpr Rule kingsFirst{RANK_KINGS_FIRST};  // at first all kings and then any card
+constexpr Rule aceOrKing{RANK_ACE_OR_KING};
 }  // namespace Rank
 // A numeric rank, 1 (Ace) .. 13 (King).
 constexpr Rule rank(int r) { return Rule(r & 0xFF); }
 
 namespace Color {
-constexpr Rule any{0};
-constexpr Rule hearts{1 << 8};
-constexpr Rule diamonds{2 << 8};
-constexpr Rule clubs{3 << 8};
-constexpr Rule spades{4 << 8};
-constexpr Rule red{5 << 8};
-constexpr Rule black{6 << 8};
-// Per-pile suit, chosen by the pile's place in its group (j mod 4):
-constexpr Rule byPlaceHDCS{7 << 8};  // hearts, diamonds, clubs, spades
-constexpr Rule byPlaceHSDC{8 << 8};  // hearts, spades, diamonds, clubs
-constexpr Rule byPlaceCDHS{9 << 8};  // clubs, diamonds, hearts, spades
+constexpr Rule any{COLOR_ANY << RULE_COLOR_SHIFT};
+constexpr Rule hearts{COLOR_HEARTS << RULE_COLOR_SHIFT};
+constexpr Rule diamonds{COLOR_DIAMONDS << RULE_COLOR_SHIFT};
+constexpr Rule clubs{COLOR_CLUBS << RULE_COLOR_SHIFT};
+constexpr Rule spades{COLOR_SPADES << RULE_COLOR_SHIFT};
+constexpr Rule red{COLOR_RED << RULE_COLOR_SHIFT};
+constexpr Rule black{COLOR_BLACK << RULE_COLOR_SHIFT};
+// Per-pile suit, chosen by the pile's place in its group (j mod 4), in the
+// order of the name: hearts, diamonds, clubs, spades and so on.
+constexpr Rule byPlaceHDCS{COLOR_BY_PLACE_HDCS << RULE_COLOR_SHIFT};
+constexpr Rule byPlaceHSDC{COLOR_BY_PLACE_HSDC << RULE_COLOR_SHIFT};
+constexpr Rule byPlaceCDHS{COLOR_BY_PLACE_CDHS << RULE_COLOR_SHIFT};
 }  // namespace Color
 
 namespace Suit {
-constexpr Rule any{0};
-constexpr Rule same{1 << 12};
-constexpr Rule different{2 << 12};
-constexpr Rule sameColor{3 << 12};
-constexpr Rule alternating{4 << 12};
+constexpr Rule any{SUIT_ANY << RULE_SUIT_SHIFT};
+constexpr Rule same{SUIT_SAME << RULE_SUIT_SHIFT};
+constexpr Rule different{SUIT_DIFFERENT << RULE_SUIT_SHIFT};
+constexpr Rule sameColor{SUIT_SAME_COLOR << RULE_SUIT_SHIFT};
+constexpr Rule alternating{SUIT_ALTERNATING << RULE_SUIT_SHIFT};
 }  // namespace Suit
 
 namespace Seq {
-constexpr Rule any{0};
-constexpr Rule no{1 << 16};
-constexpr Rule descending{2 << 16};
-constexpr Rule ascending{3 << 16};
-constexpr Rule upOrDown{4 << 16};
-constexpr Rule descendingByTwo{5 << 16};
-constexpr Rule ascendingByTwo{6 << 16};
-constexpr Rule upOrDownByTwo{7 << 16};
-constexpr Rule sameRank{8 << 16};
-constexpr Rule upDownOrSame{9 << 16};
-constexpr Rule previousHasRank{10 << 16};
-constexpr Rule previousCompleted{11 << 16};
-constexpr Rule higher{12 << 16};
-constexpr Rule lower{13 << 16};
-constexpr Rule upOrSame{14 << 16};
-constexpr Rule downOrSame{15 << 16};
-constexpr Rule wrap{1 << 20};  // King and Ace are neighbours
+constexpr Rule any{SEQ_ANY << RULE_SEQ_SHIFT};
+constexpr Rule no{SEQ_NO << RULE_SEQ_SHIFT};
+constexpr Rule descending{SEQ_DESCENDING << RULE_SEQ_SHIFT};
+constexpr Rule ascending{SEQ_ASCENDING << RULE_SEQ_SHIFT};
+constexpr Rule upOrDown{SEQ_UP_OR_DOWN << RULE_SEQ_SHIFT};
+constexpr Rule descendingByTwo{SEQ_DESCENDING_BY_TWO << RULE_SEQ_SHIFT};
+constexpr Rule ascendingByTwo{SEQ_ASCENDING_BY_TWO << RULE_SEQ_SHIFT};
+constexpr Rule upOrDownByTwo{SEQ_UP_OR_DOWN_BY_TWO << RULE_SEQ_SHIFT};
+constexpr Rule sameRank{SEQ_SAME_RANK << RULE_SEQ_SHIFT};
+constexpr Rule upDownOrSame{SEQ_UP_DOWN_OR_SAME << RULE_SEQ_SHIFT};
+constexpr Rule previousHasRank{SEQ_PREVIOUS_HAS_RANK << RULE_SEQ_SHIFT};
+constexpr Rule previousCompleted{SEQ_PREVIOUS_COMPLETED << RULE_SEQ_SHIFT};
+constexpr Rule higher{SEQ_HIGHER << RULE_SEQ_SHIFT};
+constexpr Rule lower{SEQ_LOWER << RULE_SEQ_SHIFT};
+constexpr Rule upOrSame{SEQ_UP_OR_SAME << RULE_SEQ_SHIFT};
+constexpr Rule downOrSame{SEQ_DOWN_OR_SAME << RULE_SEQ_SHIFT};
+constexpr Rule wrap{1 << RULE_WRAP_SHIFT};  // King and Ace are neighbours
 }  // namespace Seq
 
 // What may move as a unit.
 namespace Move {
-constexpr Rule sequences{0 << 21};  // "yes"
-constexpr Rule single{1 << 21};     // "no"
-constexpr Rule notAllCards{2 << 21};
-constexpr Rule anySequence{3 << 21};
-constexpr Rule all13{4 << 21};
-constexpr Rule toEmptyCell{5 << 21};
-constexpr Rule anySequenceWithFreeCells{6 << 21};
-constexpr Rule entirePile{7 << 21};
+constexpr Rule sequences{GROUP_SEQUENCES << RULE_GROUP_SHIFT};  // "yes"
+constexpr Rule single{GROUP_SINGLE << RULE_GROUP_SHIFT};        // "no"
+constexpr Rule notAllCards{GROUP_NOT_ALL_CARDS << RULE_GROUP_SHIFT};
+constexpr Rule anySequence{GROUP_ANY_SEQUENCE << RULE_GROUP_SHIFT};
+constexpr Rule all13{GROUP_ALL_13 << RULE_GROUP_SHIFT};
+constexpr Rule toEmptyCell{GROUP_TO_EMPTY_CELL << RULE_GROUP_SHIFT};
+constexpr Rule anySequenceWithFreeCells{GROUP_ANY_SEQUENCE_WITH_FREE_CELLS << RULE_GROUP_SHIFT};
+constexpr Rule entirePile{GROUP_ENTIRE_PILE << RULE_GROUP_SHIFT};
 }  // namespace Move
 
 // Kind masks: in a building rule the kinds of source, in a lift-out or link
 // rule the kinds of destination.
 namespace Only {
-constexpr Rule cell{1 << (25 + KIND_CELL)};
-constexpr Rule foundation{1 << (25 + KIND_FOUNDATION)};
-constexpr Rule tableau{1 << (25 + KIND_TABLEAU)};
-constexpr Rule reserve{1 << (25 + KIND_RESERVE)};
-constexpr Rule stock{1 << (25 + KIND_STOCK)};
-constexpr Rule waste{1 << (25 + KIND_WASTE)};
+constexpr Rule cell{1 << (RULE_KINDS_SHIFT + KIND_CELL)};
+constexpr Rule foundation{1 << (RULE_KINDS_SHIFT + KIND_FOUNDATION)};
+constexpr Rule tableau{1 << (RULE_KINDS_SHIFT + KIND_TABLEAU)};
+constexpr Rule reserve{1 << (RULE_KINDS_SHIFT + KIND_RESERVE)};
+constexpr Rule stock{1 << (RULE_KINDS_SHIFT + KIND_STOCK)};
+constexpr Rule waste{1 << (RULE_KINDS_SHIFT + KIND_WASTE)};
 }  // namespace Only
-
-// Fan directions.
-enum FanDir : int32_t { FAN_SQUARED = 0, FAN_DOWN = 1, FAN_RIGHT = 2, FAN_UP = 3, FAN_LEFT = 4 };
-
-// Deal modes.
-enum DealMode : int32_t {
-  DEAL_EVEN = 0,
-  DEAL_LAST_TAKE_REST = 1,
-  DEAL_MIDDLE_TAKE_REST = 2,
-  DEAL_STAIRCASE_RISING = 3,
-  DEAL_STAIRCASE_FALLING = 4,
-  DEAL_STAIRCASE_RISING_2 = 5,
-  DEAL_STAIRCASE_FALLING_2 = 6,
-  DEAL_FIRST_TAKES_SHORTFALL = 7,
-  DEAL_LAST_TAKES_SHORTFALL = 8,
-  DEAL_PYRAMID = 9,
-  DEAL_THREE_PEAKS = 10,
-  DEAL_ALTERNATING_ROWS = 11,
-  DEAL_BRAID = 12,
-  DEAL_BOTH_ENDS_TAKE_REST = 13,
-};
-
-// hiddenRule codes.
-constexpr int32_t HIDE_NONE = 0;
-constexpr int32_t HIDE_ALL = 256;
-constexpr int32_t HIDE_ODD_PLACES = 257;   // 1st, 3rd, 5th ... card
-constexpr int32_t HIDE_EVEN_PLACES = 258;  // 2nd, 4th ... card
-constexpr int32_t hideAllButTop(int n) { return -n; }
-constexpr int32_t hideFirst(int n) { return n; }
-
-// linkSel codes.
-constexpr int32_t LINK_BELOW = 256;
-constexpr int32_t LINK_RIGHT = 257;
-constexpr int32_t LINK_ABOVE = 258;
-constexpr int32_t LINK_LEFT = 259;
-
-// cover codes.
-constexpr int32_t COVER_NEXT_GROUP_FIRST = 257;
-constexpr int32_t COVER_NEXT_GROUP_SECOND = 258;
-constexpr int32_t COVER_WASTE = 259;
-
-// autoFrom codes.
-constexpr int32_t AUTO_NEVER = 0;
-constexpr int32_t AUTO_ALWAYS = 1;
-constexpr int32_t AUTO_WHEN_SAFE = 2;
-
-// hiddenTop codes.
-constexpr int32_t TOP_TURNS_UP = 0;
-constexpr int32_t TOP_STAYS_DOWN = 1;
-constexpr int32_t TOP_TAKES_ANY = 2;
-constexpr int32_t TOP_TAKES_KING = 3;
-
-// Pair codes.
-constexpr int32_t PAIR_NONE = 0;
-constexpr int32_t PAIR_SAME_SUIT = 256;
-constexpr int32_t PAIR_SAME_RANK = 257;
-constexpr int32_t PAIR_SAME_OR_13 = 258;
-constexpr int32_t PAIR_ACES_OR_15 = 259;
-constexpr int32_t PAIR_NEIGHBOURS = 260;
-constexpr int32_t PAIR_SAME_RANK_COLOR = 261;
-constexpr int32_t pairSum(int n) { return n; }  // ranks adding up to n, or both above n
-
-// A stock touch that deals n cards (n < 256).
-constexpr int32_t stockDeals(int n) { return n; }
-
-// Stock codes beyond "deal N cards".
-constexpr int32_t STOCK_NOTHING = 256;
-constexpr int32_t STOCK_REBASE = 257;
-constexpr int32_t STOCK_BOTTOM_TO_TOP = 258;
-constexpr int32_t STOCK_REFILL = 259;
-constexpr int32_t STOCK_ONE_EACH = 260;
-constexpr int32_t STOCK_ONE_EACH_NONEMPTY = 261;
-constexpr int32_t STOCK_SKIP_FULL = 262;
-constexpr int32_t PULL_ALL = 263;
-constexpr int32_t PULL_COLUMN = 264;
-constexpr int32_t PULL_FIRST = 265;
 
 // A group of piles, written as kind(count).rows(r).at(x, y).span(w, h)...
 struct Group {
@@ -181,7 +107,7 @@ struct Group {
     g.count = count;
     g.rows = 1;
     g.fanPercent = 100;
-    g.fullSize = 255;
+    g.fullSize = FULL_SIZE_OPEN;
     g.linkSel = LINK_LEFT;
     g.autoFrom = AUTO_ALWAYS;
     g.runtimeSlot = RUNTIME_SLOT;

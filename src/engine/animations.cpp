@@ -16,7 +16,7 @@ void Board::queueMove(const MoveEventRequest& r) {
 void Board::finishMoveEvent(const MoveEventRequest& r) {
   if (r.retest) {
     move(r.dst, r.src, r.from);
-    ++moves;  // counted whether or not the move was still legal
+    countUp(moves);  // counted whether or not the move was still legal
   } else {
     switch (r.kind) {
       case MoveEventKind::Move:
@@ -29,7 +29,7 @@ void Board::finishMoveEvent(const MoveEventRequest& r) {
         move1redealpair(r.dst, r.src, r.from);
         break;
     }
-    if (r.counted) ++moves;
+    if (r.counted) countUp(moves);
   }
   if (r.undoStep) --undoing;
 }

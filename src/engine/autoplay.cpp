@@ -31,13 +31,13 @@ int lowestMovable(const Tcell& p) {
 int evalMove(const Tcell& d, const Tcell& s) {
   const bool dFoundation = d.kind == KIND_FOUNDATION;
   if (d.len > 0 && !d.hidden[d.len - 1]) {
-    if (ruleSeq(d.rule) == 0) return 3;
+    if (ruleSeq(d.rule) == SEQ_ANY) return 3;
     const bool sFoundation = s.kind == KIND_FOUNDATION;
     if (dFoundation != sFoundation) return 0;
     if (!dFoundation && d.kind == s.kind) return 1;
     return 2;
   }
-  if (dFoundation) return ruleRank(d.rule) != 0 ? 4 : 7;
+  if (dFoundation) return ruleRank(d.rule) != RANK_ANY ? 4 : 7;
   return d.kind == KIND_CELL ? 6 : 5;
 }
 
@@ -90,24 +90,24 @@ void Board::autoPlay1(int force) {
     for (int f = 0; f < cells.len; ++f) {
       const Tcell& foundation = cells[f];
       if (foundation.kind != KIND_FOUNDATION) continue;
-      const bool sameRankFoundation = ruleSeq(foundation.rule) == 8;
+      const bool sameRankFoundation = ruleSeq(foundation.rule) == SEQ_SAME_RANK;
       for (int s = 0; s < cells.len; ++s) {
         const Tcell& source = cells[s];
         if (source.kind == KIND_FOUNDATION && !sameRankFoundation) continue;
-        if (source.autoFrom == 0) continue;
-        if (source.autoFrom == 2 && !autoBase(&source)) continue;
+        if (source.autoFrom == AUTO_NEVER) continue;
+        if (source.autoFrom == AUTO_WHEN_SAFE && !autoBase(&source)) continue;
         if (foundation.len == 0) {
           const int wanted = ruleRank(foundation.rule);
-          if (wanted == 0) continue;  // an "any" foundation is the player's choice
-          if (wanted == 17) {
+          if (wanted == RANK_ANY) continue;  // an "any" foundation is the player's choice
+          if (wanted == RANK_SAME_BASE) {
             int based = -1;
             for (int i = 0; i < cells.len && based < 0; ++i)
-              if (ruleRank(cells[i].rule) == 17 && cells[i].len > 0) based = i;
+              if (ruleRank(cells[i].rule) == RANK_SAME_BASE && cells[i].len > 0) based = i;
             if (based < 0 || cardRank(cells[based].card[0]) == 0) continue;
           }
         }
         for (int l = lowestMovable(source); l < source.len; ++l) {
-          if (animMove(f, s, l, AUTOPLAY_SPEED)) {
+          if (mayMove(f, s, l) && animMove(f, s, l, AUTOPLAY_SPEED)) {
             ++chainCount;
             chainSpeed = chainCount / 20 + 1;
             return;
@@ -123,15 +123,17 @@ bool Board::autoBase(const Tcell* pile) const {
   if (!pile || pile->len != 1) return true;
   const int r = cardRank(pile->card[0]);
   const int q = ruleSeq(pile->rule);
-  if (q != 2 && q != 3 && q != 8) return true;
+  if (q != SEQ_DESCENDING && q != SEQ_ASCENDING && q != SEQ_SAME_RANK) return true;
   for (int i = 0; i < cells.len; ++i) {
     const Tcell& other = cells[i];
     if (&other == pile || other.kind == KIND_FOUNDATION) continue;
     // The bottom card of a pile that takes nothing when empty never moves.
-    const int first = ruleRank(other.rule) == 14 ? 1 : 0;
+    const int first = ruleRank(other.rule) == RANK_NO ? 1 : 0;
     for (int j = first; j < other.len; ++j) {
       const int x = cardRank(other.card[j]);
-      if ((q == 2 && x + 1 == r) || (q == 3 && x - 1 == r) || (q == 8 && x == r)) return false;
+      if ((q == SEQ_DESCENDING && x + 1 == r) || (q == SEQ_ASCENDING && x - 1 == r) ||
+          (q == SEQ_SAME_RANK && x == r))
+        return false;
     }
   }
   return true;
@@ -148,7 +150,7 @@ bool Board::rightclkMove(int src, int from) {
       if (animMove(d, src, from, TAP_SPEED)) return true;
     }
   }
-  ++gameData->wrongMoves;
+  countUp(gameData->wrongMoves);
   return false;
 }
 

@@ -20,10 +20,12 @@ void Board::Reset() {
   autoReplay = false;
   replayPending = false;
   redoTarget = 0;
+  redoCarried = false;
   undoing = 0;
   finishMode = 0;
   dragMoved = false;
   dragging = false;
+  pressTurnedCard = false;
   autoPending = false;
   undoRun = false;
   redoRun = false;
@@ -37,6 +39,8 @@ void Board::Reset() {
   stockBusy = false;
   stockDealing = false;
   stockRedealing = false;
+  stockLogStart = 0;
+  stockIssuedAt = -1;
   chainSpeed = 1;
   chainCount = 0;
   scoreCombo = 0;
@@ -72,7 +76,7 @@ int Board::Nsuit() const {
 int Board::baseRank() const {
   for (int i = 0; i < cells.len; ++i) {
     const Tcell& c = cells[i];
-    if (ruleRank(c.rule) == 17 && c.len > 0) return cardRank(c.card[0]);
+    if (ruleRank(c.rule) == RANK_SAME_BASE && c.len > 0) return cardRank(c.card[0]);
   }
   return 0;
 }
@@ -81,7 +85,7 @@ int Board::kingsFirstCount() const {
   int count = 0;
   for (int i = 0; i < cells.len; ++i) {
     const Tcell& c = cells[i];
-    if (ruleRank(c.rule) == 18 && c.len > 0 && cardRank(c.card[0]) == 13) ++count;
+    if (ruleRank(c.rule) == RANK_KINGS_FIRST && c.len > 0 && cardRank(c.card[0]) == RANK_K) ++count;
   }
   return count;
 }
@@ -103,31 +107,32 @@ bool Board::rankTest(int32_t rule, Card card) const {
   int rank = cardRank(card);
   int wanted;
   switch (r) {
-    case 0:
+    case RANK_ANY:
       return true;
-    case 19:
-      return rank == 1 || rank == 13;
-    case 15:
+    case RANK_ACE_OR_KING:
+      return rank == RANK_A || rank == RANK_K;
+    case RANK_RANDOM_BASE:
       wanted = randomBase;
       break;
-    case 16:
+    case RANK_RANDOM_BASE_PLUS_1:
       wanted = randomBase % 13 + 1;
       break;
-    case 18: {
+    case RANK_KINGS_FIRST: {
       int decks = gameType ? gameType->decks : 1;
       if (kingsFirstCount() == decks * 4) return true;
-      wanted = 13;
+      wanted = RANK_K;
       break;
     }
-    case 17: {
+    case RANK_SAME_BASE: {
       for (int i = 0; i < cells.len; ++i) {
         const Tcell& c = cells[i];
-        if (ruleRank(c.rule) == 17 && c.len > 0) return rank == cardRank(c.card[0]);
+        if (ruleRank(c.rule) == RANK_SAME_BASE && c.len > 0) return rank == cardRank(c.card[0]);
       }
       return true;
     }
     default:
-      if (r < 1 || r > 14) return false;
+      // 1 .. 13 a rank; RANK_NO matches no card.
+      if (r < RANK_A || r > RANK_NO) return false;
       wanted = r;
       break;
   }
@@ -137,17 +142,17 @@ bool Board::rankTest(int32_t rule, Card card) const {
 bool Board::colorTest(int32_t rule, Card card) {
   int s = cardSuit(card);
   switch (ruleColor(rule)) {
-    case 1:
+    case COLOR_HEARTS:
       return s == 0;
-    case 2:
+    case COLOR_DIAMONDS:
       return s == 1;
-    case 3:
+    case COLOR_CLUBS:
       return s == 2;
-    case 4:
+    case COLOR_SPADES:
       return s == 3;
-    case 5:
+    case COLOR_RED:
       return !cardBlack(card);
-    case 6:
+    case COLOR_BLACK:
       return cardBlack(card);
     default:
       return true;
@@ -156,13 +161,13 @@ bool Board::colorTest(int32_t rule, Card card) {
 
 bool Board::suitTest(int32_t rule, Card base, Card placed) {
   switch (ruleSuit(rule)) {
-    case 1:
+    case SUIT_SAME:
       return cardSuit(base) == cardSuit(placed);
-    case 2:
+    case SUIT_DIFFERENT:
       return cardSuit(base) != cardSuit(placed);
-    case 3:
+    case SUIT_SAME_COLOR:
       return cardBlack(base) == cardBlack(placed);
-    case 4:
+    case SUIT_ALTERNATING:
       return cardBlack(base) != cardBlack(placed);
     default:
       return true;
@@ -174,43 +179,43 @@ bool Board::seqTest(int32_t rule, Card base, Card placed, const Tcell* linked) {
   int p = cardRank(placed);
   bool wrap = ruleWrap(rule);
   switch (ruleSeq(rule)) {
-    case 0:
+    case SEQ_ANY:
       return true;
-    case 1:
+    case SEQ_NO:
       return false;
-    case 2:
+    case SEQ_DESCENDING:
       return p == b - 1 || (wrap && p == b + 12);
-    case 3:
+    case SEQ_ASCENDING:
       return p == b + 1 || (wrap && p == b - 12);
-    case 4:
+    case SEQ_UP_OR_DOWN:
       return p == b + 1 || p == b - 1 || (wrap && (p == b + 12 || p == b - 12));
-    case 5:
+    case SEQ_DESCENDING_BY_TWO:
       return p == b - 2 || (wrap && p == b + 11);
-    case 6:
+    case SEQ_ASCENDING_BY_TWO:
       return p == b + 2 || (wrap && p == b - 11);
-    case 7:
+    case SEQ_UP_OR_DOWN_BY_TWO:
       return p == b + 2 || p == b - 2 || (wrap && (p == b + 11 || p == b - 11));
-    case 8:
+    case SEQ_SAME_RANK:
       return p == b;
-    case 9:
+    case SEQ_UP_DOWN_OR_SAME:
       return p == b - 1 || p == b || p == b + 1 || (wrap && (p == b + 12 || p == b - 12));
-    case 10:
+    case SEQ_PREVIOUS_HAS_RANK:
       if (!linked) return true;
       for (int i = 0; i < linked->len; ++i)
         if (cardRank(linked->card[i]) == p) return true;
       return false;
-    case 11: {
+    case SEQ_PREVIOUS_COMPLETED: {
       if (!linked) return true;
-      int full = linked->fullSize == 255 ? 13 : linked->fullSize;
+      int full = linked->fullSize == FULL_SIZE_OPEN ? 13 : linked->fullSize;
       return linked->len == full;
     }
-    case 12:
+    case SEQ_HIGHER:
       return p > b;
-    case 13:
+    case SEQ_LOWER:
       return p < b;
-    case 14:
+    case SEQ_UP_OR_SAME:
       return p == b || p == b + 1 || (wrap && p == b - 12);
-    case 15:
+    case SEQ_DOWN_OR_SAME:
       return p == b || p == b - 1 || (wrap && p == b + 12);
   }
   return false;

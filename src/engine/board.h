@@ -3,6 +3,7 @@
 // rules, the deal generator, and the counters and flags the engine shares.
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
@@ -13,16 +14,30 @@
 class BGameApp;
 class BoardHost;
 
+// What rebuilding a saved game found: `logCut` when part of the log could
+// not be replayed and was dropped; `note` says what was wrong, empty if the
+// log was whole.
+struct ReplayReport {
+  bool logCut = false;
+  std::string note;
+};
+
 // Seed source for new deals.
 extern uint64_t seedGlobal;
 // While non-zero, queued moves are carried out at once and nothing is animated.
 // Per thread, so that tools may play boards of their own on other threads.
 extern thread_local int notdraw;
+// Raises notdraw for as long as it lives, so that no early return (or failed
+// test assertion) can leave it raised: `NoDrawing quiet;`.
+class NoDrawing {
+ public:
+  NoDrawing() { ++notdraw; }
+  ~NoDrawing() { --notdraw; }
+  NoDrawing(const NoDrawing&) = delete;
+  NoDrawing& operator=(const NoDrawing&) = delete;
+};
 // Automatic play to the foundations runs only while this is non-zero.
 extern thread_local int globalAutoplay;
-// The press point of the pointer, in table coordinates.
-extern float touchdownx;
-extern float touchdowny;
 
 // Score constants.
 extern const int SCORE_UNHIDE;
@@ -101,16 +116,34 @@ class Board {
 
   // Move rules.
   int testMove(int dst, int src, int from, int skip) const;
+  // A quick first look: false only where testMove(dst, src, from, 0) is 0
+  // (the stack is face up, the destination has room and its rule takes the
+  // first card). Loops over many moves ask it before testMove.
+  bool mayMove(int dst, int src, int from) const;
+  // Whether card `c` may go first onto the `baseLen` cards of `base` under
+  // rule word `w` (an empty base tests rank and colour, a face-down top its
+  // hidden-top rule, a card the sequence and suit).
+  bool firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c, const Tcell* linked) const;
+  // A pile that covers `pile` holds cards: nothing leaves or lands on it.
+  bool covered(int pile) const;
+  // In a pair game, the top card of `s` (at `from`) pairs off with the top
+  // card of `d`, whatever the piles' building rules.
+  bool pairsOff(const Tcell& s, int from, const Tcell& d) const;
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;
 
-  // Executing moves.
-  void move2(int dst, int src, int from);
-  void move2Pair(int dst, int src, int from);
-  void move1(int dst, int src, int from);
-  void move1pair(int dst, int src, int from);
-  void move1redealpair(int dst, int src, int from);
+  // Executing moves. With dst == src, `from` is FROM_TURN_UP, FROM_TURN_DOWN
+  // or FROM_SHUFFLE (catalogue/codes.h). The move functions return false when
+  // the move was refused (a full log, no such cards, a pile over capacity) and
+  // changed nothing; loops that carry out moves stop on it.
+  // move2: the primitive: moves the cards (or turns, shuffles), keeps the counters, logs the move.
+  bool move2(int dst, int src, int from);
+  bool move2Pair(int dst, int src, int from);
+  // move1: move2 plus what follows a move: a foundation's sound and explosion, a pair's removal.
+  bool move1(int dst, int src, int from);
+  bool move1pair(int dst, int src, int from);
+  bool move1redealpair(int dst, int src, int from);
   bool move(int dst, int src, int from);
   bool moveup(int dst, int src, int from);
   bool unhide(int cell, int index);
@@ -118,16 +151,22 @@ class Board {
   bool logFull() const;
 
   // History.
+  // undo1: takes back one whole user move at once, without animation (undoAll repeats it).
   bool undo1();
   void undoAll();
   bool redo1();
   void redoAll();
+  // undo2: one frame of the animated undo of the toolbar: one record a frame while undoRun.
   void undo2();
   void redoset2();
   void redo2();
   void redoauto();
-  // Rebuilds a saved game: log replayed without drawing up to savedMove.
-  void replaySavedMoves();
+  // Rebuilds a saved game on the freshly dealt table: every record of the log
+  // is checked by carrying it out on the table its predecessors leave, the
+  // log is cut before the first that cannot be, and the table is left where
+  // the saved logPos says, with `moves` = savedMove; the rest stays
+  // redoable. Drawing is suppressed throughout.
+  ReplayReport replaySavedMoves();
 
   // Completion and status.
   void updateStatus();
@@ -161,7 +200,9 @@ class Board {
   void stockClickDeal();
 
   // Automatic play, tap to move and hints.
+  // autoPlay0: automatic filling: queues one move of cards into an empty pile that fills itself.
   void autoPlay0(int force);
+  // autoPlay1: automatic play: queues one move of an obvious card to a foundation.
   void autoPlay1(int force);
   bool autoBase(const Tcell* pile) const;
   bool rightclkMove(int src, int from);
@@ -175,6 +216,24 @@ class Board {
 
   // Clears the per-frame highlight flags before painting.
   void hideSprite();
+  // Painting, defined by the view (src/view/paint.cpp), which alone calls
+  // them: the table drawn from this state, once a frame, and the deal-in
+  // that flies every card of a fresh deal to its place.
+  void paintBoard();
+  void InitCard();
+  void initSprite() {}
+
+  // One frame of play, in the game's order: the host's animation queue
+  // advances, the stock action, automatic filling and automatic play, the
+  // victory replay, animated redo and undo, and, with `marks`, the highlight
+  // flags cleared and the hints marked (painting only: the table is the same
+  // without them), then the first move of a counted deal is counted. The
+  // status (updateStatus) follows the frame, where the drawing side paints.
+  void playFrame(bool marks);
+  // Something is in motion: a queued animation, a stock action, an animated
+  // undo or redo, or the victory replay (or a win about to start it). The
+  // player's drags and taps, the toolbar and frame stepping all wait for it.
+  bool inMotion() const;
 
   // Helpers shared by the engine.
   int cellCount() const { return cells.len; }
@@ -212,10 +271,18 @@ class Board {
   int dragIndex = 0;
   int dragCount = 0;
   int redoTarget = 0;
+  // The animated redo under way has carried out at least one record.
+  bool redoCarried = false;
   float dragX = 0;
   float dragY = 0;
   float grabDx = 0;
   float grabDy = 0;
+  // The press point of the pointer, in table coordinates.
+  float touchdownx = 0;
+  float touchdowny = 0;
+  // The press of this gesture turned a face-down card up: that was the whole
+  // tap, so its release neither sends the card away nor charges a wrong tap.
+  bool pressTurnedCard = false;
   int chainSpeed = 1;
   int chainCount = 0;
   int scoreCombo = 0;
@@ -228,6 +295,8 @@ class Board {
   bool stockBusy = false;
   bool stockDealing = false;
   bool stockRedealing = false;
+  int stockLogStart = 0;   // log position when the stock action began
+  int stockIssuedAt = -1;  // log position when its last step queued moves
   int finishMode = 0;
 
   // The layers above: sounds, effects and the animation queue. Null when the
@@ -237,7 +306,9 @@ class Board {
   bool writesLayout = true;
 
  private:
-  void transfer(int dst, int src, int from, bool pairRecord);
+  bool transfer(int dst, int src, int from, bool pairRecord);
+  // Takes back the last applied record alone; returns it.
+  MoveRecord undoRecord();
   void arrivalEffects(int dst, int src, int dstLen);
   void pairRemoval(int dst, int src, int from, int srcLen, int dstLen);
   void playEffect(const char* name);
@@ -246,4 +317,7 @@ class Board {
   void buildGroup(const BGAMEGROUP& group, bool* used, int& remaining);
   void resolveLink(int i);
   void dealTimePulls();
+  void stockRefused();
+  bool stockIssue();
+  bool stockLanded();
 };

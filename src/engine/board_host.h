@@ -54,6 +54,9 @@ class BoardHost {
 
   // The animation queue holds an event: the board is busy.
   virtual bool eventsPending() const { return false; }
+  // The first step of every frame: the oldest queued event advances (and
+  // leaves the queue when it is done).
+  virtual void advanceEvents() {}
   // Appends a move event. Returns false when it could not be queued; the
   // board then carries the move out at once.
   virtual bool queueMoveEvent(const MoveEventRequest&) { return false; }

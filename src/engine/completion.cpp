@@ -15,7 +15,7 @@ void Board::updateStatus() {
     GameStats& s = g.stats[g.safeCurGame()];
     if (g.winPending) {
       g.winPending = 0;
-      ++s.won;
+      countUp(s.won);
     }
     s.lastMoves = moves;
     s.lastScore = score;
@@ -38,7 +38,7 @@ void Board::calcDone() {
     const Tcell& c = cells[i];
     redealCount += c.passCount;
     total += c.len;
-    if (c.kind == KIND_FOUNDATION && ruleSeq(c.rule) != 8) {
+    if (c.kind == KIND_FOUNDATION && ruleSeq(c.rule) != SEQ_SAME_RANK) {
       counted = true;
       done += c.len;
     }
@@ -90,21 +90,22 @@ bool Board::checkFinish() const {
   }
 }
 
-
 bool Board::cellFinished(int index) const {
   if (index < 0 || index >= cells.len) return false;
   const Tcell& c = cells[index];
   const int q = ruleSeq(c.rule);
-  int needed = (q == 8 || q == 9) ? 4 : q == 1 ? 1 : Nrank();
+  int needed = (q == SEQ_SAME_RANK || q == SEQ_UP_DOWN_OR_SAME) ? 4 : q == SEQ_NO ? 1 : Nrank();
   needed = std::min(c.fullSize, needed);
   if (c.len != needed) return false;
   // Piles built both ways are judged as plain runs.
-  int32_t seqRule = q == 9 ? 0x80000 : q == 4 ? 0x30000 : c.rule;
+  int32_t seqRule = q == SEQ_UP_DOWN_OR_SAME ? SEQ_SAME_RANK << RULE_SEQ_SHIFT
+                    : q == SEQ_UP_OR_DOWN    ? SEQ_ASCENDING << RULE_SEQ_SHIFT
+                                             : c.rule;
   int suitCode = ruleSuit(c.rule);
-  if (suitCode == 0 && ruleSuit(c.outRule) == 1) suitCode = 1;
+  if (suitCode == SUIT_ANY && ruleSuit(c.outRule) == SUIT_SAME) suitCode = SUIT_SAME;
   for (int k = 1; k < c.len; ++k) {
     if (!seqTest(seqRule, c.card[k - 1], c.card[k], nullptr)) return false;
-    if (!suitTest(suitCode << 12, c.card[k - 1], c.card[k])) return false;
+    if (!suitTest(suitCode << RULE_SUIT_SHIFT, c.card[k - 1], c.card[k])) return false;
   }
   if (c.linkRule != 0 && c.link != 0 && c.link > 0 && c.link < cells.len) {
     const Tcell& linked = cells[c.link];

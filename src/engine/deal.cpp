@@ -19,17 +19,22 @@ bool isHole(int j) {
   return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
 }
 
-// Colour codes 7, 8 and 9 pick a suit by the pile's place in its group.
+// The per-pile colour codes pick a suit by the pile's place in its group.
 int32_t placeColor(int32_t word, int j) {
-  static const int table[3][4] = {{1, 2, 3, 4}, {1, 4, 2, 3}, {3, 2, 1, 4}};
+  static const int table[3][4] = {
+      {COLOR_HEARTS, COLOR_DIAMONDS, COLOR_CLUBS, COLOR_SPADES},
+      {COLOR_HEARTS, COLOR_SPADES, COLOR_DIAMONDS, COLOR_CLUBS},
+      {COLOR_CLUBS, COLOR_DIAMONDS, COLOR_HEARTS, COLOR_SPADES},
+  };
   int c = ruleColor(word);
-  if (c < 7 || c > 9) return word;
-  return (word & ~0xF00) | (table[c - 7][j % 4] << 8);
+  if (c < COLOR_BY_PLACE_HDCS || c > COLOR_BY_PLACE_CDHS) return word;
+  return (word & ~(0xF << RULE_COLOR_SHIFT)) |
+         (table[c - COLOR_BY_PLACE_HDCS][j % 4] << RULE_COLOR_SHIFT);
 }
 
 int32_t groupCover(int32_t cover, int n, int j) {
-  if (cover == 257) cover = n - j;
-  if (cover == 258) cover = n - j + 1;
+  if (cover == COVER_NEXT_GROUP_FIRST) cover = n - j;
+  if (cover == COVER_NEXT_GROUP_SECOND) cover = n - j + 1;
   return cover;
 }
 
@@ -75,18 +80,18 @@ int pileCardCount(int mode, int cards, int n, int j) {
   if (n < 2) return q;
   int r = cards - q * n;
   switch (mode) {
-    case 1:
+    case DEAL_LAST_TAKE_REST:
       return j >= n - r ? q + 1 : q;
-    case 2: {
+    case DEAL_MIDDLE_TAKE_REST: {
       int m = (n - r) / 2;
       return (j >= m && j < m + r) ? q + 1 : q;
     }
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
-      int u = (mode == 3 || mode == 5) ? j : n - j - 1;
-      bool byTwo = mode == 5 || mode == 6;
+    case DEAL_STAIRCASE_RISING:
+    case DEAL_STAIRCASE_FALLING:
+    case DEAL_STAIRCASE_RISING_2:
+    case DEAL_STAIRCASE_FALLING_2: {
+      int u = (mode == DEAL_STAIRCASE_RISING || mode == DEAL_STAIRCASE_RISING_2) ? j : n - j - 1;
+      bool byTwo = mode == DEAL_STAIRCASE_RISING_2 || mode == DEAL_STAIRCASE_FALLING_2;
       int t = byTwo ? n * (n - 1) : half(n * (n - 1));
       int e = cards - t;
       int v = byTwo ? u * 2 : u;
@@ -94,13 +99,14 @@ int pileCardCount(int mode, int cards, int n, int j) {
       int a = (e - 1) / n;
       return v != 0 ? v + a + 1 : e - (a + 1) * n + a + 1;
     }
-    case 7:
-    case 8: {
+    case DEAL_FIRST_TAKES_SHORTFALL:
+    case DEAL_LAST_TAKES_SHORTFALL: {
       int c = (cards - 1) / n + 1;
-      bool takesRest = (mode == 7 && j == 0) || (mode == 8 && j == n - 1);
+      bool takesRest = (mode == DEAL_FIRST_TAKES_SHORTFALL && j == 0) ||
+                       (mode == DEAL_LAST_TAKES_SHORTFALL && j == n - 1);
       return takesRest ? c + cards - c * n : c;
     }
-    case 13:
+    case DEAL_BOTH_ENDS_TAKE_REST:
       return (j < r / 2 || j >= n - r + r / 2) ? q + 1 : q;
     default:
       return j < r ? q + 1 : q;
@@ -139,11 +145,11 @@ int Board::deal(Tcell* pile, bool* used, int n) {
   pile->len = l + 1;
   int b = pile->hiddenRule;
   bool down;
-  if (b == 256)
+  if (b == HIDE_ALL)
     down = true;
-  else if (b == 257)
+  else if (b == HIDE_ODD_PLACES)
     down = l % 2 == 0;
-  else if (b == 258)
+  else if (b == HIDE_EVEN_PLACES)
     down = l % 2 == 1;
   else
     down = l < b + (b < 0 ? pile->dealCount : 0);
@@ -156,14 +162,15 @@ void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
   const int rows = g.rows;
   const int mode = g.dealMode;
   const int perRow = rows > 0 ? (n - 1) / rows : 0;
-  const int columns = (mode == 9 || mode == 10) ? (rows + 1) / 2 + perRow : 1 + perRow;
+  const bool peaks = mode == DEAL_PYRAMID || mode == DEAL_THREE_PEAKS;
+  const int columns = peaks ? (rows + 1) / 2 + perRow : 1 + perRow;
   const int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
   const int deckPositions = gameType->decks * 52;
   int h = 0;
   int o = 1;
 
   for (int j = 0; j < n; ++j) {
-    if (mode == 10 && isHole(j)) {
+    if (mode == DEAL_THREE_PEAKS && isHole(j)) {
       ++h;
       if (h == o && rows >= 2) {
         ++o;
@@ -204,7 +211,7 @@ void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
 
     if (c.kind == KIND_WASTE) wasteCell = wasteCell == -1 ? index : -2;
 
-    if (mode == 12) {
+    if (mode == DEAL_BRAID) {
       int denominator = 2 * columns - 1;
       int step = denominator != 0 ? (2 * g.xSpan) / denominator : 0;
       c.x = g.x + step * h + (o % 2 == 0 ? half(step) : 0);
@@ -215,16 +222,16 @@ void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
       }
     } else if (columns > 1) {
       c.x = g.x + (g.xSpan * h) / (columns - 1);
-      if (mode == 9) {
+      if (mode == DEAL_PYRAMID) {
         c.x += half(((rows - o) * g.xSpan) / (columns - 1));
         if (o < rows) {
           c.cover1 = o;
           c.cover2 = o + 1;
         }
-      } else if (mode == 10) {
+      } else if (mode == DEAL_THREE_PEAKS) {
         c.x += half(((rows - o) * g.xSpan) / (columns - 1));
         if (o < rows) threePeakCovers(j, o, c.cover1, c.cover2);
-      } else if (mode == 11) {
+      } else if (mode == DEAL_ALTERNATING_ROWS) {
         if (o % 2 == 1) c.x += half(g.xSpan / (columns - 1));
         if (o < rows) {
           if (h > 0 || o % 2 == 1) c.cover1 = columns - 1;
@@ -236,9 +243,9 @@ void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
     ++h;
     if (rows >= 2) {
       c.y = g.y + (g.ySpan * (o - 1)) / (rows - 1);
-      int rowLength = (mode == 9 || mode == 10)    ? o
-                      : (mode == 11 && o % 2 == 1) ? columns - 1
-                                                   : columns;
+      int rowLength = peaks                                           ? o
+                      : (mode == DEAL_ALTERNATING_ROWS && o % 2 == 1) ? columns - 1
+                                                                      : columns;
       if (h >= rowLength) {
         ++o;
         h = 0;
@@ -285,16 +292,16 @@ void Board::resolveLink(int i) {
   for (int k = 0; k < cells.len; ++k) {
     const Tcell& o = cells[k];
     switch (v) {
-      case 256:  // nearest below
+      case LINK_BELOW:
         if (o.x == c.x && o.y > c.y && (best < 0 || o.y < bestValue)) best = k, bestValue = o.y;
         break;
-      case 257:  // nearest to the right
+      case LINK_RIGHT:
         if (o.y == c.y && o.x > c.x && (best < 0 || o.x < bestValue)) best = k, bestValue = o.x;
         break;
-      case 258:  // nearest above
+      case LINK_ABOVE:
         if (o.x == c.x && o.y < c.y && o.y > bestValue) best = k, bestValue = o.y;
         break;
-      case 259:  // nearest to the left
+      case LINK_LEFT:
         if (o.y == c.y && o.x < c.x && o.x > bestValue) best = k, bestValue = o.x;
         break;
       default:
@@ -307,11 +314,11 @@ void Board::resolveLink(int i) {
 void Board::dealTimePulls() {
   for (int a = 0; a < cells.len; ++a) {
     const int code = cells[a].stockDeal;
-    if (code < 263 || code > 265) continue;
+    if (code < PULL_ALL || code > PULL_FIRST) continue;
     for (int b = 0; b < cells.len; ++b) {
       Tcell& B = cells[b];
-      if (B.stockDeal == code || B.dealMode == 11) continue;
-      if (code == 264 && B.x != cells[a].x) continue;
+      if (B.stockDeal == code || B.dealMode == DEAL_ALTERNATING_ROWS) continue;
+      if (code == PULL_COLUMN && B.x != cells[a].x) continue;
       int index = 0;
       while (index < B.len) {
         Tcell& A = cells[a];
@@ -320,7 +327,7 @@ void Board::dealTimePulls() {
         if (A.len == 0) {
           pull = rankTest(A.rule, c) && colorTest(A.rule, c);
         } else {
-          if (A.len >= A.fullSize || code == 265 || A.len >= MAX_PILE_CARDS) break;
+          if (A.len >= A.fullSize || code == PULL_FIRST || A.len >= MAX_PILE_CARDS) break;
           pull = seqTest(A.rule, A.top(), c, nullptr) && suitTest(A.rule, A.top(), c);
         }
         if (!pull) {
@@ -379,11 +386,12 @@ void Board::newGame(const BGAMETYPE* record) {
   int capacity = 0;
   for (int i = 0; i < cells.len; ++i) {
     Tcell& c = cells[i];
-    if (c.cover1 == 259 && wasteCell != 0) c.cover1 = wasteCell - i;
-    if (c.cover2 == 259 && wasteCell != 0) c.cover2 = wasteCell - i;
+    if (c.cover1 == COVER_WASTE && wasteCell != 0) c.cover1 = wasteCell - i;
+    if (c.cover2 == COVER_WASTE && wasteCell != 0) c.cover2 = wasteCell - i;
     if (c.kind == KIND_FOUNDATION) {
-      if (ruleSeq(c.rule) == 8) c.fullSize = std::min(c.fullSize, Nsuit() * record->decks);
-      if (ruleSuit(c.rule) == 1) c.fullSize = std::min(c.fullSize, Nrank() * record->decks);
+      if (ruleSeq(c.rule) == SEQ_SAME_RANK)
+        c.fullSize = std::min(c.fullSize, Nsuit() * record->decks);
+      if (ruleSuit(c.rule) == SUIT_SAME) c.fullSize = std::min(c.fullSize, Nrank() * record->decks);
       capacity += c.fullSize;
     }
     for (int extra = 1; extra < c.dealCount; ++extra)

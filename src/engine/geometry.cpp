@@ -8,38 +8,41 @@
 #include "engine/layout.h"
 
 float scaleX(const Tcell& pile) {
-  return borderW + (width - cardW - 2 * borderW) * static_cast<float>(pile.x) / 1000.0f;
+  const TableLayout& l = tableLayout;
+  return l.borderW + (l.width - l.cardW - 2 * l.borderW) * static_cast<float>(pile.x) / 1000.0f;
 }
 
 float scaleY(const Tcell& pile) {
-  return borderH + (height - cardH - 2 * borderH) * static_cast<float>(pile.y) / 1000.0f;
+  const TableLayout& l = tableLayout;
+  return l.borderH + (l.height - l.cardH - 2 * l.borderH) * static_cast<float>(pile.y) / 1000.0f;
 }
 
 void getDxDy(float& dx, float& dy, float& hdx, float& hdy, const Tcell& pile) {
+  const TableLayout& l = tableLayout;
   dx = dy = hdx = hdy = 0;
   switch (pile.fan) {
     case 1:
-      dy = std::max(sequenceDy, 1.0f);
-      hdy = std::max(seqHiddenDy, 1.0f);
+      dy = std::max(l.sequenceDy, 1.0f);
+      hdy = std::max(l.seqHiddenDy, 1.0f);
       break;
     case 2:
-      dx = std::max(sequenceDx, 1.0f);
-      hdx = std::max(seqHiddenDx, 1.0f);
+      dx = std::max(l.sequenceDx, 1.0f);
+      hdx = std::max(l.seqHiddenDx, 1.0f);
       break;
     case 3:
-      dy = -std::max(sequenceDy, 1.0f);
-      hdy = -std::max(seqHiddenDy, 1.0f);
+      dy = -std::max(l.sequenceDy, 1.0f);
+      hdy = -std::max(l.seqHiddenDy, 1.0f);
       break;
     case 4:
-      dx = -std::max(sequenceDx, 1.0f);
-      hdx = -std::max(seqHiddenDx, 1.0f);
+      dx = -std::max(l.sequenceDx, 1.0f);
+      hdx = -std::max(l.seqHiddenDx, 1.0f);
       break;
     default:
       return;
   }
   // Steps are given in pixels of the full-size card picture at 100 percent.
-  const float fx = static_cast<float>(pile.fanPercent) * cardW / 8200.0f;
-  const float fy = static_cast<float>(pile.fanPercent) * cardH / 11200.0f;
+  const float fx = static_cast<float>(pile.fanPercent) * l.cardW / 8200.0f;
+  const float fy = static_cast<float>(pile.fanPercent) * l.cardH / 11200.0f;
   dx *= fx;
   hdx *= fx;
   dy *= fy;

@@ -1,53 +1,94 @@
 // The move log as undo, redo, victory replay and resume. A user move is the
 // run of records with the same move number; undo and redo take it whole.
 
+#include <cstring>
+#include <string>
+
 #include "engine/board.h"
 
 thread_local int notdraw = 0;
 
 namespace {
 
+bool isSelfCode(int32_t from) {
+  return from == FROM_TURN_UP || from == FROM_TURN_DOWN || from == FROM_SHUFFLE;
+}
+
 // Whether a record can still be carried out forwards on this table; a log
 // from a damaged file may name piles or positions that are not there.
 bool appliesForward(const Board& b, const MoveRecord& r) {
   if (r.src < 0 || r.src >= b.cellCount() || r.dst < 0 || r.dst >= b.cellCount()) return false;
-  if (r.dst == r.src) return r.from != 255 || b.cell(r.src).len >= 1;
+  if (r.dst == r.src)
+    return isSelfCode(r.from) && (r.from != FROM_SHUFFLE || b.cell(r.src).len >= 1);
   return r.from >= 0 && r.from < b.cell(r.src).len;
 }
 
+// Why a record read from a file cannot be replayed on the table its
+// predecessors leave, or null when it can: besides naming piles and cards
+// that are there, it must be the exact recipe of its own reversal (the
+// position it goes back to, the card it turned up), as the primitive writes it.
+const char* whyNotReplayable(const Board& b, const MoveRecord& r) {
+  if (!appliesForward(b, r)) {
+    if (r.src < 0 || r.src >= b.cellCount() || r.dst < 0 || r.dst >= b.cellCount())
+      return "names a pile that is not on the table";
+    if (r.dst == r.src && !isSelfCode(r.from)) return "turns a pile by an unknown code";
+    return "moves a card that is not there";
+  }
+  if (r.moveNo < 0 || r.moveNo == INT32_MAX) return "has a move number out of range";
+  if (r.unhid > 1 || r.pair > 1) return "has a flag other than 0 or 1";
+  const Tcell& s = b.cell(r.src);
+  if (r.dst == r.src) {
+    const int n = s.len;
+    const int back = r.from == 255 ? 255 : (n < 1 ? 0 : (r.from == 253 ? 254 : 253));
+    if (r.back != back || r.unhid != 0) return "does not undo as it says";
+    return nullptr;
+  }
+  const Tcell& d = b.cell(r.dst);
+  if (d.len + s.len - r.from > MAX_PILE_CARDS) return "overfills its pile";
+  const bool uncovers = r.from >= 1 && s.hiddenTop == 0 && s.hidden[r.from - 1];
+  if (r.back != d.len || r.unhid != (uncovers ? 1 : 0)) return "does not undo as it says";
+  return nullptr;
+}
+
 }  // namespace
+
+MoveRecord Board::undoRecord() {
+  AppGameData& g = *gameData;
+  const int pos = g.safeLogPos() - 1;
+  g.logPos = pos;
+  const MoveRecord r = g.moveLog[pos];
+  ++undoing;
+  animate(r.src, r.dst, r.back, 3);
+  move1(r.src, r.dst, r.back);
+  if (r.unhid && r.src >= 0 && r.src < cells.len) {
+    Tcell& s = cells[r.src];
+    if (r.from >= 1 && r.from - 1 < s.len) {
+      s.hidden[r.from - 1] = true;
+      if (s.kind != KIND_STOCK) --unhideCount;
+    }
+  }
+  --undoing;
+  return r;
+}
 
 bool Board::undo1() {
   AppGameData& g = *gameData;
   int pos = g.safeLogPos();
   if (pos < 1) return false;
   if (g.safeRedoEnd() == 0) g.redoEnd = pos;
-  ++undoing;
   MoveRecord r;
   do {
-    --pos;
-    g.logPos = pos;
-    r = g.moveLog[pos];
-    animate(r.src, r.dst, r.back, 3);
-    move1(r.src, r.dst, r.back);
-    if (r.unhid && r.src >= 0 && r.src < cells.len) {
-      Tcell& s = cells[r.src];
-      if (r.from >= 1 && r.from - 1 < s.len) {
-        s.hidden[r.from - 1] = true;
-        if (s.kind != KIND_STOCK) --unhideCount;
-      }
-    }
+    r = undoRecord();
+    pos = g.logPos;
   } while (pos >= 1 && g.moveLog[pos - 1].moveNo == r.moveNo);
   moves = r.moveNo;
-  --undoing;
   return true;
 }
 
 void Board::undoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (undo1()) {
   }
-  --notdraw;
 }
 
 bool Board::redo1() {
@@ -72,22 +113,21 @@ bool Board::redo1() {
     // next record: that record is then done already.
     pos = now;
     if (!(pos < g.safeRedoEnd() && g.moveLog[pos].moveNo == c)) {
-      moves = c + 1;
+      moves = plusOne(c);
       return true;
     }
   }
   // A record that cannot be replayed ends the redoable part of the log here.
   g.redoEnd = 0;
   g.logLen = g.safeLogPos();
-  if (applied) moves = c + 1;
+  if (applied) moves = plusOne(c);
   return applied;
 }
 
 void Board::redoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (redo1()) {
   }
-  --notdraw;
 }
 
 void Board::undo2() {
@@ -133,6 +173,7 @@ void Board::redoset2() {
   if (i >= g.safeRedoEnd()) --i;
   if (i < 0) i = 0;
   redoTarget = g.moveLog[i].moveNo;
+  redoCarried = false;
 }
 
 void Board::redo2() {
@@ -154,6 +195,7 @@ void Board::redo2() {
     }
     ++chainCount;
     chainSpeed = chainCount / 20 + 1;
+    redoCarried = true;
     return;
   }
   redoRun = false;
@@ -161,7 +203,15 @@ void Board::redo2() {
     chainSpeed = 1;
     chainCount = 0;
   }
-  if (g.safeLogLen() >= 1) moves = redoTarget + 1;
+  if (pos < g.safeRedoEnd() && g.moveLog[pos].moveNo == redoTarget) {
+    // A record of this move that cannot be carried out: the redoable part of
+    // the log ends here, as it does for the instant redo.
+    g.redoEnd = 0;
+    g.logLen = pos;
+  }
+  // A redo that carried nothing out changes nothing, not even the count.
+  if (redoCarried && g.safeLogLen() >= 1) moves = plusOne(redoTarget);
+  redoCarried = false;
 }
 
 void Board::redoauto() {
@@ -181,17 +231,77 @@ void Board::redoauto() {
   if (!foundationArrival) scoreCombo = 0;
   redoTarget = r.moveNo;
   redoRun = true;
+  redoCarried = false;
   effectsOn = true;
   autoPending = false;
 }
 
-void Board::replaySavedMoves() {
+ReplayReport Board::replaySavedMoves() {
   AppGameData& g = *gameData;
-  g.logLen = g.safeLogLen();
+  ReplayReport report;
+  auto note = [&report](const std::string& part) {
+    report.note += (report.note.empty() ? "" : "; ") + part;
+  };
+  const int len = g.safeLogLen();
+  if (len != g.logLen)
+    note("logLen " + std::to_string(g.logLen) + " read as " + std::to_string(len));
+  // The records applied when the game was saved are the table it showed;
+  // the move numbers in the records are not trusted to say where that was.
+  int target = g.safeLogPos();
+  if (target != g.logPos)
+    note("logPos " + std::to_string(g.logPos) + " read as " + std::to_string(target));
+  const int32_t undoCount = g.undoCount;
+
+  // Every record is carried out in turn on the table its predecessors leave;
+  // the first that cannot be ends the log.
+  NoDrawing quiet;
+  g.logLen = len;
   g.logPos = 0;
-  g.redoEnd = g.logLen;
-  ++notdraw;
-  while (moves < g.savedMove && redo1()) {
+  g.redoEnd = len;
+  int pos = 0;
+  while (pos < len) {
+    const MoveRecord r = g.moveLog[pos];
+    if (const char* why = whyNotReplayable(*this, r)) {
+      note("record " + std::to_string(pos) + " " + why);
+      break;
+    }
+    moves = r.moveNo;  // the record is written back with its own number
+    if (r.pair)
+      move1pair(r.dst, r.src, r.from);
+    else
+      move1(r.dst, r.src, r.from);
+    const int now = g.safeLogPos();
+    if (now <= pos) {
+      note("record " + std::to_string(pos) + " is refused by the table");
+      break;
+    }
+    pos = now;
+    if (g.redoEnd == 0) {
+      // The move paired off, and the removal it made is not the next record:
+      // the removal stands in its place and the log ends after it.
+      note("record " + std::to_string(pos - 1) + " is not the pair removal the move before makes");
+      break;
+    }
   }
-  --notdraw;
+  g.undoCount = undoCount;
+  const int kept = pos;
+  if (kept < len) {
+    report.logCut = true;
+    note("kept the first " + std::to_string(kept) + " of " + std::to_string(len) + " records");
+  }
+  std::memset(g.moveLog + kept, 0, sizeof(MoveRecord) * static_cast<size_t>(MOVE_LOG_SIZE - kept));
+  g.logLen = kept;
+  g.redoEnd = kept;
+
+  // Back to where the game was saved; what lies beyond stays redoable.
+  if (target > kept) target = kept;
+  while (g.logPos > target) undoRecord();
+
+  if (report.logCut && target == kept) {
+    moves = kept > 0 ? plusOne(g.moveLog[kept - 1].moveNo) : 0;
+  } else {
+    moves = g.savedMove < 0 ? 0 : g.savedMove;
+    if (g.savedMove < 0) note("savedMove " + std::to_string(g.savedMove) + " read as 0");
+  }
+  return report;
 }

@@ -1,22 +1,32 @@
 #pragma once
-// Layout globals of the table, in design units. The board writes them from
-// the current game's description when it is built and at every reset; the
-// game screen sets mG_YMargin.
+// Layout of the table, in design units. One instance, `tableLayout`, describes
+// the table on screen: the game's board writes it from the current game's
+// description when it is built and at every reset (boards of tools and the
+// solver leave it alone), and the game screen sets mG_YMargin. Painting, hit
+// tests, card flights and effects all read it. It is a named structure rather
+// than loose globals so that the view can use it beside the platform's own
+// `width` and `height` (the window's) without the two ever being confused.
 
-extern float width;    // table width, 320
-extern float height;   // table height, from the description
-extern float borderW;  // free margin left and right of the outermost piles
-extern float borderH;  // free margin above and below
-extern float mG_CardScaleW;
-extern float mG_CardScaleH;
-extern float cardW;  // 82 * mG_CardScaleW
-extern float cardH;  // 112 * mG_CardScaleH
-extern float sequenceDx;
-extern float sequenceDy;
-extern float seqHiddenDx;
-extern float seqHiddenDy;
-extern int mG_YMargin;
+struct TableLayout {
+  float width = 320;            // table width, never changed
+  float height = 320;           // table height, from the description
+  float borderW = 1;            // free margin left and right of the outermost piles
+  float borderH = 0;            // free margin above and below
+  float mG_CardScaleW = 0.48f;  // scale of the 82 x 112 card pictures
+  float mG_CardScaleH = 0.48f;
+  float cardW = 39.36f;  // 82 * mG_CardScaleW
+  float cardH = 53.76f;  // 112 * mG_CardScaleH
+  // Fan steps after a face-up and after a face-down card, in pixels of the
+  // full-size card picture at 100 percent.
+  float sequenceDx = 18;
+  float sequenceDy = 36;
+  float seqHiddenDx = 6;
+  float seqHiddenDy = 12;
+  int mG_YMargin = 60;  // the table's top edge below the top of the screen
+};
+
+extern TableLayout tableLayout;
 
 struct BOARDTYPE;
-// Copies the seven layout floats of a description into the globals.
+// Copies the seven layout floats of a description into tableLayout.
 void loadLayout(const BOARDTYPE& description);

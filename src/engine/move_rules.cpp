@@ -24,28 +24,85 @@ bool Board::pairTest(Card moved, Card top) const {
   int t = cardRank(top);
   int code = gameType ? gameType->pairCode : 0;
   switch (code) {
-    case 0:
+    case PAIR_NONE:
       return false;
-    case 256:
+    case PAIR_SAME_SUIT:
       return cardSuit(moved) == cardSuit(top);
-    case 257:
+    case PAIR_SAME_RANK:
       return a == t;
-    case 258:
+    case PAIR_SAME_OR_13:
       return a == t || a + t == 13;
-    case 259:
+    case PAIR_ACES_OR_15:
       return (a == 1 && t == 1) || a + t == 15;
-    case 260:
+    case PAIR_NEIGHBOURS:
       return a == t || a == t + 1 || a == t - 1;
-    case 261:
+    case PAIR_SAME_RANK_COLOR:
       return a == t && cardBlack(moved) == cardBlack(top);
     default:
       return a + t == code || (a > code && t > code);
   }
 }
 
+bool Board::firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c,
+                          const Tcell* linked) const {
+  if (baseLen == 0) return rankTest(w, c) && colorTest(w, c);
+  if (base.hidden[baseLen - 1]) {
+    const int ht = base.hiddenTop;
+    return ht == TOP_TAKES_ANY || (ht == TOP_TAKES_KING && cardRank(c) == RANK_K);
+  }
+  const Card t = base.card[baseLen - 1];
+  return seqTest(w, t, c, linked) && suitTest(w, t, c);
+}
+
+bool Board::covered(int pile) const {
+  for (int32_t cover : {cells[pile].cover1, cells[pile].cover2}) {
+    if (cover == 0) continue;
+    unsigned index = static_cast<unsigned>(pile + cover);
+    if (index < static_cast<unsigned>(cells.len) && cells[index].len > 0) return true;
+  }
+  return false;
+}
+
+bool Board::pairsOff(const Tcell& s, int from, const Tcell& d) const {
+  return from == s.len - 1 && gameType && gameType->pairCode != 0 && s.kind != KIND_FOUNDATION &&
+         d.kind != KIND_FOUNDATION && d.len > 0 && !s.hidden[from] && !d.hidden[d.len - 1] &&
+         pairTest(s.card[from], d.top());
+}
+
+bool Board::mayMove(int dst, int src, int from) const {
+  if (dst < 0 || from < 0) return false;
+  if (dst == src) return from >= FROM_TURN_UP;
+  if (dst >= cells.len || src < 0 || src >= cells.len) return false;
+  const Tcell& s = cells[src];
+  const Tcell& d = cells[dst];
+  const int n = s.len - from;
+  // A moving stack never carries a face-down card.
+  if (n < 1 || s.hidden[from]) return false;
+  if (covered(src) || covered(dst)) return false;
+  // A single card may pair off with the top card whatever the piles' rules.
+  if (pairsOff(s, from, d)) return true;
+  // The destination's own rule is tried first: it must have room, take the
+  // first card and take cards from the source's kind.
+  if (d.len + n > d.fullSize) return false;
+  const bool sameKind = s.kind == d.kind && d.sameKindRule != 0;
+  const int32_t w = sameKind ? d.sameKindRule : d.rule;
+  const Card c = s.card[from];
+  if (w != 0 && (!kindIn(ruleKinds(w) ? ruleKinds(w) : 0x3F, s.kind) ||
+                 !firstCardFits(w, d, d.len, c, nullptr)))
+    return false;
+  // Then the source's rule for what leaves it: the first card as onto an
+  // empty pile, and the kinds it may go to.
+  const int32_t out = s.outRule;
+  if (!sameKind && out != 0 &&
+      (!kindIn(ruleKinds(out) ? ruleKinds(out) : 0x3F, d.kind) || !rankTest(out, c) ||
+       !colorTest(out, c)))
+    return false;
+  return true;
+}
+
 int Board::testMove(int dst, int src, int from, int skip) const {
   if (dst < 0 || from < 0) return 0;
-  if (dst == src) return from > 252 ? 1 : 0;
+  if (dst == src) return from >= FROM_TURN_UP ? 1 : 0;
   if (dst >= cells.len || src < 0 || src >= cells.len) return 0;
   const Tcell& s = cells[src];
   const Tcell& d = cells[dst];
@@ -54,19 +111,9 @@ int Board::testMove(int dst, int src, int from, int skip) const {
 
   if (s.startLock == START_LOCK && !anyFoundationHoldsCard()) return 0;
 
-  const int piles[2] = {src, dst};
-  for (int pile : piles) {
-    for (int32_t cover : {cells[pile].cover1, cells[pile].cover2}) {
-      if (cover == 0) continue;
-      unsigned index = static_cast<unsigned>(pile + cover);
-      if (index < static_cast<unsigned>(cells.len) && cells[index].len > 0) return 0;
-    }
-  }
+  if (covered(src) || covered(dst)) return 0;
 
-  if (n == 1 && gameType && gameType->pairCode != 0 && s.kind != KIND_FOUNDATION &&
-      d.kind != KIND_FOUNDATION && d.len > 0 && !s.hidden[from] && !d.hidden[d.len - 1] &&
-      pairTest(s.card[from], d.top()))
-    return 1;
+  if (pairsOff(s, from, d)) return 1;
 
   const bool sameKind = s.kind == d.kind && d.sameKindRule != 0;
   for (int pass = 0; pass < 3; ++pass) {
@@ -98,48 +145,39 @@ int Board::testMove(int dst, int src, int from, int skip) const {
       Card c = s.card[from + i];
       Card t;
       if (i == 0) {
-        if (baseLen == 0) {
-          if (!rankTest(w, c) || !colorTest(w, c)) return 0;
-          continue;
-        }
-        if (base->hidden[baseLen - 1]) {
-          int ht = base->hiddenTop;
-          if (ht == 2) continue;
-          if (ht == 3 && cardRank(c) == 13) continue;
-          return 0;
-        }
-        t = base->card[baseLen - 1];
+        if (!firstCardFits(w, *base, baseLen, c, linked)) return 0;
+        continue;
       } else {
         if (pass == 2) break;
-        if (group == 6) {
+        if (group == GROUP_ANY_SEQUENCE_WITH_FREE_CELLS) {
           if (n <= freecell(dst)) break;
-        } else if (group == 3 || group == 7) {
+        } else if (group == GROUP_ANY_SEQUENCE || group == GROUP_ENTIRE_PILE) {
           break;
         }
         t = s.card[from + i - 1];
       }
       if (!seqTest(w, t, c, linked) || !suitTest(w, t, c)) {
         if (pass != 1) return 0;
-        if (ruleGroup(d.rule) != 0) return 0;
+        if (ruleGroup(d.rule) != GROUP_SEQUENCES) return 0;
         if (n > freecell(dst)) return 0;
         break;
       }
     }
 
     switch (group) {
-      case 1:
+      case GROUP_SINGLE:
         if (n >= 2 && n > freecell(dst)) return 0;
         break;
-      case 2:
+      case GROUP_NOT_ALL_CARDS:
         if (from == 0) return 0;
         break;
-      case 4:
+      case GROUP_ALL_13:
         if (n != 13) return 0;
         break;
-      case 5:
+      case GROUP_TO_EMPTY_CELL:
         if (n >= 2 && d.len > 0 && n > freecell(dst)) return 0;
         break;
-      case 7:
+      case GROUP_ENTIRE_PILE:
         if (from != 0 && n >= 2 && n > freecell(dst)) return 0;
         break;
       default:
@@ -164,13 +202,13 @@ int Board::freecell(int dst) const {
     const Tcell& c = cells[k];
     if (k == dst || c.len != 0 || c.linkRule != 0) continue;
     int32_t r = c.rule;
-    if (ruleRank(r) == 18 && kingsDone) r &= ~0xFF;
+    if (ruleRank(r) == RANK_KINGS_FIRST && kingsDone) r &= ~0xFF;
     const int32_t o = c.outRule;
     const int32_t s = c.sameKindRule;
     if (!plainWord(r) || !plainWord(o) || !plainWord(s)) continue;
     bool lockedGroup = false;
     for (int32_t w : {r, o, s})
-      if (ruleGroup(w) == 2 || ruleGroup(w) == 4) lockedGroup = true;
+      if (ruleGroup(w) == GROUP_NOT_ALL_CARDS || ruleGroup(w) == GROUP_ALL_13) lockedGroup = true;
     if (lockedGroup) continue;
     bool takesSequence = ((r & BUILD_BITS) == (R & BUILD_BITS) || (r & BUILD_BITS) == 0) &&
                          ((s & BUILD_BITS) == (R & BUILD_BITS) || (s & BUILD_BITS) == 0);

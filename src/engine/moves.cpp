@@ -41,9 +41,9 @@ bool Board::logFull() const {
   return gameData->safeLogPos() >= MOVE_LOG_SIZE;
 }
 
-void Board::transfer(int dst, int src, int from, bool pairRecord) {
-  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return;
-  if (undoing == 0 && logFull()) return;
+bool Board::transfer(int dst, int src, int from, bool pairRecord) {
+  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return false;
+  if (undoing == 0 && logFull()) return false;
   Tcell& s = cells[src];
   Tcell& d = cells[dst];
   const int srcLen = s.len;
@@ -53,7 +53,7 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
 
   if (dst != src) {
     const int count = srcLen - from;
-    if (count < 1 || from < 0 || dstLen + count > MAX_PILE_CARDS) return;
+    if (count < 1 || from < 0 || dstLen + count > MAX_PILE_CARDS) return false;
     if (undoing == 0 && dstLen == 0 && d.redeals != 0) ++d.passCount;
     if (undoing != 0 && from == 0 && s.redeals != 0) --s.passCount;
     while (facedDown < count && facedDown < 255 && s.hidden[from + facedDown]) ++facedDown;
@@ -75,20 +75,20 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
     Tcell& c = d;
     const int n = c.len;
     back = 0;
-    if (from == 253) {
+    if (from == FROM_TURN_UP) {
       if (n >= 1) {
         c.hidden[n - 1] = false;
         if (c.kind != KIND_STOCK) ++unhideCount;
-        back = 254;
+        back = FROM_TURN_DOWN;
       }
-    } else if (from == 254) {
+    } else if (from == FROM_TURN_DOWN) {
       if (n >= 1) {
         c.hidden[n - 1] = true;
         if (c.kind != KIND_STOCK) --unhideCount;
-        back = 253;
+        back = FROM_TURN_UP;
       }
-    } else if (from == 255) {
-      if (n < 1) return;
+    } else if (from == FROM_SHUFFLE) {
+      if (n < 1) return false;
       if (undoing == 0) {
         for (int i = 0; i < n; ++i) std::swap(c.card[i], c.card[Rand(static_cast<uint32_t>(n))]);
       } else {
@@ -97,7 +97,7 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
           std::swap(c.card[n - 1 - i], c.card[j]);
         }
       }
-      back = 255;
+      back = FROM_SHUFFLE;
     }
   }
 
@@ -117,7 +117,7 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
       const MoveRecord& old = g.moveLog[at];
       if (old.src != src || old.dst != dst || old.from != from) {
         g.redoEnd = 0;
-        ++g.undoCount;
+        countUp(g.undoCount);
         g.logLen = at + 1;
       }
     }
@@ -143,17 +143,22 @@ void Board::transfer(int dst, int src, int from, bool pairRecord) {
         if (s.kind != KIND_STOCK) ++unhideCount;
       }
     }
-    // Cards put back on a face-down stock lie face down.
-    if (d.kind == KIND_STOCK && d.hiddenRule == 256)
+    // Cards put back on a face-down stock lie face down; so do those the
+    // waste gives back to a stock that does not keep its cards face up.
+    // Here, not in the redeal, so that a replay of the log lays them down too.
+    const bool faceDown = d.hiddenRule == HIDE_ALL || (undoing == 0 && s.kind == KIND_WASTE &&
+                                                       d.hiddenRule != HIDE_KEEPS_FACE_UP);
+    if (d.kind == KIND_STOCK && faceDown)
       for (int i = dstLen; i < d.len; ++i) d.hidden[i] = true;
   }
+  return true;
 }
 
-void Board::move2(int dst, int src, int from) {
-  transfer(dst, src, from, false);
+bool Board::move2(int dst, int src, int from) {
+  return transfer(dst, src, from, false);
 }
-void Board::move2Pair(int dst, int src, int from) {
-  transfer(dst, src, from, true);
+bool Board::move2Pair(int dst, int src, int from) {
+  return transfer(dst, src, from, true);
 }
 
 void Board::arrivalEffects(int dst, int src, int dstLen) {
@@ -171,8 +176,8 @@ void Board::arrivalEffects(int dst, int src, int dstLen) {
   // The centre of the slot where the lowest moved card landed.
   float x, y;
   getColumnCoord(x, y, dst, dstLen);
-  x += cardW / 2;
-  y += cardH / 2;
+  x += tableLayout.cardW / 2;
+  y += tableLayout.cardH / 2;
   if (arrival) {
     if (scoreCombo <= 9) ++scoreCombo;
     char name[32];
@@ -189,20 +194,20 @@ void Board::arrivalEffects(int dst, int src, int dstLen) {
 }
 
 // The removal that follows a move in a pair game is wider than the move rule:
-// a lone Ace (259) or a lone card above the sum (other codes) pairs with any.
+// a lone Ace (aces or 15) or a lone card above the sum (a sum code) pairs with any.
 static bool removesPair(int code, int m, int u, Card moved, Card under) {
   switch (code) {
-    case 256:
+    case PAIR_SAME_SUIT:
       return cardSuit(moved) == cardSuit(under);
-    case 257:
+    case PAIR_SAME_RANK:
       return m == u;
-    case 258:
+    case PAIR_SAME_OR_13:
       return m == u || m + u == 13;
-    case 259:
+    case PAIR_ACES_OR_15:
       return m == 1 || u == 1 || m + u == 15;
-    case 260:
+    case PAIR_NEIGHBOURS:
       return m == u || m == u + 1 || m == u - 1;
-    case 261:
+    case PAIR_SAME_RANK_COLOR:
       return m == u && cardBlack(moved) == cardBlack(under);
     default:
       return m + u == code || m > code || u > code;
@@ -232,34 +237,38 @@ void Board::pairRemoval(int dst, int src, int from, int srcLen, int dstLen) {
     if (BoardEffects* effects = drawing()) {
       float x, y;
       getColumnCoord(x, y, dst, cells[dst].len);
-      effects->addExplosion(x + cardW / 2, y + cardH / 2, cardSuit(moved), EXPLOSION_LARGE);
+      effects->addExplosion(x + tableLayout.cardW / 2, y + tableLayout.cardH / 2, cardSuit(moved),
+                            EXPLOSION_LARGE);
     }
   }
 }
 
-void Board::move1(int dst, int src, int from) {
-  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return;
+bool Board::move1(int dst, int src, int from) {
+  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return false;
   const int srcLen = cells[src].len;
   const int dstLen = cells[dst].len;
-  move2(dst, src, from);
+  if (!move2(dst, src, from)) return false;
   arrivalEffects(dst, src, dstLen);
   pairRemoval(dst, src, from, srcLen, dstLen);
+  return true;
 }
 
-void Board::move1pair(int dst, int src, int from) {
-  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return;
+bool Board::move1pair(int dst, int src, int from) {
+  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return false;
   const int dstLen = cells[dst].len;
-  move2(dst, src, from);
+  if (!move2(dst, src, from)) return false;
   arrivalEffects(dst, src, dstLen);
+  return true;
 }
 
-void Board::move1redealpair(int dst, int src, int from) {
-  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return;
+bool Board::move1redealpair(int dst, int src, int from) {
+  if (dst < 0 || dst >= cells.len || src < 0 || src >= cells.len) return false;
   const int srcLen = cells[src].len;
   const int dstLen = cells[dst].len;
-  move2Pair(dst, src, from);
+  if (!move2Pair(dst, src, from)) return false;
   arrivalEffects(dst, src, dstLen);
   pairRemoval(dst, src, from, srcLen, dstLen);
+  return true;
 }
 
 bool Board::move(int dst, int src, int from) {
@@ -281,7 +290,7 @@ bool Board::moveup(int dst, int src, int from) {
   chainSpeed = 1;
   chainCount = 0;
   move1(dst, src, from);
-  ++moves;
+  countUp(moves);
   return true;
 }
 
@@ -289,7 +298,7 @@ bool Board::unhide(int cellIndex, int index) {
   if (cellIndex < 0 || cellIndex >= cells.len) return false;
   const Tcell& c = cells[cellIndex];
   if (index < 0 || index != c.len - 1 || !c.hidden[index] || c.hiddenTop == 1) return false;
-  if (!testMove(cellIndex, cellIndex, 253, 0)) return false;
-  move1(cellIndex, cellIndex, 253);
+  if (!testMove(cellIndex, cellIndex, FROM_TURN_UP, 0)) return false;
+  move1(cellIndex, cellIndex, FROM_TURN_UP);
   return true;
 }

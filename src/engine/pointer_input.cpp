@@ -8,21 +8,14 @@
 #include "engine/layout.h"
 #include "engine/pointer_input.h"
 
-float touchdownx = 0;
-float touchdowny = 0;
-
 namespace {
 
 // A move shorter than this in both directions is a trembling finger, not a drag.
 constexpr float DEAD_ZONE = 15;
 
-// The press of this gesture turned a face-down card up: that was the whole
-// tap, so its release neither sends the card away nor charges a wrong tap.
-bool pressTurnedCard = false;
-
 // Left and top edges belong to the card, right and bottom edges do not.
 bool inCard(float cx, float cy, float x, float y) {
-  return x >= cx && x < cx + cardW && y >= cy && y < cy + cardH;
+  return x >= cx && x < cx + tableLayout.cardW && y >= cy && y < cy + tableLayout.cardH;
 }
 
 // Cards are on their way: a queued animation, or an action that spans
@@ -31,13 +24,13 @@ bool inCard(float cx, float cy, float x, float y) {
 // action's records: made with pair removal off, or numbered as part of the
 // move being undone, it would not replay as it was played.
 bool busy(const Board& b) {
-  return b.eventsPending() || b.stockBusy || b.undoRun || b.redoRun;
+  return b.inMotion();
 }
 
 bool canTurnTop(const Board& b, int pile, int index) {
   const Tcell& p = b.cell(pile);
   return p.len > 0 && index == p.len - 1 && p.hidden[index] && p.hiddenTop != 1 &&
-         b.testMove(pile, pile, 253, 0) != 0;
+         b.testMove(pile, pile, FROM_TURN_UP, 0) != 0;
 }
 
 }  // namespace
@@ -47,8 +40,8 @@ int Board::hitTest(float x, float y) {
   const float py = y;
   if (dragging) {
     // A lifted stack lands where its lowest card's centre is, not the finger.
-    x += grabDx + cardW / 2;
-    y += grabDy + cardH / 2;
+    x += grabDx + tableLayout.cardW / 2;
+    y += grabDy + tableLayout.cardH / 2;
   }
   int result = -1;
   auto hit = [&](int pile, int index, float cx, float cy) {
@@ -101,7 +94,7 @@ void Board::lbuttondown(float x, float y) {
   if (p.kind == KIND_STOCK) return;  // a stock answers the release only
   dragIndex = hitCard(hit);
   if (canTurnTop(*this, dragPile, dragIndex)) {
-    move1(dragPile, dragPile, 253);
+    move1(dragPile, dragPile, FROM_TURN_UP);
     pressTurnedCard = true;
     return;
   }
@@ -154,7 +147,7 @@ void Board::lbuttonup(float x, float y) {
           acted = true;
         }
       } else if (canTurnTop(*this, dragPile, dragIndex)) {
-        move1(dragPile, dragPile, 253);
+        move1(dragPile, dragPile, FROM_TURN_UP);
       } else if (rightclkMove(dragPile, dragIndex)) {
         acted = true;
       } else if (dragCount > 0) {
@@ -199,12 +192,13 @@ bool cardTouchPoint(Board& b, int pile, int index, float& x, float& y) {
     y = py;
     return true;
   };
-  bool found = hits(cx + cardW / 2, cy + cardH / 2);
+  bool found = hits(cx + tableLayout.cardW / 2, cy + tableLayout.cardH / 2);
   // Otherwise scan the card's face for a part that shows.
   constexpr int GRID = 12;
   for (int row = 0; row < GRID && !found; ++row)
     for (int col = 0; col < GRID && !found; ++col)
-      found = hits(cx + cardW * (col + 0.5f) / GRID, cy + cardH * (row + 0.5f) / GRID);
+      found = hits(cx + tableLayout.cardW * (col + 0.5f) / GRID,
+                   cy + tableLayout.cardH * (row + 0.5f) / GRID);
   b.grabDx = keepDx;
   b.grabDy = keepDy;
   b.dragging = keepDragging;

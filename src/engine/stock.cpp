@@ -3,12 +3,13 @@
 // animation queue is empty, so that every card is seen to travel and every
 // record of the action carries the moveNo of the move before it.
 
-#include "catalogue/record_form.h"
 #include "engine/board.h"
 
 namespace {
 
 constexpr int STOCK_SPEED = 4;
+// The most cards one refilling action deals.
+constexpr int REFILL_MOST_CARDS = 259;
 
 void resetChain(Board& b) {
   b.chainSpeed = 1;
@@ -39,7 +40,7 @@ bool passesLeft(const Tcell& stock) {
 bool correctlyBased(const Board& b, const Tcell& pile) {
   const Card bottom = pile.card[0];
   const int wanted = ruleRank(pile.rule);
-  if (wanted >= 1 && wanted <= 13 && cardRank(bottom) == wanted) return true;
+  if (wanted >= RANK_A && wanted <= RANK_K && cardRank(bottom) == wanted) return true;
   if (pile.linkRule == 0 || pile.link < 0 || pile.link >= b.cellCount()) return false;
   const Tcell& linked = b.cell(pile.link);
   if (linked.len == 0) return false;
@@ -48,6 +49,41 @@ bool correctlyBased(const Board& b, const Tcell& pile) {
 }
 
 }  // namespace
+
+// A move the action needs cannot be made: the log is full, or the moves it
+// queued last were refused when they landed. The action ends here, with the
+// error sound, and what it did stays logged, so the table is still the replay
+// of the log; it counts as a move when anything was logged (as the action
+// itself would have), so that undo takes it whole.
+void Board::stockRefused() {
+  const bool logged = gameData->safeLogPos() > stockLogStart;
+  const bool counts =
+      stockCell < 0 || stockCell >= cells.len || cells[stockCell].stockDeal != STOCK_BOTTOM_TO_TOP;
+  stockBusy = stockDealing = stockRedealing = false;
+  stockIssuedAt = -1;
+  resetChain(*this);
+  if (logged && counts) countUp(moves);
+  playEffect("sound_error");
+}
+
+// Before the action queues a move: false (and the action ended) when the log
+// has no room for it.
+bool Board::stockIssue() {
+  if (logFull()) {
+    stockRefused();
+    return false;
+  }
+  stockIssuedAt = gameData->safeLogPos();
+  return true;
+}
+
+// At the start of a step: whether the moves queued by the last step were
+// carried out. A refused move would otherwise be queued again every frame.
+bool Board::stockLanded() {
+  const int issued = stockIssuedAt;
+  stockIssuedAt = -1;
+  return issued < 0 || gameData->safeLogPos() > issued;
+}
 
 void Board::stockClickSet(int cell) {
   if (eventsPending() || stockBusy) return;
@@ -58,11 +94,13 @@ void Board::stockClickSet(int cell) {
   }
 
   stockCell = cell;
+  stockLogStart = gameData->safeLogPos();
+  stockIssuedAt = -1;
   stockCursor = 0;
   stockDealt = 0;
   stockTargets = 0;
   stockTargetEmpty = false;
-  // Mode 257 ends a deal after a pass that dealt nothing, so every action
+  // The rebasing mode ends a deal after a pass that dealt nothing, so every action
   // starts with a clean pass flag.
   stockAgain = false;
   resetChain(*this);
@@ -118,9 +156,12 @@ void Board::stockClickSet(int cell) {
 
 void Board::stockClickRedeal() {
   if (eventsPending() || !stockBusy || !stockRedealing) return;
-  // A full move log refuses every card, so the piles would never empty.
-  if (stockCell < 0 || stockCell >= cells.len || logFull()) {
+  if (stockCell < 0 || stockCell >= cells.len) {
     stockBusy = stockRedealing = false;
+    return;
+  }
+  if (!stockLanded()) {
+    stockRefused();
     return;
   }
   const int n = cells.len;
@@ -128,19 +169,28 @@ void Board::stockClickRedeal() {
   const int mode = cells[stockCell].stockDeal;
   const bool pairs = gameType && gameType->pairCode != 0;
 
+  // False when the shuffle was refused and the action ended.
   auto finish = [&](bool shuffle, bool chainToo = true) {
     stockDealing = true;
     stockRedealing = false;
     if (chainToo) resetChain(*this);
-    if (shuffle && cells[stockCell].redealMode == 1) move1(stockCell, stockCell, 255);
+    if (shuffle && cells[stockCell].redealMode == 1 && cells[stockCell].len > 0 &&
+        !move1(stockCell, stockCell, FROM_SHUFFLE)) {
+      stockRefused();
+      return false;
+    }
+    return true;
   };
+  // False when the move could not be queued and the action ended.
   auto gather = [&](int c, bool chain, bool pairForm) {
+    if (!stockIssue()) return false;
     const int top = cells[c].len - 1;
     if (pairForm)
       animMove1RedealPair(stockCell, c, top, STOCK_SPEED, false);
     else
       animMove1(stockCell, c, top, STOCK_SPEED, false);
     if (chain) chainStep(*this);
+    return true;
   };
 
   int c = stockCursor;
@@ -154,8 +204,7 @@ void Board::stockClickRedeal() {
     }
     if (c < 0) c = 0;
     if (isTarget(*this, mask, c) && cells[c].len > 0) {
-      gather(c, chain, pairForm);
-      stockCursor = c;
+      if (gather(c, chain, pairForm)) stockCursor = c;
     } else {
       stockCursor = c + 1;
     }
@@ -163,7 +212,7 @@ void Board::stockClickRedeal() {
   switch (mode) {
     case STOCK_REBASE:
       if (c >= n) {
-        finish(true);
+        if (!finish(true)) return;
         // The deal refills the emptied piles whose linked pile is empty too.
         for (int i = 0; i < n; ++i) {
           Tcell& p = cells[i];
@@ -176,9 +225,9 @@ void Board::stockClickRedeal() {
       }
       if (c < 0) c = 0;
       if (c != stockCell && cells[c].len > 0 && cells[c].kind != KIND_STOCK &&
-          ruleSeq(cells[c].rule) != 8 && !correctlyBased(*this, cells[c])) {
-        gather(c, true, false);  // emptied card by card over the next frames
-        stockCursor = c;
+          ruleSeq(cells[c].rule) != SEQ_SAME_RANK && !correctlyBased(*this, cells[c])) {
+        // Emptied card by card over the next frames.
+        if (gather(c, true, false)) stockCursor = c;
       } else {
         stockCursor = c + 1;
       }
@@ -196,6 +245,7 @@ void Board::stockClickRedeal() {
         const int len = cells[c].len;
         cells[c].stockMark = len;
         if (len != 0) {
+          if (!stockIssue()) return;
           // All but the bottom card first, then the bottom card, so the
           // bottom card lies on top of the stock.
           animMove1(stockCell, c, 1, STOCK_SPEED, false);
@@ -214,8 +264,7 @@ void Board::stockClickRedeal() {
         return;
       }
       if (isTarget(*this, mask, c) && cells[c].len > 0) {
-        gather(c, true, false);
-        stockCursor = c;
+        if (gather(c, true, false)) stockCursor = c;
       } else {
         stockCursor = c - 1;
       }
@@ -232,17 +281,18 @@ void Board::stockClickRedeal() {
 
   if (dealsToWaste(*this, mask)) {
     // The whole waste goes back at once, its top card first, so the card the
-    // waste received first lies on top of the stock again.
-    Tcell& waste = cells[wasteCell];
-    stockDealt = waste.len;
+    // waste received first lies on top of the stock again (face down unless
+    // the stock keeps its cards face up: the move primitive sees to it). A
+    // refused card ends the action, or the waste would never empty.
+    stockDealt = cells[wasteCell].len;
     while (cells[wasteCell].len > 0) {
       const int top = cells[wasteCell].len - 1;
-      if (pairs)
-        move1redealpair(stockCell, wasteCell, top);
-      else
-        move1(stockCell, wasteCell, top);
-      Tcell& stock = cells[stockCell];
-      if (stock.hiddenRule != -1 && stock.len > 0) stock.hidden[stock.len - 1] = true;
+      const bool moved =
+          pairs ? move1redealpair(stockCell, wasteCell, top) : move1(stockCell, wasteCell, top);
+      if (!moved) {
+        stockRefused();
+        return;
+      }
     }
     finish(false);
     return;
@@ -253,9 +303,12 @@ void Board::stockClickRedeal() {
 
 void Board::stockClickDeal() {
   if (eventsPending() || !stockBusy || !stockDealing) return;
-  if (stockCell < 0 || stockCell >= cells.len || logFull()) {
+  if (stockCell < 0 || stockCell >= cells.len) {
     stockBusy = stockDealing = false;
-    if (stockDealt != 0) ++moves;
+    return;
+  }
+  if (!stockLanded()) {
+    stockRefused();
     return;
   }
   const int n = cells.len;
@@ -266,11 +319,14 @@ void Board::stockClickDeal() {
   auto end = [&](bool countIt = true, bool chainToo = true) {
     stockBusy = stockDealing = false;
     if (chainToo) resetChain(*this);
-    if (countIt && stockDealt != 0) ++moves;
+    if (countIt && stockDealt != 0) countUp(moves);
   };
+  // False when the move could not be queued and the action ended.
   auto deal = [&](int target, bool chain) {
+    if (!stockIssue()) return false;
     animMove1(target, stockCell, cells[stockCell].len - 1, STOCK_SPEED, false);
     if (chain) chainStep(*this);
+    return true;
   };
 
   int c = stockCursor;
@@ -299,7 +355,7 @@ void Board::stockClickDeal() {
         return;
       }
       if (isTarget(*this, mask, c) && cells[c].stockMark != 0) {
-        deal(c, true);
+        if (!deal(c, true)) return;
         ++stockDealt;
         stockAgain = true;
       }
@@ -323,6 +379,7 @@ void Board::stockClickDeal() {
       const int stockLen = cells[stockCell].len;
       if (m > 0 && c != stockCell) {
         const int count = m < stockLen ? m : stockLen;
+        if (!stockIssue()) return;
         animMove1(c, stockCell, stockLen - count, STOCK_SPEED, false);
         chainStep(*this);
         stockDealt += count;
@@ -332,7 +389,7 @@ void Board::stockClickDeal() {
     }
 
     case STOCK_REFILL:
-      if (stockDealt > 258 || stockEmpty) {
+      if (stockDealt >= REFILL_MOST_CARDS || stockEmpty) {
         end();
         return;
       }
@@ -346,7 +403,7 @@ void Board::stockClickDeal() {
         return;
       }
       if (c >= 0 && isTarget(*this, mask, c) && cells[c].len < cells[c].dealCount) {
-        deal(c, true);
+        if (!deal(c, true)) return;
         stockAgain = true;
         ++stockDealt;  // the same pile is filled up before the next
       } else {
@@ -366,7 +423,7 @@ void Board::stockClickDeal() {
         return;
       }
       if (isTarget(*this, mask, c)) {
-        if (!skipEmpty || cells[c].len > 0) deal(c, false);
+        if ((!skipEmpty || cells[c].len > 0) && !deal(c, false)) return;
         stockAgain = true;
         ++stockDealt;
       }
@@ -381,7 +438,7 @@ void Board::stockClickDeal() {
     // One card per frame: each lands before the next leaves, and the action
     // is counted only once its last card is down.
     if (stockCursor < mode && !stockEmpty) {
-      deal(wasteCell, true);
+      if (!deal(wasteCell, true)) return;
       ++stockCursor;
       ++stockDealt;
     } else {
@@ -399,7 +456,7 @@ void Board::stockClickDeal() {
     return;
   }
   if (isTarget(*this, mask, c) && (mode != STOCK_SKIP_FULL || cells[c].len < cells[c].fullSize)) {
-    deal(c, true);
+    if (!deal(c, true)) return;
     stockAgain = true;
     ++stockDealt;
   }

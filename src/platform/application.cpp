@@ -126,6 +126,9 @@ void Application::handleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->frameSizeChanged();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Director::get().requestRedraw();
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applicationDidEnterBackground();
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) applicationWillEnterForeground();
       break;

@@ -19,6 +19,7 @@ Director& Director::get() {
 
 void Director::setRenderView(RenderView* view) {
   view_ = view;
+  redrawRequested_ = true;
 }
 
 Size Director::getWinSize() const {
@@ -49,7 +50,7 @@ float Director::getAnimationInterval() const {
   return frameInterval();
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runWithScene(const Ref<Scene>& scene) {
   if (!scene) return;
   if (running_) {
     replaceScene(scene);
@@ -60,11 +61,11 @@ void Director::runWithScene(Scene* scene) {
   scene->onEnterTransitionDidFinish();
 }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replaceScene(const Ref<Scene>& scene) {
   replaceScene(scene, 0);
 }
 
-void Director::replaceScene(Scene* scene, float fadeSeconds) {
+void Director::replaceScene(const Ref<Scene>& scene, float fadeSeconds) {
   if (!scene) return;
   if (!running_) {
     runWithScene(scene);
@@ -144,12 +145,33 @@ void Director::drawScene() {
   SDL_RenderFlush(sdl);
 }
 
+uint64_t Director::frameSignature() const {
+  uint64_t h = running_ ? running_->drawSignature() : 1;
+  if (outgoing_) {
+    h ^= outgoing_->drawSignature() * 0x100000001B3ULL;
+    h ^= uint64_t(fadeElapsed_) << 40 ^ uint64_t(fadeFrames_) << 20;
+  }
+  if (view_) {
+    Size f = view_->getFrameSize();
+    h ^= uint64_t(f.width) * 0x9E3779B1ULL + uint64_t(f.height);
+  }
+  return h;
+}
+
 void Director::mainLoop(bool draw) {
   if (!animating_) return;
   tick();
   if (draw && view_) {
-    drawScene();
-    view_->present();
+    const uint64_t signature = frameSignature();
+    if (!skipUnchanged_ || redrawRequested_ || signature != lastSignature_) {
+      drawScene();
+      view_->present();
+      lastSignature_ = signature;
+      redrawRequested_ = false;
+      ++framesDrawn_;
+    } else {
+      ++framesSkipped_;
+    }
   }
   drainReleasePool();
 }
@@ -177,6 +199,9 @@ void Director::purge() {
   ended_ = false;
   animating_ = true;
   frames_ = 0;
+  redrawRequested_ = true;
+  lastSignature_ = 0;
+  framesDrawn_ = framesSkipped_ = 0;
   fadeFrames_ = fadeElapsed_ = 0;
 }
 

@@ -45,10 +45,10 @@ class Director {
   void setDisplayStats(bool) {}  // no on-screen statistics in this engine
 
   // The first scene: entered at once.
-  void runWithScene(Scene* scene);
+  void runWithScene(const Ref<Scene>& scene);
   // Takes effect at the end of the current frame's updates.
-  void replaceScene(Scene* scene);
-  void replaceScene(Scene* scene, float fadeSeconds);
+  void replaceScene(const Ref<Scene>& scene);
+  void replaceScene(const Ref<Scene>& scene, float fadeSeconds);
   // During a transition, the incoming scene.
   Scene* getRunningScene() const { return running_; }
   bool isInTransition() const { return outgoing_ != nullptr; }
@@ -61,8 +61,19 @@ class Director {
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
 
-  // One frame: tick, then draw when there is a view and `draw` is set.
+  // One frame: tick, then draw when there is a view and `draw` is set. A frame
+  // that would look exactly like the last one drawn is not drawn again (nor
+  // presented) unless skipping is off or a redraw was requested.
   void mainLoop(bool draw = true);
+  void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+  bool skipsUnchangedFrames() const { return skipUnchanged_; }
+  // The window was exposed or resized: draw the next frame whatever it shows.
+  void requestRedraw() { redrawRequested_ = true; }
+  // Frames mainLoop drew, and frames it found unchanged and left alone.
+  uint64_t framesDrawn() const { return framesDrawn_; }
+  uint64_t framesSkipped() const { return framesSkipped_; }
+  // The digest of what the next drawScene would show.
+  uint64_t frameSignature() const;
   void tick();
   // Draws the current frame into the view (not yet presented).
   void drawScene();
@@ -89,6 +100,11 @@ class Director {
   bool animating_ = true;
   uint64_t frames_ = 0;
   int drawCalls_ = 0;
+  bool skipUnchanged_ = true;
+  bool redrawRequested_ = true;
+  uint64_t lastSignature_ = 0;
+  uint64_t framesDrawn_ = 0;
+  uint64_t framesSkipped_ = 0;
 };
 
 }  // namespace platform

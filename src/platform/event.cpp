@@ -25,7 +25,8 @@ EventDispatcher& EventDispatcher::get() {
   return instance;
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(const Ref<EventListener>& l,
+                                                             Node* node) {
   if (!l || !node || l->registered_) return;
   l->node_ = node;
   l->fixedPriority_ = 0;
@@ -34,7 +35,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, N
   listeners_.emplace_back(l);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int priority) {
+void EventDispatcher::addEventListenerWithFixedPriority(const Ref<EventListener>& l, int priority) {
   if (!l || priority == 0 || l->registered_) return;
   l->node_ = nullptr;
   l->fixedPriority_ = priority;

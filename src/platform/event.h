@@ -105,9 +105,9 @@ class EventDispatcher {
  public:
   static EventDispatcher& get();
 
-  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  void addEventListenerWithSceneGraphPriority(const Ref<EventListener>& listener, Node* node);
   // Priority must not be 0: below 0 is asked before the scene graph, above after.
-  void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+  void addEventListenerWithFixedPriority(const Ref<EventListener>& listener, int priority);
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* node);
   void removeAllEventListeners();

@@ -63,7 +63,7 @@ SilentAudioPlayer& Harness::audio() const {
   return *p;
 }
 
-void Harness::run(Scene* scene) {
+void Harness::run(const Ref<Scene>& scene) {
   Director& d = Director::get();
   if (!d.getRunningScene()) {
     d.runWithScene(scene);

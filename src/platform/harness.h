@@ -44,7 +44,7 @@ class Harness {
 
   // The first scene (entered at once), or a replacement without fade (which
   // takes effect at the end of a frame, so one frame passes).
-  void run(Scene* scene);
+  void run(const Ref<Scene>& scene);
   Scene* scene() const { return Director::get().getRunningScene(); }
   void step(int frames = 1);
 

@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include <functional>
+
 #include "platform/renderer.h"
 
 namespace platform {
@@ -55,6 +57,12 @@ void Label::draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Col
     r.drawTexture(font_->page(p.glyph->page), src, world,
                   {p.bottomLeft.x, p.bottomLeft.y, src.size.width, src.size.height}, mod);
   }
+}
+
+uint64_t Label::contentSignature() const {
+  uint64_t h = std::hash<std::string>{}(text_);
+  return h * 31 + reinterpret_cast<uintptr_t>(font_.get()) + uint64_t(align_) * 7 +
+         uint64_t(int64_t(lineWidth_ * 64)) * 131;
 }
 
 }  // namespace platform

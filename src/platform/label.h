@@ -32,6 +32,7 @@ class Label : public Node {
  protected:
   explicit Label(BitmapFont* font);
   void draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) override;
+  uint64_t contentSignature() const override;
 
  private:
   void relayout();

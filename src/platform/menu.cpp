@@ -13,8 +13,8 @@ void MenuItem::activate() {
   cb(this);
 }
 
-Ref<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selectedImage, Node* disabledImage,
-                                           Callback cb) {
+Ref<MenuItemSprite> MenuItemSprite::create(const Ref<Node>& normal, const Ref<Node>& selectedImage,
+                                           const Ref<Node>& disabledImage, Callback cb) {
   Ref<MenuItemSprite> item(new MenuItemSprite);
   if (!item->initWithImages(normal, selectedImage, disabledImage, std::move(cb))) return nullptr;
   return item;

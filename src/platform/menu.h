@@ -41,9 +41,10 @@ class MenuItem : public Node {
 // selected and another while disabled. Content size = the normal image's.
 class MenuItemSprite : public MenuItem {
  public:
-  static Ref<MenuItemSprite> create(Node* normal, Node* selectedImage = nullptr,
-                                    Node* disabledImage = nullptr, Callback cb = {});
-  static Ref<MenuItemSprite> create(Node* normal, Callback cb) {
+  static Ref<MenuItemSprite> create(const Ref<Node>& normal,
+                                    const Ref<Node>& selectedImage = nullptr,
+                                    const Ref<Node>& disabledImage = nullptr, Callback cb = {});
+  static Ref<MenuItemSprite> create(const Ref<Node>& normal, Callback cb) {
     return create(normal, nullptr, nullptr, std::move(cb));
   }
   void setNormalImage(Node* image);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/action.h"
@@ -44,15 +45,15 @@ Node::~Node() {
 
 // --- Children -----------------------------------------------------------------
 
-void Node::addChild(Node* child) {
+void Node::addChild(const Ref<Node>& child) {
   if (child) addChild(child, child->z_);
 }
 
-void Node::addChild(Node* child, int localZOrder) {
+void Node::addChild(const Ref<Node>& child, int localZOrder) {
   if (child) addChild(child, localZOrder, child->tag_);
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+void Node::addChild(const Ref<Node>& child, int localZOrder, int tag) {
   if (!child || child->parent_ || child == this) return;
   child->z_ = localZOrder;
   child->tag_ = tag;
@@ -295,6 +296,42 @@ void Node::walkInDrawOrder(const std::function<void(Node*)>& fn) {
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->walkInDrawOrder(fn);
   fn(this);
   for (; i < children_.size(); ++i) children_[i]->walkInDrawOrder(fn);
+}
+
+namespace {
+
+uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+uint64_t bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+}  // namespace
+
+uint64_t Node::drawSignature() const {
+  uint64_t h = mix(0, reinterpret_cast<uintptr_t>(this));
+  h = mix(h, visible_);
+  if (!visible_) return h;
+  h = mix(h, bits(position_.x) | bits(position_.y) << 32);
+  h = mix(h, bits(anchor_.x) | bits(anchor_.y) << 32);
+  h = mix(h, bits(contentSize_.width) | bits(contentSize_.height) << 32);
+  h = mix(h, bits(scaleX_) | bits(scaleY_) << 32);
+  h = mix(h, bits(rotation_) | uint64_t(uint32_t(z_)) << 32);
+  h = mix(h, uint64_t(opacity_) | uint64_t(color_.r) << 8 | uint64_t(color_.g) << 16 |
+                 uint64_t(color_.b) << 24 | uint64_t(cascadeOpacity_) << 32 |
+                 uint64_t(cascadeColor_) << 33);
+  h = mix(h, contentSignature());
+  h = mix(h, arrival_);
+  // Children are summed, so the digest does not depend on whether they have
+  // been sorted yet: their z-orders and arrivals fix the drawing order.
+  uint64_t children = 0;
+  for (const Ref<Node>& c : children_) children += c->drawSignature();
+  return mix(h, children);
 }
 
 // --- Layer and Scene ----------------------------------------------------------

@@ -37,9 +37,9 @@ class Node : public Object {
   // --- Children -------------------------------------------------------------
   // Adds a child at its current z-order (or the one given), optionally setting
   // its tag. A node already having a parent is not added again.
-  void addChild(Node* child);
-  void addChild(Node* child, int localZOrder);
-  void addChild(Node* child, int localZOrder, int tag);
+  void addChild(const Ref<Node>& child);
+  void addChild(const Ref<Node>& child, int localZOrder);
+  void addChild(const Ref<Node>& child, int localZOrder, int tag);
   // Removing with clean-up stops the child's actions and schedules (and those
   // of its descendants). The child stays alive until the end of the frame.
   void removeChild(Node* child, bool cleanup = true);
@@ -154,12 +154,17 @@ class Node : public Object {
              Color3B inheritedColor);
   // Walks the subtree in drawing order (visible or not), calling `fn` on each node.
   void walkInDrawOrder(const std::function<void(Node*)>& fn);
+  // A digest of everything that decides how the visible subtree looks: two
+  // equal digests draw the same pixels, so the director may skip a frame.
+  uint64_t drawSignature() const;
 
  protected:
   Node();
   // Draws this node's own content. `world` maps its local coordinates to world.
   virtual void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity,
                     Color3B color);
+  // What this node's own content adds to drawSignature (its picture, text...).
+  virtual uint64_t contentSignature() const { return 0; }
   // Called around drawing the children, e.g. to clip them.
   virtual void beforeChildren(Renderer&, const AffineTransform&) {}
   virtual void afterChildren(Renderer&, const AffineTransform&) {}

@@ -52,7 +52,11 @@ class Ref {
   T* get() const { return p_; }
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }
-  operator T*() const { return p_; }
+  // A held object converts to its raw pointer; a temporary Ref does not, since
+  // the object may die with it at the end of the statement
+  // (`Node* n = Node::create();` would point at a freed node). Keep the Ref.
+  operator T*() const& { return p_; }
+  operator T*() const&& = delete;
   explicit operator bool() const { return p_ != nullptr; }
 
  private:

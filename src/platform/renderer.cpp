@@ -24,8 +24,9 @@ bool axisAligned(const AffineTransform& m) {
 
 Renderer::Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport)
     : sdl_(sdl), view_(view) {
-  clips_.push_back({int(std::lround(viewport.minX())), int(std::lround(viewport.minY())),
-                    int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))});
+  clips_[0] = {int(std::lround(viewport.minX())), int(std::lround(viewport.minY())),
+               int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))};
+  clipCount_ = clipDepth_ = 1;
   applyClip();
 }
 
@@ -34,24 +35,28 @@ Renderer::~Renderer() {
 }
 
 void Renderer::applyClip() {
-  const PixelRect& c = clips_.back();
+  const PixelRect& c = clips_[clipCount_ - 1];
   SDL_Rect r{c.x, c.y, std::max(c.w, 0), std::max(c.h, 0)};
   SDL_RenderSetClipRect(sdl_, &r);
 }
 
 void Renderer::pushClip(const AffineTransform& world, const Rect& local) {
   Rect px = (view_ * world).applyToRect(local);
-  const PixelRect& cur = clips_.back();
+  ++clipDepth_;
+  if (clipCount_ == MAX_CLIPS) return;
+  const PixelRect& cur = clips_[clipCount_ - 1];
   int x0 = std::max(cur.x, int(std::lround(px.minX())));
   int y0 = std::max(cur.y, int(std::lround(px.minY())));
   int x1 = std::min(cur.x + cur.w, int(std::lround(px.maxX())));
   int y1 = std::min(cur.y + cur.h, int(std::lround(px.maxY())));
-  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  clips_[clipCount_++] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   applyClip();
 }
 
 void Renderer::popClip() {
-  if (clips_.size() > 1) clips_.pop_back();
+  if (clipDepth_ <= 1) return;
+  if (clipDepth_-- > clipCount_) return;  // a clip that did not fit was never applied
+  --clipCount_;
   applyClip();
 }
 
@@ -71,6 +76,12 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransf
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
                   std::fabs(p1.y - p0.y)};
     SDL_Rect s{int(src.origin.x), int(src.origin.y), int(src.size.width), int(src.size.height)};
+    // A picture made at the size it is shown (within rounding) is copied pixel
+    // for pixel at a whole-pixel place: SDL then blits it instead of scaling,
+    // which is both sharper and several times faster.
+    if (std::fabs(dst.w - float(s.w)) < 0.01f && std::fabs(dst.h - float(s.h)) < 0.01f) {
+      dst = {std::round(dst.x), std::round(dst.y), float(s.w), float(s.h)};
+    }
     int flip = SDL_FLIP_NONE;
     if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (m.d > 0) flip |= SDL_FLIP_VERTICAL;  // pixels grow downwards: an upright image has d < 0
@@ -120,7 +131,7 @@ void Renderer::drawSolid(const AffineTransform& world, const Rect& local, Color4
 }
 
 void Renderer::fillViewport(Color4B color) {
-  const PixelRect& c = clips_.front();
+  const PixelRect& c = clips_[0];
   SDL_Rect r{c.x, c.y, c.w, c.h};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);

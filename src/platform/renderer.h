@@ -2,8 +2,6 @@
 // window and the off-screen surface, draw through this one class.
 #pragma once
 
-#include <vector>
-
 #include "platform/geometry.h"
 
 struct SDL_Renderer;
@@ -46,7 +44,13 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   AffineTransform view_;
-  std::vector<PixelRect> clips_;
+  // Nested clips, the viewport first. A fixed stack: a renderer is made for
+  // every frame, and a frame allocates nothing. Clips nested deeper than
+  // this keep the deepest one that fits.
+  static constexpr int MAX_CLIPS = 16;
+  PixelRect clips_[MAX_CLIPS] = {};
+  int clipCount_ = 0;  // in use, at least 1
+  int clipDepth_ = 0;  // pushed, possibly beyond MAX_CLIPS
   int drawCalls_ = 0;
 };
 

@@ -32,7 +32,7 @@ Ref<Sprite> Sprite::create(const std::string& file, const Rect& rect) {
   return f ? createWithSpriteFrame(f) : nullptr;
 }
 
-Ref<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+Ref<Sprite> Sprite::createWithSpriteFrame(const Ref<SpriteFrame>& frame) {
   if (!frame) return nullptr;
   Ref<Sprite> s = create();
   s->setSpriteFrame(frame);
@@ -75,8 +75,40 @@ bool Sprite::setFrameFromSequence(const Animation* sequence, int index) {
 void Sprite::draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) {
   if (!frame_) return;
   const Rect& src = frame_->getRect();
+  if (hasPart_) {
+    // Content y counts up from the bottom edge, texture rows down from the top.
+    const Rect p(std::max(part_.minX(), 0.0f), std::max(part_.minY(), 0.0f), 0, 0);
+    const float w = std::min(part_.maxX(), src.size.width) - p.origin.x;
+    const float h = std::min(part_.maxY(), src.size.height) - p.origin.y;
+    if (w <= 0 || h <= 0) return;
+    const Rect texturePart(src.origin.x + p.origin.x,
+                           src.origin.y + src.size.height - p.origin.y - h, w, h);
+    r.drawTexture(frame_->getTexture(), texturePart, world, {p.origin.x, p.origin.y, w, h},
+                  {color.r, color.g, color.b, opacity}, blend_);
+    return;
+  }
   r.drawTexture(frame_->getTexture(), src, world, {0, 0, src.size.width, src.size.height},
                 {color.r, color.g, color.b, opacity}, blend_);
+}
+
+uint64_t Sprite::contentSignature() const {
+  uint64_t h = reinterpret_cast<uintptr_t>(frame_.get()) * 31 + uint64_t(blend_);
+  if (hasPart_) {
+    for (float v : {part_.origin.x, part_.origin.y, part_.size.width, part_.size.height})
+      h = h * 1000003 + uint64_t(int64_t(v * 64));
+  }
+  return h;
+}
+
+uint64_t DrawNode::contentSignature() const {
+  uint64_t h = rects_.size();
+  for (const Fill& f : rects_) {
+    for (float v : {f.rect.origin.x, f.rect.origin.y, f.rect.size.width, f.rect.size.height})
+      h = h * 1000003 + uint64_t(int64_t(v * 64));
+    h = h * 31 + (uint64_t(f.color.r) | uint64_t(f.color.g) << 8 | uint64_t(f.color.b) << 16 |
+                  uint64_t(f.color.a) << 24);
+  }
+  return h;
 }
 
 Ref<DrawNode> DrawNode::create() {

@@ -18,7 +18,7 @@ class Sprite : public Node {
   // The whole image; null when the file cannot be read.
   static Ref<Sprite> create(const std::string& file);
   static Ref<Sprite> create(const std::string& file, const Rect& rect);
-  static Ref<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+  static Ref<Sprite> createWithSpriteFrame(const Ref<SpriteFrame>& frame);
   // A frame of the sprite-frame cache; null when there is none of that name.
   static Ref<Sprite> createWithSpriteFrameName(const std::string& name);
   // Frame `index` of a frame sequence of the sequence cache; null when missing.
@@ -34,6 +34,16 @@ class Sprite : public Node {
   SpriteFrame* getSpriteFrame() const { return frame_; }
   Texture* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
 
+  // Draws only part of the picture: `part` is a rectangle of the sprite's own
+  // content coordinates (y up from its bottom edge). Painting uses it for a
+  // card that other cards cover, so the hidden rest costs no pixels.
+  void setVisiblePart(const Rect& part) {
+    part_ = part;
+    hasPart_ = true;
+  }
+  void clearVisiblePart() { hasPart_ = false; }
+  bool hasVisiblePart() const { return hasPart_; }
+
   // Additive blending adds the picture's light to what lies below (flames, glows).
   void setBlendMode(BlendMode mode) { blend_ = mode; }
   BlendMode getBlendMode() const { return blend_; }
@@ -42,10 +52,13 @@ class Sprite : public Node {
  protected:
   Sprite();
   void draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) override;
+  uint64_t contentSignature() const override;
 
  private:
   Ref<SpriteFrame> frame_;
   BlendMode blend_ = BlendMode::Alpha;
+  Rect part_;
+  bool hasPart_ = false;
 };
 
 // A node that fills rectangles of its own coordinates with solid colours
@@ -59,6 +72,7 @@ class DrawNode : public Node {
  protected:
   DrawNode() = default;
   void draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) override;
+  uint64_t contentSignature() const override;
 
  private:
   struct Fill {

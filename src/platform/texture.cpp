@@ -121,7 +121,7 @@ SpriteFrameCache& SpriteFrameCache::get() {
   return instance;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+void SpriteFrameCache::addSpriteFrame(const Ref<SpriteFrame>& frame, const std::string& name) {
   if (frame) frames_[name] = frame;
 }
 
@@ -153,7 +153,7 @@ AnimationCache& AnimationCache::get() {
   return instance;
 }
 
-void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
+void AnimationCache::addAnimation(const Ref<Animation>& animation, const std::string& name) {
   if (animation) animations_[name] = animation;
 }
 

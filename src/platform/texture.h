@@ -75,7 +75,7 @@ class SpriteFrame : public Object {
 class SpriteFrameCache {
  public:
   static SpriteFrameCache& get();
-  void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+  void addSpriteFrame(const Ref<SpriteFrame>& frame, const std::string& name);
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   void removeSpriteFrames();
   size_t size() const { return frames_.size(); }
@@ -106,7 +106,7 @@ class Animation : public Object {
 class AnimationCache {
  public:
   static AnimationCache& get();
-  void addAnimation(Animation* animation, const std::string& name);
+  void addAnimation(const Ref<Animation>& animation, const std::string& name);
   Animation* getAnimation(const std::string& name) const;
   void removeAll();
 

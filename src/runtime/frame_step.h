@@ -8,8 +8,9 @@ class BGameLogic;
 // drawing layer makes after painting (it is where a win is found).
 void stepFrame(BGameLogic& logic);
 
-// Something is still in motion: a queued animation, an animated undo or redo,
-// the victory replay (or a win about to start it), or a stock action.
+// Something is still in motion (Board::inMotion: a queued animation, an
+// animated undo or redo, the victory replay or a win about to start it, or a
+// stock action).
 bool runtimeBusy(const BGameLogic& logic);
 
 // Steps frames until nothing is in motion and automatic play has had a frame

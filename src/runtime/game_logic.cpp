@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "catalogue/board_type.h"
 #include "catalogue/lookup.h"
 #include "engine/board.h"
 #include "engine/board_host.h"
+#include "engine/frame.h"
 #include "runtime/game_event.h"
 #include "runtime/sound_manager.h"
 
@@ -191,57 +193,33 @@ void BGameLogic::Reset() {
     dealFeaturedInstead();
     return;
   }
-  board->replaySavedMoves();
+  const ReplayReport report = board->replaySavedMoves();
+  if (!report.note.empty() && trace) {
+    const std::string line = "BGameLogic::Reset(): the saved move log: " + report.note;
+    trace(line.c_str());
+  }
+  // The table shown is that of the part of the log kept; the file as read
+  // goes aside at the next save, so the rest of the log is not lost.
+  if (report.logCut) g.keepDamagedCopy();
 }
 
 void BGameLogic::Update() {
   AppSoundManager::Get()->Reset();
-
-  if (!events.empty()) {
-    GameEvent* e = events.front();
-    e->Update(1.0f);
-    if (e->IsDone()) {
-      e->Recycle();
-      events.erase(events.begin());
-    }
-  }
-
-  Board& b = *board;
-  AppGameData& g = *b.gameData;
-  b.stockClickRedeal();
-  b.stockClickDeal();
-
-  // Automatic play waits for the queue and the stock; a move queued by the
-  // filling step leaves the foundation step nothing to do this frame.
-  if (events.empty() && b.autoPending && !b.stockDealing && !b.stockRedealing) b.autoPlay0(0);
-  if (!g.autoPlayOff && events.empty() && b.autoPending && !b.stockDealing && !b.stockRedealing)
-    b.autoPlay1(0);
-
-  if (b.replayPending) {
-    b.replayPending = false;
-    b.undoAll();
-    b.autoReplay = true;
-    b.scoreCombo = 0;
-    b.redoauto();
-  } else if (b.autoReplay) {
-    b.redoauto();
-  }
-
-  if (g.finished && !b.autoReplay && !resultRaised) {
+  board->playFrame(true);
+  // The result request, raised once a deal, after its victory replay.
+  if (board->gameData->finished && !board->autoReplay && !resultRaised) {
     resultPending = true;
     resultRaised = true;
   }
+}
 
-  b.redo2();
-  b.undo2();
-  b.hideSprite();
-
-  if (!g.hintOff && events.empty() && !b.stockDealing && !b.stockRedealing && !b.autoReplay)
-    b.hint();
-
-  if (b.moves != 0 && g.playPending) {
-    g.playPending = 0;
-    ++g.stats[g.safeCurGame()].played;
+void BGameLogic::advanceEvents() {
+  if (events.empty()) return;
+  GameEvent* e = events.front();
+  e->Update(1.0f);
+  if (e->IsDone()) {
+    e->Recycle();
+    events.erase(events.begin());
   }
 }
 

@@ -17,6 +17,9 @@ class BGameApp {
   // The process-wide instance; the first call creates the logic and its board.
   static BGameApp* Get();
   static void Release();
+  // Whether the instance exists, without making it (for owners that may
+  // outlive it).
+  static bool Exists() { return instance_ != nullptr; }
   BGameLogic* GetLogic() { return logic; }
 
   BGameLogic* logic = nullptr;
@@ -75,6 +78,7 @@ class BGameLogic : public BoardHost {
 
   // The board's view of the layers above.
   bool eventsPending() const override { return !events.empty(); }
+  void advanceEvents() override;
   bool queueMoveEvent(const MoveEventRequest& r) override;
   void queueShakeEvent(int pile, int from) override;
   void playEffect(const char* name) override;

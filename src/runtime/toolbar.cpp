@@ -4,10 +4,11 @@
 #include "runtime/game_logic.h"
 
 bool toolbarLocked(const BGameLogic& logic) {
-  const Board& b = *logic.board;
   // A win waiting for its replay counts as the replay: an undo started now
-  // would run into the replay's undo-all on the next frame.
-  return b.autoReplay || b.replayPending || !logic.events.empty() || b.stockBusy;
+  // would run into the replay's undo-all on the next frame. An animated undo
+  // or redo locks the toolbar too: a redo started during an undo would run
+  // both in the same frames.
+  return logic.board->inMotion();
 }
 
 bool canUndo(const BGameLogic& logic) {

@@ -1,8 +1,7 @@
 #pragma once
 // The four history buttons of the game screen's toolbar. Each returns whether
-// it started anything: all four are ignored while the victory replay runs or
-// is about to, while the animation queue holds an event or while a stock
-// action is busy, and when there is nothing to undo or redo.
+// it started anything: all four are ignored while anything is in motion
+// (Board::inMotion) and when there is nothing to undo or redo.
 
 class BGameLogic;
 

@@ -31,6 +31,8 @@ class PositionHasher {
   // The first pile of the class of `pile`; a pile of its own is its own.
   int classOf(int pile) const { return class_[pile]; }
   bool interchangeable(int a, int b) const { return a != b && class_[a] == class_[b]; }
+  // Piles no card ever leaves (a foundation whose cards go nowhere), by pile.
+  const std::vector<bool>& sinks() const { return sink_; }
 
  private:
   std::vector<int> class_;

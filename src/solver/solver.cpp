@@ -8,16 +8,20 @@
 // How promising a table looks is a matter of taste, and a taste that suits
 // one deal leads another astray for a long time. So the solver first runs
 // short searches with one taste each, which find most wins soonest, and then
-// one search in which every node is valued by all the tastes and waits in a
-// queue for each, the next node coming from each queue in turn.
+// a depth-first search that keeps only the keys of the tables it reached, so
+// it can exhaust spaces a hundred times larger and prove a deal lost. (A
+// search can also value every node by all the tastes, a queue for each, the
+// next node coming from each queue in turn.)
 
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <queue>
 #include <utility>
 
 #include "catalogue/record_form.h"
+#include "solver/move_generator.h"
 #include "solver/position_key.h"
 
 const char* outcomeWord(SolveOutcome outcome) {
@@ -104,6 +108,39 @@ bool linked(const Tcell& pile, Card lower, Card upper) {
          Board::suitTest(pile.outRule, lower, upper);
 }
 
+// A move that would take the last action straight back (it moved cards from
+// `dst` to `src` from `from`, logged one record and set nothing else going):
+// making it gives the table before, which the search has seen.
+struct Reversal {
+  bool known = false;
+  int dst = 0, src = 0, from = 0;
+};
+
+struct Candidate {
+  SolverAction action;
+  int bonus;
+};
+
+// The actions the searches try on a table, with the bonus that breaks ties
+// between them.
+class ActionMaker {
+ public:
+  ActionMaker(SolverTable& table, const PositionHasher& hasher) : table_(table), hasher_(hasher) {}
+
+  // The actions of the table as it stands: with `heldBack`, only the moves
+  // rarely wanted (see holdsBack), else all the others; `reversal` is left out.
+  void generate(const Reversal& reversal, bool heldBack, std::vector<Candidate>& out);
+  int actionBonus(const SolverAction& a) const;
+
+ private:
+  bool holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const;
+
+  SolverTable& table_;
+  const PositionHasher& hasher_;
+  std::vector<PileMove> moves_;
+  std::vector<bool> redundantEmpty_;
+};
+
 class Search {
  public:
   // Values nodes by the tastes from `firstTaste` on, `tasteCount` of them,
@@ -116,7 +153,8 @@ class Search {
         firstTaste_(firstTaste),
         tasteCount_(tasteCount),
         maxStates_(maxStates),
-        start_(Clock::now()) {}
+        start_(Clock::now()),
+        maker_(table, hasher) {}
 
   SolveResult run();
 
@@ -137,19 +175,15 @@ class Search {
     bool heldBack;  // the node's held-back moves are to be tried
     bool operator<(const Open& o) const { return priority < o.priority; }
   };
-  struct Candidate {
-    SolverAction action;
-    int bonus;
-  };
-
   bool goTo(int node);
+  // Keeps the table reached from `node` by `via` as a new node, unless seen;
+  // true when it is won.
+  bool adopt(int node, const SolverAction& via, int bonus);
+
   // Expands the current node; true when a child wins.
   bool expand(int node, bool heldBack);
-  void generate(int node, bool heldBack, std::vector<Candidate>& out);
-  bool holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const;
   Features features();
-  int actionBonus(const SolverAction& a) const;
-  bool reversesLastMove(int node, int dst, int src, int from) const;
+  Reversal reversalOf(int node) const;
   bool outOfBounds();
   bool openEmpty() const;
   std::vector<SolverAction> pathTo(int node) const;
@@ -179,7 +213,9 @@ class Search {
   bool incomplete_ = false;
   bool stopped_ = false;
   std::vector<SolverAction> line_;
+  ActionMaker maker_;
   std::vector<Candidate> candidates_;
+
   std::vector<int> path_;
 };
 
@@ -293,37 +329,43 @@ bool Search::expand(int node, bool heldBack) {
     incomplete_ = true;
     return false;
   }
-  generate(node, heldBack, candidates_);
+  maker_.generate(reversalOf(node), heldBack, candidates_);
   const TableMark here = nodes_[node].after;
   for (const Candidate& c : candidates_) {
     const SolverTable::Played played = table_.apply(c.action);
     if (played == SolverTable::Played::Unsettled) incomplete_ = true;
     if (played != SolverTable::Played::Done) continue;
-    if (table_.won()) {
-      if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
-        line_ = pathTo(node);
-        line_.push_back(c.action);
-        seen_.insert(hasher_.key(table_));
-        return true;
-      }
-      incomplete_ = true;  // a win, but one tablorum-cli play would not see out
-      table_.undoTo(here, facesOf(node));
-      continue;
-    }
-    if (seen_.insert(hasher_.key(table_))) {
-      const TableMark after = table_.mark();
-      nodes_.push_back({node, nodes_[node].depth + 1, c.action, after,
-                        static_cast<uint32_t>(records_.size()), table_.playBackSuppressed(), false,
-                        false});
-      const MoveRecord* log = table_.store().moveLog;
-      records_.insert(records_.end(), log + here.logPos, log + after.logPos);
-      faces_.resize(faces_.size() + faceBytes_);
-      table_.saveFaces(faces_.data() + faces_.size() - faceBytes_);
-      features_.push_back(features());
-      push(static_cast<int>(nodes_.size()) - 1, features_.back(), c.bonus, false);
-    }
+    const bool won = adopt(node, c.action, c.bonus);
+    if (won) return true;
     table_.undoTo(here, facesOf(node));
-    if (seen_.size() >= maxStates_) break;
+    if (seen_.size() >= maxStates_) return false;
+  }
+  return false;
+}
+
+bool Search::adopt(int node, const SolverAction& via, int bonus) {
+  const TableMark here = nodes_[node].after;
+  if (table_.won()) {
+    if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
+      line_ = pathTo(node);
+      line_.push_back(via);
+      seen_.insert(hasher_.key(table_));
+      return true;
+    }
+    incomplete_ = true;  // a win, but one tablorum-cli play would not see out
+    return false;
+  }
+  if (seen_.insert(hasher_.key(table_))) {
+    const TableMark after = table_.mark();
+    nodes_.push_back({node, nodes_[node].depth + 1, via, after,
+                      static_cast<uint32_t>(records_.size()), table_.playBackSuppressed(), false,
+                      false});
+    const MoveRecord* log = table_.store().moveLog;
+    records_.insert(records_.end(), log + here.logPos, log + after.logPos);
+    faces_.resize(faces_.size() + faceBytes_);
+    table_.saveFaces(faces_.data() + faces_.size() - faceBytes_);
+    features_.push_back(features());
+    push(static_cast<int>(nodes_.size()) - 1, features_.back(), bonus, false);
   }
   return false;
 }
@@ -336,20 +378,25 @@ std::vector<SolverAction> Search::pathTo(int node) const {
 
 // The move just made put cards from `src` onto `dst`, logged one record and
 // set nothing else going: moving them straight back gives the table before.
-bool Search::reversesLastMove(int node, int dst, int src, int from) const {
+Reversal Search::reversalOf(int node) const {
+  Reversal r;
   const Node& n = nodes_[node];
-  if (node == 0 || n.via.kind != SolverAction::Move || n.via.a != src || n.via.b != dst)
-    return false;
+  if (node == 0 || n.via.kind != SolverAction::Move) return r;
   const Node& parent = nodes_[n.parent];
   if (n.after.logPos - parent.after.logPos != 1 || !parent.after.autoPending || parent.suppressed)
-    return false;
+    return r;
   const Board& b = table_.board();
-  if (b.cell(src).kind == KIND_FOUNDATION || b.cell(dst).kind == KIND_FOUNDATION) return false;
-  const MoveRecord& r = records_[n.records];
-  return !r.unhid && r.back == from;
+  if (b.cell(n.via.a).kind == KIND_FOUNDATION || b.cell(n.via.b).kind == KIND_FOUNDATION) return r;
+  const MoveRecord& rec = records_[n.records];
+  if (rec.unhid) return r;
+  r.known = true;
+  r.dst = n.via.b;
+  r.src = n.via.a;
+  r.from = rec.back;
+  return r;
 }
 
-int Search::actionBonus(const SolverAction& a) const {
+int ActionMaker::actionBonus(const SolverAction& a) const {
   const Board& b = table_.board();
   switch (a.kind) {
     case SolverAction::Tap:
@@ -370,7 +417,7 @@ int Search::actionBonus(const SolverAction& a) const {
 
 // A move from a foundation, or one that splits a run of `src` at `from` and
 // puts the upper part where it does not build on the top card.
-bool Search::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const {
+bool ActionMaker::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const {
   if (src.kind == KIND_FOUNDATION) return true;
   // A pile built regardless of sequence (a waste, a reserve) has no runs.
   if (from <= lowest || dst.kind == KIND_FOUNDATION || ruleSeq(src.rule) == 0) return false;
@@ -379,40 +426,36 @@ bool Search::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst)
          (dst.len == 0 || dst.hidden[dst.len - 1] || !linked(src, dst.top(), moving));
 }
 
-void Search::generate(int node, bool heldBack, std::vector<Candidate>& out) {
+void ActionMaker::generate(const Reversal& reversal, bool heldBack, std::vector<Candidate>& out) {
   out.clear();
   const Board& b = table_.board();
   const int n = b.cellCount();
-  for (int src = 0; src < n; ++src) {
+  // Empty piles of one class are alike: only the first of them is tried.
+  redundantEmpty_.assign(static_cast<size_t>(n), false);
+  for (int dst = 0; dst < n; ++dst) {
+    const int cls = hasher_.classOf(dst);
+    if (b.cell(dst).len != 0 || cls == dst) continue;
+    for (int k = cls; k < dst; ++k)
+      if (hasher_.classOf(k) == cls && b.cell(k).len == 0) redundantEmpty_[dst] = true;
+  }
+  legalMoves(b, moves_, &hasher_.sinks());
+  for (const PileMove& m : moves_) {
+    const int dst = m.dst, src = m.src, from = m.from;
+    if (redundantEmpty_[dst]) continue;
     const Tcell& s = b.cell(src);
-    if (s.len == 0) continue;
-    // A moving stack never carries a face-down card.
+    // A whole pile moved to an empty pile of its own class changes nothing.
+    if (from == 0 && b.cell(dst).len == 0 && hasher_.interchangeable(src, dst)) continue;
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
-    for (int from = lowest; from < s.len; ++from) {
-      for (int dst = 0; dst < n; ++dst) {
-        if (dst == src) continue;
-        const int cls = hasher_.classOf(dst);
-        if (b.cell(dst).len == 0 && cls != dst) {
-          // Empty piles of one class are alike: only the first of them is tried.
-          bool earlier = false;
-          for (int k = cls; k < dst && !earlier; ++k)
-            earlier = hasher_.classOf(k) == cls && b.cell(k).len == 0;
-          if (earlier) continue;
-        }
-        // A whole pile moved to an empty pile of its own class changes nothing.
-        if (from == 0 && b.cell(dst).len == 0 && hasher_.interchangeable(src, dst)) continue;
-        if (!b.testMove(dst, src, from, 0)) continue;
-        if (holdsBack(s, from, lowest, b.cell(dst)) != heldBack) continue;
-        if (reversesLastMove(node, dst, src, from)) continue;
-        SolverAction a;
-        a.kind = SolverAction::Move;
-        a.a = static_cast<int16_t>(dst);
-        a.b = static_cast<int16_t>(src);
-        a.c = static_cast<int16_t>(from);
-        out.push_back({a, actionBonus(a)});
-      }
-    }
+    if (holdsBack(s, from, lowest, b.cell(dst)) != heldBack) continue;
+    if (reversal.known && reversal.dst == dst && reversal.src == src && reversal.from == from)
+      continue;
+    SolverAction a;
+    a.kind = SolverAction::Move;
+    a.a = m.dst;
+    a.b = m.src;
+    a.c = m.from;
+    out.push_back({a, actionBonus(a)});
   }
   if (heldBack) return;
   for (int p = 0; p < n; ++p) {
@@ -487,6 +530,165 @@ Features Search::features() {
   return f;
 }
 
+// Whether a stock of the table deals onto the tableau (the Spider family).
+bool dealsOntoTableau(const Board& b) {
+  for (int p = 0; p < b.cellCount(); ++p)
+    if (b.cell(p).kind == KIND_STOCK && b.cell(p).stockDeal != STOCK_NOTHING &&
+        (b.chooseDest(p) & (1 << KIND_TABLEAU)) != 0)
+      return true;
+  return false;
+}
+
+// Depth-first over tables with their keys alone: the path is the stack, and
+// each table reached is remembered by its key and nothing else, so the
+// search holds a hundred times the tables the best-first search can. It
+// tries every action, the held-back ones last, so running out of tables with
+// no bound of the game in the way proves the deal lost.
+class DepthSearch {
+ public:
+  DepthSearch(SolverTable& table, const PositionHasher& hasher, const SolveLimits& limits,
+              uint64_t maxStates)
+      : table_(table),
+        hasher_(hasher),
+        limits_(limits),
+        maxStates_(maxStates),
+        start_(Clock::now()),
+        maker_(table, hasher) {}
+
+  SolveResult run();
+
+ private:
+  struct Frame {
+    TableMark mark;
+    SolverAction via;           // the action that led here from the frame below
+    uint32_t first, next, end;  // its actions in pool_
+    bool suppressed;
+  };
+
+  void enter(const SolverAction& via, const Reversal& reversal);
+  void leave();
+  Reversal reversalOf(const Frame& parent, const SolverAction& via) const;
+  const uint8_t* facesOf(size_t frame) const { return faces_.data() + faceBytes_ * frame; }
+  bool outOfBounds();
+
+  SolverTable& table_;
+  const PositionHasher& hasher_;
+  const SolveLimits& limits_;
+  uint64_t maxStates_;
+  Clock::time_point start_;
+  ActionMaker maker_;
+  KeySet seen_;
+  std::vector<Frame> frames_;
+  std::vector<Candidate> pool_;
+  std::vector<Candidate> scratch_;
+  std::vector<uint8_t> faces_;
+  size_t faceBytes_ = 0;
+  uint32_t sinceClock_ = 0;
+  bool incomplete_ = false;
+  bool stopped_ = false;
+};
+
+bool DepthSearch::outOfBounds() {
+  if (seen_.size() >= maxStates_) stopped_ = true;
+  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
+  // The clock is read every few tables: a table takes microseconds.
+  if (++sinceClock_ >= 64) {
+    sinceClock_ = 0;
+    if (secondsSince(start_) >= limits_.maxSeconds) stopped_ = true;
+  }
+  return stopped_;
+}
+
+Reversal DepthSearch::reversalOf(const Frame& parent, const SolverAction& via) const {
+  Reversal r;
+  const TableMark after = table_.mark();
+  if (via.kind != SolverAction::Move || after.logPos - parent.mark.logPos != 1 ||
+      !parent.mark.autoPending || parent.suppressed)
+    return r;
+  const Board& b = table_.board();
+  if (b.cell(via.a).kind == KIND_FOUNDATION || b.cell(via.b).kind == KIND_FOUNDATION) return r;
+  const MoveRecord& rec = table_.store().moveLog[parent.mark.logPos];
+  if (rec.unhid) return r;
+  r.known = true;
+  r.dst = via.b;
+  r.src = via.a;
+  r.from = rec.back;
+  return r;
+}
+
+// A frame for the table as it stands: its actions, the likeliest first.
+void DepthSearch::enter(const SolverAction& via, const Reversal& reversal) {
+  Frame f;
+  f.mark = table_.mark();
+  f.via = via;
+  f.suppressed = table_.playBackSuppressed();
+  f.first = f.next = static_cast<uint32_t>(pool_.size());
+  maker_.generate(reversal, false, scratch_);
+  std::stable_sort(scratch_.begin(), scratch_.end(),
+                   [](const Candidate& x, const Candidate& y) { return x.bonus > y.bonus; });
+  pool_.insert(pool_.end(), scratch_.begin(), scratch_.end());
+  maker_.generate(reversal, true, scratch_);
+  pool_.insert(pool_.end(), scratch_.begin(), scratch_.end());
+  f.end = static_cast<uint32_t>(pool_.size());
+  frames_.push_back(f);
+  faces_.resize(faceBytes_ * frames_.size());
+  table_.saveFaces(faces_.data() + faceBytes_ * (frames_.size() - 1));
+}
+
+void DepthSearch::leave() {
+  pool_.resize(frames_.back().first);
+  frames_.pop_back();
+  faces_.resize(faceBytes_ * frames_.size());
+  if (!frames_.empty()) table_.undoTo(frames_.back().mark, facesOf(frames_.size() - 1));
+}
+
+SolveResult DepthSearch::run() {
+  SolveResult result;
+  faceBytes_ = static_cast<size_t>(table_.faceBytes());
+  const TableMark rootMark = table_.mark();
+  std::vector<uint8_t> rootFaces(faceBytes_);
+  table_.saveFaces(rootFaces.data());
+  seen_.insert(hasher_.key(table_));
+  bool solved = table_.won();
+  if (!solved) enter({}, {});
+  while (!solved && !frames_.empty() && !outOfBounds()) {
+    Frame& f = frames_.back();
+    if (f.next == f.end) {
+      leave();
+      continue;
+    }
+    const Candidate c = pool_[f.next++];
+    const SolverTable::Played played = table_.apply(c.action);
+    if (played == SolverTable::Played::Unsettled) incomplete_ = true;
+    if (played != SolverTable::Played::Done) continue;
+    const size_t here = frames_.size() - 1;
+    if (table_.won()) {
+      if (table_.mark().logPos <= MAX_REPLAYED_RECORDS) {
+        for (size_t i = 1; i < frames_.size(); ++i) result.line.push_back(frames_[i].via);
+        result.line.push_back(c.action);
+        solved = true;
+        break;
+      }
+      incomplete_ = true;  // a win, but one tablorum-cli play would not see out
+    } else if (seen_.insert(hasher_.key(table_))) {
+      if (!table_.logFull()) {
+        enter(c.action, reversalOf(f, c.action));
+        continue;
+      }
+      incomplete_ = true;  // the move log is full: what lies beyond is not searched
+    }
+    table_.undoTo(frames_[here].mark, facesOf(here));
+  }
+  if (solved)
+    result.outcome = SolveOutcome::Solved;
+  else if (frames_.empty() && !incomplete_ && !stopped_)
+    result.outcome = SolveOutcome::Unsolved;
+  result.states = seen_.size();
+  if (!frames_.empty() || solved) table_.undoTo(rootMark, rootFaces.data());
+  result.seconds = secondsSince(start_);
+  return result;
+}
+
 }  // namespace
 
 SolveResult solve(SolverTable& table, const SolveLimits& limits) {
@@ -503,7 +705,9 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     result.line = std::move(r.line);
   };
   // Short searches with one taste each, which find most wins soonest; then
-  // one search with all of them for whatever the bounds leave.
+  // the depth-first search with keys alone for whatever the bounds leave: it
+  // finds the wins of small spaces and proves the lost deals. (A best-first
+  // search with all the tastes in its place won fewer deals in the same time.)
   uint64_t budget = QUICK_ROUND_STATES;
   for (int round = 0; round < QUICK_ROUNDS; ++round, budget *= 2) {
     for (int taste = 0; taste < TASTE_COUNT; ++taste) {
@@ -515,8 +719,21 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     if (result.outcome != SolveOutcome::Unknown || secondsSince(start) >= limits.maxSeconds) break;
   }
   if (result.outcome == SolveOutcome::Unknown && secondsSince(start) < limits.maxSeconds &&
-      result.states < limits.maxStates)
-    run(0, TASTE_COUNT, limits.maxStates - result.states);
+      result.states < limits.maxStates) {
+    SolveLimits left = limits;
+    left.maxSeconds = limits.maxSeconds - secondsSince(start);
+    SolveResult r;
+    if (dealsOntoTableau(table.board())) {
+      // A stock dealt onto the tableau makes a space far too large to
+      // exhaust: all the tastes at once find more of its wins.
+      r = Search(table, hasher, left, 0, TASTE_COUNT, limits.maxStates - result.states).run();
+    } else {
+      r = DepthSearch(table, hasher, left, limits.maxStates).run();
+    }
+    result.states += r.states;
+    result.outcome = r.outcome;
+    result.line = std::move(r.line);
+  }
   result.seconds = secondsSince(start);
   return result;
 }

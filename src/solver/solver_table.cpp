@@ -1,9 +1,11 @@
 #include "solver/solver_table.h"
 
 #include <cstring>
+#include <sstream>
 
 #include "catalogue/board_type.h"
 #include "catalogue/lookup.h"
+#include "engine/frame.h"
 
 namespace {
 
@@ -25,6 +27,39 @@ std::string actionText(const SolverAction& action) {
     case SolverAction::Stock:
       return "stock " + std::to_string(action.a);
   }
+  return {};
+}
+
+std::string parseAction(const std::string& line, SolverAction& action) {
+  std::istringstream in(line);
+  std::string word;
+  if (!(in >> word) || word[0] == '#') return "skip";
+  for (const char* header : {"result", "states", "seconds", "solver"})
+    if (word == header) return "skip";
+  int operands = 0;
+  if (word == "move") {
+    action.kind = SolverAction::Move;
+    operands = 3;
+  } else if (word == "tap") {
+    action.kind = SolverAction::Tap;
+    operands = 2;
+  } else if (word == "stock") {
+    action.kind = SolverAction::Stock;
+    operands = 1;
+  } else {
+    return "'" + word + "' is not an action the solver plays (move, tap, stock)";
+  }
+  int16_t* fields[] = {&action.a, &action.b, &action.c};
+  action.a = action.b = action.c = 0;
+  for (int i = 0; i < operands; ++i) {
+    std::string text;
+    if (!(in >> text) || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+      return word + " wants " + std::to_string(operands) + " numbers below 10000";
+    *fields[i] = static_cast<int16_t>(std::stoi(text));
+  }
+  std::string extra;
+  if (in >> extra) return word + " wants " + std::to_string(operands) + " numbers, not more";
   return {};
 }
 
@@ -75,14 +110,13 @@ class SolverTable::FrameHost : public BoardHost {
     return true;
   }
 
-  // Lands the oldest event; returns whether there was one.
-  bool landOldest() {
-    if (count_ == 0) return false;
+  // The frame's first step: the oldest event lands.
+  void advanceEvents() override {
+    if (count_ == 0) return;
     Entry e = ring_[head_];
     head_ = (head_ + 1) % CAPACITY;
     --count_;
     if (!e.landed) board_->finishMoveEvent(e.request);
-    return true;
   }
 
  private:
@@ -127,43 +161,25 @@ bool SolverTable::playBackSuppressed() const {
          b.cell(last.src).kind == KIND_FOUNDATION && b.cell(last.dst).kind != KIND_FOUNDATION;
 }
 
-// One frame of the game runtime, in its order: the oldest queued move lands,
-// the stock action advances, automatic filling and then automatic play may
-// queue a move, and the status notices a win.
+// One frame of the game runtime (Board::playFrame, without the highlight
+// marks, which change nothing on the table), then the one part of the status
+// the search needs: the game is won.
 void SolverTable::frame() {
-  Board& b = *board_;
-  AppGameData& g = *store_;
-  host_->landOldest();
-  b.stockClickRedeal();
-  b.stockClickDeal();
-  if (!host_->eventsPending() && b.autoPending && !b.stockDealing && !b.stockRedealing)
-    b.autoPlay0(0);
-  if (!g.autoPlayOff && !host_->eventsPending() && b.autoPending && !b.stockDealing &&
-      !b.stockRedealing)
-    b.autoPlay1(0);
-  if (!g.finished && won()) g.finished = 1;
+  board_->playFrame(false);
+  if (!store_->finished && won()) store_->finished = 1;
 }
 
-// Steps frames as tablorum-cli play does after each action: until nothing
-// is in motion and automatic play has had a frame that changed nothing.
+// Steps frames as tablorum-cli play does after each action, until the table
+// is at rest. A slide lands on the next frame here; the game takes up to
+// SLIDE_FRAMES more, which count against play's frame limit.
 bool SolverTable::settle() {
-  Board& b = *board_;
-  const AppGameData& g = *store_;
-  int frames = 0;
-  bool autoMayAct = b.autoPending;
-  auto busy = [&] {
-    return host_->eventsPending() || b.stockBusy || b.stockDealing || b.stockRedealing;
-  };
-  while (busy() || autoMayAct) {
-    const int logPos = g.logPos;
-    const int moves = b.moves;
-    const bool landing = host_->eventsPending();
-    frame();
-    frames += landing ? 1 + SLIDE_FRAMES : 1;
-    if (frames > PLAY_FRAME_LIMIT) return false;
-    autoMayAct = b.autoPending && (g.logPos != logPos || b.moves != moves);
-  }
-  return true;
+  return settleFrames(*board_, PLAY_FRAME_LIMIT,
+                      [&] {
+                        const bool landing = host_->eventsPending();
+                        frame();
+                        return landing ? 1 + SLIDE_FRAMES : 1;
+                      })
+      .atRest;
 }
 
 void SolverTable::saveFaces(uint8_t* out) const {

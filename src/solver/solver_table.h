@@ -28,6 +28,11 @@ struct SolverAction {
 
 std::string actionText(const SolverAction& action);
 
+// Reads one line of tablorum-cli play's input. Returns "" with `action` set,
+// "skip" for a line that is no action (empty, a comment or a header line of
+// solve's output), else why the line is not a move, tap or stock action.
+std::string parseAction(const std::string& line, SolverAction& action);
+
 // Enough of the table's bookkeeping to take it back to this point.
 struct TableMark {
   int32_t logPos = 0;

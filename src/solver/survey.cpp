@@ -1,23 +1,74 @@
 #include "solver/survey.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
-std::vector<SurveyEntry> surveySeeds(int game, uint32_t first, uint32_t last,
-                                     const SolveLimits& limits, unsigned threads,
-                                     const std::function<void(const SurveyEntry&)>& onEntry) {
-  if (last < first) return {};
-  const size_t count = static_cast<size_t>(last - first) + 1;
-  std::vector<SurveyEntry> entries(count);
-  std::vector<bool> done(count, false);
-  std::atomic<size_t> next{0};
-  std::mutex reporting;
-  size_t reported = 0;
+void SurveyTally::add(const SurveyEntry& e) {
+  switch (e.outcome) {
+    case SolveOutcome::Solved:
+      ++counts_.solved;
+      break;
+    case SolveOutcome::Unsolved:
+      ++counts_.unsolved;
+      break;
+    case SolveOutcome::Unknown:
+      ++counts_.unknown;
+      break;
+  }
+  ++total_;
+  const double ms = std::max(0.0, std::round(e.seconds * 1000));
+  ++byMillisecond_[static_cast<uint64_t>(ms)];
+  counts_.maxSeconds = std::max(counts_.maxSeconds, e.seconds);
+}
+
+SurveySummary SurveyTally::summary() const {
+  SurveySummary s = counts_;
+  if (total_ == 0) return s;
+  // The median of the times: the middle one, or the mean of the two middle ones.
+  const uint64_t lo = (total_ - 1) / 2, hi = total_ / 2;
+  double atLo = 0, atHi = 0;
+  uint64_t seen = 0;
+  for (const auto& [ms, count] : byMillisecond_) {
+    if (seen <= lo && lo < seen + count) atLo = static_cast<double>(ms) / 1000;
+    if (seen <= hi && hi < seen + count) {
+      atHi = static_cast<double>(ms) / 1000;
+      break;
+    }
+    seen += count;
+  }
+  s.medianSeconds = (atLo + atHi) / 2;
+  return s;
+}
+
+SurveySummary surveySeeds(int game, uint32_t first, uint32_t last, const SolveLimits& limits,
+                          unsigned threads,
+                          const std::function<bool(const SurveyEntry&)>& onEntry) {
+  SurveyTally tally;
+  if (last < first) return tally.summary();
+  const uint64_t count = static_cast<uint64_t>(last - first) + 1;
+  const unsigned n =
+      static_cast<unsigned>(std::max<uint64_t>(1, std::min<uint64_t>(threads, count)));
+  // Results wait here, a slot per seed under way, until every seed before
+  // them is done; a worker takes no seed more than `window` ahead of the
+  // next one to report.
+  const uint64_t window = 4ull * n;
+  std::vector<SurveyEntry> slots(window);
+  std::vector<bool> filled(window, false);
+  std::mutex m;
+  std::condition_variable roomFreed;
+  uint64_t next = 0, reported = 0;
+  bool stopped = false;
 
   auto work = [&] {
-    for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+    std::unique_lock<std::mutex> lock(m);
+    while (true) {
+      roomFreed.wait(lock, [&] { return stopped || next >= count || next < reported + window; });
+      if (stopped || next >= count) return;
+      const uint64_t i = next++;
+      lock.unlock();
       const uint32_t seed = first + static_cast<uint32_t>(i);
       const SolveResult r = solveDeal(game, seed, limits);
       SurveyEntry e;
@@ -26,45 +77,29 @@ std::vector<SurveyEntry> surveySeeds(int game, uint32_t first, uint32_t last,
       e.states = r.states;
       e.seconds = r.seconds;
       e.lineLength = r.line.size();
-      std::lock_guard<std::mutex> lock(reporting);
-      entries[i] = e;
-      done[i] = true;
-      while (reported < count && done[reported]) {
-        if (onEntry) onEntry(entries[reported]);
+      lock.lock();
+      slots[i % window] = e;
+      filled[i % window] = true;
+      while (!stopped && reported < count && filled[reported % window]) {
+        filled[reported % window] = false;
+        const SurveyEntry& done = slots[reported % window];
+        tally.add(done);
         ++reported;
+        if (onEntry && !onEntry(done)) stopped = true;
       }
+      roomFreed.notify_all();
     }
   };
 
-  const unsigned n = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(count)));
   std::vector<std::thread> workers;
   for (unsigned t = 1; t < n; ++t) workers.emplace_back(work);
   work();
   for (std::thread& w : workers) w.join();
-  return entries;
+  return tally.summary();
 }
 
 SurveySummary summarise(const std::vector<SurveyEntry>& entries) {
-  SurveySummary s;
-  std::vector<double> seconds;
-  for (const SurveyEntry& e : entries) {
-    switch (e.outcome) {
-      case SolveOutcome::Solved:
-        ++s.solved;
-        break;
-      case SolveOutcome::Unsolved:
-        ++s.unsolved;
-        break;
-      case SolveOutcome::Unknown:
-        ++s.unknown;
-        break;
-    }
-    seconds.push_back(e.seconds);
-  }
-  if (seconds.empty()) return s;
-  std::sort(seconds.begin(), seconds.end());
-  const size_t m = seconds.size();
-  s.medianSeconds = m % 2 ? seconds[m / 2] : (seconds[m / 2 - 1] + seconds[m / 2]) / 2;
-  s.maxSeconds = seconds.back();
-  return s;
+  SurveyTally tally;
+  for (const SurveyEntry& e : entries) tally.add(e);
+  return tally.summary();
 }

@@ -1,14 +1,17 @@
 #include "store/game_data.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -22,12 +25,13 @@ constexpr int FEATURED_GAME = 47;
 constexpr int LAST_CATALOGUE_INDEX = STATS_SLOTS - 1;
 
 // Index of each file in the per-file load notes, in the order Get reads them.
-constexpr int RECORD_FILE = 0;
-constexpr int HISC_FILE = 1;
+constexpr int RECORD_FILE = AppGameData::RECORD_FILE;
+constexpr int HISC_FILE = AppGameData::HISC_FILE;
 constexpr const char* FILE_NAMES[2] = {"\\record.scr", "\\hisc.scr"};
 
 AppGameData* instance = nullptr;
 std::string chosenDirectory;  // empty: the desktop default
+bool inMemory = false;        // no files at all
 
 std::string withSeparator(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
@@ -48,11 +52,22 @@ std::string filePath(int file) {
   return AppGameData::writableDirectory() + FILE_NAMES[file];
 }
 
+MemoryFiles* memoryFiles = nullptr;  // non-null: the files live here
+
+std::optional<std::vector<uint8_t>>& memoryFile(int file) {
+  return file == HISC_FILE ? memoryFiles->hisc : memoryFiles->record;
+}
+
+std::string errnoText(const char* what) {
+  return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
 bool writeAll(int fd, const void* data, size_t size) {
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
     ssize_t n = ::write(fd, p, size);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     p += n;
     size -= static_cast<size_t>(n);
@@ -60,18 +75,39 @@ bool writeAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-// Writes the block beside the file and renames it over the old one, so the
-// file on disk is always either the old image or the new one, whole.
-bool saveAtomically(const std::string& path, const void* data, size_t size) {
-  const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+// A temporary name beside `path` that nobody can guess in advance.
+std::string temporaryName(const std::string& path) {
+  static std::random_device device;
+  static const char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = path + ".tmp-";
+  for (int i = 0; i < 10; ++i) name += LETTERS[device() % 36];
+  return name;
+}
+
+// Writes the block to a new file beside `path` and renames it over the old
+// one, so the file on disk is always either the old image or the new one,
+// whole. The temporary is created afresh (never an existing file, never
+// through a link someone planted under its name).
+SaveResult saveAtomically(const std::string& path, const void* data, size_t size) {
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = temporaryName(path);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return {false, errnoText("cannot create a temporary file beside it")};
+  std::string failure;
+  if (!writeAll(fd, data, size))
+    failure = errnoText("cannot write it");
+  else if (::fsync(fd) != 0)
+    failure = errnoText("cannot flush it to disk");
+  if (::close(fd) != 0 && failure.empty()) failure = errnoText("cannot close it");
+  if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
+    failure = errnoText("cannot put it in place");
+  if (!failure.empty()) {
     ::unlink(temp.c_str());
-    return false;
+    return {false, failure};
   }
   // Make the rename itself durable; a failure here leaves a valid file.
   std::string dir = path.substr(0, path.rfind('/') + 1);
@@ -80,34 +116,80 @@ bool saveAtomically(const std::string& path, const void* data, size_t size) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return true;
+  return {};
+}
+
+// Removes the temporaries a save that was cut short left beside `path` (the
+// names the saves use, links included, never a directory).
+void removeLeftovers(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix = path.substr(slash + 1) + ".tmp";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (name.size() != prefix.size() && name[prefix.size()] != '-') continue;
+    if (it->is_directory(ec) && !it->is_symlink(ec)) continue;
+    ::unlink(it->path().c_str());
+  }
+}
+
+// What a load found.
+struct Loaded {
+  std::string note;  // why the file was repaired or rejected; empty when read whole
+  bool unreadable = false;
+};
+
+std::string sizeNote(size_t got, size_t size, bool longer) {
+  if (got < size)
+    return "short file of " + std::to_string(got) + " bytes; the rest keep their values";
+  if (longer) return "longer than " + std::to_string(size) + " bytes; the extra bytes are ignored";
+  return {};
 }
 
 // Reads a file over a block. A short file fills only the bytes it holds; a
-// missing one is created from the block as it stands. Returns why the file
-// was repaired or rejected, empty when it was read whole.
-std::string loadBlock(const std::string& path, void* data, size_t size) {
+// missing one is created from the block as it stands. `image` receives the
+// bytes read.
+Loaded loadBlock(int file, void* data, size_t size, std::vector<uint8_t>* image) {
+  if (memoryFiles) {
+    auto& held = memoryFile(file);
+    if (!held) {
+      const auto* p = static_cast<const uint8_t*>(data);
+      held.emplace(p, p + size);
+      return {"missing; created"};
+    }
+    const size_t got = std::min(held->size(), size);
+    std::memcpy(data, held->data(), got);
+    if (image) image->assign(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(got));
+    return {sizeNote(got, size, held->size() > size)};
+  }
+  const std::string path = filePath(file);
+  removeLeftovers(path);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     if (errno != ENOENT) {
       // The file exists but cannot be read: keep it for the player rather
       // than overwrite it with the initial contents.
-      return std::string("cannot be read (") + std::strerror(errno) + "); left as it is";
+      return {errnoText("cannot be read") + "; kept as it is and not saved over", true};
     }
-    if (!saveAtomically(path, data, size)) return "missing and could not be created";
-    return "missing; created";
+    const SaveResult made = saveAtomically(path, data, size);
+    if (!made) return {"missing and could not be created: " + made.reason};
+    return {"missing; created"};
   }
-  size_t got = std::fread(data, 1, size, f);
-  std::string note;
+  // Read into a copy first, so that a read that fails leaves the block as it was.
+  std::vector<uint8_t> bytes(size);
+  const size_t got = std::fread(bytes.data(), 1, size, f);
+  Loaded loaded;
   if (std::ferror(f)) {
-    note = "read error after " + std::to_string(got) + " bytes; the rest keep their values";
-  } else if (got < size) {
-    note = "short file of " + std::to_string(got) + " bytes; the rest keep their values";
-  } else if (std::fgetc(f) != EOF) {
-    note = "longer than " + std::to_string(size) + " bytes; the extra bytes are ignored";
+    loaded = {errnoText("cannot be read") + "; kept as it is and not saved over", true};
+  } else {
+    std::memcpy(data, bytes.data(), got);
+    if (image) image->assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(got));
+    loaded.note = sizeNote(got, size, got == size && std::fgetc(f) != EOF);
   }
   std::fclose(f);
-  return note;
+  return loaded;
 }
 
 std::string rangeNote(const char* name, int32_t value, int lo, int hi) {
@@ -130,15 +212,29 @@ AppGameData* AppGameData::Get() {
   if (!instance) {
     instance = new AppGameData();
     instance->initialise();
-    instance->RecordLoad();
-    instance->LoadData();
+    if (!inMemory) {
+      instance->RecordLoad();
+      instance->LoadData();
+    }
   }
   return instance;
+}
+
+void AppGameData::keepInMemory(bool on) {
+  inMemory = on;
 }
 
 void AppGameData::Release() {
   delete instance;
   instance = nullptr;
+}
+
+void (*AppGameData::trace)(const char* line) = [](const char* line) {
+  std::fprintf(stderr, "%s\n", line);
+};
+
+void AppGameData::useMemoryFiles(MemoryFiles* files) {
+  memoryFiles = files;
 }
 
 void AppGameData::setWritableDirectory(const std::string& dir) {
@@ -180,6 +276,9 @@ void AppGameData::initialise() {
   fileNotes_[RECORD_FILE].clear();
   fileNotes_[HISC_FILE].clear();
   lastLoadNote.clear();
+  held_[RECORD_FILE] = held_[HISC_FILE] = false;
+  keepDamaged_ = false;
+  loadedHisc_.clear();
 }
 
 void AppGameData::noteLoad(int file, const std::string& note) {
@@ -194,7 +293,11 @@ void AppGameData::noteLoad(int file, const std::string& note) {
 
 void AppGameData::LoadData() {
   GameDataBlock1& b1 = *this;
-  std::string note = loadBlock(filePath(HISC_FILE), &b1, sizeof b1);
+  loadedHisc_.clear();
+  keepDamaged_ = false;
+  const Loaded loaded = loadBlock(HISC_FILE, &b1, sizeof b1, &loadedHisc_);
+  held_[HISC_FILE] = loaded.unreadable;
+  std::string note = loaded.note;
   // Out-of-range values stay as read, so the file round-trips; the safe
   // accessors make them harmless where they are used.
   const std::string ranges[] = {
@@ -218,19 +321,76 @@ void AppGameData::LoadData() {
   noteLoad(HISC_FILE, note);
 }
 
-void AppGameData::SaveData() {
+SaveResult AppGameData::save(int file, const void* data, size_t size) {
+  if (held_[file]) {
+    // Written again only once the unreadable file has gone from the directory.
+    struct stat st;
+    if (memoryFiles || ::lstat(filePath(file).c_str(), &st) == 0 || errno != ENOENT)
+      return {false, "it could not be read at start, so it is kept as it is"};
+    held_[file] = false;
+  }
+  if (memoryFiles) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    memoryFile(file).emplace(p, p + size);
+    return {};
+  }
+  return saveAtomically(filePath(file), data, size);
+}
+
+namespace {
+
+SaveResult traced(const char* step, int file, SaveResult result) {
+  if (!result && AppGameData::trace) {
+    const std::string line = std::string("AppGameData::") + step + "(): " + FILE_NAMES[file] +
+                             " not saved: " + result.reason;
+    AppGameData::trace(line.c_str());
+  }
+  return result;
+}
+
+}  // namespace
+
+SaveResult AppGameData::SaveData() {
+  if (inMemory) return {};
+  if (keepDamaged_ && !held_[HISC_FILE]) {
+    // The damaged file as it was read goes aside first; without that copy the
+    // file is not replaced.
+    SaveResult kept;
+    if (memoryFiles) {
+      memoryFiles->damaged = loadedHisc_;
+    } else {
+      kept =
+          saveAtomically(filePath(HISC_FILE) + ".damaged", loadedHisc_.data(), loadedHisc_.size());
+    }
+    if (!kept) {
+      kept.reason = "the damaged file could not be kept aside: " + kept.reason;
+      return traced("SaveData", HISC_FILE, kept);
+    }
+    keepDamaged_ = false;
+  }
   const GameDataBlock1& b1 = *this;
-  saveAtomically(filePath(HISC_FILE), &b1, sizeof b1);
+  return traced("SaveData", HISC_FILE, save(HISC_FILE, &b1, sizeof b1));
 }
 
 void AppGameData::RecordLoad() {
   GameDataBlock2& b2 = *this;
-  noteLoad(RECORD_FILE, loadBlock(filePath(RECORD_FILE), &b2, sizeof b2));
+  const Loaded loaded = loadBlock(RECORD_FILE, &b2, sizeof b2, nullptr);
+  held_[RECORD_FILE] = loaded.unreadable;
+  noteLoad(RECORD_FILE, loaded.note);
 }
 
-void AppGameData::RecordSave() {
+SaveResult AppGameData::RecordSave() {
+  if (inMemory) return {};
   const GameDataBlock2& b2 = *this;
-  saveAtomically(filePath(RECORD_FILE), &b2, sizeof b2);
+  return traced("RecordSave", RECORD_FILE, save(RECORD_FILE, &b2, sizeof b2));
+}
+
+void AppGameData::keepDamagedCopy() {
+  keepDamaged_ = true;
+}
+
+void AppGameData::startAfresh() {
+  held_[RECORD_FILE] = held_[HISC_FILE] = false;
 }
 
 int AppGameData::safeCurGame() const {

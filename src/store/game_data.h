@@ -6,10 +6,38 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 constexpr int MOVE_LOG_SIZE = 4096;
 constexpr int STATS_SLOTS = 1024;
+
+// Adds one to a counter, staying at the largest value: counters read from a
+// damaged file may already stand there, and must not wrap round.
+inline void countUp(int32_t& counter) {
+  if (counter < INT32_MAX) ++counter;
+}
+inline int32_t plusOne(int32_t value) {
+  return value < INT32_MAX ? value + 1 : value;
+}
+
+// What a save did: `ok`, or why the file on disk was left as it was.
+struct SaveResult {
+  bool ok = true;
+  std::string reason;
+  explicit operator bool() const { return ok; }
+};
+
+// The two files held in memory in place of the writable directory, for tools,
+// tests and fuzzing: a load reads the bytes held here (an empty optional is a
+// missing file), a save replaces them. Nothing touches the disk.
+struct MemoryFiles {
+  std::optional<std::vector<uint8_t>> hisc;
+  std::optional<std::vector<uint8_t>> record;
+  // Where keepDamagedCopy puts the damaged hisc.scr.
+  std::optional<std::vector<uint8_t>> damaged;
+};
 
 struct MoveRecord {
   int32_t src;
@@ -122,11 +150,33 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // directory ends in a separator and is created if missing.
   static void setWritableDirectory(const std::string& dir);
   static std::string writableDirectory();
+  // Tools that need no saved state (tablorum-cli) turn this on before the
+  // first Get: the store then starts from its initial contents, reads no file
+  // and writes none (no directory, no fsync).
+  static void keepInMemory(bool on);
+  // Keeps the files in `files` instead of the directory; null goes back to
+  // the directory. Not owned; set before the first Get.
+  static void useMemoryFiles(MemoryFiles* files);
+  // Trace lines of the store ("AppGameData::SaveData(): ..."); null is silent.
+  static void (*trace)(const char* line);
 
   void LoadData();
-  void SaveData();
+  // A failed save leaves the file on disk as it was, says why in the result
+  // and writes the reason to the trace.
+  SaveResult SaveData();
   void RecordLoad();
-  void RecordSave();
+  SaveResult RecordSave();
+
+  // The game in progress was rebuilt from part of its move log: the next
+  // SaveData first keeps the file as it was read, whole, beside it as
+  // "\hisc.scr.damaged", so that the rest of the player's log is never lost.
+  void keepDamagedCopy();
+  // A file that could not be read at load is never replaced by a save (the
+  // player's statistics may be in it). It is written again once it has gone
+  // from the directory, or after startAfresh, which takes the contents in
+  // memory as the player's.
+  bool saveHeld(int file) const { return held_[file]; }
+  void startAfresh();
 
   // Values that a damaged file may hold, made safe where they are used. The
   // raw fields keep what was read, so the file round-trips unchanged.
@@ -142,7 +192,15 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // "<file>: <reason>" parts joined by "; "; empty if nothing was wrong.
   std::string lastLoadNote;
 
+  // File numbers for saveHeld.
+  static constexpr int RECORD_FILE = 0;
+  static constexpr int HISC_FILE = 1;
+
  private:
   void noteLoad(int file, const std::string& note);
+  SaveResult save(int file, const void* data, size_t size);
   std::string fileNotes_[2];
+  bool held_[2] = {false, false};
+  bool keepDamaged_ = false;
+  std::vector<uint8_t> loadedHisc_;  // the bytes of the last hisc.scr read
 };

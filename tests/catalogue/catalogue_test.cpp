@@ -250,4 +250,28 @@ TEST(CatalogueLookup, SameResultUnderAnotherLocale) {
   EXPECT_EQ(found, 291);
 }
 
+// A mistyped name is answered with the games the player most likely meant.
+TEST(CatalogueLookup, ClosestNamesForAMistypedName) {
+  struct Case {
+    const char* typed;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"Klondyke", "Klondike"},   // one letter wrong
+      {"freecel", "Freecell"},    // a letter missing, other case
+      {"spider", "Spider"},       // an exact name comes before the longer ones holding it
+      {"Thistlemorby", "Thistlemoorby"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> near = closestGameNames(c.typed, 5);
+    ASSERT_EQ(near.size(), 5u) << c.typed;
+    EXPECT_STREQ(BGameType[near[0]].name, c.first) << c.typed;
+  }
+  // Names holding the typed part come first: every one of the five holds "spider".
+  for (int i : closestGameNames("SPIDER", 5))
+    EXPECT_NE(std::string(BGameType[i].name).find("pider"), std::string::npos) << BGameType[i].name;
+  EXPECT_TRUE(closestGameNames(nullptr, 3).empty());
+  EXPECT_TRUE(closestGameNames("x", 0).empty());
+}
+
 }  // namespace

@@ -10,21 +10,29 @@
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
+#include "catalogue/rules_text.h"
 #include "table_model.h"
 
 namespace {
 
 // The games whose description carries its own layout and texts: those with
-// a rules text.
-bool written(int i) { return i < DESCRIBED_GAMES && BoardType[i].rules[0] != '\0'; }
+// an objective (a description not written yet has none).
+bool written(int i) {
+  return BoardType[i].objective[0] != 0;
+}
 
 std::vector<int> writtenGames() {
-  std::vector<int> w;
+  std::vector<int> games;
   for (int i = 0; i < DESCRIBED_GAMES; ++i)
-    if (written(i)) w.push_back(i);
-  return w;
+    if (written(i)) games.push_back(i);
+  return games;
 }
 const std::vector<int> WRITTEN = writtenGames();
+
+TEST(Descriptions, WrittenGamesHaveRecords) {
+  for (int w : {7, 47, 243, 255, 291, 392, 471, 527}) EXPECT_TRUE(written(w)) << w;
+  for (int i : WRITTEN) EXPECT_GE(BGameType[i].groupCount, 1) << BoardType[i].name;
+}
 
 bool sameIgnoringCase(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
@@ -58,10 +66,11 @@ TEST(Descriptions, UndescribedSlotsAreAllZero) {
   static const BOARDTYPE zero{};
   for (int i = DESCRIBED_GAMES; i < CATALOGUE_SLOTS; ++i)
     ASSERT_EQ(std::memcmp(&BoardType[i], &zero, sizeof zero), 0) << i;
-  // The last two game types can be found but have no description.
-  EXPECT_STREQ(BoardType[577].name, "");
-  EXPECT_STREQ(BoardType[578].name, "");
-  EXPECT_STREQ(BGameType[578].name, "Demon Fan");
+  // The last two game types have descriptions too, so that no playable game
+  // lacks its rules text.
+  EXPECT_STREQ(BoardType[577].name, "Blind Patience 1");
+  EXPECT_STREQ(BoardType[578].name, "Demon Fan");
+  EXPECT_STREQ(BoardType[579].name, "");
 }
 
 // No described game is ever laid out with degenerate cards or steps, and
@@ -71,7 +80,7 @@ TEST(Descriptions, EveryDescribedLayoutIsUsable) {
     const BOARDTYPE& d = BoardType[i];
     SCOPED_TRACE(d.name);
     EXPECT_EQ(d.cardScaleW, d.cardScaleH);
-    EXPECT_GE(d.cardScaleW, 0.3f);
+    EXPECT_GE(d.cardScaleW, 0.28f);  // thirteen columns side by side need 0.29
     EXPECT_LE(d.cardScaleW, 0.7f);
     EXPECT_GE(d.sequenceDy, 1);
     EXPECT_GE(d.sequenceDx, 1);
@@ -200,6 +209,39 @@ TEST(Descriptions, RulesHeadingsCountThePiles) {
       EXPECT_EQ(paragraphs[p + 1].rfind(" -", 0), 0u) << paragraphs[p + 1];
     }
     EXPECT_EQ(piles, static_cast<int>(modelPiles(BGameType[i]).size()));
+  }
+}
+
+// The word a heading uses for the piles of a group's kind.
+std::string kindWord(int kind) {
+  const char* const words[] = {"Free cell", "Foundation", "Tableau", "Reserve", "Stock", "Waste"};
+  return kind >= 0 && kind < 6 ? words[kind] : "?";
+}
+
+// The headings count the piles of each kind the record builds: a heading
+// names one kind, and the numbers of the headings of a kind add up to its
+// piles (Thistlemoorby's three tableau groups share one heading).
+TEST(Descriptions, RulesHeadingsCountEachKind) {
+  for (int i : WRITTEN) {
+    const BGAMETYPE& t = BGameType[i];
+    SCOPED_TRACE(t.name);
+    int built[6] = {}, told[6] = {};
+    for (int g = 0; g < t.groupCount; ++g)
+      if (t.group[g].count > 0) built[t.group[g].kind] += std::stoi(groupHeading(t.group[g]));
+    std::string text = BoardType[i].rules;
+    for (size_t at = 0, k = 0;; ++k) {
+      size_t next = text.find("\n \n", at);
+      if (k % 2 == 0) {
+        const std::string h = text.substr(at, next - at);
+        int kinds = 0;
+        for (int kind = 0; kind < 6; ++kind)
+          if (h.find(kindWord(kind)) != std::string::npos) told[kind] += std::stoi(h), ++kinds;
+        EXPECT_EQ(kinds, 1) << "'" << h << "' names one kind of pile";
+      }
+      if (next == std::string::npos) break;
+      at = next + 3;
+    }
+    for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(told[kind], built[kind]) << kindWord(kind);
   }
 }
 

@@ -175,10 +175,10 @@ TEST_F(CompletionTest, AnUndealtBoardHasNothingToWin) {
 TEST_F(CompletionTest, LayoutComesFromTheDescription) {
   store.data->curGame = 47;
   auto b = std::make_unique<Board>(nullptr);
-  EXPECT_FLOAT_EQ(cardW, 36.9f);
-  EXPECT_FLOAT_EQ(cardH, 50.4f);
-  EXPECT_FLOAT_EQ(sequenceDy, 44);
-  EXPECT_FLOAT_EQ(sequenceDx, 34);
+  EXPECT_FLOAT_EQ(tableLayout.cardW, 36.9f);
+  EXPECT_FLOAT_EQ(tableLayout.cardH, 50.4f);
+  EXPECT_FLOAT_EQ(tableLayout.sequenceDy, 44);
+  EXPECT_FLOAT_EQ(tableLayout.sequenceDx, 34);
 }
 
 TEST_F(CompletionTest, Geometry) {
@@ -191,8 +191,8 @@ TEST_F(CompletionTest, Geometry) {
   EXPECT_FLOAT_EQ(scaleY(c), 0);
   c.x = 1000;
   c.y = 1000;
-  EXPECT_FLOAT_EQ(scaleX(c) + cardW, 319);
-  EXPECT_FLOAT_EQ(scaleY(c) + cardH, height);
+  EXPECT_FLOAT_EQ(scaleX(c) + tableLayout.cardW, 319);
+  EXPECT_FLOAT_EQ(scaleY(c) + tableLayout.cardH, tableLayout.height);
   float dx, dy, hdx, hdy;
   c.fan = FAN_DOWN;
   c.fanPercent = 100;
@@ -211,12 +211,12 @@ TEST_F(CompletionTest, Geometry) {
   c.fanPercent = 0;
   getDxDy(dx, dy, hdx, hdy, c);
   EXPECT_FLOAT_EQ(dy, 0);
-  float saved = sequenceDy;
-  sequenceDy = 0.2f;
+  float saved = tableLayout.sequenceDy;
+  tableLayout.sequenceDy = 0.2f;
   c.fanPercent = 100;
   getDxDy(dx, dy, hdx, hdy, c);
-  EXPECT_FLOAT_EQ(dy, 1 * cardH / 112);
-  sequenceDy = saved;
+  EXPECT_FLOAT_EQ(dy, 1 * tableLayout.cardH / 112);
+  tableLayout.sequenceDy = saved;
   // Face-down cards stack tightly, the face-up run spreads out.
   c.x = c.y = 0;
   setPile(*b, 4, "#2H #3H #4H 5H 6H");

@@ -49,13 +49,14 @@ TEST_F(PointerTest, HitTestFindsTheCardDrawnOnTop) {
   const Point c0 = corner(*b, 5, 0);
   const Point c1 = corner(*b, 5, 1);
   ASSERT_GT(c1.y, c0.y);
-  ASSERT_LT(c1.y, c0.y + cardH) << "the two cards overlap";
+  ASSERT_LT(c1.y, c0.y + tableLayout.cardH) << "the two cards overlap";
   EXPECT_EQ(b->hitTest(c0.x + 2, c1.y + 1), 5 * 65536 + 1) << "the overlap hits the higher card";
   EXPECT_EQ(b->hitTest(c0.x + 2, c0.y + 1), 5 * 65536 + 0) << "the part that shows hits the lower";
   EXPECT_EQ(b->hitTest(c0.x, c0.y), 5 * 65536) << "left and top edges belong to the card";
   EXPECT_FLOAT_EQ(b->grabDx, 0);
-  EXPECT_NE(hitPile(b->hitTest(c1.x + cardW, c1.y + 1)), 5) << "the right edge does not";
-  EXPECT_NE(hitPile(b->hitTest(c1.x + 1, c1.y + cardH)), 5) << "nor the bottom edge";
+  EXPECT_NE(hitPile(b->hitTest(c1.x + tableLayout.cardW, c1.y + 1)), 5)
+      << "the right edge does not";
+  EXPECT_NE(hitPile(b->hitTest(c1.x + 1, c1.y + tableLayout.cardH)), 5) << "nor the bottom edge";
   b->hitTest(c1.x + 3, c1.y + 4);
   EXPECT_FLOAT_EQ(b->grabDx, -3);
   EXPECT_FLOAT_EQ(b->grabDy, -4);
@@ -76,7 +77,7 @@ TEST_F(PointerTest, DeadZone) {
     const Point p = touch(*b, 5, 1);
     b->lbuttondown(p.x, p.y);
     ASSERT_TRUE(b->dragging) << "a card with somewhere to go is lifted at once";
-    EXPECT_EQ(touchdownx, p.x);
+    EXPECT_EQ(b->touchdownx, p.x);
     const float startX = b->dragX;
     b->mousemove(p.x + c.dx, p.y + c.dy);
     EXPECT_EQ(b->dragMoved, c.drags) << c.dx << "," << c.dy;
@@ -98,13 +99,14 @@ TEST_F(PointerTest, DropGoesWhereTheLiftedCardsCentreIs) {
   setPile(*b, 9, "9D");
   // Grab the card by its bottom-right corner.
   const Point c = corner(*b, 5, 1);
-  const Point press{c.x + cardW - 0.5f, c.y + cardH - 0.5f};
+  const Point press{c.x + tableLayout.cardW - 0.5f, c.y + tableLayout.cardH - 0.5f};
   const float grabDx = c.x - press.x, grabDy = c.y - press.y;
   // The card's centre just inside the target's bottom-right corner puts the
   // finger beyond the target.
   const Point target = corner(*b, 9, 0);
-  const Point centre{target.x + cardW - 1, target.y + cardH - 1};
-  const Point finger{centre.x - grabDx - cardW / 2, centre.y - grabDy - cardH / 2};
+  const Point centre{target.x + tableLayout.cardW - 1, target.y + tableLayout.cardH - 1};
+  const Point finger{centre.x - grabDx - tableLayout.cardW / 2,
+                     centre.y - grabDy - tableLayout.cardH / 2};
   ASSERT_NE(hitPile(b->hitTest(finger.x, finger.y)), 9) << "the finger is off the target";
   b->lbuttondown(press.x, press.y);
   ASSERT_TRUE(b->dragging);
@@ -186,11 +188,11 @@ TEST_F(PointerTest, NothingHappensWhileCardsMoveOrOnceTheGameIsOver) {
   MoveEventRequest sliding;
   host.queue.push_back(sliding);
   const Point p = touch(*b, 5, 1);
-  touchdownx = touchdowny = -1;
+  b->touchdownx = b->touchdowny = -1;
   drag(*b, p, touch(*b, 11, 0));
   tap(*b, p);
   EXPECT_FALSE(b->dragging);
-  EXPECT_EQ(touchdownx, -1);
+  EXPECT_EQ(b->touchdownx, -1);
   EXPECT_EQ(pileText(*b, 5), "9H 8S");
   EXPECT_EQ(store.data->logPos, 0);
   EXPECT_EQ(store.data->wrongMoves, 0);

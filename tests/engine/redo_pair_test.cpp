@@ -25,6 +25,7 @@ TEST(RedoPairTest, DropThatPairsOffIsRedoneWholeAndTheLogGoesOn) {
   // The resumed game replays the same way.
   store.data->savedMove = 2;
   b->undoAll();
+  store.data->logPos = 4;  // as saved: every record applied
   b->moves = 0;
   b->replaySavedMoves();
   EXPECT_EQ(tableText(*b), played);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "catalogue/games/common_rules.h"
 #include "catalogue/record_form.h"
 #include "engine_fixture.h"
@@ -356,6 +359,130 @@ TEST_F(StockTest, StockNothingNeverStaysBusy) {
   setPile(*b, 6, "");
   EXPECT_LT(tap(*b, 6), 100);
   EXPECT_FALSE(b->stockBusy) << "a redeal ends, the empty deal ends the action";
+}
+
+// The move log fills in the middle of an action, in every mode, with the
+// moves queued as the game queues them and carried out at once: the action
+// ends (it used to spin for good when the waste went back), says so with the
+// error sound, keeps what it logged as one move, and the table is what
+// undoing and replaying that move gives.
+TEST_F(StockTest, LogFillingMidActionEndsItCleanly) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<Board>()> setUp;
+    int stock;
+    int room;  // records left in the log when the stock is tapped
+  };
+  const Case cases[] = {
+      {"draw three onto the waste",
+       [this] {
+         auto b = withWaste(3, REDEALS_UNLIMITED);
+         setPile(*b, 6, "#AH #2H #3H #4H #5H");
+         return b;
+       },
+       6, 1},
+      {"the waste goes back",
+       [this] {
+         auto b = withWaste(1, REDEALS_UNLIMITED);
+         setPile(*b, 7, "AH 2H 3H 4H 5H");
+         return b;
+       },
+       6, 2},
+      {"gather badly based piles",
+       [this] {
+         auto b = noWaste(STOCK_REBASE, 3, REDEALS_UNLIMITED);
+         clearTable(*b);
+         for (int p = 4; p < 7; ++p) b->cell(p).rule = (Rank::A | Seq::ascending).v;
+         setPile(*b, 4, "7H 2H");
+         setPile(*b, 6, "9C 8C");
+         return b;
+       },
+       7, 3},
+      {"bottom card to the top, between a pile's two moves",
+       [this] {
+         auto b = noWaste(STOCK_BOTTOM_TO_TOP, 3, REDEALS_UNLIMITED);
+         clearTable(*b);
+         setPile(*b, 4, "AH 2H 3H");
+         setPile(*b, 5, "5S 6S");
+         return b;
+       },
+       7, 3},
+      {"refill each pile",
+       [this] {
+         auto b = noWaste(STOCK_REFILL, 3, REDEALS_UNLIMITED);
+         setPile(*b, 4, "");
+         setPile(*b, 5, "");
+         return b;
+       },
+       7, 4},
+      {"refill's gathering redeal, its shuffle refused",
+       [this] {
+         auto b = noWaste(STOCK_REFILL, 3, REDEALS_UNLIMITED, 1);
+         clearTable(*b);
+         setPile(*b, 5, "AH 2H");
+         setPile(*b, 6, "3H");
+         return b;
+       },
+       7, 3},
+      {"one card to each pile", [this] { return noWaste(STOCK_ONE_EACH, 10); }, 14, 5},
+      {"one card to each non-empty pile",
+       [this] {
+         auto b = noWaste(STOCK_ONE_EACH_NONEMPTY, 10);
+         setPile(*b, 5, "");
+         return b;
+       },
+       14, 3},
+      {"five cards round the piles, skipping full ones",
+       [this] { return noWaste(STOCK_SKIP_FULL, 3); }, 7, 2},
+      {"gathering redeal of a pair game",
+       [this] {
+         auto b = noWaste(2, 2, 1, 1, 13);
+         setPile(*b, 6, "");
+         setPile(*b, 4, "AH 2H");
+         setPile(*b, 5, "3H");
+         return b;
+       },
+       6, 2},
+  };
+  for (const Case& c : cases) {
+    for (bool queueing : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (queueing ? ", queued" : ", at once"));
+      QueueHost host;
+      host.queueing = queueing;
+      auto b = c.setUp();
+      b->host = &host;
+      b->moves = 1;
+      for (int i = 0; i < MOVE_LOG_SIZE - c.room; ++i) store.data->moveLog[i] = MoveRecord{};
+      store.data->logPos = store.data->logLen = MOVE_LOG_SIZE - c.room;
+      store.data->redoEnd = 0;
+      int cards = 0;
+      for (int p = 0; p < b->cellCount(); ++p) cards += b->cell(p).len;
+      const std::string before = tableText(*b);
+
+      b->stockClickSet(c.stock);
+      int frames = 0;
+      for (; frames < 10000 && (b->stockBusy || host.eventsPending()); ++frames) {
+        if (host.landOne(*b)) continue;
+        b->stockClickRedeal();
+        b->stockClickDeal();
+      }
+      ASSERT_FALSE(b->stockBusy || host.eventsPending()) << "still busy after " << frames;
+      EXPECT_EQ(logPos(), MOVE_LOG_SIZE) << "every record the log had room for was used";
+      EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), "sound_error"),
+                host.sounds.end());
+      EXPECT_EQ(b->moves, c.stock == 7 && b->cell(7).stockDeal == STOCK_BOTTOM_TO_TOP ? 1 : 2)
+          << "counted as one move, as the whole action would be";
+      int after = 0;
+      for (int p = 0; p < b->cellCount(); ++p) after += b->cell(p).len;
+      EXPECT_EQ(after, cards) << "no card lost";
+
+      const std::string played = tableText(*b);
+      ASSERT_TRUE(b->undo1());
+      EXPECT_EQ(tableText(*b), before) << "undo takes the action back whole";
+      ASSERT_TRUE(b->redo1());
+      EXPECT_EQ(tableText(*b), played) << "the table is the replay of the log";
+    }
+  }
 }
 
 TEST_F(StockTest, FullMoveLogEndsTheActionInsteadOfSpinning) {

@@ -230,7 +230,7 @@ TEST_F(MenuTest, DisabledMenusHiddenItemsAndDisabledItemsTakeNoTouch) {
 // The game's button: grows while pressed through the overridable select / unselect.
 class GrowingButton : public MenuItemSprite {
  public:
-  static Ref<GrowingButton> create(Node* image, Callback cb) {
+  static Ref<GrowingButton> create(const Ref<Node>& image, Callback cb) {
     Ref<GrowingButton> b(new GrowingButton);
     b->initWithImages(image, nullptr, nullptr, std::move(cb));
     return b;

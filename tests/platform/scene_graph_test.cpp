@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/harness.h"
@@ -50,6 +51,23 @@ std::vector<int> tagsInOrder(Node* parent) {
   std::vector<int> tags;
   for (auto& c : parent->getChildren()) tags.push_back(c->getTag());
   return tags;
+}
+
+// A held Ref gives its raw pointer; a temporary does not, so that
+// `Node* n = Node::create();` (a node freed at the semicolon) does not compile.
+static_assert(std::is_convertible_v<Ref<Node>&, Node*>);
+static_assert(std::is_convertible_v<const Ref<Node>&, Node*>);
+static_assert(!std::is_convertible_v<Ref<Node>, Node*>);
+static_assert(!std::is_convertible_v<const Ref<Node>&&, Node*>);
+
+TEST(SceneGraph, ATemporaryRefPassedToTheTreeStaysAliveInIt) {
+  Harness h;
+  auto root = Node::create();
+  root->addChild(Node::create(), 0, 7);
+  Node* child = root->getChildByTag(7);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->referenceCount(), 1) << "the parent holds the only reference";
+  EXPECT_EQ(child->getParent(), root.get());
 }
 
 TEST(SceneGraph, ChildrenDrawInZOrderAndKeepInsertionOrderAmongEquals) {

@@ -31,6 +31,21 @@ TEST(PlayCliTap, StockTapDealsOneCard) {
   EXPECT_NE(r.out.find("pile 12 waste : 6C 6D\nstatus moves 2 "), std::string::npos) << r.out;
 }
 
+// Klondike, seed 23: the stock tapped until the move log is full. Such a tap
+// used to hang the game for good once the log filled while the waste went back.
+TEST(PlayCliTap, StockTappedPastAFullLogEndsWithTheTableItsLogReplays) {
+  std::string taps;
+  for (int i = 0; i < 4300; ++i) taps += "stock 11\n";
+  CliRun r = runCli("play 291 --seed 23", taps);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_NE(r.out.find("status moves "), std::string::npos) << r.out;
+  CliRun replayed = runCli("play 291 --seed 23", taps + "undoall\nredoall\n");
+  EXPECT_EQ(table(replayed), table(r)) << "undone and replayed from the log";
+  int cards = 0;
+  for (char c : table(r)) cards += c == 'C' || c == 'D' || c == 'H' || c == 'S';
+  EXPECT_EQ(cards, 52) << table(r);
+}
+
 TEST(PlayCliTap, BadTapsAreReportedAndChangeNothing) {
   struct Case {
     const char* line;

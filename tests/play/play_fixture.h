@@ -73,8 +73,8 @@ class PlayTest : public RuntimeTest {
       return false;
     float cx, cy;
     board->getColumnCoord(cx, cy, src, from);
-    const float fx = qx - (cx - px) - cardW / 2;
-    const float fy = qy - (cy - py) - cardH / 2;
+    const float fx = qx - (cx - px) - tableLayout.cardW / 2;
+    const float fy = qy - (cy - py) - tableLayout.cardH / 2;
     board->lbuttondown(px, py);
     board->mousemove((px + fx) / 2, (py + fy) / 2);
     board->mousemove(fx, fy);

@@ -3,12 +3,14 @@
 // leaving and resuming the game, with frames stepped in between so that
 // automatic play and stock actions run. No card may ever appear or vanish,
 // and the history must lead back to the deal and forward to the end.
+// `make test` plays a sample of the records, `make check-catalogue` all.
 
 #include <cctype>
 #include <deque>
 #include <random>
 #include <sstream>
 
+#include "catalogue_sample.h"
 #include "play_fixture.h"
 
 namespace {
@@ -21,13 +23,6 @@ constexpr int FRAME_LIMIT = 20000;  // frames for one action to come to rest
 // face down, so the way back must lead to exactly the table left behind.
 std::string tableShown(const Board& b) {
   return tableText(b);
-}
-
-std::vector<int> gamesWithGroups() {
-  std::vector<int> games;
-  for (int i = 0; i < CATALOGUE_SLOTS; ++i)
-    if (BGameType[i].groupCount > 0) games.push_back(i);
-  return games;
 }
 
 class TortureTest : public PlayTest, public ::testing::WithParamInterface<int> {
@@ -118,8 +113,8 @@ void TortureTest::act() {
                                           << history();
   } else {
     // A finger anywhere on the table, carried anywhere.
-    const float x1 = uniform(330), y1 = uniform(height + 10);
-    const float x2 = uniform(330), y2 = uniform(height + 10);
+    const float x1 = uniform(330), y1 = uniform(tableLayout.height + 10);
+    const float x2 = uniform(330), y2 = uniform(tableLayout.height + 10);
     std::ostringstream s;
     s << "finger " << x1 << "," << y1 << " -> " << x2 << "," << y2;
     note(s.str());
@@ -186,7 +181,7 @@ TEST_P(TortureTest, RandomFingerKeepsEveryCard) {
     if (!playSeed(gameIndex, seed)) return;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGameWithGroups, TortureTest, ::testing::ValuesIn(gamesWithGroups()),
+INSTANTIATE_TEST_SUITE_P(EveryGameWithGroups, TortureTest, ::testing::ValuesIn(checkedGames()),
                          [](const ::testing::TestParamInfo<int>& info) {
                            std::string name = std::to_string(info.param) + "_";
                            for (const char* c = BGameType[info.param].name; *c; ++c)

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "runtime/toolbar.h"
 #include "runtime_fixture.h"
@@ -107,18 +108,79 @@ TEST_F(GameLogicTest, ContinueRebuildsTheSavedGameWithUndoneMovesRedoable) {
   EXPECT_EQ(tableText(*board), afterFour);
 }
 
-// A store whose game cannot be dealt: an undescribed entry (its lookup finds
-// an empty slot), an entry with a name but no piles, or a number out of range.
+// A file whose log is damaged part way: the game resumes at the part that
+// replays, the trace says what was dropped, and the next save keeps the file
+// as it was read beside the new one, so the rest of the log is not lost.
+TEST_F(GameLogicTest, ADamagedLogResumesItsKeptPartAndKeepsTheFileAside) {
+  startReplay(FEATURED, 11);
+  playDrops(2);
+  const int kept = data->logPos;
+  const std::string afterTwo = tableText(*board);
+  playDrops(3);
+  logic->saveAtExit();
+  ASSERT_TRUE(data->SaveData());
+  const std::string dir = AppGameData::writableDirectory();
+  std::vector<uint8_t> file(sizeof(GameDataBlock1));
+  std::memcpy(file.data(), static_cast<GameDataBlock1*>(data), file.size());
+  const int32_t bad = 999;
+  std::memcpy(file.data() + 6260 + 24 * kept, &bad, 4);  // moveLog[kept].src
+  {
+    FILE* f = std::fopen((dir + "\\hisc.scr").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+  }
+
+  BGameApp::Release();
+  AppGameData::Release();
+  data = AppGameData::Get();
+  logic = BGameApp::Get()->GetLogic();
+  logic->trace = recordTrace;
+  board = logic->board;
+  traces().clear();
+  startContinue();
+  EXPECT_EQ(tableText(*board), afterTwo);
+  EXPECT_EQ(data->logLen, kept);
+  ASSERT_EQ(traces().size(), 1u);
+  EXPECT_EQ(traces()[0], "BGameLogic::Reset(): the saved move log: record " + std::to_string(kept) +
+                             " names a pile that is not on the table; kept the first " +
+                             std::to_string(kept) + " of " + std::to_string(kept + 3) + " records");
+
+  logic->saveAtExit();
+  ASSERT_TRUE(data->SaveData());
+  FILE* f = std::fopen((dir + "\\hisc.scr.damaged").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<uint8_t> aside(file.size() + 1);
+  aside.resize(std::fread(aside.data(), 1, aside.size(), f));
+  std::fclose(f);
+  EXPECT_EQ(aside, file);
+}
+
+TEST_F(GameLogicTest, ThePlayedCountOfAFullStatisticStaysFull) {
+  data->stats[FEATURED].played = INT32_MAX;
+  startNew(FEATURED);
+  playDrops(1);
+  stepFrame(*logic);
+  EXPECT_EQ(data->stats[FEATURED].played, INT32_MAX);
+  EXPECT_EQ(data->playPending, 0);
+}
+
+// A store whose game cannot be dealt: an empty slot (no description, its
+// lookup finds no piles), an entry with a name but no piles, or a number out
+// of range.
 TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
   struct Case {
     int32_t game;
     uint8_t dealt, finished;
     bool switched;  // chosen in the menu rather than continued
   };
-  const Case cases[] = {
-      {577, 1, 0, false}, {0, 1, 0, false},  {577, 0, 0, false},
-      {0, 1, 1, false},   {577, 1, 0, true}, {0, 0, 0, true},
-  };
+  std::vector<Case> cases = {{579, 1, 0, false}, {579, 0, 0, false}, {579, 1, 0, true}};
+  // A named entry whose record is not written yet, while the catalogue has one.
+  for (int i = 0; i < CATALOGUE_GAMES; ++i) {
+    if (BGameType[i].groupCount != 0) continue;
+    cases.insert(cases.end(), {{i, 1, 0, false}, {i, 1, 1, false}, {i, 0, 0, true}});
+    break;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " dealt " << int(c.dealt)
                                     << " finished " << int(c.finished));
@@ -177,11 +239,11 @@ TEST_F(GameLogicTest, WinWritesStatisticsReplaysAndRaisesTheResultOnce) {
       cards += suits[f];
     }
     std::string error;
-    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " f : " + cards + "\n", &error))
+    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " foundation : " + cards + "\n", &error))
         << error;
   }
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KH\n", &error)) << error;
   const int won = data->stats[FEATURED].won;
   ASSERT_TRUE(board->moveup(0, 4, 0));
   const std::string wonTable = tableText(*board);
@@ -234,7 +296,7 @@ TEST_F(GameLogicTest, AutomaticPlayOffStillFillsButDoesNotPlayToFoundations) {
   data->autoPlayOff = 1;
   std::string error;
   // An Ace on top of a column: the foundation step would take it.
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KC 8D 9C AH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KC 8D 9C AH\n", &error)) << error;
   board->autoPending = true;
   stepUntilIdle(*logic, 1000);
   EXPECT_EQ(board->cell(0).len + board->cell(1).len + board->cell(2).len + board->cell(3).len, 0);
@@ -254,6 +316,10 @@ TEST_F(GameLogicTest, ToolbarUndoAndRedoRunOverFramesAndAreIgnoredWhileCardsMove
   ASSERT_TRUE(toolbarUndo(*logic));
   EXPECT_FALSE(board->effectsOn);
   EXPECT_FALSE(board->autoPending);
+  // Before its first frame the undo is running though nothing slides yet: a
+  // redo now would run in the same frames.
+  EXPECT_FALSE(toolbarRedo(*logic));
+  EXPECT_FALSE(board->redoRun);
   stepFrame(*logic);
   ASSERT_FALSE(logic->events.empty()) << "the undo slides";
   EXPECT_FALSE(toolbarUndo(*logic));

@@ -2,11 +2,13 @@
 // is wrong until shown otherwise. Every record with groups gets a few fixed
 // seeds within a small budget; a game none of whose seeds is won must be
 // listed, with its reason, in docs/catalogue.md, and is not searched.
+// `make test` checks a sample of the records, `make check-catalogue` all.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -15,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue_sample.h"
 #include "solver/solver.h"
 
 namespace {
@@ -24,16 +27,25 @@ constexpr uint32_t SEEDS = 8;
 // without spending the whole budget on the hard seeds before them.
 constexpr uint64_t STATES_A_SEED[] = {6000, 60000};
 
-// The games docs/catalogue.md lists as rarely won, by index, with the reason.
+// The games docs/catalogue.md, and the pages of the families it links
+// (docs/catalogue-*.md), list as rarely won, by index, with the reason.
 std::map<int, std::string> listedGames() {
-  std::ifstream in(TABLORUM_SOURCE_DIR "/docs/catalogue.md");
+  std::vector<std::string> pages = {TABLORUM_SOURCE_DIR "/docs/catalogue.md"};
+  for (const auto& e : std::filesystem::directory_iterator(TABLORUM_SOURCE_DIR "/docs")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("catalogue-", 0) == 0 && e.path().extension() == ".md")
+      pages.push_back(e.path().string());
+  }
   std::map<int, std::string> listed;
-  bool inSection = false;
   const std::regex row(R"(\|\s*[^|]+?\s*\|\s*(\d+)\s*\|\s*([^|]*?)\s*\|\s*)");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("## ", 0) == 0) inSection = line == "## Games the solver rarely wins";
-    std::smatch m;
-    if (inSection && std::regex_match(line, m, row)) listed[std::stoi(m[1])] = m[2];
+  for (const std::string& page : pages) {
+    std::ifstream in(page);
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("## ", 0) == 0) inSection = line == "## Games the solver rarely wins";
+      std::smatch m;
+      if (inSection && std::regex_match(line, m, row)) listed[std::stoi(m[1])] = m[2];
+    }
   }
   return listed;
 }
@@ -59,8 +71,8 @@ TEST(CatalogueCheck, EveryGameIsWonOnSomeSeedOrListedWithAReason) {
   }
   // The listed games are not searched: they would take most of the time.
   std::vector<int> games;
-  for (int game = 0; game < CATALOGUE_GAMES; ++game)
-    if (BGameType[game].groupCount >= 1 && listed.count(game) == 0) games.push_back(game);
+  for (int game : checkedGames())
+    if (listed.count(game) == 0) games.push_back(game);
   EXPECT_GE(games.size() + listed.size(), 8u);
 
   std::vector<uint32_t> won(games.size(), 0);
@@ -69,8 +81,7 @@ TEST(CatalogueCheck, EveryGameIsWonOnSomeSeedOrListedWithAReason) {
     for (size_t i = next++; i < games.size(); i = next++) won[i] = wonSeed(games[i]);
   };
   std::vector<std::thread> workers;
-  for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-    workers.emplace_back(work);
+  for (unsigned t = 1; t < sweepThreads(); ++t) workers.emplace_back(work);
   work();
   for (std::thread& w : workers) w.join();
 

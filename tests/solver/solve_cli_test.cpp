@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/game_type.h"
 #include "cli_run.h"
 
 namespace {
@@ -71,6 +72,64 @@ TEST(SolveCli, PrintsOutcomeStatesSecondsAndTheLine) {
   EXPECT_EQ(bounded.out.find("move "), std::string::npos);
 }
 
+TEST(SolveCli, SolvesFromTheTableAfterAFileOrStandardInput) {
+  CliRun whole = runCli("solve klondike --seed 6", "");
+  ASSERT_EQ(whole.out.rfind("result solved\n", 0), 0u) << whole.out;
+  const std::vector<std::string> lines = linesOf(whole.out);
+  ASSERT_GT(lines.size(), 14u);
+  std::string start;  // solve's header lines and the first ten actions
+  for (size_t i = 0; i < 14; ++i) start += lines[i] + "\n";
+  const std::string file = ::testing::TempDir() + "tablorum-after-" + std::to_string(::getpid());
+  std::ofstream(file) << start;
+  for (const std::string& args :
+       {"solve 291 --seed 6 --after " + file, std::string("solve 291 --seed 6 --after -")}) {
+    SCOPED_TRACE(args);
+    CliRun rest = runCli(args, start);
+    ASSERT_EQ(rest.status, 0) << rest.err;
+    ASSERT_EQ(rest.out.rfind("result solved\n", 0), 0u) << rest.out;
+    CliRun played = runCli("play 291 --seed 6", start + rest.out);
+    EXPECT_EQ(played.err, "");
+    EXPECT_TRUE(std::regex_search(lastLine(played.out), std::regex(" won 1$"))) << played.out;
+  }
+  std::remove(file.c_str());
+
+  // A line that is no action, or one the table refuses, names its line.
+  const std::string legal = lines[4] + "\n";
+  const std::pair<std::string, std::string> bad[] = {
+      {legal + "undo\n", "standard input line 2: 'undo' is not an action"},
+      {"\nmove 1 2 99\n", "standard input line 2: 'move 1 2 99' is refused"},
+      {"stock 1 2\n", "line 1: stock wants 1 numbers, not more"},
+  };
+  for (const auto& [input, message] : bad) {
+    CliRun r = runCli("solve 291 --seed 6 --after -", input);
+    EXPECT_EQ(r.status, 1) << input;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+  CliRun missing = runCli("solve 291 --seed 6 --after /nonexistent/actions", "");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
+
+TEST(SolveCli, AWinnableDealIsTheFirstSeedTheSolverWins) {
+  CliRun r = runCli("deal klondike --winnable --seed 1 --max-states 5000 --max-seconds 600", "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::smatch m;
+  const std::string first = linesOf(r.out)[0];
+  ASSERT_TRUE(std::regex_match(first, m, std::regex(R"(winnable seed (\d+): .*5000 states.*)")))
+      << first;
+  const std::string seed = m[1];
+  EXPECT_EQ(r.out.substr(first.size() + 1), runCli("deal 291 --seed " + seed, "").out);
+  for (int s = 1; s < std::stoi(seed); ++s)
+    EXPECT_EQ(
+        runCli("solve 291 --seed " + std::to_string(s) + " --max-states 5000 --max-seconds 600", "")
+            .out.rfind("result solved\n", 0),
+        std::string::npos)
+        << "seed " << s << " is won: it should have been chosen";
+  CliRun solved = runCli("solve 291 --seed " + seed + " --max-states 5000 --max-seconds 600", "");
+  EXPECT_EQ(solved.out.rfind("result solved\n", 0), 0u);
+}
+
 TEST(SolveCli, SurveyPrintsASeedALineAndASummary) {
   CliRun r = runCli("survey freecell --seeds 1-3 --max-states 50000 --max-seconds 600", "");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -115,7 +174,13 @@ TEST(SolveCli, BadArgumentsAreUsageErrors) {
       "survey 243 --seeds a-3",
       "survey 243 --seeds 1-99999999999",
       "survey 243 --seeds 1-2 --max-seconds x",
-      "survey 243 --seeds 1-2 --threads 4",
+      "survey 243 --seeds 1-2 --threads 0",
+      "solve 243 --seed 1 --after",
+      "deal 243 --winnable",
+      "deal 243 --winnable --seed 1 --winnable",
+      "deal 243 --winnable --seed 1 --max-seconds 0",
+      "deal 243 --winnable --seed 1 --fast 1",
+      "survey 243 --seeds 1-2 --threads x",
   };
   for (const char* args : usage) {
     CliRun r = runCli(args, "");
@@ -123,10 +188,16 @@ TEST(SolveCli, BadArgumentsAreUsageErrors) {
     EXPECT_EQ(r.out, "") << args;
     EXPECT_EQ(r.err.rfind("tablorum-cli: ", 0), 0u) << args << ": " << r.err;
   }
-  // A game without piles, or without a description, cannot be played.
-  for (const char* args : {"solve 578 --seed 1", "solve 577 --seed 1", "survey 578 --seeds 1-2"}) {
-    CliRun r = runCli(args, "");
-    EXPECT_EQ(r.status, 1) << args;
+  // A named entry whose record is not written yet cannot be played. The
+  // catalogue is being filled in, so the entry is looked up, not fixed.
+  int unwritten = -1;
+  for (int i = 0; i < CATALOGUE_GAMES && unwritten < 0; ++i)
+    if (BGameType[i].groupCount == 0) unwritten = i;
+  if (unwritten < 0) return;
+  const std::string game = std::to_string(unwritten);
+  for (const std::string& args : {"solve " + game + " --seed 1", "survey " + game + " --seeds 1-2"}) {
+    CliRun r = runCli(args.c_str(), "");
+    EXPECT_NE(r.status, 0) << args;
     EXPECT_EQ(r.out, "") << args;
   }
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/table_text.h"
@@ -138,6 +140,53 @@ TEST(Solver, BoundsGiveUnknown) {
   EXPECT_EQ(solveDeal(FREECELL, 14, cancelled).outcome, SolveOutcome::Unknown);
 }
 
+TEST(Solver, ExhaustingADealProvesItLost) {
+  // Golf seed 6 has no win; the depth-first search runs out of tables.
+  const SolveResult r = solveDeal(GOLF, 6, statesOnly(200000));
+  EXPECT_EQ(r.outcome, SolveOutcome::Unsolved);
+  EXPECT_LT(r.states, 200000u);
+  EXPECT_TRUE(r.line.empty());
+  // Bounded below what the proof needs, the same deal stays unknown.
+  EXPECT_EQ(solveDeal(GOLF, 6, statesOnly(r.states / 2)).outcome, SolveOutcome::Unknown);
+}
+
+TEST(Solver, SolvesFromATablePartWayThroughAGame) {
+  const SolveResult whole = solveDeal(KLONDIKE, 6, statesOnly(200000));
+  ASSERT_EQ(whole.outcome, SolveOutcome::Solved);
+  ASSERT_GT(whole.line.size(), 10u);
+  const std::vector<SolverAction> start(whole.line.begin(), whole.line.begin() + 10);
+  SolverTable table(KLONDIKE, 6);
+  for (const SolverAction& a : start) ASSERT_EQ(table.apply(a), SolverTable::Played::Done);
+  const std::string before = tableText(table.board());
+  const SolveResult rest = solve(table, statesOnly(200000));
+  ASSERT_EQ(rest.outcome, SolveOutcome::Solved);
+  EXPECT_EQ(tableText(table.board()), before) << "the table is left as it stood";
+  std::vector<SolverAction> line = start;
+  line.insert(line.end(), rest.line.begin(), rest.line.end());
+  EXPECT_TRUE(lineWins(KLONDIKE, 6, {}, line));
+}
+
+TEST(Solver, ACancelFromAnotherThreadStopsASearchOnABackgroundThread) {
+  // Spider's space is far too large for these bounds: only the cancel ends it.
+  SolverTable table(SPIDER, 1);
+  const std::string before = tableText(table.board());
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  SolveLimits limits = statesOnly(100000000);
+  limits.cancel = &cancel;
+  SolveResult r;
+  std::thread worker([&] {
+    r = solve(table, limits);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done) << "the search ended before the cancel";
+  cancel = true;
+  worker.join();
+  EXPECT_EQ(r.outcome, SolveOutcome::Unknown);
+  EXPECT_EQ(tableText(table.board()), before);
+}
+
 TEST(Solver, NeverTouchesThePlayersStore) {
   AppGameData::Release();
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -202,21 +251,49 @@ TEST(PositionKey, ASinkFoundationCountsItsSizeBottomAndTop) {
 
 TEST(Survey, ThreadsFindWhatOneThreadFinds) {
   const SolveLimits limits = statesOnly(20000);
-  std::vector<uint32_t> reported;
-  const std::vector<SurveyEntry> entries = surveySeeds(
-      FREECELL, 1, 4, limits, 2, [&](const SurveyEntry& e) { reported.push_back(e.seed); });
-  EXPECT_EQ(reported, (std::vector<uint32_t>{1, 2, 3, 4})) << "reported in seed order";
+  std::vector<SurveyEntry> entries;
+  const SurveySummary s = surveySeeds(FREECELL, 1, 4, limits, 2, [&](const SurveyEntry& e) {
+    entries.push_back(e);
+    return true;
+  });
   ASSERT_EQ(entries.size(), 4u);
+  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(entries[i].seed, i + 1) << "reported in seed order";
   for (const SurveyEntry& e : entries) {
     const SolveResult alone = solveDeal(FREECELL, e.seed, limits);
     EXPECT_EQ(e.outcome, alone.outcome) << e.seed;
     EXPECT_EQ(e.states, alone.states) << e.seed;
     EXPECT_EQ(e.lineLength, alone.line.size()) << e.seed;
   }
-  const SurveySummary s = summarise(entries);
-  EXPECT_EQ(s.solved + s.unsolved + s.unknown, 4);
+  EXPECT_EQ(s.solved + s.unsolved + s.unknown, 4u);
   EXPECT_LE(s.medianSeconds, s.maxSeconds);
-  EXPECT_TRUE(surveySeeds(FREECELL, 5, 4, limits, 2).empty());
+  const SurveySummary none = surveySeeds(FREECELL, 5, 4, limits, 2);
+  EXPECT_EQ(none.solved + none.unsolved + none.unknown, 0u);
+}
+
+// The whole range of seeds streams: nothing is kept per seed, so it starts at
+// once and stops when asked.
+TEST(Survey, EveryRangeRunsInBoundedMemory) {
+  std::vector<uint32_t> seeds;
+  const SurveySummary s =
+      surveySeeds(FREECELL, 0, 0xFFFFFFFFu, statesOnly(1), 3, [&](const SurveyEntry& e) {
+        seeds.push_back(e.seed);
+        return seeds.size() < 40;
+      });
+  ASSERT_EQ(seeds.size(), 40u);
+  for (uint32_t i = 0; i < 40; ++i) EXPECT_EQ(seeds[i], i);
+  EXPECT_EQ(s.solved + s.unsolved + s.unknown, 40u);
+}
+
+TEST(Survey, MedianOfTheTimesToTheMillisecond) {
+  auto entry = [](double seconds) {
+    SurveyEntry e;
+    e.seconds = seconds;
+    return e;
+  };
+  EXPECT_DOUBLE_EQ(summarise({entry(0.5), entry(0.1), entry(0.3)}).medianSeconds, 0.3);
+  EXPECT_DOUBLE_EQ(summarise({entry(0.4), entry(0.1), entry(0.2), entry(0.9)}).medianSeconds, 0.3);
+  EXPECT_DOUBLE_EQ(summarise({entry(0.9)}).maxSeconds, 0.9);
+  EXPECT_EQ(summarise({}).medianSeconds, 0);
 }
 
 }  // namespace

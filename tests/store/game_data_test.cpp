@@ -140,6 +140,32 @@ TEST_F(GameDataTest, FirstStartCreatesBothFilesWithTheInitialContents) {
   EXPECT_EQ(fs::directory_entry(root_ / "\\hisc.scr.tmp").exists(), false);
 }
 
+TEST_F(GameDataTest, AStoreKeptInMemoryReadsAndWritesNoFile) {
+  AppGameData::Get()->stats[5].played = 7;
+  AppGameData::Get()->SaveData();
+  AppGameData::Release();
+  const Bytes saved = readFile(hisc());
+
+  AppGameData::keepInMemory(true);
+  AppGameData* data = AppGameData::Get();
+  EXPECT_EQ(data->stats[5].played, 0) << "the file was read";
+  EXPECT_EQ(data->lastLoadNote, "");
+  data->stats[5].played = 9;
+  data->SaveData();
+  data->RecordSave();
+  AppGameData::Release();
+  AppGameData::keepInMemory(false);
+  EXPECT_EQ(readFile(hisc()), saved);
+
+  fs::remove(hisc());
+  fs::remove(record());
+  AppGameData::keepInMemory(true);
+  AppGameData::Get()->SaveData();
+  AppGameData::Release();
+  AppGameData::keepInMemory(false);
+  EXPECT_TRUE(fs::is_empty(root_)) << "a file was created";
+}
+
 TEST_F(GameDataTest, ExistingFilesWholeLoadWithoutNote) {
   AppGameData::Get();
   AppGameData::Release();
@@ -253,28 +279,32 @@ TEST_F(GameDataTest, SaveLeavesNoTemporaryAndReplacesAStaleOne) {
   EXPECT_EQ(int32At(readFile(hisc()), 6252), 392);
 }
 
-TEST_F(GameDataTest, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(GameDataTest, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
   AppGameData* data = AppGameData::Get();
   data->curGame = 243;
-  data->SaveData();
-  const Bytes before = readFile(hisc());
-
-  // The temporary cannot be created: a directory stands in its place.
-  fs::create_directory(root_ / "\\hisc.scr.tmp");
-  data->curGame = 471;
-  data->SaveData();
-  EXPECT_EQ(readFile(hisc()), before);
-  EXPECT_TRUE(fs::is_directory(root_ / "\\hisc.scr.tmp"));
-  fs::remove(root_ / "\\hisc.scr.tmp");
+  ASSERT_TRUE(data->SaveData());
+  std::vector<std::string> traced;
+  static std::vector<std::string>* sink;
+  sink = &traced;
+  auto* oldTrace = AppGameData::trace;
+  AppGameData::trace = [](const char* line) { sink->emplace_back(line); };
 
   // The temporary is written but cannot replace the file: the rename fails
   // because a non-empty directory stands where the file is, and the
   // temporary is removed again.
   fs::create_directories(root_ / "sub" / "\\record.scr" / "keep");
   AppGameData::setWritableDirectory((root_ / "sub").string());
-  data->RecordSave();
+  const SaveResult r = data->RecordSave();
+  AppGameData::trace = oldTrace;
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find("cannot put it in place"), std::string::npos) << r.reason;
+  ASSERT_EQ(traced.size(), 1u);
+  EXPECT_EQ(traced[0], "AppGameData::RecordSave(): \\record.scr not saved: " + r.reason);
   EXPECT_TRUE(fs::is_directory(root_ / "sub" / "\\record.scr" / "keep"));
-  EXPECT_FALSE(fs::exists(root_ / "sub" / "\\record.scr.tmp"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root_ / "sub"))
+    names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"\\record.scr"}) << "no temporary is left";
 }
 
 TEST_F(GameDataTest, ReadOnlyDirectoryLeavesTheOldFileWhole) {
@@ -296,18 +326,126 @@ TEST_F(GameDataTest, UnreadableFileIsNotOverwritten) {
   writeFile(hisc(), file);
   fs::permissions(hisc(), fs::perms::none);
   AppGameData* data = AppGameData::Get();
+  data->stats[3].played = 1;
+  EXPECT_FALSE(data->SaveData()) << "the player's statistics may be in it";
   fs::permissions(hisc(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_NE(data->lastLoadNote.find("hisc.scr: cannot be read"), std::string::npos);
   EXPECT_EQ(readFile(hisc()), file);
 }
 
-TEST_F(GameDataTest, FileThatIsADirectoryIsLeftAlone) {
-  fs::create_directories(hisc() / "keep");
+// A file that cannot be read (a link that loops, a directory in its place,
+// or one the player may not read) may hold the player's statistics: it is
+// never saved over, and the game goes on in memory. Once it is gone from the
+// directory, or the player starts afresh, saves go through again.
+TEST_F(GameDataTest, AFileThatCannotBeReadIsNeverSavedOver) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"a link that loops",
+       [](const fs::path& file) {
+         fs::create_symlink(file.filename().string() + ".b", file);
+         fs::create_symlink(file.filename(), file.string() + ".b");
+       }},
+      {"a directory", [](const fs::path& file) { fs::create_directories(file / "keep"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppGameData::Release();
+    for (const auto& entry : fs::directory_iterator(root_)) fs::remove_all(entry.path());
+    c.make(hisc());
+    const auto kind = fs::symlink_status(hisc()).type();
+    AppGameData* data = AppGameData::Get();
+    EXPECT_NE(data->lastLoadNote.find("hisc.scr: cannot be read"), std::string::npos)
+        << data->lastLoadNote;
+    EXPECT_TRUE(data->saveHeld(AppGameData::HISC_FILE));
+    EXPECT_EQ(data->curGame, 0);
+    EXPECT_EQ(data->finished, 1);
+    data->curGame = 291;
+    const SaveResult r = data->SaveData();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("could not be read at start"), std::string::npos) << r.reason;
+    EXPECT_EQ(fs::symlink_status(hisc()).type(), kind) << "left as it was";
+    EXPECT_TRUE(data->RecordSave()) << "the other file saves as usual";
+
+    fs::remove_all(hisc());
+    EXPECT_TRUE(data->SaveData()) << "gone: nothing of the player's can be lost";
+    EXPECT_EQ(int32At(readFile(hisc()), 6252), 291);
+  }
+  AppGameData::Release();
+  fs::remove(hisc());
+  fs::create_directory(hisc());
   AppGameData* data = AppGameData::Get();
-  EXPECT_NE(data->lastLoadNote.find("hisc.scr: "), std::string::npos);
-  EXPECT_EQ(data->curGame, 0);
-  EXPECT_EQ(data->finished, 1);
-  EXPECT_TRUE(fs::is_directory(hisc() / "keep"));
+  EXPECT_FALSE(data->SaveData());
+  data->startAfresh();
+  EXPECT_FALSE(data->saveHeld(AppGameData::HISC_FILE));
+}
+
+// A link planted under the temporary's old fixed name is neither written
+// through nor put in place of the file: the save makes a file of its own.
+TEST_F(GameDataTest, APlantedLinkIsNotWrittenThrough) {
+  const fs::path victim = root_ / "victim";
+  writeFile(victim, Bytes{1, 2, 3});
+  AppGameData* data = AppGameData::Get();
+  fs::create_symlink(victim, root_ / "\\hisc.scr.tmp");
+  fs::create_symlink(victim, root_ / "\\record.scr.tmp-aaaaaaaaaa");
+  data->curGame = 392;
+  ASSERT_TRUE(data->SaveData());
+  ASSERT_TRUE(data->RecordSave());
+  EXPECT_EQ(readFile(victim), (Bytes{1, 2, 3}));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(hisc())));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record())));
+  EXPECT_EQ(int32At(readFile(hisc()), 6252), 392);
+  // The next start clears what a save cut short left under the temporaries' names.
+  AppGameData::Release();
+  AppGameData::Get();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "victim"}));
+}
+
+TEST_F(GameDataTest, MemoryFilesKeepTheDiskUntouched) {
+  MemoryFiles files;
+  AppGameData::useMemoryFiles(&files);
+  AppGameData* data = AppGameData::Get();
+  EXPECT_NE(data->lastLoadNote.find("hisc.scr: missing; created"), std::string::npos);
+  ASSERT_TRUE(files.hisc && files.record);
+  EXPECT_EQ(*files.hisc, initialHisc());
+  data->curGame = 527;
+  EXPECT_TRUE(data->SaveData());
+  AppGameData::Release();
+  files.record->resize(3);
+  data = AppGameData::Get();
+  EXPECT_EQ(data->curGame, 527);
+  EXPECT_NE(data->lastLoadNote.find("record.scr: short file of 3"), std::string::npos);
+  // A game rebuilt from part of its log keeps the file as read aside.
+  const Bytes asRead = *files.hisc;
+  data->keepDamagedCopy();
+  data->curGame = 7;
+  EXPECT_TRUE(data->SaveData());
+  ASSERT_TRUE(files.damaged);
+  EXPECT_EQ(*files.damaged, asRead);
+  AppGameData::useMemoryFiles(nullptr);
+  AppGameData::Release();
+  EXPECT_TRUE(fs::is_empty(root_));
+}
+
+TEST_F(GameDataTest, TheDamagedFileIsKeptAsideBeforeItIsReplaced) {
+  Bytes file = initialHisc();
+  putInt32(file, 6252, 291);
+  file.resize(1000);  // short as well
+  writeFile(hisc(), file);
+  AppGameData* data = AppGameData::Get();
+  data->keepDamagedCopy();
+  ASSERT_TRUE(data->SaveData());
+  EXPECT_EQ(readFile(root_ / "\\hisc.scr.damaged"), file);
+  EXPECT_EQ(readFile(hisc()).size(), HISC_SIZE);
+  // Once only: a later save leaves the copy alone.
+  fs::remove(root_ / "\\hisc.scr.damaged");
+  ASSERT_TRUE(data->SaveData());
+  EXPECT_FALSE(fs::exists(root_ / "\\hisc.scr.damaged"));
 }
 
 // Each damaged value is kept as read (so the file round-trips), noted by the

@@ -12,6 +12,7 @@ namespace assetgen {
 namespace {
 
 constexpr double kCorner = 6.5;  // corner radius of a card
+constexpr int kMasterScale = 3;  // the large masters of faces and back
 
 const char* rankText(int rank) {
   static const char* const texts[] = {"",  "A", "2", "3",  "4", "5", "6",
@@ -539,6 +540,19 @@ void addCardArt(AssetSet& set) {
   set.pictures.push_back(makeSheet("cardset00", kCardW, kCardH, 13, 4, [](cairo_t* cr, int f) {
     drawCardFace(cr, f / 13, f % 13 + 1);
   }));
+  // The same faces and back three times as large: the game makes from them,
+  // once, pictures of the exact pixel size its window shows cards at, so that
+  // painting copies them pixel for pixel instead of scaling every frame.
+  set.pictures.push_back(makeSheet("cardback00_hd", kCardW * kMasterScale, kCardH * kMasterScale, 1,
+                                   1, [](cairo_t* cr, int) {
+                                     cairo_scale(cr, kMasterScale, kMasterScale);
+                                     drawCardBack(cr);
+                                   }));
+  set.pictures.push_back(makeSheet("cardset00_hd", kCardW * kMasterScale, kCardH * kMasterScale, 13,
+                                   4, [](cairo_t* cr, int f) {
+                                     cairo_scale(cr, kMasterScale, kMasterScale);
+                                     drawCardFace(cr, f / 13, f % 13 + 1);
+                                   }));
   set.pictures.push_back(makeSheet("simple2", kCardW, kCardH, 8, 2, drawMarker));
   set.pictures.push_back(
       makeSheet("glow2", kCardW, kCardH, 1, 1, [](cairo_t* cr, int) { drawGlow(cr); }));

@@ -160,8 +160,10 @@ std::string runLine(PlayContext& c, const std::string& line) {
 int cmdPlay(const Args& args) {
   GameSeed gs;
   int code = 0;
-  if (!parseGameSeed(args, gs, code)) return code;
-  useScratchStore();
+  if (!parseGameSeed(args, gs, code) || !checkArguments(args, {"--seed"}, code) ||
+      !requirePlayable(gs.game, code))
+    return code;
+  useMemoryStore();
   AppGameData* data = AppGameData::Get();
   // The game screen's Replay: the deal of this seed, not counted.
   data->curGame = data->selGame = gs.game;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the command-line tool's commands.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +29,16 @@ struct GameSeed {
   uint32_t seed = 0;
 };
 bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode);
+// GAME, then only the given options, each with a value and at most once;
+// otherwise a usage error already reported.
+bool checkArguments(const Args& args, std::initializer_list<const char*> options, int& exitCode);
+// Whether the entry has a record that deals cards; if not, a usage error
+// saying so is already reported.
+bool requirePlayable(int game, int& exitCode);
 
-// Points the data store at a private scratch directory so that the tool never
-// touches the player's saved game.
-void useScratchStore();
+// Keeps the data store in memory: the tool never touches the player's saved
+// game, and costs no file and no fsync.
+void useMemoryStore();
 
 // A board for the game, dealt from the seed exactly as given.
 std::unique_ptr<Board> dealtBoard(const GameSeed& gs);
@@ -46,4 +53,8 @@ int cmdDeal(const Args& args);
 int cmdMoves(const Args& args);
 int cmdPlay(const Args& args);
 int cmdSolve(const Args& args);
+// deal GAME --winnable --seed N: the first seed from N the solver wins.
+int cmdDealWinnable(const Args& args);
 int cmdSurvey(const Args& args);
+int cmdRules(const Args& args);
+int cmdRecord(const Args& args);

@@ -1,0 +1,28 @@
+// The command line of the game program.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  int frames = -1;  // -1: not given
+  std::string script;
+  std::string dataDir;
+  std::string assets;
+  int width = 450, height = 800;
+};
+
+// False with a reason for the first argument that is not understood.
+bool parseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* usage();
+
+// The assets directory: `given` when set, else the first of: beside the
+// program, in the build tree, in the installed data directory. Empty when
+// none holds the game's pictures.
+std::string findAssets(const std::string& given, const std::string& programDir);
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "app/game/script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/director.h"
+#include "platform/event.h"
+
+using platform::Director;
+using platform::EventDispatcher;
+using platform::Vec2;
+
+namespace game {
+namespace {
+
+bool number(const std::string& word, float& out) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(word.c_str(), &end);
+  if (*end != '\0' || errno != 0 || !std::isfinite(v) || std::fabs(v) > 1e6) return false;
+  out = float(v);
+  return true;
+}
+
+bool count(const std::string& word, int& out, int max) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos || word.size() > 9)
+    return false;
+  out = std::atoi(word.c_str());
+  return out <= max;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  out.clear();
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::istringstream words(raw);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty() || w[0][0] == '#') continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    const std::string& verb = w[0];
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(lineNo) + ": " + why;
+      return false;
+    };
+    auto points = [&](int n) {
+      if (int(w.size()) != 1 + n) return false;
+      float* dst[4] = {&c.x1, &c.y1, &c.x2, &c.y2};
+      for (int i = 0; i < n; ++i)
+        if (!number(w[1 + i], *dst[i])) return false;
+      return true;
+    };
+    if (verb == "wait") {
+      c.kind = ScriptCommand::Wait;
+      if (w.size() != 2 || !count(w[1], c.count, 1000000))
+        return fail("wait takes a number of frames (0 to 1000000)");
+    } else if (verb == "tap" || verb == "press" || verb == "move" || verb == "release") {
+      c.kind = verb == "tap"     ? ScriptCommand::Tap
+               : verb == "press" ? ScriptCommand::Press
+               : verb == "move"  ? ScriptCommand::Move
+                                 : ScriptCommand::Release;
+      if (!points(2)) return fail(verb + " takes a point: X Y");
+    } else if (verb == "drag") {
+      c.kind = ScriptCommand::Drag;
+      if (!points(4)) return fail("drag takes two points: X1 Y1 X2 Y2");
+    } else if (verb == "key") {
+      c.kind = ScriptCommand::KeyBack;
+      if (w.size() != 2 || w[1] != "back") return fail("the only key is 'key back'");
+    } else if (verb == "screenshot") {
+      c.kind = ScriptCommand::Screenshot;
+      if (w.size() != 2) return fail("screenshot takes one file name (no spaces)");
+      c.file = w[1];
+    } else if (verb == "resize") {
+      c.kind = ScriptCommand::Resize;
+      int width = 0, height = 0;
+      if (w.size() != 3 || !count(w[1], width, 8192) || !count(w[2], height, 8192) || width < 64 ||
+          height < 64)
+        return fail("resize takes a width and a height in pixels (64 to 8192)");
+      c.x1 = float(width);
+      c.y1 = float(height);
+    } else if (verb == "quit") {
+      c.kind = ScriptCommand::Quit;
+      if (w.size() != 1) return fail("quit takes nothing");
+    } else {
+      return fail("unknown command '" + verb + "'");
+    }
+    out.push_back(c);
+  }
+  return true;
+}
+
+int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host,
+              std::string& error, bool& quit) {
+  quit = false;
+  EventDispatcher& events = EventDispatcher::get();
+  auto at = [](float x, float y) { return Director::get().convertToGL({x, y}); };
+  for (const ScriptCommand& c : commands) {
+    switch (c.kind) {
+      case ScriptCommand::Wait:
+        for (int i = 0; i < c.count; ++i)
+          if (!host.frame()) return 0;
+        break;
+      case ScriptCommand::Tap:
+        events.touchBegan(at(c.x1, c.y1));
+        if (!host.frame()) return 0;
+        events.touchEnded(at(c.x1, c.y1));
+        if (!host.frame()) return 0;
+        break;
+      case ScriptCommand::Drag: {
+        events.touchBegan(at(c.x1, c.y1));
+        if (!host.frame()) return 0;
+        for (int i = 1; i <= DRAG_STEPS; ++i) {
+          float t = float(i) / DRAG_STEPS;
+          events.touchMoved(at(c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t));
+          if (!host.frame()) return 0;
+        }
+        events.touchEnded(at(c.x2, c.y2));
+        if (!host.frame()) return 0;
+        break;
+      }
+      case ScriptCommand::Press:
+        events.touchBegan(at(c.x1, c.y1));
+        break;
+      case ScriptCommand::Move:
+        events.touchMoved(at(c.x1, c.y1));
+        break;
+      case ScriptCommand::Release:
+        events.touchEnded(at(c.x1, c.y1));
+        break;
+      case ScriptCommand::KeyBack:
+        events.keyPressed(platform::keys::kBack);
+        events.keyReleased(platform::keys::kBack);
+        break;
+      case ScriptCommand::Screenshot:
+        if (!host.screenshot(c.file, error)) {
+          error = "line " + std::to_string(c.line) + ": " + error;
+          return 1;
+        }
+        break;
+      case ScriptCommand::Resize:
+        if (!host.resize(int(c.x1), int(c.y1), error)) {
+          error = "line " + std::to_string(c.line) + ": " + error;
+          return 1;
+        }
+        break;
+      case ScriptCommand::Quit:
+        quit = true;
+        return 0;
+    }
+    if (Director::get().isEnded()) return 0;
+  }
+  return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The script of a scripted run of the game: one command a line, points in
+// design units from the top-left corner.
+//   wait N                 N frames
+//   tap X Y                press and release at a point
+//   drag X1 Y1 X2 Y2       press, move there over several frames, release
+//   press X Y | move X Y | release X Y
+//   key back               the back key
+//   screenshot FILE.png    the current frame as a PNG
+//   resize W H             the window's new size in pixels (window runs only)
+//   quit                   end the run
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct ScriptCommand {
+  enum Kind { Wait, Tap, Drag, Press, Move, Release, KeyBack, Screenshot, Resize, Quit };
+  Kind kind = Wait;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int count = 0;
+  std::string file;
+  int line = 0;
+};
+
+// False with "line N: reason" for the first line that is not a command.
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+
+// What a run offers the script: one frame (false once the game has ended),
+// a screenshot and a window resize (false with a reason when they fail).
+struct ScriptHost {
+  std::function<bool()> frame;
+  std::function<bool(const std::string& file, std::string& error)> screenshot;
+  std::function<bool(int w, int h, std::string& error)> resize;
+};
+
+// Frames a drag spends between its press and its release.
+inline constexpr int DRAG_STEPS = 8;
+
+// Runs the commands in order. Returns 0 when they ran (or the game ended
+// during them), 1 with a reason when a screenshot or a resize failed;
+// `quit` is set when the script asked to end.
+int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host,
+              std::string& error, bool& quit);
+
+}  // namespace game

@@ -1,0 +1,223 @@
+// tablorum: the game, in a window or headless.
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/game/options.h"
+#include "app/game/script.h"
+#include "platform/application.h"
+#include "platform/audio.h"
+#include "platform/director.h"
+#include "platform/file_utils.h"
+#include "platform/render_view.h"
+#include "screens/app_delegate.h"
+#include "store/game_data.h"
+
+#ifndef TABLORUM_VERSION
+#define TABLORUM_VERSION "0"
+#endif
+
+using namespace platform;
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void onSignal(int) {
+  stopRequested = true;
+}
+
+std::string programDir() {
+  std::string dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir;
+}
+
+// SDL falls back on drivers that draw nowhere when no display answers; a
+// window there would be invisible. They count only when asked for by name.
+bool realDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string d = driver;
+  if (d != "offscreen" && d != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && d == asked;
+}
+
+bool readText(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+// One frame of a window run: input, the frame drawn and shown, then the wait
+// for the next frame's time. False once the game has ended.
+class WindowClock {
+ public:
+  explicit WindowClock(AppDelegate& app)
+      : app_(app), freq_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
+  bool frame() {
+    Director& d = Director::get();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) app_.handleEvent(e);
+    if (stopRequested) d.end();
+    if (d.isEnded()) return false;
+    d.mainLoop(true);
+    next_ += Uint64(double(d.getAnimationInterval()) * double(freq_));
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next_)
+      SDL_Delay(Uint32((next_ - now) * 1000 / freq_));
+    else if (now - next_ > freq_ / 4)
+      next_ = now;  // far behind after a stall: do not race to catch up
+    return !d.isEnded();
+  }
+
+ private:
+  AppDelegate& app_;
+  Uint64 freq_, next_;
+};
+
+int play(const game::Options& o, const std::vector<game::ScriptCommand>& script) {
+  AppDelegate::Options ao;
+  ao.headless = o.headless;
+  ao.width = o.width;
+  ao.height = o.height;
+  auto app = std::make_unique<AppDelegate>(ao);
+  if (!app->applicationDidFinishLaunching()) {
+    std::fprintf(stderr, "tablorum: cannot open the game window: %s\n%s", SDL_GetError(),
+                 o.headless ? "" : "Run it with --headless to play without a window.\n");
+    return 1;
+  }
+  Director& d = Director::get();
+  WindowClock clock(*app);
+  game::ScriptHost host;
+  host.frame = [&] {
+    if (o.headless) {
+      if (stopRequested) d.end();
+      if (d.isEnded()) return false;
+      d.mainLoop(false);
+      return !d.isEnded();
+    }
+    return clock.frame();
+  };
+  host.screenshot = [&](const std::string& file, std::string& error) {
+    d.drawScene();
+    if (d.getRenderView()->saveFrame(file)) return true;
+    error = "cannot write the screenshot " + file;
+    return false;
+  };
+  host.resize = [&](int w, int h, std::string& error) {
+    RenderView* view = d.getRenderView();
+    if (view->isHeadless()) {
+      error = "resize needs a window (the headless frame keeps its --size)";
+      return false;
+    }
+    SDL_SetWindowSize(view->sdlWindow(), w, h);
+    view->frameSizeChanged();
+    return host.frame();
+  };
+
+  int status = 0;
+  bool quit = false;
+  std::string error;
+  if (!script.empty()) {
+    status = game::runScript(script, host, error, quit);
+    if (status != 0) std::fprintf(stderr, "tablorum: %s\n", error.c_str());
+  }
+  if (status == 0 && !quit) {
+    if (o.frames >= 0) {
+      for (int i = 0; i < o.frames && host.frame(); ++i) {
+      }
+    } else if (!o.headless) {
+      while (host.frame()) {
+      }
+    }
+  }
+  app.reset();  // saves the game in progress and both files
+  shutdown();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  game::Options o;
+  std::string error;
+  if (!game::parseOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "tablorum: %s\n%s", error.c_str(), game::usage());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(game::usage(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("tablorum %s\n", TABLORUM_VERSION);
+    return 0;
+  }
+  std::vector<game::ScriptCommand> script;
+  if (!o.script.empty()) {
+    std::string text;
+    if (!readText(o.script, text)) {
+      std::fprintf(stderr, "tablorum: cannot read the script %s\n", o.script.c_str());
+      return 2;
+    }
+    if (!game::parseScript(text, script, error)) {
+      std::fprintf(stderr, "tablorum: %s: %s\n", o.script.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  std::string assets = game::findAssets(o.assets, programDir());
+  if (assets.empty()) {
+    if (!o.assets.empty())
+      std::fprintf(stderr, "tablorum: %s does not hold the game's pictures and fonts\n",
+                   o.assets.c_str());
+    else
+      std::fprintf(stderr,
+                   "tablorum: cannot find the game's pictures and fonts; build them (make build) "
+                   "or give their directory with --assets DIR\n");
+    return 1;
+  }
+  if (!o.dataDir.empty()) {
+    AppGameData::setWritableDirectory(o.dataDir);
+    FileUtils::get().setWritablePath(o.dataDir);
+  }
+
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  bool started = initSdl(o.headless);
+  std::string why = started ? "" : SDL_GetError();
+  if (started && !o.headless && !realDisplay()) {
+    why = std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " video driver";
+    SDL_Quit();
+    started = false;
+  }
+  if (!started) {
+    if (o.headless) {
+      std::fprintf(stderr, "tablorum: cannot start SDL: %s\n", why.c_str());
+    } else {
+      std::fprintf(stderr,
+                   "tablorum: no display is available (%s).\n"
+                   "Run it with --headless (and --script FILE) to play without a window.\n",
+                   why.c_str());
+    }
+    return 1;
+  }
+  FileUtils::get().setResourceRoot(assets);
+  if (!o.headless) {
+    if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
+  }
+  return play(o, script);
+}

@@ -1,0 +1,71 @@
+#include "screens/ad_bridge.h"
+
+#include <memory>
+
+#include "platform/host_bridge.h"
+#include "platform/log.h"
+#include "store/game_data.h"
+
+using namespace platform;
+
+namespace {
+
+void callHost(const char* method) {
+  // A host without the method makes the call do nothing.
+  HostBridge::get().callStaticVoidMethod(AD_HOST_CLASS, method, "()V");
+}
+
+// Logs every call like the platform's logging host; a request to load is
+// answered at once with the failure report, since the desktop shows no ads.
+class DesktopAdHost : public LoggingHost {
+ public:
+  bool callStaticVoidMethod(const std::string& className, const std::string& method,
+                            const std::string& signature) override {
+    LoggingHost::callStaticVoidMethod(className, method, signature);
+    if (method == "loadInterstitialAdJNI")
+      HostBridge::get().invokeNativeMethod("NativeononAdFailedToLoad");
+    return true;
+  }
+};
+
+}  // namespace
+
+extern "C" {
+
+void loadInterstitialAdJNI() {
+  callHost("loadInterstitialAdJNI");
+}
+
+void fireInterstitialAdJNI() {
+  callHost("fireInterstitialAdJNI");
+}
+
+void NativeonAdLoaded() {
+  log("method call - NativeOnAdLoaded ...from java");
+  AppGameData::Get()->interstitialReady.store(1);
+}
+
+void NativeononAdFailedToLoad() {
+  log("method call - NativeononAdFailedToLoad ...from java");
+  AppGameData::Get()->interstitialReady.store(0);
+}
+
+}  // extern "C"
+
+void registerAdCallbacks() {
+  HostBridge::get().registerNativeMethod("NativeonAdLoaded", &NativeonAdLoaded);
+  HostBridge::get().registerNativeMethod("NativeononAdFailedToLoad", &NativeononAdFailedToLoad);
+}
+
+void installDesktopAdHost() {
+  HostBridge::get().setHost(std::make_unique<DesktopAdHost>());
+}
+
+void interstitialStep() {
+  AppGameData* g = AppGameData::Get();
+  // exchange: a report arriving between the read and the clear is not lost.
+  if (g->interstitialReady.exchange(0) != 0)
+    fireInterstitialAdJNI();
+  else
+    loadInterstitialAdJNI();
+}

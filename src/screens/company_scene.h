@@ -1,0 +1,40 @@
+// The logo screen shown at start: two seconds of the company logo, then a
+// fade to the main menu. Building it prepares the sprite atlas and the
+// game's singletons.
+#pragma once
+
+#include "platform/node.h"
+
+class AppCompanyScene : public platform::Layer {
+ public:
+  static constexpr float SHOW_SECONDS = 2.0f;
+  static constexpr float FADE_SECONDS = 0.6f;
+  static constexpr int LOGO_TAG = 1;
+
+  static platform::Ref<platform::Scene> scene();
+  bool init();
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+
+ private:
+  AppCompanyScene() = default;
+  void timeUp(float);
+};
+
+class AppGameScenePre : public platform::Layer {
+ public:
+  static constexpr float FADE_SECONDS = 0.1f;
+  static constexpr int LABEL_TAG = 1;
+
+  static platform::Ref<platform::Scene> scene();
+  bool init();
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+
+ private:
+  AppGameScenePre() = default;
+  void startGame(float);
+  platform::Node* label_ = nullptr;
+};

@@ -1,0 +1,139 @@
+#include "screens/game_menu_popup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "catalogue/board_type.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "runtime/sound_manager.h"
+#include "store/game_data.h"
+
+using namespace platform;
+
+Ref<AppGameMenuPopup> AppGameMenuPopup::create() {
+  Ref<AppGameMenuPopup> p(new AppGameMenuPopup);
+  log("AppMainGameMenuPopup::create()");
+  if (!p->initPopup()) return nullptr;
+  return p;
+}
+
+std::string AppGameMenuPopup::statisticsText(int played, int won, int bestMoves, int bestScore) {
+  // Single-precision and truncated: 2 of 7 reads 28%.
+  int percent = played > 0 ? int(float(won) / float(played) * 100.0f) : 0;
+  char text[80];
+  std::snprintf(text, sizeof text, "%d\n%d%c\n%d\n%d", played, percent, '%', bestMoves, bestScore);
+  return text;
+}
+
+bool AppGameMenuPopup::show() {
+  captureTouches();
+  if (!buildFrame(true, "Pause Menu")) return false;
+  AppGameData* g = AppGameData::Get();
+  const int game = g->safeSelGame();
+  const GameStats& s = g->stats[game];
+  Size fs = frame_->getContentSize();
+
+  char name[sizeof BOARDTYPE::name + 1] = {};
+  std::memcpy(name, BoardType[game].name, sizeof BOARDTYPE::name);
+  struct Text {
+    const char* font;
+    std::string text;
+    Vec2 anchor;
+    float x, y;
+    int tag;
+  };
+  const Text texts[] = {
+      {"font.fnt", name, {0, 1}, 20, 630, -1},
+      {"font1.fnt", "Played\nWinning Percent\nMoves\nScore", {0, 1}, 30, 590, -1},
+      {"font.fnt",
+       statisticsText(s.played, s.won, s.bestMoves, s.bestScore),
+       {1, 1},
+       320,
+       590,
+       STATS_VALUES_TAG},
+      {"font.fnt", "Auto Hint", {0, 1}, 400, 590, -1},
+      {"font.fnt", "Auto Play", {0, 1}, 400, 510, -1},
+  };
+  for (const Text& t : texts) {
+    Ref<Label> l = popupLabel(t.font, t.text, t.anchor, 0.46f, t.x, t.y);
+    if (!l) return false;
+    frame_->addChild(l, 0, t.tag);
+  }
+
+  // In menu order: New deal, Resume, Retry deal, Main menu, the two boxes, sound.
+  bool ok =
+      addButton("appbuttonnewdeal.png", fs.width / 2, 320, 0.9f, 1.1f, [this] { onClickNew(); }) &&
+      addButton("appbuttoresume.png", fs.width - 50, fs.height - 50, 0.9f, 1.1f,
+                [this] { onClickResume(); }) &&
+      addButton("appbuttonretrydeal.png", fs.width / 2, 220, 0.9f, 1.1f,
+                [this] { onClickReplay(); }) &&
+      addButton("appbuttonmenu.png", fs.width / 2, 90, 0.9f, 1.1f, [this] { onClickGoMenu(); }) &&
+      addButton(
+          "menucheckback.png", 590, 576, 1, 1.0f, [this] { onClickHint(); }, HINT_TAG) &&
+      addButton(
+          "menucheckback.png", 590, 496, 1, 1.0f, [this] { onClickAutoplay(); }, AUTOPLAY_TAG) &&
+      addButton(
+          "apprbuttonsound.png", 560, 276, 0.8f, 1.3f, [this] { onClickSound(); }, SOUND_TAG);
+  if (!ok) return false;
+  const std::pair<int, const char*> marks[] = {{HINT_TAG, "menucheck.png"},
+                                               {AUTOPLAY_TAG, "menucheck.png"},
+                                               {SOUND_TAG, "apprbuttonbackslash.png"}};
+  for (auto [tag, image] : marks) {
+    Node* button = menu_->getChildByTag(tag);
+    Ref<Sprite> mark = Sprite::create(image);
+    if (!mark) return false;
+    Size bs = button->getContentSize();
+    mark->setPosition(bs.width / 2, bs.height / 2);
+    button->addChild(mark, 0, MARK_TAG);
+  }
+  showMark(HINT_TAG, g->hintOff == 0);
+  showMark(AUTOPLAY_TAG, g->autoPlayOff == 0);
+  showMark(SOUND_TAG, g->soundOn == 0);
+  AppSoundManager::Get()->setEffectsVolume(g->soundOn ? 1.0f : 0.0f);
+
+  openFrame(FADE_SECONDS);
+  attach();
+  return true;
+}
+
+void AppGameMenuPopup::showMark(int buttonTag, bool visible) {
+  if (!menu_) return;
+  if (Node* button = menu_->getChildByTag(buttonTag))
+    if (Node* mark = button->getChildByTag(MARK_TAG)) mark->setVisible(visible);
+}
+
+void AppGameMenuPopup::onClickResume() {
+  if (delegate) delegate->onClickResumeButton(this);
+}
+void AppGameMenuPopup::onClickNew() {
+  if (delegate) delegate->onClickNewButton(this);
+}
+void AppGameMenuPopup::onClickReplay() {
+  if (delegate) delegate->onClickReplayButton(this);
+}
+void AppGameMenuPopup::onClickGoMenu() {
+  if (delegate) delegate->onClickGoMenuButton(this);
+}
+
+void AppGameMenuPopup::onClickHint() {
+  AppGameData* g = AppGameData::Get();
+  g->hintOff = g->hintOff ? 0 : 1;
+  g->RecordSave();
+  showMark(HINT_TAG, g->hintOff == 0);
+}
+
+void AppGameMenuPopup::onClickAutoplay() {
+  AppGameData* g = AppGameData::Get();
+  g->autoPlayOff = g->autoPlayOff ? 0 : 1;
+  g->RecordSave();
+  showMark(AUTOPLAY_TAG, g->autoPlayOff == 0);
+}
+
+void AppGameMenuPopup::onClickSound() {
+  AppGameData* g = AppGameData::Get();
+  g->soundOn = g->soundOn ? 0 : 1;
+  g->RecordSave();
+  showMark(SOUND_TAG, g->soundOn == 0);
+  AppSoundManager::Get()->setEffectsVolume(g->soundOn ? 1.0f : 0.0f);
+}

@@ -1,0 +1,49 @@
+// The pause menu of the game screen: the statistics of the game being
+// played, new deal, retry the deal, resume, main menu, and the switches for
+// automatic hints, automatic play and sound.
+#pragma once
+
+#include <string>
+
+#include "screens/popup.h"
+
+class AppGameMenuPopup;
+
+class AppGameMenuPopupDelegate {
+ public:
+  virtual ~AppGameMenuPopupDelegate() = default;
+  virtual void onClickResumeButton(AppGameMenuPopup* popup) = 0;
+  virtual void onClickNewButton(AppGameMenuPopup* popup) = 0;
+  virtual void onClickReplayButton(AppGameMenuPopup* popup) = 0;
+  virtual void onClickGoMenuButton(AppGameMenuPopup* popup) = 0;
+};
+
+class AppGameMenuPopup : public AppPopup {
+ public:
+  static constexpr float FADE_SECONDS = 0.15f;
+  static constexpr int HINT_TAG = 2001;
+  static constexpr int AUTOPLAY_TAG = 2002;
+  static constexpr int SOUND_TAG = 9001;
+  static constexpr int MARK_TAG = 100;
+  static constexpr int STATS_VALUES_TAG = 20;
+
+  static platform::Ref<AppGameMenuPopup> create();
+  void setDelegate(AppGameMenuPopupDelegate* d) { delegate = d; }
+  bool show();
+
+  void onClickResume();
+  void onClickNew();
+  void onClickReplay();
+  void onClickGoMenu();
+  void onClickHint();
+  void onClickAutoplay();
+  void onClickSound();
+
+  // "played\npercent%\nbest moves\nbest score" of a game's statistics.
+  static std::string statisticsText(int played, int won, int bestMoves, int bestScore);
+
+ private:
+  AppGameMenuPopup() = default;
+  void showMark(int buttonTag, bool visible);
+  AppGameMenuPopupDelegate* delegate = nullptr;
+};

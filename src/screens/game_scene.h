@@ -1,0 +1,97 @@
+// The screen on which the game is played: the table area, the toolbar, the
+// phases (opening, starting, paused, active), touches handed to the board,
+// the back key, and the delegate of the three popups.
+#pragma once
+
+#include "platform/event.h"
+#include "platform/node.h"
+#include "platform/sprite.h"
+#include "screens/game_menu_popup.h"
+#include "screens/help_popup.h"
+#include "screens/result_popup.h"
+
+class BGameLogic;
+
+class AppGameScene : public platform::Layer,
+                     public AppGameMenuPopupDelegate,
+                     public AppGameResultPopupDelegate,
+                     public AppGameMenuHelpPopupDelegate {
+ public:
+  static constexpr float FADE_SECONDS = 0.3f;
+  static constexpr int OPEN_FRAMES = 120;
+  static constexpr int START_FRAMES = 120;
+  enum Phase { OPENING = 0, STARTING = 1, PAUSED = 2, ACTIVE = 3 };
+  // Tags: the toolbar panel and its menu, the table layer and the board node.
+  static constexpr int PANEL_TAG = 50;
+  static constexpr int TOOLBAR_TAG = 51;
+  static constexpr int TABLE_TAG = 52;
+  static constexpr int BOARD_TAG = 53;
+  static constexpr int BACKGROUND_TAG = 54;
+  // The toolbar buttons, by tag, in their order.
+  enum Tool { HELP = 60, UNDO_ALL, UNDO, REDO, REDO_ALL, MENU };
+
+  static platform::Ref<platform::Scene> scene();
+  // Whether a game screen has set up the table in this process, so that the
+  // board holds the game in progress.
+  static bool tableBuiltThisRun();
+  // A new start of the application: no table yet.
+  static void forgetTable();
+
+  bool init();
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+  void update(float dt) override;
+  void onKeyReleased(int keyCode) override;
+
+  bool onTouchBegan(platform::Touch* t);
+  void onTouchMoved(platform::Touch* t);
+  void onTouchEnded(platform::Touch* t);
+  void onTouchCancelled(platform::Touch* t);
+  // Engine coordinates to the table's (y down from the table's top edge).
+  static platform::Vec2 toTable(platform::Vec2 engine);
+
+  void menuHelpCallback(platform::MenuItem*);
+  void menuMenuCallback(platform::MenuItem*);
+  void menuUndoCallback(platform::MenuItem*);
+  void menuRedoCallback(platform::MenuItem*);
+  void menuUndoAllCallback(platform::MenuItem*);
+  void menuRedoAllCallback(platform::MenuItem*);
+
+  void onClickResumeButton(AppGameMenuPopup*) override;
+  void onClickNewButton(AppGameMenuPopup*) override;
+  void onClickReplayButton(AppGameMenuPopup*) override;
+  void onClickGoMenuButton(AppGameMenuPopup*) override;
+  void onClickBackButton(AppGameMenuHelpPopup*) override;
+  void onClickContinueButton(AppGameResultPopup*) override;
+  void onClickReplayButton(AppGameResultPopup*) override;
+  void onClickGoMenuButton(AppGameResultPopup*) override;
+  void onClickResumeButton(AppGameResultPopup*) override;
+
+  bool isPopupOpen() const { return popupOpen; }
+  int getOpenTimer() const { return openTimer; }
+  int getStartTimer() const { return startTimer; }
+  BGameLogic* getLogic() const { return logic; }
+  platform::Node* getBoardNode() const { return boardNode; }
+
+ private:
+  AppGameScene() = default;
+  ~AppGameScene() override;
+  void pause();
+  void resume();
+  void openPauseMenu();
+  void saveGame();
+  void updateBoth();
+  void leaveToLoading(bool replay);
+  void leaveToMenu();
+
+  BGameLogic* logic = nullptr;
+  platform::Ref<platform::Layer> tableLayer;
+  platform::Node* boardNode = nullptr;
+  platform::Sprite* backgroundSprite = nullptr;
+  bool popupOpen = false;
+  int startTimer = START_FRAMES;
+  int openTimer = OPEN_FRAMES;
+  platform::Ref<platform::EventListenerTouchOneByOne> touchListener;
+  int shownBackground_ = -1;
+};

@@ -1,0 +1,47 @@
+// "How To Play": the current game's name, ratings, category, objective and
+// rules in a scrolling text area, with an OK button.
+#pragma once
+
+#include "catalogue/board_type.h"
+#include "platform/scroll_view.h"
+#include "screens/popup.h"
+
+class AppGameMenuHelpPopup;
+
+class AppGameMenuHelpPopupDelegate {
+ public:
+  virtual ~AppGameMenuHelpPopupDelegate() = default;
+  virtual void onClickBackButton(AppGameMenuHelpPopup* popup) = 0;
+};
+
+class AppGameMenuHelpPopup : public AppPopup {
+ public:
+  static constexpr float FADE_SECONDS = 0.3f;
+  static constexpr int SCROLL_TAG = 12;
+  // Tags of the labels in the text area, in the order they are built.
+  enum LabelTag { NAME = 30, RATINGS, CATEGORY, GOAL_HEADING, OBJECTIVE, RULES_HEADING, RULES };
+
+  static platform::Ref<AppGameMenuHelpPopup> create();
+  void setDelegate(AppGameMenuHelpPopupDelegate* d) { delegate = d; }
+  bool show();
+  bool initNode00();
+
+  void onClickNext();
+  void onClickBack();
+
+  bool onTouchBegan(platform::Touch* t) override;
+  void onTouchMoved(platform::Touch* t) override;
+  void onTouchEnded(platform::Touch* t) override;
+  void onTouchCancelled(platform::Touch* t) override;
+
+  platform::ScrollView* getScrollView() const { return scrollView; }
+
+ private:
+  AppGameMenuHelpPopup() = default;
+  AppGameMenuHelpPopupDelegate* delegate = nullptr;
+  platform::Node* content = nullptr;
+  const BOARDTYPE* desc = nullptr;
+  platform::ScrollView* scrollView = nullptr;
+  bool scrolling_ = false;  // the current touch belongs to the text area
+  char buffer_[sizeof BOARDTYPE::rules + 64] = {};
+};

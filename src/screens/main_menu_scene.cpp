@@ -1,0 +1,168 @@
+#include "screens/main_menu_scene.h"
+
+#include <cstdlib>
+
+#include "platform/application.h"
+#include "platform/director.h"
+#include "platform/event.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "runtime/sound_manager.h"
+#include "screens/company_scene.h"
+#include "screens/custom_menu_sprite.h"
+#include "store/game_data.h"
+
+using namespace platform;
+
+#ifndef TABLORUM_STORE_PAGE
+#define TABLORUM_STORE_PAGE ""
+#endif
+
+std::string storePageUrl() {
+  const char* env = std::getenv("TABLORUM_STORE_PAGE");
+  return env && *env ? env : TABLORUM_STORE_PAGE;
+}
+
+Ref<Scene> AppMainMenuScene::scene() {
+  Ref<Scene> s = Scene::create();
+  Ref<AppMainMenuScene> layer(new AppMainMenuScene);
+  if (layer->init()) s->addChild(layer);
+  return s;
+}
+
+namespace {
+
+Ref<Label> titleLabel(const char* font, const char* text, float x, float y) {
+  Ref<Label> l = Label::createWithBMFont(font, text, TextAlign::Left);
+  if (!l) return nullptr;
+  l->setAnchorPoint({0, 1});
+  l->setScale(0.48f);
+  l->setPosition(x, y);
+  return l;
+}
+
+}  // namespace
+
+bool AppMainMenuScene::init() {
+  log("AppMainMenuScene::init()");
+  Director& d = Director::get();
+  Size visible = d.getVisibleSize();
+  Vec2 origin = d.getVisibleOrigin();
+  AppGameData* g = AppGameData::Get();
+  const float H = g->designHeight > 0 ? g->designHeight : visible.height;
+  const float W = visible.width;
+
+  Ref<Sprite> background = Sprite::create("background00.png");
+  Ref<Label> title1 = titleLabel("font.fnt", "Thistlemoorby", 50, H - 46);
+  Ref<Label> title2 = titleLabel("font1.fnt", "Solitaire", 170, H - 70);
+  Ref<Sprite> logo = Sprite::create("applogo.png");
+  if (!background || !title1 || !title2 || !logo) return false;
+  background->setScale(0.5f);
+  background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  addChild(background, 0);
+  addChild(title1, 0);
+  addChild(title2, 0);
+  logo->setAnchorPoint({0.5f, 1});
+  logo->setScale(0.34f);
+  logo->setPosition(W / 2, H - 100);
+  addChild(logo, 2);
+
+  struct Button {
+    const char* image;
+    void (AppMainMenuScene::*handler)(MenuItem*);
+    float scale, x, y;
+    int tag;
+  };
+  const Button buttons[] = {
+      {"appmainmenunew.png", &AppMainMenuScene::ButtonNewPressed, 0.6f, W / 2, H - 290, -1},
+      {"appmainmenucontinue1.png", &AppMainMenuScene::ButtonContinuePressed, 0.4f, W / 2, H - 340,
+       CONTINUE_TAG},
+      {"apprbuttonurl.png", &AppMainMenuScene::ButtonUrlPressed, 0.5f, 230, H - 410, -1},
+      {"apprbuttonbclose.png", &AppMainMenuScene::ButtonClosePressed, 0.4f, 300, H - 22, -1},
+      {"apprbuttonsound.png", &AppMainMenuScene::ButtonSoundPressed, 0.4f, 296, H - 290, SOUND_TAG},
+  };
+  Ref<Menu> menu = Menu::create();
+  menu->setPosition(0, 0);
+  for (const Button& b : buttons) {
+    auto handler = b.handler;
+    Ref<AppCustomMenuSprite> item =
+        AppCustomMenuSprite::create(b.image, [this, handler](MenuItem* m) { (this->*handler)(m); });
+    if (!item) return false;
+    item->setScale(b.scale);
+    item->setPosition(b.x, b.y);
+    if (b.tag >= 0) item->setTag(b.tag);
+    menu->addItem(item);
+  }
+  Node* sound = menu->getChildByTag(SOUND_TAG);
+  Ref<Sprite> mute = Sprite::create("apprbuttonbackslash.png");
+  if (!mute) return false;
+  Size ss = sound->getContentSize();
+  mute->setPosition(ss.width / 2, ss.height / 2);
+  sound->addChild(mute, 0, MUTE_MARK_TAG);
+  addChild(menu, 2, MENU_TAG);
+  menu_ = menu.get();
+
+  AppSoundManager* sounds = AppSoundManager::Get();
+  mute->setVisible(!g->soundOn);
+  sounds->setEffectsVolume(g->soundOn ? 1.0f : 0.0f);
+  // Continue only while a game is in progress; hidden, it takes no touch.
+  menu->getChildByTag(CONTINUE_TAG)->setVisible(g->finished == 0);
+
+  scheduleUpdate();
+  setKeyboardEnabled(true);
+  return true;
+}
+
+void AppMainMenuScene::onEnter() {
+  log("AppMainMenuScene::onEnter()");
+  Layer::onEnter();
+}
+
+void AppMainMenuScene::onEnterTransitionDidFinish() {
+  log("AppMainMenuScene::onEnterTransitionDidFinish()");
+  Layer::onEnterTransitionDidFinish();
+}
+
+void AppMainMenuScene::onExit() {
+  log("AppMainMenuScene::onExit()");
+  Layer::onExit();
+}
+
+void AppMainMenuScene::ButtonNewPressed(MenuItem*) {
+  AppGameData* g = AppGameData::Get();
+  g->selGame = FEATURED_GAME;
+  g->dealt = 0;
+  g->replayDeal = 0;
+  Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+}
+
+void AppMainMenuScene::ButtonContinuePressed(MenuItem*) {
+  AppGameData* g = AppGameData::Get();
+  g->selGame = g->curGame;
+  g->replayDeal = 0;
+  Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+}
+
+void AppMainMenuScene::ButtonUrlPressed(MenuItem*) {
+  std::string url = storePageUrl();
+  if (!url.empty()) openURL(url);
+}
+
+void AppMainMenuScene::ButtonSoundPressed(MenuItem*) {
+  AppGameData* g = AppGameData::Get();
+  g->soundOn = g->soundOn ? 0 : 1;
+  g->RecordSave();
+  if (Node* button = menu_->getChildByTag(SOUND_TAG))
+    if (Node* mark = button->getChildByTag(MUTE_MARK_TAG)) mark->setVisible(!g->soundOn);
+  AppSoundManager::Get()->setEffectsVolume(g->soundOn ? 1.0f : 0.0f);
+}
+
+void AppMainMenuScene::ButtonClosePressed(MenuItem*) {
+  Director::get().end();
+}
+
+void AppMainMenuScene::onKeyReleased(int keyCode) {
+  if (keyCode == keys::kBack) ButtonClosePressed(nullptr);
+}

@@ -1,0 +1,41 @@
+// The title screen: the featured game's title over the table background and
+// five buttons: a new game of the featured game, continue the saved game,
+// the store page, sound on and off, and quit.
+#pragma once
+
+#include <string>
+
+#include "platform/menu.h"
+#include "platform/node.h"
+
+class AppMainMenuScene : public platform::Layer {
+ public:
+  static constexpr int FEATURED_GAME = 47;
+  static constexpr float FADE_SECONDS = 0.1f;
+  // Tags: the menu, the Continue and Sound buttons, and the mute mark.
+  static constexpr int MENU_TAG = 1;
+  static constexpr int CONTINUE_TAG = 1000;
+  static constexpr int SOUND_TAG = 1001;
+  static constexpr int MUTE_MARK_TAG = 100;
+
+  static platform::Ref<platform::Scene> scene();
+  bool init();
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+  void onKeyReleased(int keyCode) override;
+
+  void ButtonNewPressed(platform::MenuItem*);
+  void ButtonContinuePressed(platform::MenuItem*);
+  void ButtonUrlPressed(platform::MenuItem*);
+  void ButtonSoundPressed(platform::MenuItem*);
+  void ButtonClosePressed(platform::MenuItem*);
+
+ private:
+  AppMainMenuScene() = default;
+  platform::Node* menu_ = nullptr;
+};
+
+// The web page of the store button: the build's setting, unless the
+// environment variable TABLORUM_STORE_PAGE names another.
+std::string storePageUrl();

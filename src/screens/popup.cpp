@@ -1,0 +1,115 @@
+#include "screens/popup.h"
+
+#include "platform/action.h"
+#include "platform/director.h"
+#include "platform/label.h"
+#include "screens/custom_menu_sprite.h"
+
+using namespace platform;
+
+AppPopup::~AppPopup() {
+  if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+}
+
+bool AppPopup::initPopup() {
+  parentScene = Director::get().getRunningScene();
+  return parentScene != nullptr;
+}
+
+void AppPopup::captureTouches() {
+  if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+  touchListener = routeTouches(this, true);
+  EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener, this);
+}
+
+bool AppPopup::buildFrame(bool dim, const char* title) {
+  Size win = Director::get().getWinSize();
+  if (dim) {
+    Ref<DrawNode> shade = DrawNode::create();
+    shade->drawSolidRect({0, 0}, {win.width, win.height}, {0, 0, 0, 0.4f});
+    addChild(shade, 0);
+  }
+  Ref<Sprite> f = Sprite::create("appmaingamemenupopup.png");
+  if (!f) return false;
+  f->setPosition(win.width / 2, win.height / 2);
+  addChild(f, 0, FRAME_TAG);
+  frame_ = f.get();
+  Size fs = f->getContentSize();
+  if (title) {
+    Ref<Label> t = popupLabel("font.fnt", title, {0.5f, 1}, 0.86f, fs.width / 2, fs.height - 30);
+    if (!t) return false;
+    f->addChild(t);
+  }
+  Ref<Menu> m = Menu::create();
+  m->setPosition(0, 0);
+  f->addChild(m, 1, MENU_TAG);
+  menu_ = m.get();
+  return true;
+}
+
+MenuItem* AppPopup::addButton(const char* image, float x, float y, float scale, float plusScale,
+                              std::function<void()> handler, int tag) {
+  Ref<AppCustomMenuSprite> item =
+      AppCustomMenuSprite::create(image, [handler](MenuItem*) { handler(); });
+  if (!item) return nullptr;
+  item->setScale(scale);
+  item->setPosition(x, y);
+  item->setPlusScale(plusScale);
+  if (tag >= 0) item->setTag(tag);
+  menu_->addItem(item);
+  return item.get();
+}
+
+void AppPopup::openFrame(float fadeSeconds, std::function<void()> done) {
+  frame_->setScale(0);
+  frame_->setOpacity(0);
+  Ref<FiniteTimeAction> open = Spawn::create(
+      EaseBackOut::create(ScaleTo::create(OPEN_SECONDS, FRAME_SCALE)), FadeIn::create(fadeSeconds));
+  if (done)
+    frame_->runAction(Sequence::create(open, CallFunc::create(std::move(done))));
+  else
+    frame_->runAction(open);
+  setEnableRecursiveCascading(this, true);
+}
+
+void AppPopup::attach() {
+  if (parentScene) parentScene->addChild(this, TOP_DEPTH);
+}
+
+void AppPopup::close() {
+  if (menu_) menu_->setEnabled(false);
+  stopAllActions();
+  if (frame_) {
+    frame_->runAction(
+        Sequence::create(Spawn::create(EaseBackIn::create(ScaleTo::create(CLOSE_SECONDS, 0)),
+                                       FadeOut::create(CLOSE_SECONDS)),
+                         CallFunc::create([this] { dismiss(); })));
+  }
+  setEnableRecursiveCascading(this, true);
+}
+
+void AppPopup::dismiss() {
+  Ref<AppPopup> keep(this);  // the last reference may be the parent's
+  if (touchListener) {
+    EventDispatcher::get().removeEventListener(touchListener);
+    touchListener = nullptr;
+  }
+  frame_ = nullptr;
+  menu_ = nullptr;
+  removeAllChildrenWithCleanup(true);
+  removeFromParentAndCleanup(true);
+}
+
+void AppPopup::setEnableRecursiveCascading(Node* node, bool enable) {
+  setCascadingRecursive(node, enable);
+}
+
+Ref<Label> popupLabel(const char* font, const std::string& text, Vec2 anchor, float scale, float x,
+                      float y) {
+  Ref<Label> l = Label::createWithBMFont(font, text, TextAlign::Left);
+  if (!l) return nullptr;
+  l->setAnchorPoint(anchor);
+  l->setScale(scale);
+  l->setPosition(x, y);
+  return l;
+}

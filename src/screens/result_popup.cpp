@@ -1,0 +1,209 @@
+#include "screens/result_popup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/action.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/texture.h"
+#include "runtime/sound_manager.h"
+#include "screens/view_link.h"
+
+using namespace platform;
+
+Ref<AppGameResultPopup> AppGameResultPopup::create() {
+  Ref<AppGameResultPopup> p(new AppGameResultPopup);
+  if (!p->init()) return nullptr;
+  return p;
+}
+
+bool AppGameResultPopup::init() {
+  log("AppMainGameResultPopup::init()");
+  if (!initPopup()) return false;
+  shownScore = 0;
+  targetScore = 1000;
+  phase = 0;
+  return true;
+}
+
+bool AppGameResultPopup::show() {
+  captureTouches();
+  if (!buildFrame(false, nullptr)) return false;
+  AppGameData* g = AppGameData::Get();
+  stats = &g->stats[g->safeCurGame()];
+  const GameStats& s = *stats;
+  const Size fs = frame_->getContentSize();
+  const float W = fs.width;
+
+  Ref<Sprite> back = Sprite::create("resultback.png");
+  Ref<Label> caption =
+      popupLabel("Aller.fnt", "Winning\nPercent", {0, 0.5f}, 0.7f, W / 2 - 230, 580);
+  Ref<Sprite> light = Sprite::create("lightback.png");
+  if (!back || !caption || !light) return false;
+  back->setPosition(W / 2, 540);
+  frame_->addChild(back);
+  frame_->addChild(caption);
+  light->setPosition(W / 2 + PERCENT_SHIFT, 580);
+  light->setScale(0.5f);
+  light->setVisible(false);
+  light->runAction(RepeatForever::create(RotateBy::create(4, 460)));
+  frame_->addChild(light, 2, LIGHT_TAG);
+  light_ = light.get();
+
+  int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d%c", percent, '%');
+  Ref<Label> pct = Label::createWithBMFont("AllerGrey.fnt", text);
+  if (!pct) return false;
+  pct->setPosition(W / 2 + PERCENT_SHIFT, 586);
+  pct->setVisible(false);
+  frame_->addChild(pct, 2, PERCENT_TAG);
+  percent_ = pct.get();
+  popX = W / 2 + PERCENT_SHIFT;
+  popY = 586;
+  popFrames = 15;
+  popLeft = 15;
+  popStarted = popSoundPlayed = false;
+  starTotal = 0;
+  s0Init(popX, popY);
+
+  std::snprintf(text, sizeof text, "%d", int(s.lastMoves));
+  struct Text {
+    const char* text;
+    Vec2 anchor;
+    float scale, x, y;
+    int tag;
+    bool red;
+  };
+  const Color3B red{200, 0, 0};
+  std::vector<Text> texts = {
+      {"Score:", {0, 0.5f}, 0.7f, W / 2 - 120, 520, -1, false},
+      {"", {1, 0.5f}, 0.7f, W / 2 + 120, 520, SCORE_TAG, false},
+      {"Moves:", {0, 0.5f}, 0.7f, W / 2 - 120, 480, -1, false},
+      {text, {1, 0.5f}, 0.7f, W / 2 + 120, 480, MOVES_TAG, false},
+  };
+  if (s.lastScore > 0 && s.lastScore == s.bestScore)
+    texts.push_back({"NEW", {0, 0.5f}, 0.5f, W / 2 + 130, 520, SCORE_TAG, true});
+  if (s.lastMoves > 0 && s.lastMoves == s.bestMoves)
+    texts.push_back({"NEW", {0, 0.5f}, 0.5f, W / 2 + 130, 480, SCORE_TAG, true});
+  for (const Text& t : texts) {
+    Ref<Label> l = popupLabel("Aller.fnt", t.text, t.anchor, t.scale, t.x, t.y);
+    if (!l) return false;
+    if (t.red) l->setColor(red);
+    frame_->addChild(l, t.tag < 0 ? 0 : 1, t.tag);
+    if (t.tag == SCORE_TAG && !t.red) scoreValue_ = l.get();
+  }
+  Ref<Label> congrats = popupLabel("font.fnt", "Congrats", {0.5f, 1}, 0.86f, W / 2, fs.height - 30);
+  if (!congrats) return false;
+  frame_->addChild(congrats);
+
+  bool ok =
+      addButton("appbuttonnewdeal.png", W / 2, 320, 1, 1.3f, [this] { onClickContinue(); }) &&
+      addButton("appbuttonretrydeal.png", W / 2, 220, 1, 1.3f, [this] { onClickReplay(); }) &&
+      addButton("appbuttonmenu.png", W / 2, 90, 1, 1.1f, [this] { onClickGoMenu(); }) &&
+      addButton("appbuttoresume.png", W - 50, fs.height - 50, 1, 1.1f, [this] { onClickResume(); });
+  if (!ok) return false;
+
+  targetScore = s.lastScore;
+  openFrame(OPEN_SECONDS, [this] { callbackPopup(); });
+  attach();
+  return true;
+}
+
+void AppGameResultPopup::callbackPopup() {
+  schedule([this](float dt) { updateScore(dt); }, "updateScore", 0);
+  AppSoundManager::Get()->PlayEffect("sound_joy", false);
+}
+
+void AppGameResultPopup::updateScore(float) {
+  AppSoundManager* sounds = AppSoundManager::Get();
+  sounds->Clear();
+  if (phase == 0) {
+    if (targetScore < 0 || shownScore >= targetScore) {
+      shownScore = targetScore;  // nothing to count (or a negative score): shown at once
+      phase = 1;
+    } else {
+      int step = int(float(targetScore) * 0.05f);
+      shownScore += step > 5 ? step : 5;
+      if (shownScore >= targetScore) {
+        shownScore = targetScore;
+        phase = 1;
+      }
+      sounds->PlayEffect("sound_star_effect", false);
+    }
+    if (auto* l = dynamic_cast<Label*>(scoreValue_)) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", shownScore);
+      l->setString(text);
+    }
+  } else if (phase == 1 && popLeft > 0) {
+    --popLeft;
+    float d = (popFrames - float(popLeft)) / popFrames;
+    if (d > 0.3f && d < 1) {
+      // The label trembles while the burst runs.
+      percent_->setPosition(popX + float(std::rand() % 4 - 2), popY + float(std::rand() % 4 - 2));
+      if (!popStarted) {
+        popStarted = true;
+        light_->setVisible(true);
+        light_->setOpacity(200);
+        s0fire();
+      }
+    } else {
+      percent_->setPosition(popX, popY);
+    }
+    if (!popSoundPlayed) {
+      popSoundPlayed = true;
+      sounds->PlayEffect("sound_star_effect", false);
+    }
+    percent_->setVisible(true);
+    percent_->setScale(curveValue(POP_CURVE_SLOT, d) * 1.6f);
+    if (popLeft == 0) phase = 2;
+  }
+  s0Update();
+}
+
+void AppGameResultPopup::s0Init(float x, float y) {
+  if (!starSprite) {
+    Ref<Sprite> s = Sprite::create();
+    s->setPosition(x, y);
+    s->setScale(2.2f);
+    s->setBlendAdditive(true);
+    frame_->addChild(s, 2);
+    starSprite = s.get();
+  }
+  starIdle = true;
+  starSprite->setVisible(false);
+}
+
+void AppGameResultPopup::s0fire() {
+  starIdle = false;
+  starTotal = 0;
+  if (starSprite) starSprite->setVisible(true);
+}
+
+void AppGameResultPopup::s0Update() {
+  if (starIdle || !starSprite) return;
+  Animation* burst = AnimationCache::get().getAnimation("starexplode");
+  int n = burst ? burst->frameCount() : 0;
+  float at = starTotal / 100 * 15;
+  if (n > 0) starSprite->setFrameFromSequence(burst, int(at) % n);
+  if (at >= float(n)) {
+    starSprite->setVisible(false);
+    starIdle = true;
+  }
+  starTotal += 5;
+}
+
+void AppGameResultPopup::onClickContinue() {
+  if (delegate) delegate->onClickContinueButton(this);
+}
+void AppGameResultPopup::onClickReplay() {
+  if (delegate) delegate->onClickReplayButton(this);
+}
+void AppGameResultPopup::onClickGoMenu() {
+  if (delegate) delegate->onClickGoMenuButton(this);
+}
+void AppGameResultPopup::onClickResume() {
+  if (delegate) delegate->onClickResumeButton(this);
+}

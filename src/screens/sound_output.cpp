@@ -1,0 +1,43 @@
+#include "screens/sound_output.h"
+
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "runtime/sound_manager.h"
+
+using platform::AudioPlayer;
+
+void PlatformAudioOutput::preload(const char* file) {
+  AudioPlayer::get().preloadEffect(file);
+}
+
+uint32_t PlatformAudioOutput::play(const char* file, bool loop, float pitch, float pan,
+                                   float gain) {
+  return AudioPlayer::get().playEffect(file, loop, pitch, pan, gain);
+}
+
+void PlatformAudioOutput::setEffectsVolume(float volume) {
+  AudioPlayer::get().setEffectsVolume(volume);
+}
+
+void PlatformAudioOutput::stopAll() {
+  AudioPlayer::get().stopAllEffects();
+}
+
+void PlatformAudioOutput::pauseAll() {
+  AudioPlayer::get().pauseAllEffects();
+}
+
+void PlatformAudioOutput::resumeAll() {
+  AudioPlayer::get().resumeAllEffects();
+}
+
+void connectSoundManager() {
+  static PlatformAudioOutput output;
+  static bool toldSilent = false;
+  AppSoundManager* sounds = AppSoundManager::Get();
+  sounds->setOutput(&output);
+  if (!toldSilent && dynamic_cast<platform::SilentAudioPlayer*>(&AudioPlayer::get())) {
+    toldSilent = true;
+    platform::log("AppSoundManager: no audio device, sound effects play silently");
+  }
+}

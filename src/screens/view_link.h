@@ -1,0 +1,27 @@
+// What the screens use of the table's drawing side: the sprite atlas, the
+// drawing layer that paints the table and runs its effects, and the value
+// curves. One file, so the screens name the view's classes in one place.
+#pragma once
+
+namespace platform {
+class Layer;
+class Node;
+}  // namespace platform
+
+// Cuts the sprite sheets into named frames and frame sequences (once).
+void initSpriteAtlas();
+// The drawing layer singleton: created at start, released at the end.
+void createGameLayer();
+void releaseGameLayer();
+
+// The game screen's side of the drawing layer, in the order a screen uses it.
+void gameLayerAttach(platform::Layer* screen, platform::Layer* tableLayer,
+                     platform::Node* boardNode);
+void gameLayerReset();
+void gameLayerInit();
+void gameLayerUpdate();
+void gameLayerDraw();
+void gameLayerExit();
+
+// Value curve `slot` at t.
+float curveValue(int slot, float t);

@@ -1,0 +1,215 @@
+// The tablorum program: its command line, its scripts, a headless run that
+// writes screenshots, and the real window under a virtual X server.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/game/options.h"
+#include "app/game/script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  std::string out, err;
+  int status = -1;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    static int counter = 0;
+    dir = fs::temp_directory_path() /
+          ("tablorum-program-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  }
+  static std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Runs the game with `env` before it (e.g. "DISPLAY="), its player data in
+  // a scratch home.
+  GameRun run(const std::string& args, const std::string& env = "",
+              const std::string& wrapper = "") {
+    const std::string command = "cd '" + dir.string() + "' && env HOME='" + dir.string() +
+                                "' XDG_DATA_HOME='" + (dir / "home").string() + "' " + env + " " +
+                                wrapper + " '" TABLORUM_GAME "' " + args + " > out 2> err";
+    GameRun r;
+    int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(dir / "out");
+    r.err = slurp(dir / "err");
+    return r;
+  }
+  // Width and height of a PNG, or 0 x 0.
+  static std::pair<int, int> pngSize(const fs::path& p) {
+    SDL_Surface* s = IMG_Load(p.c_str());
+    if (!s) return {0, 0};
+    std::pair<int, int> size{s->w, s->h};
+    SDL_FreeSurface(s);
+    return size;
+  }
+};
+
+TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
+  std::vector<game::ScriptCommand> c;
+  std::string error;
+  ASSERT_TRUE(game::parseScript(
+      "# a comment\n\nwait 3\ntap 10 20\ndrag 1 2 3.5 4\npress 5 6\nmove 7 8\nrelease 9 10\n"
+      "key back\nscreenshot a.png\nresize 640 480\nquit\r\n",
+      c, error))
+      << error;
+  ASSERT_EQ(c.size(), 10u);
+  EXPECT_EQ(c[0].kind, game::ScriptCommand::Wait);
+  EXPECT_EQ(c[0].count, 3);
+  EXPECT_EQ(c[2].kind, game::ScriptCommand::Drag);
+  EXPECT_FLOAT_EQ(c[2].x2, 3.5f);
+  EXPECT_EQ(c[7].file, "a.png");
+  EXPECT_EQ(c[9].kind, game::ScriptCommand::Quit);
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"wait\n", "line 1: wait takes"},
+      {"wait -3\n", "line 1: wait takes"},
+      {"tap 1\n", "line 1: tap takes a point"},
+      {"tap x 2\n", "line 1: tap takes a point"},
+      {"wait 1\ndrag 1 2 3\n", "line 2: drag takes"},
+      {"key home\n", "line 1: the only key"},
+      {"screenshot\n", "line 1: screenshot takes"},
+      {"resize 10 10\n", "line 1: resize takes"},
+      {"jump 1 2\n", "line 1: unknown command 'jump'"},
+      {"tap 1e30 2\n", "line 1: tap takes a point"},
+  };
+  for (auto [text, why] : bad) {
+    EXPECT_FALSE(game::parseScript(text, c, error)) << text;
+    EXPECT_EQ(error.rfind(why, 0), 0u) << text << " -> " << error;
+  }
+}
+
+TEST(Options, ReadTheCommandLineAndRefuseWhatTheyDoNotKnow) {
+  auto parse = [](std::vector<const char*> args, game::Options& o, std::string& error) {
+    args.insert(args.begin(), "tablorum");
+    return game::parseOptions(int(args.size()), const_cast<char**>(args.data()), o, error);
+  };
+  game::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--headless", "--frames", "12", "--size", "1280x720", "--data-dir", "/d",
+                     "--assets", "/a", "--script", "s"},
+                    o, error));
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 12);
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.height, 720);
+  EXPECT_EQ(o.dataDir, "/d");
+  for (std::vector<const char*> bad : std::vector<std::vector<const char*>>{{"--frames"},
+                                                                            {"--frames", "-1"},
+                                                                            {"--frames", "ten"},
+                                                                            {"--size", "450"},
+                                                                            {"--size", "0x800"},
+                                                                            {"--size", "450x99999"},
+                                                                            {"--data-dir", ""},
+                                                                            {"--bogus"},
+                                                                            {"play"}}) {
+    game::Options x;
+    EXPECT_FALSE(parse(bad, x, error)) << bad[0];
+  }
+  // The assets are found in the build tree from the program's own directory.
+  EXPECT_FALSE(game::findAssets("", fs::path(TABLORUM_GAME).parent_path().string()).empty());
+  EXPECT_TRUE(game::findAssets("/nonexistent", "").empty());
+}
+
+TEST_F(ProgramTest, HelpVersionAndMisuse) {
+  GameRun help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  EXPECT_NE(help.out.find("screenshot FILE.png"), std::string::npos);
+  GameRun version = run("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tablorum ", 0), 0u);
+  GameRun bad = run("--frames many");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--frames takes a whole number"), std::string::npos);
+  write("bad.txt", "wait 1\nfly 2 3\n");
+  GameRun script = run("--headless --script bad.txt");
+  EXPECT_EQ(script.status, 2);
+  EXPECT_NE(script.err.find("line 2: unknown command 'fly'"), std::string::npos);
+  GameRun missing = run("--headless --script nothing.txt");
+  EXPECT_EQ(missing.status, 2);
+  GameRun assets = run("--headless --assets /nonexistent");
+  EXPECT_EQ(assets.status, 1);
+  EXPECT_NE(assets.err.find("pictures"), std::string::npos);
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysSoAndPointsToHeadless) {
+  GameRun r = run("--frames 1", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, AHeadlessScriptPlaysIntoTheGameAndSavesScreenshots) {
+  write("s.txt",
+        "wait 170\nscreenshot menu.png\ntap 160 278\nwait 40\nscreenshot game.png\n"
+        "key back\nwait 20\nscreenshot pause.png\n");
+  GameRun r = run("--headless --script s.txt --size 450x800 --data-dir data");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(pngSize(dir / "menu.png"), std::make_pair(450, 800));
+  EXPECT_EQ(pngSize(dir / "pause.png"), std::make_pair(450, 800));
+  // New was pressed: a game is saved in progress in the data directory.
+  std::ifstream hisc(dir / "data" / "\\hisc.scr", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(hisc)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 137364u);
+  EXPECT_EQ(bytes[137353], 0);               // finished: 0, a game in progress
+  EXPECT_EQ(int(uint8_t(bytes[6252])), 47);  // curGame
+  // A failing screenshot is an error.
+  write("t.txt", "screenshot /nonexistent/dir/x.png\n");
+  EXPECT_EQ(run("--headless --script t.txt --data-dir data").status, 1);
+}
+
+// The real window, under a virtual X server: a script, a resize, screenshots.
+TEST_F(ProgramTest, TheWindowRunsAScriptUnderAVirtualDisplayAndFollowsAResize) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run is missing: scripts/deps.sh installs the Debian package xvfb";
+  write("w.txt",
+        "wait 170\nscreenshot tall.png\ntap 160 278\nwait 30\nresize 800 450\nwait 5\n"
+        "screenshot wide.png\nquit\n");
+  // The X, GL and D-Bus libraries keep a few allocations to the end: not ours.
+  GameRun r = run("--script w.txt --size 450x800 --data-dir data",
+                  "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                  "xvfb-run -a -s '-screen 0 1280x1024x24'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(pngSize(dir / "tall.png"), std::make_pair(450, 800));
+  ASSERT_EQ(pngSize(dir / "wide.png"), std::make_pair(800, 450));
+  // The portrait design is letter-boxed in the wide window: black bars at the sides.
+  SDL_Surface* s = IMG_Load((dir / "wide.png").c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto pixel = [&](int x, int y) {
+    return static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixel(10, 225), 0u);
+  EXPECT_NE(pixel(400, 225), 0u);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+  EXPECT_TRUE(fs::exists(dir / "data" / "\\hisc.scr"));  // saved when the window closed
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Screenshots of every screen for a person to look at, at a tall and a wide
+// window size, written only when TABLORUM_SHOTS_DIR names a directory.
+#include "screens/game_menu_popup.h"
+#include "screens/help_popup.h"
+#include "screens/result_popup.h"
+#include "screens_fixture.h"
+#include "solver/solver.h"
+
+using namespace platform;
+
+namespace {
+
+class Screenshots : public ScreensTest {
+ protected:
+  std::string out;
+  void shot(const std::string& name) {
+    std::string file =
+        out + "/" + name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    EXPECT_TRUE(h->saveFrame(file)) << file;
+  }
+};
+
+TEST_F(Screenshots, OfEveryScreenAtATallAndAWideWindow) {
+  const char* dir = std::getenv("TABLORUM_SHOTS_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "set TABLORUM_SHOTS_DIR to write the screenshots";
+  out = dir;
+  SolveLimits limits;
+  SolveResult solved = solveDeal(FEATURED, WINNABLE_SEED, limits);
+  ASSERT_EQ(solved.outcome, SolveOutcome::Solved);
+  for (auto [w, hgt] : {std::pair{450, 800}, std::pair{1280, 720}}) {
+    width = w;
+    height = hgt;
+    launch();
+    step(30);
+    shot("logo");
+    ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+    shot("menu");
+    tapNode(mainMenuNewButton());
+    step(3);
+    shot("loading");
+    ASSERT_NE(waitFor<AppGameScene>(), nullptr);
+    step(90);
+    shot("game");
+    h->back();
+    step(30);
+    shot("pause");
+    auto* pause = popup<AppGameMenuPopup>();
+    tapNode(pause->buttonMenu()->getChildren()[1].get());  // Resume
+    step(30);
+    Node* help = h->find(screen<AppGameScene>(),
+                         {AppGameScene::PANEL_TAG, AppGameScene::TOOLBAR_TAG, AppGameScene::HELP});
+    tapNode(help);
+    step(30);
+    shot("rules");
+    auto* rules = popup<AppGameMenuHelpPopup>();
+    tapNode(rules->buttonMenu()->getChildren()[0].get());
+    step(30);
+    for (const SolverAction& a : solved.line) {
+      settle();
+      if (data().finished) break;
+      if (a.kind == SolverAction::Move)
+        dragCard(a.b, a.c, a.a);
+      else
+        tapCard(a.a, a.kind == SolverAction::Tap ? a.b : 0);
+    }
+    for (int i = 0; i < 20000 && !popup<AppGameResultPopup>(); ++i) step();
+    step(60);
+    shot("win");
+    close();
+  }
+}
+
+}  // namespace
