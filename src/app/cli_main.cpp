@@ -46,6 +46,9 @@ const Command COMMANDS[] = {
     {"record", cmdRecord,
      "record GAME               the game type record as 'field value' lines: the header\n"
      "                            fields, then 'group G' and every field of each group"},
+    {"show", cmdShow,
+     "show --data-dir DIR       the saved game in DIR as a resume would show it, changing\n"
+     "                            nothing there: its state, table, status and the loader's notes"},
 };
 
 void printHelp(FILE* out) {

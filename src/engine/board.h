@@ -15,8 +15,8 @@ class BGameApp;
 class BoardHost;
 
 // What rebuilding a saved game found: `logCut` when part of the log could
-// not be replayed and was dropped; `note` says what was wrong, empty if the
-// log was whole.
+// not be replayed and was dropped; `note` says what was wrong or read
+// otherwise than stored, empty if the log and its counters were whole.
 struct ReplayReport {
   bool logCut = false;
   std::string note;

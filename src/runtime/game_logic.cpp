@@ -198,9 +198,10 @@ void BGameLogic::Reset() {
     const std::string line = "BGameLogic::Reset(): the saved move log: " + report.note;
     trace(line.c_str());
   }
-  // The table shown is that of the part of the log kept; the file as read
-  // goes aside at the next save, so the rest of the log is not lost.
-  if (report.logCut) g.keepDamagedCopy();
+  // The table shown is that of the part of the log kept, where the counters
+  // were read as they could be: the file as read goes aside at the next
+  // save, so nothing the player had is lost.
+  if (!report.note.empty()) g.keepDamagedCopy();
 }
 
 void BGameLogic::Update() {

@@ -58,3 +58,4 @@ int cmdDealWinnable(const Args& args);
 int cmdSurvey(const Args& args);
 int cmdRules(const Args& args);
 int cmdRecord(const Args& args);
+int cmdShow(const Args& args);
