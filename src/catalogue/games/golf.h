@@ -313,7 +313,9 @@ constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skil
                                     int odds, const char* objective,
                                     const draft::Notes& notes = draft::Notes{}) {
   const Geometry geo = golfGeometry(p);
-  return describeGame(r, Look{geo.scale, geo.height, 36, 18, true}, "Golf", skill, level, odds,
+  // Rows fanned to the right show half of each card.
+  return describeGame(r, Look{geo.scale, geo.height, 36, p.stripRows ? 40.0f : 18.0f, true}, "Golf",
+                      skill, level, odds,
                       objective, notes);
 }
 

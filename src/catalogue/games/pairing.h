@@ -247,7 +247,8 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
 
 constexpr Look pairLook(const PairSpec& p) {
   const Geometry geo = pairGeometry(p);
-  return Look{geo.scale, geo.height, pairStep(p), 18, false};
+  // Rows fanned to the right show half of each card.
+  return Look{geo.scale, geo.height, pairStep(p), p.rowsRight ? 40.0f : 18.0f, false};
 }
 
 constexpr BOARDTYPE pairDescription(const PairSpec& p, const BGAMETYPE& r, int skill, int level,
