@@ -244,7 +244,7 @@ constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int ca
   } else if (lo == hi) {
     t.num(lo).add(lo == 1 ? " card is" : " cards are").add(" dealt to each pile");
   } else if (lo == 0 && hi == 1) {
-    t.add("1 card is dealt to each pile but ").num(piles - given).add(piles - given == 1 ? ", left empty" : ", left empty");
+    t.num(given).add(given == 1 ? " pile is" : " of the piles are").add(" dealt one card");
   } else {
     t.num(given).add(" cards are dealt, ").num(lo).add(" to ").num(hi).add(" a pile");
   }
@@ -300,19 +300,32 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     return;
   }
   t.line("Build ");
-  if (!buildPhrase(t, w, false)) t.add("nothing");
+  if (!buildPhrase(t, w, false)) {
+    t.n -= 6;  // no sequence: drop "Build "
+    t.add("Take");
+    const int sc = ruleSuit(w);
+    t.add(sc == 1 ? " cards of one suit in any order" : " cards in any order");
+  }
   if (rk >= 1 && rk <= 13 && !(cards >= g.count && g.count % 4 == 0 && g.dealRule == 0))
     t.add(", from ").add(rk == 1 ? "the Ace" : rk == 13 ? "the King" : rankName(rk));
   else if (rk == 15)
     t.add(", from the base rank");
   else if (rk == 16)
     t.add(", from the rank above the base");
+  else if (rk == 17)
+    t.add(ruleSeq(w) == 0 ? ", each starting with a card of the base rank" : ", from the base rank");
   else if (rk == 0 && cards == 0)
     t.add(", from any card");
   wrapPhrase(t, w);
   t.add(".");
   if (cl >= 7) t.line("Each pile takes only its own suit.");
   if (cl >= 1 && cl <= 6) t.line("Takes only ").add(suitName(cl)).add(cl >= 5 ? " cards." : "s.");
+  if (rk == 17 && cards > 0)
+    t.line("The base rank is the rank of the card dealt to the first pile at the start.");
+  else if (rk == 17)
+    t.line("The first card played to any of them sets the base rank of all.");
+  if (ruleSeq(g.linkRule) == 10)
+    t.line("A card may be placed only when the pile before it holds a card of the same rank.");
   if (rk == 15 && cards > 0)
     t.line("The base rank is the rank of the card dealt here at the start.");
   else if (rk == 15)
@@ -343,6 +356,8 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
     t.line("Each cell holds one card.");
   } else if (noBuild && rk == 14) {
     t.line("Nothing may be placed on these piles.");
+  } else if (noBuild) {
+    t.line("Nothing may be placed on a card; an empty pile takes any one card.");
   } else if (ruleSeq(w) == 0 && rk != 14) {
     if (g.fullSize == 1)
       t.line("Each pile holds one card.");
@@ -353,7 +368,8 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
     buildPhrase(t, w);
     t.add(".");
   }
-  if (g.fullSize < 255 && g.fullSize > 1) t.line("Each pile holds at most ").num(g.fullSize).add(" cards.");
+  if (g.fullSize < 255 && g.fullSize > 1 && !noBuild)
+    t.line("Each pile holds at most ").num(g.fullSize).add(" cards.");
   if (ruleKinds(w)) {
     t.line("Takes cards only from ");
     kinds(t, ruleKinds(w));
@@ -471,6 +487,7 @@ constexpr void stockLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
     kinds(t, dest);
     t.add(" at once.");
   }
+  if (g.startLock == START_LOCK) t.line("The Stock deals only once a Foundation holds a card.");
   const int rd = g.redeals;
   if (code == STOCK_NOTHING && rd == 0) return;
   if (rd == 0)
