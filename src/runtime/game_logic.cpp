@@ -145,6 +145,11 @@ void BGameLogic::Reset() {
   resultRaised = false;
 
   AppGameData& g = *board->gameData;
+  // Any fresh deal leaves the game in progress behind: a counted deal that
+  // was played and not won ends its game's winning streak.
+  const bool continuing = g.curGame == g.selGame && g.dealt && !g.finished;
+  if (!continuing && !g.finished && g.winPending && !g.playPending)
+    g.stats[g.safeCurGame()].streak = 0;
   if (g.curGame != g.selGame) {
     g.curGame = g.selGame;
     board->Reset();
