@@ -209,6 +209,19 @@ void BGameLogic::Reset() {
   if (!report.note.empty()) g.keepDamagedCopy();
 }
 
+void BGameLogic::redealCounted(uint32_t seed) {
+  clearQueue();
+  GameShakeEventPool::Get()->Reset();
+  GameMoveEventPool::Get()->Reset();
+  GameMovePairEventPool::Get()->Reset();
+  GameMoveRedealPairEventPool::Get()->Reset();
+  if (effects) effects->resetEffectPools();
+  board->Reset();
+  if (!lookUpGame()) return;
+  board->seed = seed;
+  dealAndShow();
+}
+
 void BGameLogic::Update() {
   AppSoundManager::Get()->Reset();
   board->playFrame(true);

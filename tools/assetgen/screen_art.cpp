@@ -414,13 +414,13 @@ void drawCheckMark(cairo_t* cr) {
 // The keyboard's focus ring, laid around a card (the card picture is 82 x
 // 112; the ring leaves a margin of 9 on every side).
 void drawFocusRing(cairo_t* cr, double w, double h) {
-  roundedRect(cr, 4, 4, w - 8, h - 8, 12);
-  setColor(cr, hex(0xFFD23A, 0.35));
-  cairo_set_line_width(cr, 7);
+  roundedRect(cr, 5, 5, w - 10, h - 10, 12);
+  setColor(cr, hex(0xFF9A1A, 0.55));
+  cairo_set_line_width(cr, 10);
   cairo_stroke(cr);
-  roundedRect(cr, 5, 5, w - 10, h - 10, 11);
-  setColor(cr, hex(0xFFE68A));
-  cairo_set_line_width(cr, 3);
+  roundedRect(cr, 5, 5, w - 10, h - 10, 12);
+  setColor(cr, hex(0xFFF2B0));
+  cairo_set_line_width(cr, 4.5);
   cairo_stroke(cr);
 }
 
