@@ -3,6 +3,7 @@
 // visit. `make test` takes a fixed sample: the records written with the
 // engine itself and every tenth entry with groups. `make check-catalogue`
 // sets TABLORUM_FULL_CATALOGUE=1 and visits every record with groups.
+// TABLORUM_CHECK_ONLY narrows either to some entries.
 
 #include <cstdlib>
 #include <thread>
@@ -21,12 +22,29 @@ inline bool sampledGame(int i) {
   return i % 10 == 3;
 }
 
+// TABLORUM_CHECK_ONLY="A-B,C,..." narrows a run to those entries (to check
+// one family's records while writing them).
+inline bool chosenGame(int i) {
+  const char* e = std::getenv("TABLORUM_CHECK_ONLY");
+  if (!e || !*e) return true;
+  for (const char* p = e; *p;) {
+    char* end = nullptr;
+    long a = std::strtol(p, &end, 10), b = a;
+    if (end == p) return false;
+    if (*end == '-') b = std::strtol(end + 1, &end, 10);
+    if (i >= a && i <= b) return true;
+    p = *end == ',' ? end + 1 : end;
+    if (*end != ',') break;
+  }
+  return false;
+}
+
 // The records with groups that this run checks.
 inline std::vector<int> checkedGames() {
   std::vector<int> games;
   const bool all = fullCatalogue();
   for (int i = 0; i < CATALOGUE_SLOTS; ++i)
-    if (BGameType[i].groupCount > 0 && (all || sampledGame(i))) games.push_back(i);
+    if (BGameType[i].groupCount > 0 && (all || sampledGame(i)) && chosenGame(i)) games.push_back(i);
   return games;
 }
 
