@@ -387,7 +387,10 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     t.line("The base rank is the rank of the card dealt here at the start.");
   else if (rk == 15)
     t.line("The base rank is drawn at random at the start of the game.");
-  if (g.fullSize < 255 && !quiet) t.line("Each pile holds ").num(g.fullSize).add(" cards.");
+  if (g.fullSize == 1 && !quiet)
+    t.line("Each pile holds one card.");
+  else if (g.fullSize < 255 && !quiet)
+    t.line("Each pile holds ").num(g.fullSize).add(" cards.");
   if (quiet) {
   } else if (rk >= 1 && rk <= 13 && cards >= g.count && g.count % 4 == 0 && g.dealRule == 0)
     t.line("The ").add(rankPlural(rk)).add(" are placed here at the start of the game.");
