@@ -2,8 +2,10 @@
 # every test in the release and the sanitizer builds. Both install the Debian
 # packages they need first.
 PRESETS := release asan
+# ctest runs the test cases on every core (each case is a test of its own).
+JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue format clean
+.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue check-reliability fuzz format clean
 
 all: build
 
@@ -23,13 +25,13 @@ test: deps
 	@set -e; for p in $(PRESETS); do \
 	  cmake --preset $$p; \
 	  cmake --build --preset $$p; \
-	  ctest --preset $$p; \
+	  ctest --preset $$p -j$(JOBS); \
 	done
 
 test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
-	ctest --preset $*
+	ctest --preset $* -j$(JOBS)
 
 # Every record with groups through the torture test and the solver's check,
 # reported into docs/catalogue-check.md; `make test` runs only a sample.
@@ -43,6 +45,23 @@ bench: build
 # (grows with the catalogue, so not part of `make test`).
 check-stock: build
 	./scripts/stock_log_check.sh 30 > docs/stock-log-check.md
+
+# make fuzz FUZZ_SECONDS=N: each libFuzzer target of fuzz/ for N seconds, the
+# three at once, one worker each. New inputs go to build/fuzz/corpus/, what
+# breaks to build/fuzz/findings/, the logs to build/fuzz/fuzz_<target>.log.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := store play_actions table_text
+fuzz:
+	./scripts/deps.sh --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The whole damaged-file sweep and the long kill loop; make test runs a sample.
+check-reliability: deps
+	cmake --preset asan
+	cmake --build --preset asan --target tests_reliability
+	TABLORUM_RELIABILITY=full ./build/asan/tests/tests_reliability
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -23,6 +23,8 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// Every allocation is counted; the matching deletes free what malloc gave.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -51,7 +53,6 @@ void BM_SpiderFrame(benchmark::State& state) {
     state.SkipWithError("no table");
     return;
   }
-  BGameLogic& logic = scene.logic();
   BGameLayer& layer = scene.layer();
   platform::Director& director = platform::Director::get();
   // Every slot gets its sprite and every picture is made: one whole deal-in.
@@ -66,9 +67,7 @@ void BM_SpiderFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
     const long before = allocations.load(std::memory_order_relaxed);
-    logic.Update();
-    layer.Update();
-    layer.Draw();
+    scene.frame();  // logic, layer update and draw, the engine's actions
     director.drawScene();
     counted += allocations.load(std::memory_order_relaxed) - before;
     ++frames;

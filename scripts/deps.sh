@@ -11,6 +11,10 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
 )
+# make fuzz only: the compiler and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

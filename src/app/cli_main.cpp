@@ -43,12 +43,18 @@ const Command COMMANDS[] = {
     {"rules", cmdRules,
      "rules GAME [--literal]    the rules text drafted from the game's record (--literal:\n"
      "                            as C++ string literals for its description)"},
+    {"record", cmdRecord,
+     "record GAME               the game type record as 'field value' lines: the header\n"
+     "                            fields, then 'group G' and every field of each group"},
+    {"show", cmdShow,
+     "show --data-dir DIR       the saved game in DIR as a resume would show it, changing\n"
+     "                            nothing there: its state, table, status and the loader's notes"},
 };
 
 void printHelp(FILE* out) {
   std::fputs(
       "tablorum-cli: the Tablorum engine without pictures.\n"
-      "usage: tablorum-cli COMMAND [ARGS]\n\n",
+      "usage: tablorum-cli COMMAND [ARGS]    (or --help, --version)\n\n",
       out);
   for (const Command& c : COMMANDS) std::fprintf(out, "  %s\n", c.usage);
   std::fputs(
@@ -67,7 +73,13 @@ int main(int argc, char** argv) {
   }
   std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
+    if (argc > 2) return usageError("--help takes no arguments");
     printHelp(stdout);
+    return 0;
+  }
+  if (name == "--version") {
+    if (argc > 2) return usageError("--version takes no arguments");
+    std::printf("tablorum-cli %s\n", TABLORUM_VERSION);
     return 0;
   }
   Args args(argv + 2, argv + argc);

@@ -292,7 +292,7 @@ std::string moveLine(const BGAMETYPE& t, const BGAMEGROUP& g) {
   bool room = hasKind(t, KIND_CELL) || ruleRank(g.rule) != 14;
   if (in == 3 || out == 3)
     return "Any group of face-up cards may be moved as a unit, in sequence or not.";
-  if (in == 7 || out == 7) return "A whole pile may be moved as a unit, in order or not.";
+  if (in == 7 || out == 7) return "The top card may be moved, or a whole pile as a unit.";
   if (in == 6 || out == 6)
     return "Any sequence may be moved as a unit while enough Free cells and spaces are empty.";
   if (in == 1 || out == 1) {
@@ -465,7 +465,10 @@ std::string pileLines(const BGAMETYPE& t, const BGAMEGROUP& g, const std::vector
   line(s, dealLine(g, counts));
   if (g.dealRule != 0 && ruleRank(g.dealRule) >= 1 && ruleRank(g.dealRule) <= 13)
     line(s, std::string("Only ") + RANK_PLURAL[ruleRank(g.dealRule)] + " are dealt here.");
-  if (g.autoFill > 0) line(s, "An emptied pile is filled at once from here.");
+  if (g.autoFill > 0)
+    line(s, (outKinds & (1 << KIND_TABLEAU))
+                ? "An emptied Tableau pile is filled at once from here."
+                : "An emptied pile is filled at once from here.");
   return s;
 }
 

@@ -15,8 +15,8 @@ class BGameApp;
 class BoardHost;
 
 // What rebuilding a saved game found: `logCut` when part of the log could
-// not be replayed and was dropped; `note` says what was wrong, empty if the
-// log was whole.
+// not be replayed and was dropped; `note` says what was wrong or read
+// otherwise than stored, empty if the log and its counters were whole.
 struct ReplayReport {
   bool logCut = false;
   std::string note;
@@ -27,6 +27,15 @@ extern uint64_t seedGlobal;
 // While non-zero, queued moves are carried out at once and nothing is animated.
 // Per thread, so that tools may play boards of their own on other threads.
 extern thread_local int notdraw;
+// Raises notdraw for as long as it lives, so that no early return (or failed
+// test assertion) can leave it raised: `NoDrawing quiet;`.
+class NoDrawing {
+ public:
+  NoDrawing() { ++notdraw; }
+  ~NoDrawing() { --notdraw; }
+  NoDrawing(const NoDrawing&) = delete;
+  NoDrawing& operator=(const NoDrawing&) = delete;
+};
 // Automatic play to the foundations runs only while this is non-zero.
 extern thread_local int globalAutoplay;
 

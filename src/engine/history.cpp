@@ -34,7 +34,7 @@ const char* whyNotReplayable(const Board& b, const MoveRecord& r) {
     if (r.dst == r.src && !isSelfCode(r.from)) return "turns a pile by an unknown code";
     return "moves a card that is not there";
   }
-  if (r.moveNo < 0 || r.moveNo == INT32_MAX) return "has a move number out of range";
+  if (r.moveNo < 0) return "has a move number out of range";
   if (r.unhid > 1 || r.pair > 1) return "has a flag other than 0 or 1";
   const Tcell& s = b.cell(r.src);
   if (r.dst == r.src) {
@@ -86,10 +86,9 @@ bool Board::undo1() {
 }
 
 void Board::undoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (undo1()) {
   }
-  --notdraw;
 }
 
 bool Board::redo1() {
@@ -126,10 +125,9 @@ bool Board::redo1() {
 }
 
 void Board::redoAll() {
-  ++notdraw;
+  NoDrawing quiet;
   while (redo1()) {
   }
-  --notdraw;
 }
 
 void Board::undo2() {
@@ -256,12 +254,16 @@ ReplayReport Board::replaySavedMoves() {
 
   // Every record is carried out in turn on the table its predecessors leave;
   // the first that cannot be ends the log.
-  ++notdraw;
+  NoDrawing quiet;
   g.logLen = len;
   g.logPos = 0;
   g.redoEnd = len;
   int pos = 0;
+  // The positions a replay can stop at: a drop that pairs off takes its
+  // removal with it, so the position between the two is none of them.
+  int lastStop = 0;
   while (pos < len) {
+    if (pos <= target) lastStop = pos;
     const MoveRecord r = g.moveLog[pos];
     if (const char* why = whyNotReplayable(*this, r)) {
       note("record " + std::to_string(pos) + " " + why);
@@ -296,9 +298,16 @@ ReplayReport Board::replaySavedMoves() {
   g.redoEnd = kept;
 
   // Back to where the game was saved; what lies beyond stays redoable.
+  if (pos <= target) lastStop = pos;
   if (target > kept) target = kept;
+  if (target != lastStop && target < kept) {
+    // Saved while a move was being taken back, between a drop and the pair
+    // removal it made: the move is taken back whole.
+    note("logPos " + std::to_string(target) + " falls inside a move; read as " +
+         std::to_string(lastStop));
+    target = lastStop;
+  }
   while (g.logPos > target) undoRecord();
-  --notdraw;
 
   if (report.logCut && target == kept) {
     moves = kept > 0 ? plusOne(g.moveLog[kept - 1].moveNo) : 0;

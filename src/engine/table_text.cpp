@@ -1,6 +1,8 @@
 #include "engine/table_text.h"
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace {
 const char RANKS[] = "A23456789TJQK";
@@ -52,6 +54,15 @@ bool loadTableText(Board& board, const std::string& text, std::string* error) {
     if (error) *error = why;
     return false;
   };
+  // Every line is read and checked before any pile changes, so that a refused
+  // line leaves the board as it was.
+  struct PileCards {
+    int index;
+    int len;
+    Card card[MAX_PILE_CARDS];
+    bool hidden[MAX_PILE_CARDS];
+  };
+  std::vector<PileCards> piles;
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
@@ -63,18 +74,29 @@ bool loadTableText(Board& board, const std::string& text, std::string* error) {
       return fail("no such pile in: " + line);
     std::string kind, colon;
     if (!(words >> kind >> colon) || colon != ":") return fail("malformed pile line: " + line);
-    Tcell& c = board.cell(index);
-    int len = 0;
+    const int k = board.cell(index).kind;
+    const char* expected = (k >= 0 && k < 6) ? cellWord[k] : "?";
+    if (kind != expected)
+      return fail("pile " + std::to_string(index) + " is a " + expected + ", not a " + kind +
+                  ", in: " + line);
+    PileCards& p = piles.emplace_back();
+    p.index = index;
+    p.len = 0;
     while (words >> word) {
       Card card;
       bool down;
       if (!parseCard(word, card, down)) return fail("malformed card '" + word + "' in: " + line);
-      if (len >= MAX_PILE_CARDS) return fail("too many cards in: " + line);
-      c.card[len] = card;
-      c.hidden[len] = down;
-      ++len;
+      if (p.len >= MAX_PILE_CARDS) return fail("too many cards in: " + line);
+      p.card[p.len] = card;
+      p.hidden[p.len] = down;
+      ++p.len;
     }
-    c.len = len;
+  }
+  for (const PileCards& p : piles) {
+    Tcell& c = board.cell(p.index);
+    std::copy(p.card, p.card + p.len, c.card);
+    std::copy(p.hidden, p.hidden + p.len, c.hidden);
+    c.len = p.len;
   }
   return true;
 }

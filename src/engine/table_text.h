@@ -18,6 +18,7 @@ std::string tableText(const Board& board);
 
 // Replaces the cards of the board's piles by those of `text` (lines that do
 // not start with "pile" are ignored). The piles must exist already: deal the
-// game first. Returns false with a reason on malformed text or a pile that
-// does not exist or does not fit.
+// game first, and each line must name its pile's kind (its cellWord). Returns
+// false with a reason, leaving the board unchanged, on malformed text, a pile
+// that does not exist, another kind, or cards that do not fit.
 bool loadTableText(Board& board, const std::string& text, std::string* error);

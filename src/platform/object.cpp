@@ -17,10 +17,13 @@ void releaseLater(Object* object) {
 }
 
 void drainReleasePool() {
-  // Releasing may destroy objects whose destructors queue further objects.
+  // Releasing may destroy objects whose destructors queue further objects,
+  // so each batch is released from a second list. Both keep their storage:
+  // a frame that removes nodes allocates nothing here.
+  static std::vector<Ref<Object>> batch;
   while (!pool().empty()) {
-    std::vector<Ref<Object>> batch;
     batch.swap(pool());
+    batch.clear();
   }
 }
 

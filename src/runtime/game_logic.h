@@ -17,6 +17,9 @@ class BGameApp {
   // The process-wide instance; the first call creates the logic and its board.
   static BGameApp* Get();
   static void Release();
+  // Whether the instance exists, without making it (for owners that may
+  // outlive it).
+  static bool Exists() { return instance_ != nullptr; }
   BGameLogic* GetLogic() { return logic; }
 
   BGameLogic* logic = nullptr;
@@ -50,6 +53,9 @@ class BGameLogic : public BoardHost {
   void Reset();
   // One frame of play.
   void Update();
+  // The counted deal just made is dealt again from `seed` instead (a deal
+  // the solver was asked to choose); nothing is counted twice.
+  void redealCounted(uint32_t seed);
   void Pause() { paused = true; }
   void Resume() { paused = false; }
   bool IsRunning() const { return running; }

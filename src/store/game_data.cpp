@@ -25,7 +25,6 @@ constexpr int FEATURED_GAME = 47;
 constexpr int LAST_CATALOGUE_INDEX = STATS_SLOTS - 1;
 
 // Index of each file in the per-file load notes, in the order Get reads them.
-constexpr int RECORD_FILE = AppGameData::RECORD_FILE;
 constexpr int HISC_FILE = AppGameData::HISC_FILE;
 constexpr const char* FILE_NAMES[2] = {"\\record.scr", "\\hisc.scr"};
 
@@ -160,7 +159,7 @@ Loaded loadBlock(int file, void* data, size_t size, std::vector<uint8_t>* image)
       return {"missing; created"};
     }
     const size_t got = std::min(held->size(), size);
-    std::memcpy(data, held->data(), got);
+    if (got) std::memcpy(data, held->data(), got);  // an empty file has no data()
     if (image) image->assign(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(got));
     return {sizeNote(got, size, held->size() > size)};
   }
@@ -331,7 +330,11 @@ SaveResult AppGameData::save(int file, const void* data, size_t size) {
   }
   if (memoryFiles) {
     const auto* p = static_cast<const uint8_t*>(data);
-    memoryFile(file).emplace(p, p + size);
+    auto& held = memoryFile(file);
+    if (held)
+      held->assign(p, p + size);
+    else
+      held.emplace(p, p + size);
     return {};
   }
   return saveAtomically(filePath(file), data, size);

@@ -35,16 +35,35 @@ void SpriteEffect::Recycle() {
   if (pool) pool->Recycle(this);
 }
 
-void SpriteEffect::dropSprite(Ref<Sprite>& sprite) {
+void SpriteEffect::retire(Sprite* sprite) {
   if (!sprite) return;
-  sprite->removeFromParent();
-  sprite = nullptr;
+  if (sprite->getParent()) sprite->removeFromParent();
+  sprite->setVisible(false);
+}
+
+Sprite* SpriteEffect::fresh(Ref<Sprite>& sprite) {
+  if (!sprite) {
+    sprite = Sprite::create();
+    return sprite;
+  }
+  retire(sprite);
+  sprite->setSpriteFrame(static_cast<platform::SpriteFrame*>(nullptr));
+  sprite->setAnchorPoint({0.5f, 0.5f});
+  sprite->setPosition(0, 0);
+  sprite->setScale(1);
+  sprite->setRotation(0);
+  sprite->setOpacity(255);
+  sprite->setColor(platform::colors::white);
+  sprite->setBlendAdditive(false);
+  sprite->clearVisiblePart();
+  sprite->setVisible(true);
+  return sprite;
 }
 
 // --- Deal-in flight -----------------------------------------------------------
 
 void CardInitMove::clear() {
-  dropSprite(sprite);
+  retire(sprite);
   done = false;
   frame = -1;
   startX = startY = endX = endY = curX = curY = 0;
@@ -74,9 +93,8 @@ void CardInitMove::Set(float sx, float sy, float ex, float ey, int f, int d, int
   index = i;
   remaining = total = FLIGHT_FRAMES;
   curve = &CurvedVals::Get()->slot[11];
-  sprite = Sprite::create();
+  fresh(sprite);
   sprite->setAnchorPoint({0, 1});
-  sprite->setVisible(true);
   showPicture();
   // No place until the flight starts: at the node's origin it lies below the
   // screen's bottom edge, out of sight.
@@ -100,7 +118,7 @@ void CardInitMove::Update(float) {
     if (sprite) place(sprite, curX, curY);
     return;
   }
-  dropSprite(sprite);
+  retire(sprite);
   done = true;
   // From this frame on the card is painted in its pile.
   BGameApp* app = BGameApp::Get();
@@ -112,7 +130,7 @@ void CardInitMove::Update(float) {
 // --- Tumbling picture ---------------------------------------------------------
 
 void BoardBackEffect::clear() {
-  dropSprite(sprite);
+  retire(sprite);
   done = false;
   posX = posY = velX = velY = rotation = 0;
   spin = 2;
@@ -130,8 +148,9 @@ void BoardBackEffect::Set(float x, float y, bool courtCard, int frame) {
   rotation = 0;
   spin = 2;
   age = 0;
-  sprite = Sprite::createWithSequenceFrame(courtCard ? "cardsuit3" : "cardsuit2", frame);
-  if (!sprite) sprite = Sprite::create();  // a picture the atlas lacks: an empty sprite
+  fresh(sprite);
+  // A picture the atlas lacks leaves the sprite empty.
+  sprite->setFrameFromSequence(courtCard ? "cardsuit3" : "cardsuit2", frame);
   sprite->setScale(0.8f * tableLayout.mG_CardScaleH);
   place(sprite, posX, posY);
   addToTable(sprite, EFFECT_Z_ORDER);
@@ -150,7 +169,7 @@ void BoardBackEffect::Update(float) {
     sprite->setRotation(rotation);
   }
   if (age >= lifetime) {
-    dropSprite(sprite);
+    retire(sprite);
     done = true;
   }
 }
@@ -158,7 +177,7 @@ void BoardBackEffect::Update(float) {
 // --- Flame burst --------------------------------------------------------------
 
 void FlameNGemExplodeEffect::clear() {
-  for (Ref<Sprite>& r : rings) dropSprite(r);
+  for (Ref<Sprite>& r : rings) retire(r);
   done = false;
   x = y = 0;
   kind = frame = ticks = 0;
@@ -187,8 +206,8 @@ void FlameNGemExplodeEffect::Set(float cx, float cy, int suit, int k) {
   for (int i = 0; i < RINGS; ++i) {
     phase[i] = -5.0f * float(i) / 40.0f;
     Ref<Sprite>& r = rings[i];
-    r = Sprite::createWithSequenceFrame(sheet, frame);
-    if (!r) r = Sprite::create();
+    fresh(r);
+    r->setFrameFromSequence(sheet, frame);
     r->setScale(0.8f * tableLayout.mG_CardScaleH);
     r->setBlendAdditive(true);
     r->setVisible(false);
@@ -201,7 +220,7 @@ void FlameNGemExplodeEffect::Update(float) {
   if (done) return;
   for (int i = 0; i < RINGS; ++i) phase[i] = float(ticks - 5 * i) / 40.0f;
   if (phase[RINGS - 1] >= 1) {
-    for (Ref<Sprite>& r : rings) dropSprite(r);
+    for (Ref<Sprite>& r : rings) retire(r);
     done = true;
     return;
   }
@@ -227,7 +246,7 @@ void FlameNGemExplodeEffect::Draw(bool) {
 // --- Banner -------------------------------------------------------------------
 
 void BroadcastEffect::clear() {
-  dropSprite(sprite);
+  retire(sprite);
   done = false;
   kind = 0;
   duration = 0;
@@ -241,8 +260,12 @@ void BroadcastEffect::Set(int k) {
   duration = float(b.duration);
   remaining = b.duration;
   curve = &CurvedVals::Get()->slot[9];
-  sprite = Sprite::create(b.picture);
-  if (!sprite) sprite = Sprite::create();
+  fresh(sprite);
+  if (platform::Texture* t = platform::TextureCache::get().addImage(b.picture)) {
+    const Ref<platform::SpriteFrame> whole = platform::SpriteFrame::createWithTexture(
+        t, {0, 0, float(t->pixelsWide()), float(t->pixelsHigh())});
+    sprite->setSpriteFrame(whole.get());
+  }
   if (b.sound) AppSoundManager::Get()->PlayEffect(b.sound, false);
   sprite->setVisible(true);
   place(sprite, CENTRE_X, CENTRE_Y);
@@ -267,7 +290,7 @@ void BroadcastEffect::Update(float) {
     sprite->setOpacity(uint8_t(std::clamp(v, 0.0f, 1.0f) * 255));
   }
   if (remaining == 0) {
-    dropSprite(sprite);
+    retire(sprite);
     done = true;
   }
 }

@@ -3,8 +3,9 @@
 // tumbling picture thrown up where a card lands in the victory replay, the
 // flame burst of a foundation arrival and the win banner. Each is a pooled
 // object in the drawing layer's effect list, advanced once a frame and
-// removed when done. Every object is made once per process; an effect's
-// sprites are made when it is set and let go when it ends.
+// removed when done. Every object is made once per process, and so is each
+// of its sprites: they join the table when the effect is set and leave it
+// when it ends.
 
 #include "platform/sprite.h"
 #include "view/curves.h"
@@ -23,7 +24,9 @@ class SpriteEffect {
   virtual bool IsDone() { return done; }
   // Back to the pool.
   virtual void Recycle();
-  // Lets go of the effect's sprites and sets every field to its start value.
+  // Takes the effect's sprites off the table and sets every field to its
+  // start value. The sprites themselves stay with the object for its next
+  // use, so a running game makes and frees no sprite for its effects.
   virtual void clear() = 0;
 
   SpriteEffect* next = nullptr;  // free-list link
@@ -33,8 +36,12 @@ class SpriteEffect {
 
  protected:
   ~SpriteEffect() = default;
-  // Removes a sprite from the table and lets go of it.
-  static void dropSprite(platform::Ref<platform::Sprite>& sprite);
+  // Takes a sprite off the table (it stays with the effect, hidden).
+  static void retire(platform::Sprite* sprite);
+  // The effect's sprite, made on its first use and reset to a plain sprite
+  // (no picture, centred anchor, unscaled, upright, opaque, visible) on the
+  // later ones.
+  static platform::Sprite* fresh(platform::Ref<platform::Sprite>& sprite);
 };
 
 // One card flying in from the left at the start of a deal.

@@ -40,16 +40,22 @@ BGameLayer::BGameLayer() {
 
 BGameLayer::~BGameLayer() {
   // The app may have been released (and its logic with it) before us.
-  if (BGameApp* a = BGameApp::Get(); a == app && a->logic && a->logic->effects == this)
-    a->logic->effects = nullptr;
+  if (!BGameApp::Exists()) return;
+  BGameApp* a = BGameApp::Get();
+  if (a->logic && a->logic->effects == this) a->logic->effects = nullptr;
 }
 
 Board* BGameLayer::board() const {
+  if (!BGameApp::Exists()) return nullptr;
   BGameApp* a = BGameApp::Get();
   return a->logic ? a->logic->board : nullptr;
 }
 
 void BGameLayer::setNodes(Node* scene, Node* layer, Node* table) {
+  // The game app may have been made anew since this layer was (a new run of
+  // the screens): the layer is its drawing side again.
+  app = BGameApp::Get();
+  if (app->logic) app->logic->effects = this;
   gameScene = scene;
   mainLayer = layer;
   tableArea = table;

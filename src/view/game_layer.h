@@ -54,7 +54,8 @@ class BGameLayer : public BoardEffects {
   static void Release();
 
   // The game screen's nodes, set each time a game screen is built, before
-  // Reset and Init. `tableArea` is a plain node at (0, -mG_YMargin).
+  // Reset and Init. `tableArea` is a plain node at (0, -mG_YMargin). The
+  // layer becomes (again) the game logic's drawing side.
   void setNodes(platform::Node* gameScene, platform::Node* mainLayer, platform::Node* tableArea);
 
   // After setNodes: the six status labels and a hidden marker per pile; the

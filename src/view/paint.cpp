@@ -140,6 +140,7 @@ void Board::paintBoard() {
     Tcell& c = cells[dragPile];
     float dx, dy, hdx, hdy;
     getDxDy(dx, dy, hdx, hdy, c);
+    Vec2 pixelAbove;
     for (int m = dragCount; m >= 1; --m) {
       const int i = dragIndex + m - 1;
       if (i < 0 || i >= MAX_PILE_CARDS) continue;
@@ -149,10 +150,19 @@ void Board::paintBoard() {
         s->setFrameFromSequence(pic.markers, 0);
       else
         s->setFrameFromSequence(pic.faces, faceIndex(c.card[i]));
-      s->clearVisiblePart();
       dress(s);
       s->setLocalZOrder(zCardDragged(m));
-      placeAt(s, dragX + float(m - 1) * dx, dragY + float(m - 1) * dy);
+      const float x = dragX + float(m - 1) * dx, y = dragY + float(m - 1) * dy;
+      placeAt(s, x, y);
+      // A lifted run is drawn like a fanned pile: each card as far as the
+      // next one leaves it to be seen.
+      Rect part;
+      const Vec2 here = grid.on ? grid.pixel(layer->tableToNode(x, y)) : Vec2();
+      if (grid.on && m < dragCount && visiblePart(here, pixelAbove, pic.frameW, pic.frameH, part))
+        s->setVisiblePart(part);
+      else
+        s->clearVisiblePart();
+      pixelAbove = here;
     }
   }
 

@@ -1,7 +1,11 @@
-// tablorum-cli list, deal and moves: formats, determinism and bad arguments.
+// tablorum-cli list, deal, moves and record: formats, determinism and bad
+// arguments.
 
+#include <cstddef>
+#include <cstring>
 #include <regex>
 
+#include "catalogue/game_type.h"
 #include "cli_run.h"
 
 namespace {
@@ -18,8 +22,7 @@ TEST(CliTest, ListHasEveryNamedEntry) {
   EXPECT_EQ(countLines(r.out), 579);
   EXPECT_NE(r.out.find("47\tThistlemoorby\t4\tdescribed\n"), std::string::npos);
   EXPECT_NE(r.out.find("291\tKlondike\t4\tdescribed\n"), std::string::npos);
-  EXPECT_NE(r.out.find("0\t8 x 8\t0\t-\n"), std::string::npos);
-  EXPECT_NE(r.out.find("578\tDemon Fan\t0\t-\n"), std::string::npos);
+  EXPECT_NE(r.out.find("578\tDemon Fan\t3\tdescribed\n"), std::string::npos);
 }
 
 TEST(CliTest, DealPrintsHeaderAndPilesAndIsDeterministic) {
@@ -71,6 +74,16 @@ TEST(CliTest, BadArgumentsExitTwoWithAMessage) {
       "moves 1024 --seed 1",         // index outside the catalogue
       "frobnicate",                  // unknown command
       "",                            // no command
+      "deal 47 --seed 1 extra",      // stray argument
+      "deal 47 extra --seed 1",      // stray argument before the option
+      "moves 47 --seed 1 --fast 1",  // unknown option
+      "deal 47 --seed 1 --seed 2",   // option given twice
+      "play 47 --seed 1 -v",         // unknown option without a value
+      "list 47",                     // list takes nothing
+      "record",                      // no game
+      "record 47 48",                // stray argument
+      "record NoSuchGame",           // unknown game
+      "--version now",               // stray argument
   };
   for (const char* args : cases) {
     CliRun r = runCli(args, "");
@@ -79,6 +92,83 @@ TEST(CliTest, BadArgumentsExitTwoWithAMessage) {
     EXPECT_TRUE(r.out.empty()) << args;
   }
   EXPECT_EQ(runCli("--help", "").status, 0);
+  CliRun version = runCli("--version", "");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("tablorum-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+}
+
+// An entry with only its name would deal an empty table: each command that
+// deals says so instead, as a usage error.
+TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
+  // A named entry whose record is not written yet, while the catalogue has one.
+  int game = -1;
+  for (int i = 0; i < CATALOGUE_GAMES && game < 0; ++i)
+    if (BGameType[i].groupCount == 0) game = i;
+  if (game < 0) GTEST_SKIP() << "every entry has its record";
+  const std::string n = std::to_string(game);
+  const std::string said = "entry " + n + " (" + BGameType[game].name + ") has no playable record";
+  for (const std::string& args : {"deal " + n + " --seed 1", "moves " + n + " --seed 1",
+                                  "play " + n + " --seed 1"}) {
+    CliRun r = runCli(args, "");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  }
+}
+
+// The record as lines reads back into the very bytes of the catalogue entry.
+TEST(CliTest, RecordPrintsEveryFieldOfTheEntry) {
+  for (int game : {291, 392, 0}) {
+    CliRun r = runCli("record " + std::to_string(game), "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    BGAMETYPE back{};
+    std::istringstream lines(r.out);
+    std::string line;
+    int group = -1;
+    int fields = 0;
+    const char* const groupFields[] = {
+        "xSpan",        "ySpan",       "count",     "rows",       "rule",      "outRule",
+        "sameKindRule", "linkRule",    "dealRule",  "kind",       "x",         "y",
+        "fan",          "fanPercent",  "autoFill",  "hiddenRule", "stockDeal", "redeals",
+        "redealMode",   "runtimeSlot", "dealCards", "dealMode",   "fullSize",  "linkSel",
+        "autoFrom",     "hiddenTop",   "startLock", "cover1",     "cover2"};
+    while (std::getline(lines, line)) {
+      const size_t space = line.find(' ');
+      ASSERT_NE(space, std::string::npos) << line;
+      const std::string field = line.substr(0, space), value = line.substr(space + 1);
+      ++fields;
+      if (field == "name") {
+        std::strncpy(back.name, value.c_str(), sizeof back.name - 1);
+        continue;
+      }
+      const int32_t v = std::stoi(value);
+      if (field == "group") {
+        group = v;
+        ASSERT_TRUE(group >= 0 && group < MAX_GROUPS) << line;
+        continue;
+      }
+      int32_t* slot = nullptr;
+      if (group < 0) {
+        const std::pair<const char*, int32_t*> header[] = {
+            {"pairCode", &back.pairCode},    {"decks", &back.decks},
+            {"suitMask", &back.suitMask},    {"rankMask", &back.rankMask},
+            {"autoPlay", &back.autoPlay},    {"cardCount", &back.cardCount},
+            {"unread0", &back.unread[0]},    {"unread1", &back.unread[1]},
+            {"unread2", &back.unread[2]},    {"unread3", &back.unread[3]},
+            {"groupCount", &back.groupCount}};
+        for (const auto& [name, p] : header)
+          if (field == name) slot = p;
+      } else {
+        for (size_t k = 0; k < std::size(groupFields); ++k)
+          if (field == groupFields[k]) slot = reinterpret_cast<int32_t*>(&back.group[group]) + k;
+      }
+      ASSERT_NE(slot, nullptr) << "unknown field in: " << line;
+      *slot = v;
+    }
+    EXPECT_EQ(std::memcmp(&back, &BGameType[game], sizeof back), 0) << r.out;
+    EXPECT_EQ(fields, 12 + BGameType[game].groupCount * (1 + 29)) << "each field once";
+  }
 }
 
 }  // namespace

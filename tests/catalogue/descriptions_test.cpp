@@ -203,7 +203,7 @@ TEST(Descriptions, RulesHeadingsCountThePiles) {
     for (size_t p = 0; p < paragraphs.size(); p += 2) {
       const std::string& heading = paragraphs[p];
       EXPECT_TRUE(heading.find(" pile") != std::string::npos ||
-                  heading.find(" Free cells") != std::string::npos)
+                  heading.find(" Free cell") != std::string::npos)
           << heading;
       piles += std::stoi(heading);
       EXPECT_EQ(paragraphs[p + 1].rfind(" -", 0), 0u) << paragraphs[p + 1];

@@ -133,7 +133,7 @@ TEST_F(DamagedLogTest, ARecordThatDoesNotReplayEndsTheLog) {
       {"back", [](MoveRecord& r) { r.back += 3; }, "does not undo as it says"},
       {"unhid", [](MoveRecord& r) { r.unhid = 2; }, "flag other than 0 or 1"},
       {"pair", [](MoveRecord& r) { r.pair = 9; }, "flag other than 0 or 1"},
-      {"moveNo", [](MoveRecord& r) { r.moveNo = INT_MAX; }, "move number out of range"},
+      {"moveNo", [](MoveRecord& r) { r.moveNo = INT_MIN; }, "move number out of range"},
       {"negative moveNo", [](MoveRecord& r) { r.moveNo = -3; }, "move number out of range"},
   };
   const PlayedGame p = play(FEATURED, 8, 20);
@@ -192,8 +192,8 @@ TEST_F(DamagedLogTest, TheRedoablePartIsCheckedAndKept) {
 // but advanced the move number and kept the record, so the undone move came
 // back at the next resume.
 TEST_F(DamagedLogTest, AnAnimatedRedoThatCarriesNothingOutChangesNothing) {
-  auto b = dealBoard(game(ADD_UP_TENS), 4, ADD_UP_TENS);
-  std::mt19937 rng(4);
+  auto b = dealBoard(game(ADD_UP_TENS), 1, ADD_UP_TENS);
+  std::mt19937 rng(1);
   for (int n = 0; n < 3; ++n) {
     std::array<int, 3> m{};
     bool found = false;
@@ -274,6 +274,39 @@ TEST_F(DamagedLogTest, CountersFromTheFileSaturate) {
   auto r = resume(p, report);
   EXPECT_EQ(r->moves, INT_MAX);
   EXPECT_EQ(tableText(*r), p.saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Found by the store's fuzz target: a game saved between a drop that paired
+// off and the removal it made (an animated undo half done, or a damaged
+// logPos) resumed there, so the next move followed the drop without its
+// removal and the log no longer replayed. The resume takes the move back whole.
+TEST(DamagedLogPairs, ASavePositionInsideAPairedDropTakesTheDropBack) {
+  ScratchStore store;
+  // Pyramid: 0 the pairs, 1 the Kings, 23-29 the open bottom row.
+  auto b = dealBoard(game(392), 1, 392);
+  clearTable(*b);
+  setPile(*b, 23, "6C");
+  setPile(*b, 24, "7H");
+  setPile(*b, 25, "QD");
+  setPile(*b, 26, "AS");
+  const std::string before = tableText(*b);
+  ASSERT_TRUE(b->moveup(24, 23, 0));  // 6 + 7 = 13: both go to the pairs
+  ASSERT_EQ(store.data->logPos, 2);
+  b->undoAll();
+  store.data->logPos = 1;  // between the drop and its removal
+  store.data->savedMove = 0;
+  b->moves = 0;
+  const ReplayReport report = b->replaySavedMoves();
+  EXPECT_EQ(tableText(*b), before);
+  EXPECT_EQ(store.data->logPos, 0);
+  EXPECT_NE(report.note.find("logPos 1 falls inside a move; read as 0"), std::string::npos)
+      << report.note;
+  ASSERT_TRUE(b->redo1());
+  EXPECT_EQ(store.data->logPos, 2) << "the drop is redone with its removal";
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ inline std::string pileText(const Board& b, int pile) {
 
 // Puts cards on a pile from text like "KH QS #5D".
 inline void setPile(Board& b, int pile, const std::string& cards) {
-  std::string text = "pile " + std::to_string(pile) + " x : " + cards + "\n";
+  const int kind = pile >= 0 && pile < b.cellCount() ? b.cell(pile).kind : -1;
+  std::string text = "pile " + std::to_string(pile) + " " +
+                     (kind >= 0 && kind < 6 ? cellWord[kind] : "?") + " : " + cards + "\n";
   std::string error;
   ASSERT_TRUE(loadTableText(b, text, &error)) << error;
 }

@@ -15,7 +15,7 @@ TEST_F(PlayTest, AutomaticPlayOffStopsFoundationPlayButNotFilling) {
   startReplay(507, 3);
   data->autoPlayOff = 1;
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 2 r : KH\npile 3 r : \n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 2 reserve : KH\npile 3 reserve : \n", &error)) << error;
   board->autoPending = true;
   board->moves = 3;
   const int moves = board->moves;

@@ -119,10 +119,11 @@ TEST_F(GameEventTest, SecondEventWaitsForTheFirstToLand) {
 }
 
 TEST_F(GameEventTest, NothingIsAnimatedWhileDrawingIsSuppressed) {
-  ++notdraw;
-  board->undoing = 1;
-  board->animMove1(DST, SRC, FROM, 3, true);
-  --notdraw;
+  {
+    NoDrawing quiet;
+    board->undoing = 1;
+    board->animMove1(DST, SRC, FROM, 3, true);
+  }
   EXPECT_EQ(board->cell(DST).len, 5) << "carried out at once";
   EXPECT_EQ(board->undoing, 0);
   ASSERT_EQ(logic->events.size(), 1u);
@@ -132,9 +133,10 @@ TEST_F(GameEventTest, NothingIsAnimatedWhileDrawingIsSuppressed) {
   EXPECT_EQ(tableText(*board), table) << "and changes nothing more";
 
   // A tapped move under suppression is counted but not tested again.
-  ++notdraw;
-  ASSERT_TRUE(board->animMove(9, 6, 3, 1));
-  --notdraw;
+  {
+    NoDrawing quiet;
+    ASSERT_TRUE(board->animMove(9, 6, 3, 1));
+  }
   EXPECT_EQ(board->cell(9).len, 5);
   EXPECT_EQ(board->moves, 1);
   logic->Update();
@@ -143,7 +145,7 @@ TEST_F(GameEventTest, NothingIsAnimatedWhileDrawingIsSuppressed) {
 
 TEST_F(GameEventTest, ShakeTremblesTheTouchedCardAndThoseAboveFor15Frames) {
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 9 t : 5C 2D 3D 6C 4S\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 9 tableau : 5C 2D 3D 6C 4S\n", &error)) << error;
   logic->queueShakeEvent(9, 2);
   const Tcell& c = board->cell(9);
   auto shaking = [&] {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "runtime/toolbar.h"
 #include "runtime_fixture.h"
@@ -173,10 +174,13 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     uint8_t dealt, finished;
     bool switched;  // chosen in the menu rather than continued
   };
-  const Case cases[] = {
-      {579, 1, 0, false}, {0, 1, 0, false},  {579, 0, 0, false},
-      {0, 1, 1, false},   {579, 1, 0, true}, {0, 0, 0, true},
-  };
+  std::vector<Case> cases = {{579, 1, 0, false}, {579, 0, 0, false}, {579, 1, 0, true}};
+  // A named entry whose record is not written yet, while the catalogue has one.
+  for (int i = 0; i < CATALOGUE_GAMES; ++i) {
+    if (BGameType[i].groupCount != 0) continue;
+    cases.insert(cases.end(), {{i, 1, 0, false}, {i, 1, 1, false}, {i, 0, 0, true}});
+    break;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " dealt " << int(c.dealt)
                                     << " finished " << int(c.finished));
@@ -235,11 +239,11 @@ TEST_F(GameLogicTest, WinWritesStatisticsReplaysAndRaisesTheResultOnce) {
       cards += suits[f];
     }
     std::string error;
-    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " f : " + cards + "\n", &error))
+    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " foundation : " + cards + "\n", &error))
         << error;
   }
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KH\n", &error)) << error;
   const int won = data->stats[FEATURED].won;
   ASSERT_TRUE(board->moveup(0, 4, 0));
   const std::string wonTable = tableText(*board);
@@ -292,7 +296,7 @@ TEST_F(GameLogicTest, AutomaticPlayOffStillFillsButDoesNotPlayToFoundations) {
   data->autoPlayOff = 1;
   std::string error;
   // An Ace on top of a column: the foundation step would take it.
-  ASSERT_TRUE(loadTableText(*board, "pile 4 t : KC 8D 9C AH\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 4 tableau : KC 8D 9C AH\n", &error)) << error;
   board->autoPending = true;
   stepUntilIdle(*logic, 1000);
   EXPECT_EQ(board->cell(0).len + board->cell(1).len + board->cell(2).len + board->cell(3).len, 0);

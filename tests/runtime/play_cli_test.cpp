@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/game_type.h"
 #include "cli_run.h"
 
 namespace {
@@ -91,9 +92,16 @@ TEST(PlayCli, ArgumentErrorsAreUsageErrors) {
   EXPECT_EQ(runCli("play", "").status, 2);
   EXPECT_EQ(runCli("play 47", "").status, 2);
   EXPECT_EQ(runCli("play nosuchgame --seed 1", "").status, 2);
-  CliRun undealable = runCli("play 1 --seed 1", "");  // a name without piles
-  EXPECT_EQ(undealable.status, 1);
-  EXPECT_EQ(undealable.out, "");
+  // A named entry whose record is not written yet: looked up, since the
+  // catalogue is being filled in.
+  for (int i = 0; i < CATALOGUE_GAMES; ++i) {
+    if (BGameType[i].groupCount != 0) continue;
+    CliRun undealable = runCli("play " + std::to_string(i) + " --seed 1", "");
+    EXPECT_EQ(undealable.status, 2) << "no record to deal";
+    EXPECT_EQ(undealable.out, "");
+    break;
+  }
+  EXPECT_EQ(runCli("play 47 --seed 1 now", "").status, 2);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(EffectsTest, TheWinBannerBurstsOnceAtItsTwentiethUpdateAndEndsAfterNinety
     }
     EXPECT_EQ(banner->IsDone(), i == 90) << "update " << i;
   }
-  EXPECT_FALSE(banner->sprite) << "its sprite left the table";
+  EXPECT_FALSE(banner->sprite->getParent()) << "its sprite left the table";
   EXPECT_EQ(played("sound_victory.ogg"), 1);
 }
 
@@ -60,7 +60,7 @@ TEST_F(EffectsTest, AFlameBurstLastsTwentyNineUpdatesItsRingsOneAfterAnother) {
     }
     EXPECT_EQ(burst->IsDone(), i == 29) << "update " << i;
   }
-  for (auto& r : burst->rings) EXPECT_FALSE(r);
+  for (auto& r : burst->rings) EXPECT_FALSE(r->getParent());
 }
 
 TEST_F(EffectsTest, FinishedEffectsGoBackToTheirPoolsFromTheLayersDraw) {

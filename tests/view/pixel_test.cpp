@@ -44,8 +44,22 @@ TEST_P(PixelTest, ClippedPixelSizedCardsDrawThePlainPicture) {
   l.mG_CardScaleW = l.mG_CardScaleH = 0.5f;
   l.cardW = 41;
   l.cardH = 56;
+  // Three cards of the fullest fanned pile lifted, as a drag or a slide shows them.
+  Board& b = board();
+  int full = -1;
+  for (int p = 0; p < b.cellCount(); ++p)
+    if (b.cell(p).fan != 0 && (full < 0 || b.cell(p).len > b.cell(full).len)) full = p;
+  ASSERT_GE(full, 0);
+  ASSERT_GE(b.cell(full).len, 4);
+  b.dragging = true;
+  b.dragPile = full;
+  b.dragCount = 3;
+  b.dragIndex = b.cell(full).len - 3;
+  b.dragX = 150.3f;
+  b.dragY = 300.6f;
   frame();
   ASSERT_TRUE(layer().pictures().pixelExact);
+  EXPECT_TRUE(sprite(full, b.dragIndex)->hasVisiblePart()) << "a lifted run is cut too";
   int clipped = 0;
   for (int p = 0; p < board().cellCount(); ++p)
     for (int i = 0; i < board().cell(p).len; ++i)
@@ -87,4 +101,43 @@ TEST_F(ViewTest, CardsAreMadeAtTheSizeTheWindowShowsThem) {
   EXPECT_EQ(p.frameH, std::round(tableLayout.cardH * pixelsPerUnit));
   EXPECT_EQ(p.faces->frame(0)->getRect().size.width, p.frameW);
   EXPECT_NEAR(p.scaleX, 1 / pixelsPerUnit, 1e-6);
+}
+
+TEST(PixelCacheTest, CardsMadeOnceAreReadBackFromTheDataDirectory) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tablorum-cards-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  TableSceneOptions o = viewOptions();
+  o.dataDir = dir.string();
+  auto cached = [&] {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "cards", ec))
+      n += e.path().extension() == ".png";
+    return n;
+  };
+  {
+    TableScene scene(o);
+    ASSERT_TRUE(scene.ok()) << scene.error();
+    ASSERT_TRUE(scene.deal(47, 1));
+    scene.frame();
+    ASSERT_TRUE(scene.layer().pictures().pixelExact);
+  }
+  const int made = cached();
+  EXPECT_EQ(made, 5) << "faces, back, markers, highlight and the background";
+  // A damaged copy is made anew rather than shown.
+  for (const auto& e : std::filesystem::directory_iterator(dir / "cards"))
+    if (e.path().filename().string().rfind("cardset00", 0) == 0)
+      std::filesystem::resize_file(e.path(), 10);
+  {
+    TableScene scene(o);
+    ASSERT_TRUE(scene.ok()) << scene.error();
+    ASSERT_TRUE(scene.deal(47, 1));
+    scene.frame();
+    const CardPictures& p = scene.layer().pictures();
+    ASSERT_TRUE(p.pixelExact);
+    EXPECT_EQ(p.faces->frameCount(), 52);
+  }
+  EXPECT_EQ(cached(), made) << "the same copies, none added";
+  std::filesystem::remove_all(dir);
 }

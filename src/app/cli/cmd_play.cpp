@@ -160,7 +160,9 @@ std::string runLine(PlayContext& c, const std::string& line) {
 int cmdPlay(const Args& args) {
   GameSeed gs;
   int code = 0;
-  if (!parseGameSeed(args, gs, code)) return code;
+  if (!parseGameSeed(args, gs, code) || !checkArguments(args, {"--seed"}, code) ||
+      !requirePlayable(gs.game, code))
+    return code;
   useMemoryStore();
   AppGameData* data = AppGameData::Get();
   // The game screen's Replay: the deal of this seed, not counted.

@@ -65,6 +65,38 @@ bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode) {
   return true;
 }
 
+bool checkArguments(const Args& args, std::initializer_list<const char*> options, int& exitCode) {
+  for (size_t i = 1; i < args.size(); i += 2) {
+    bool known = false;
+    for (const char* o : options) known = known || args[i] == o;
+    if (!known) {
+      exitCode = usageError(args[i].rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'"
+                                                       : "stray argument '" + args[i] + "'");
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      exitCode = usageError(args[i] + " wants a value");
+      return false;
+    }
+    for (size_t j = 1; j < i; j += 2) {
+      if (args[j] == args[i]) {
+        exitCode = usageError(args[i] + " is given twice");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool requirePlayable(int game, int& exitCode) {
+  const BGAMETYPE& r = BGameType[game];
+  if (r.groupCount >= 1 && r.cardCount > 0) return true;
+  exitCode = usageError("entry " + std::to_string(game) + " (" + r.name +
+                        ") has no playable record yet: only its name is in the catalogue "
+                        "(tablorum-cli list shows the entries with groups)");
+  return false;
+}
+
 void useMemoryStore() {
   AppGameData::keepInMemory(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the command-line tool's commands.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ struct GameSeed {
   uint32_t seed = 0;
 };
 bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode);
+// GAME, then only the given options, each with a value and at most once;
+// otherwise a usage error already reported.
+bool checkArguments(const Args& args, std::initializer_list<const char*> options, int& exitCode);
+// Whether the entry has a record that deals cards; if not, a usage error
+// saying so is already reported.
+bool requirePlayable(int game, int& exitCode);
 
 // Keeps the data store in memory: the tool never touches the player's saved
 // game, and costs no file and no fsync.
@@ -50,3 +57,5 @@ int cmdSolve(const Args& args);
 int cmdDealWinnable(const Args& args);
 int cmdSurvey(const Args& args);
 int cmdRules(const Args& args);
+int cmdRecord(const Args& args);
+int cmdShow(const Args& args);

@@ -57,9 +57,20 @@ class GrowingItem : public MenuItemSprite {
 
 }  // namespace
 
+const char USAGE[] =
+    "usage: platform_demo OUT.png\n"
+    "Renders a small demo scene of the platform layer headless (cards, a bitmap-font\n"
+    "title, a menu and a popup part-way in) and writes the frame to OUT.png.\n";
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: platform_demo OUT.png\n");
+  const std::string arg = argc == 2 ? argv[1] : "";
+  if (arg == "--help" || arg == "-h") {
+    std::fputs(USAGE, stdout);
+    return 0;
+  }
+  // One file name; anything that looks like an option is a mistake, not a name.
+  if (argc != 2 || arg.empty() || arg[0] == '-') {
+    std::fputs(USAGE, stderr);
     return 2;
   }
   Harness h;  // 640 x 960 pixels for a 320 x 480 design

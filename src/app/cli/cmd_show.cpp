@@ -1,0 +1,122 @@
+// show: the player's saved game as a resume would show it. The files are read
+// once into memory and the store works on that copy, so nothing on disk
+// changes, not even a missing file is created.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/cli/common.h"
+#include "runtime/game_logic.h"
+
+namespace {
+
+std::vector<std::string>& notes() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+void noteLine(const char* line) {
+  notes().emplace_back(line);
+}
+
+// The bytes of a file, or nothing when it is missing; a file that exists but
+// cannot be read is noted and taken as missing.
+std::optional<std::vector<uint8_t>> readFile(const std::string& path, const char* name) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    if (errno != ENOENT)
+      notes().push_back(std::string(name) + ": cannot be read (" + std::strerror(errno) +
+                        "); shown as a first start would see it");
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[65536];
+  size_t got;
+  // The store reads no more than a block and notes a longer file; a little
+  // more than the larger block is all it needs to see.
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0 &&
+         bytes.size() <= sizeof(GameDataBlock1))
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  const bool failed = std::ferror(f);
+  std::fclose(f);
+  if (failed) {
+    notes().push_back(std::string(name) + ": cannot be read (" + std::strerror(errno) +
+                      "); shown as a first start would see it");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int cmdShow(const Args& args) {
+  if (args.size() != 2 || args[0] != "--data-dir")
+    return usageError("show wants --data-dir DIR and nothing else");
+  const std::string dir = args[1];
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "tablorum-cli: '%s' is not a directory\n", dir.c_str());
+    return 1;
+  }
+  const std::string base = dir.back() == '/' ? dir : dir + "/";
+
+  static MemoryFiles files;
+  notes().clear();
+  files.hisc = readFile(base + "\\hisc.scr", "hisc.scr");
+  files.record = readFile(base + "\\record.scr", "record.scr");
+  AppGameData::Release();
+  AppGameData::useMemoryFiles(&files);
+  AppGameData::trace = noteLine;
+  AppGameData* data = AppGameData::Get();
+  std::vector<std::string> loaderNotes;
+  for (size_t start = 0; !data->lastLoadNote.empty() && start <= data->lastLoadNote.size();) {
+    size_t end = data->lastLoadNote.find("; ", start);
+    // A note's own parts are joined by "; " too; split only before a file name.
+    while (end != std::string::npos && data->lastLoadNote.compare(end + 2, 4, "hisc") != 0 &&
+           data->lastLoadNote.compare(end + 2, 6, "record") != 0)
+      end = data->lastLoadNote.find("; ", end + 2);
+    std::string part = data->lastLoadNote.substr(start, end - start);
+    const std::string created = "missing; created";
+    if (part.size() > created.size() &&
+        part.compare(part.size() - created.size(), created.size(), created) == 0)
+      part.replace(part.size() - created.size(), created.size(),
+                   "missing; a start would create it");
+    loaderNotes.push_back(part);
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+
+  const int game = data->curGame;
+  const bool inProgress = data->dealt && !data->finished;
+  std::printf("state %s\n", inProgress       ? "in-progress"
+                            : data->finished ? "no-game (the last deal was won or none was made)"
+                                             : "no-game (a new deal is asked for)");
+  if (inProgress) {
+    // The main menu's Continue: the game in progress, rebuilt as at a start.
+    data->selGame = data->curGame;
+    BGameLogic& logic = *BGameApp::Get()->GetLogic();
+    logic.trace = noteLine;
+    logic.clock = [] { return uint64_t{0}; };
+    logic.Reset();
+    Board& board = *logic.board;
+    if (board.gameType && data->curGame == game) {
+      board.calcDone();
+      std::fputs(dealText(board, game, static_cast<uint32_t>(data->dealSeed)).c_str(), stdout);
+      std::printf("status moves %d done %d percent %d score %d won %d\n", board.moves,
+                  board.doneCards, board.donePercent, board.score, board.checkFinish() ? 1 : 0);
+    } else {
+      std::printf("game %d cannot be dealt; a start deals the featured game instead\n", game);
+    }
+    BGameApp::Release();
+  } else {
+    std::printf("game %d\n", game);
+  }
+  for (const std::string& n : loaderNotes) std::printf("note %s\n", n.c_str());
+  for (const std::string& n : notes()) std::printf("note %s\n", n.c_str());
+  AppGameData::Release();
+  AppGameData::useMemoryFiles(nullptr);
+  return 0;
+}

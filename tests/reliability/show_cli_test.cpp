@@ -1,0 +1,90 @@
+// tablorum-cli show: a player's saved game as a resume shows it, read-only.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "cli_run.h"
+#include "saved_games.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+class ShowCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tablorum-show-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void put(const std::string& name, const Bytes& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  // Every file of the directory and its bytes.
+  std::map<std::string, Bytes> contents() const {
+    std::map<std::string, Bytes> all;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      all[e.path().filename()] = Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
+  }
+  CliRun show() { return runCli("show --data-dir '" + dir_.string() + "'", ""); }
+
+  fs::path dir_;
+};
+
+TEST_F(ShowCli, ASavedGameIsShownAsItsResumeAndNothingChanges) {
+  const saved::SavedGame s = saved::makeSavedGame(291, 4, 40);
+  put("\\hisc.scr", *s.files.hisc);
+  put("\\record.scr", *s.files.record);
+  const auto before = contents();
+  const CliRun r = show();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("state in-progress\ngame 291 Klondike\nseed 4\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find(s.table), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nstatus moves "), std::string::npos);
+  EXPECT_EQ(r.out.find("note "), std::string::npos) << "a whole save has nothing to note";
+  EXPECT_EQ(contents(), before);
+}
+
+TEST_F(ShowCli, ADamagedSaveShowsTheLoadersNotesAndIsLeftAsItIs) {
+  saved::SavedGame s = saved::makeSavedGame(47, 4, 40);
+  Bytes hisc = *s.files.hisc;
+  const int32_t bad = 999;
+  std::memcpy(hisc.data() + offsetof(GameDataBlock1, moveLog) + 24 * 2, &bad, 4);
+  hisc.resize(hisc.size() + 3);
+  put("\\hisc.scr", hisc);
+  const auto before = contents();
+  const CliRun r = show();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("note hisc.scr: longer than 137364 bytes"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("note record.scr: missing; a start would create it"), std::string::npos);
+  EXPECT_NE(r.out.find("note BGameLogic::Reset(): the saved move log: record 2 names a pile that "
+                       "is not on the table; kept the first 2 of "),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(contents(), before) << "no file created, nothing kept aside";
+}
+
+TEST_F(ShowCli, AnEmptyDirectoryStaysEmptyAndMisuseIsRefused) {
+  const CliRun r = show();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("state no-game", 0), 0u) << r.out;
+  EXPECT_TRUE(fs::is_empty(dir_));
+  for (const char* args : {"show", "show --data-dir", "show --dir x", "show --data-dir a b"})
+    EXPECT_EQ(runCli(args, "").status, 2) << args;
+  EXPECT_EQ(runCli("show --data-dir /nonexistent/tablorum", "").status, 1);
+}
+
+}  // namespace
