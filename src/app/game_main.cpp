@@ -17,6 +17,7 @@
 #include "platform/file_utils.h"
 #include "platform/render_view.h"
 #include "screens/app_delegate.h"
+#include "screens/game_choice.h"
 #include "store/game_data.h"
 
 #ifndef TABLORUM_VERSION
@@ -89,11 +90,12 @@ class WindowClock {
   Uint64 freq_, next_;
 };
 
-int play(const game::Options& o, const std::vector<game::ScriptCommand>& script) {
+int play(const game::Options& o, const std::vector<game::ScriptCommand>& script, int startGame) {
   AppDelegate::Options ao;
   ao.headless = o.headless;
   ao.width = o.width;
   ao.height = o.height;
+  ao.startGame = startGame;
   auto app = std::make_unique<AppDelegate>(ao);
   if (!app->applicationDidFinishLaunching()) {
     std::fprintf(stderr, "tablorum: cannot open the game window: %s\n%s", SDL_GetError(),
@@ -167,6 +169,14 @@ int main(int argc, char** argv) {
     std::printf("tablorum %s\n", TABLORUM_VERSION);
     return 0;
   }
+  int startGame = -1;
+  if (!o.game.empty()) {
+    startGame = gameFromArgument(o.game, error);
+    if (startGame < 0) {
+      std::fprintf(stderr, "tablorum: --game: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::vector<game::ScriptCommand> script;
   if (!o.script.empty()) {
     std::string text;
@@ -219,5 +229,5 @@ int main(int argc, char** argv) {
   if (!o.headless) {
     if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
   }
-  return play(o, script);
+  return play(o, script, startGame);
 }

@@ -16,6 +16,10 @@ void Board::updateStatus() {
     if (g.winPending) {
       g.winPending = 0;
       countUp(s.won);
+      // A streak runs over counted deals only; a deal left unwon ends it
+      // (BGameLogic::Reset).
+      countUp(s.streak);
+      if (s.bestStreak < s.streak) s.bestStreak = s.streak;
     }
     s.lastMoves = moves;
     s.lastScore = score;

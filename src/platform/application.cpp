@@ -69,6 +69,10 @@ int keyCodeFromSdl(int key) {
   if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) return keys::kBack;
   return 1000 + key;
 }
+static_assert(keys::kEnter == 1000 + SDLK_RETURN && keys::kSpace == 1000 + SDLK_SPACE);
+static_assert(keys::kLeft == 1000 + SDLK_LEFT && keys::kRight == 1000 + SDLK_RIGHT);
+static_assert(keys::kUp == 1000 + SDLK_UP && keys::kDown == 1000 + SDLK_DOWN);
+static_assert(keys::kKeypadEnter == 1000 + SDLK_KP_ENTER && keys::letter('U') == 1000 + SDLK_u);
 
 Application::Application() {
   gApplication = this;
@@ -110,7 +114,17 @@ void Application::handleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEMOTION:
-      if (mouseDown_) ev.touchMoved(toDesign(e.motion.x, e.motion.y));
+      pointer_ = toDesign(e.motion.x, e.motion.y);
+      if (mouseDown_)
+        ev.touchMoved(pointer_);
+      else
+        ev.pointerHovered(pointer_);
+      break;
+    case SDL_MOUSEWHEEL:
+      ev.wheel(pointer_, float(e.wheel.y));
+      break;
+    case SDL_TEXTINPUT:
+      ev.textInput(e.text.text);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -119,9 +133,14 @@ void Application::handleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (!e.key.repeat) ev.keyPressed(keyCodeFromSdl(e.key.keysym.sym));
+      // A text field takes Backspace as an erase (repeating while held).
+      if (e.key.keysym.sym == SDLK_BACKSPACE && textInputOn())
+        ev.textInput("\b");
+      else if (!e.key.repeat)
+        ev.keyPressed(keyCodeFromSdl(e.key.keysym.sym));
       break;
     case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_BACKSPACE && textInputOn()) break;
       ev.keyReleased(keyCodeFromSdl(e.key.keysym.sym));
       break;
     case SDL_WINDOWEVENT:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
+
 union SDL_Event;
 
 namespace platform {
@@ -49,6 +51,7 @@ class Application {
 
  private:
   bool mouseDown_ = false;
+  Vec2 pointer_;  // the mouse's last place, where the wheel turns
 };
 
 }  // namespace platform

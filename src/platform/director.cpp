@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/action.h"
 #include "platform/event.h"
 #include "platform/node.h"
 #include "platform/renderer.h"
 #include "platform/scheduler.h"
+#include "platform/texture.h"
 
 namespace platform {
 
@@ -143,6 +146,57 @@ void Director::drawScene() {
   if (black) r.fillViewport({0, 0, 0, black});
   drawCalls_ = r.drawCalls();
   SDL_RenderFlush(sdl);
+}
+
+Ref<Texture> Director::snapshot(Node* root, const Rect& area, int w, int h) {
+  if (!view_ || !root || w <= 0 || h <= 0) return nullptr;
+  SDL_Renderer* sdl = view_->sdlRenderer();
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_RenderClear(sdl);
+  const AffineTransform toPixels = view_->designToPixels();
+  {
+    Renderer r(sdl, toPixels, view_->getViewportRect());
+    root->visit(r, AffineTransform::identity(), 255, colors::white);
+  }
+  SDL_RenderFlush(sdl);
+  redrawRequested_ = true;  // the frame now holds this drawing, not the scene
+
+  const Vec2 a = toPixels.apply({area.minX(), area.maxY()});
+  const Vec2 b = toPixels.apply({area.maxX(), area.minY()});
+  int fw = 0, fh = 0;
+  SDL_GetRendererOutputSize(sdl, &fw, &fh);
+  SDL_Rect px;
+  px.x = std::clamp(int(std::lround(std::min(a.x, b.x))), 0, fw);
+  px.y = std::clamp(int(std::lround(std::min(a.y, b.y))), 0, fh);
+  px.w = std::clamp(int(std::lround(std::fabs(b.x - a.x))), 0, fw - px.x);
+  px.h = std::clamp(int(std::lround(std::fabs(b.y - a.y))), 0, fh - px.y);
+  if (px.w <= 0 || px.h <= 0) return nullptr;
+  std::vector<uint32_t> full(size_t(px.w) * size_t(px.h));
+  if (SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_ARGB8888, full.data(), px.w * 4) != 0)
+    return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  // Area averaging: each output pixel sums the frame pixels whose centres
+  // fall inside it (at least the nearest one).
+  for (int y = 0; y < h; ++y) {
+    const int y0 = y * px.h / h, y1 = std::max(y0 + 1, (y + 1) * px.h / h);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < w; ++x) {
+      const int x0 = x * px.w / w, x1 = std::max(x0 + 1, (x + 1) * px.w / w);
+      uint32_t sum[4] = {0, 0, 0, 0};
+      for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx) {
+          const uint32_t p = full[size_t(yy) * size_t(px.w) + size_t(xx)];
+          for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+        }
+      const uint32_t n = uint32_t((y1 - y0) * (x1 - x0));
+      uint32_t p = 0;
+      for (int c = 0; c < 4; ++c) p |= ((sum[c] + n / 2) / n) << (8 * c);
+      row[x] = p | 0xFF000000u;  // the frame is opaque
+    }
+  }
+  return Texture::createWithSurface(out);
 }
 
 uint64_t Director::frameSignature() const {

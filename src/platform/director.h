@@ -22,7 +22,9 @@
 
 namespace platform {
 
+class Node;
 class Scene;
+class Texture;
 
 class Director {
  public:
@@ -77,6 +79,11 @@ class Director {
   void tick();
   // Draws the current frame into the view (not yet presented).
   void drawScene();
+  // Draws `root` alone (as if it were a scene) into the view, then returns
+  // the design rectangle `area` of that drawing as a picture of w x h pixels
+  // (each pixel the average of those it covers). The next frame is drawn
+  // anew. Null without a view.
+  Ref<Texture> snapshot(Node* root, const Rect& area, int w, int h);
   uint64_t getTotalFrames() const { return frames_; }
   int lastDrawCalls() const { return drawCalls_; }
 

@@ -1,5 +1,7 @@
 #include "platform/event.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -14,6 +16,28 @@ Vec2 Touch::getLocationInView() const {
 
 Ref<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
   return Ref<EventListenerTouchOneByOne>(new EventListenerTouchOneByOne);
+}
+
+namespace {
+bool textInputActive = false;
+}  // namespace
+
+void setTextInput(bool on) {
+  if (textInputActive == on) return;
+  textInputActive = on;
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+}
+bool textInputOn() {
+  return textInputActive;
+}
+
+Ref<EventListenerPointer> EventListenerPointer::create() {
+  return Ref<EventListenerPointer>(new EventListenerPointer);
 }
 
 Ref<EventListenerKeyboard> EventListenerKeyboard::create() {
@@ -176,6 +200,24 @@ void EventDispatcher::keyReleased(int code) {
   if (!enabled_) return;
   for (auto& l : ordered<EventListenerKeyboard>())
     if (alive(l) && l->onKeyReleased) l->onKeyReleased(code);
+}
+
+void EventDispatcher::textInput(const std::string& text) {
+  if (!enabled_ || !textInputActive) return;
+  for (auto& l : ordered<EventListenerKeyboard>())
+    if (alive(l) && l->onTextInput) l->onTextInput(text);
+}
+
+void EventDispatcher::pointerHovered(Vec2 location) {
+  if (!enabled_ || touch_) return;
+  for (auto& l : ordered<EventListenerPointer>())
+    if (alive(l) && l->onHover) l->onHover(location);
+}
+
+void EventDispatcher::wheel(Vec2 location, float lines) {
+  if (!enabled_) return;
+  for (auto& l : ordered<EventListenerPointer>())
+    if (alive(l) && l->onWheel) l->onWheel(location, lines);
 }
 
 }  // namespace platform

@@ -9,10 +9,17 @@
 // end. Listeners of nodes that are not in the running scene are not asked.
 //
 // Key events go to every key listener, in the same order. The back key
-// (Escape or Backspace on the desktop) has code 6.
+// (Escape or Backspace on the desktop) has code 6; other keys 1000 + the
+// desktop's key code. While text input is on (setTextInput), typed text
+// reaches the key listeners' onTextInput and Backspace arrives there as "\b"
+// instead of as the back key.
+//
+// The pointer without a touch (the mouse moving with no button down) and the
+// mouse wheel go to every pointer listener.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -24,7 +31,24 @@ class Node;
 
 namespace keys {
 inline constexpr int kBack = 6;
+// 1000 + the desktop's key codes (checked against SDL's in application.cpp).
+inline constexpr int kEnter = 1000 + 13;
+inline constexpr int kSpace = 1000 + 32;
+inline constexpr int kRight = 1000 + 0x4000004F;
+inline constexpr int kLeft = 1000 + 0x40000050;
+inline constexpr int kDown = 1000 + 0x40000051;
+inline constexpr int kUp = 1000 + 0x40000052;
+inline constexpr int kKeypadEnter = 1000 + 0x40000058;
+// A letter or digit key: its lower-case character.
+constexpr int letter(char c) {
+  return 1000 + ((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+}
 }  // namespace keys
+
+// Text typed into a field arrives while this is on (the desktop shows its
+// input method); off by default.
+void setTextInput(bool on);
+bool textInputOn();
 
 class Touch : public Object {
  public:
@@ -96,9 +120,23 @@ class EventListenerKeyboard : public EventListener {
   static Ref<EventListenerKeyboard> create();
   std::function<void(int)> onKeyPressed;
   std::function<void(int)> onKeyReleased;
+  // UTF-8 text typed while text input is on; "\b" erases the last character.
+  std::function<void(const std::string&)> onTextInput;
 
  private:
   EventListenerKeyboard() = default;
+};
+
+class EventListenerPointer : public EventListener {
+ public:
+  static Ref<EventListenerPointer> create();
+  // The pointer moved while no touch is down (engine coordinates).
+  std::function<void(Vec2)> onHover;
+  // The wheel turned at a point: positive `lines` turn away from the player.
+  std::function<void(Vec2, float lines)> onWheel;
+
+ private:
+  EventListenerPointer() = default;
 };
 
 class EventDispatcher {
@@ -123,6 +161,9 @@ class EventDispatcher {
   bool isTouchActive() const { return touch_ != nullptr; }
   void keyPressed(int code);
   void keyReleased(int code);
+  void textInput(const std::string& text);
+  void pointerHovered(Vec2 location);
+  void wheel(Vec2 location, float lines);
 
  private:
   // Registered listeners of one kind in the order they are to be asked.

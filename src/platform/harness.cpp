@@ -44,6 +44,7 @@ Harness::Harness(const HarnessOptions& o) : drawEveryFrame_(o.drawEveryFrame) {
 }
 
 Harness::~Harness() {
+  setTextInput(false);
   view_ = nullptr;
   shutdown();
   setLogSink({});
@@ -100,6 +101,19 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
 
 void Harness::keyRelease(int code) {
   EventDispatcher::get().keyReleased(code);
+}
+void Harness::key(int code) {
+  EventDispatcher::get().keyPressed(code);
+  EventDispatcher::get().keyReleased(code);
+}
+void Harness::type(const std::string& text) {
+  EventDispatcher::get().textInput(text);
+}
+void Harness::hover(Vec2 p) {
+  EventDispatcher::get().pointerHovered(p);
+}
+void Harness::wheel(Vec2 p, float lines) {
+  EventDispatcher::get().wheel(p, lines);
 }
 void Harness::back() {
   keyRelease(keys::kBack);

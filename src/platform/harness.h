@@ -56,6 +56,13 @@ class Harness {
   // A press, `steps` moves along the line, and a release; no frames pass.
   void drag(Vec2 from, Vec2 to, int steps = 4);
   void keyRelease(int code);
+  // A key pressed and released.
+  void key(int code);
+  // Text typed (text input must be on), "\b" for Backspace.
+  void type(const std::string& text);
+  // The mouse moving with no button down, and the wheel.
+  void hover(Vec2 p);
+  void wheel(Vec2 p, float lines);
   void back();
   // A point given from the top-left corner (y down), as scripts give them.
   Vec2 fromTopLeft(float x, float y) const;

@@ -342,6 +342,19 @@ Layer::Layer() {
 
 Layer::~Layer() {
   if (keyListener_) EventDispatcher::get().removeEventListener(keyListener_);
+  if (pointerListener_) EventDispatcher::get().removeEventListener(pointerListener_);
+}
+
+void Layer::setPointerEnabled(bool on) {
+  if (pointerListener_) {
+    EventDispatcher::get().removeEventListener(pointerListener_);
+    pointerListener_ = nullptr;
+  }
+  if (!on) return;
+  pointerListener_ = EventListenerPointer::create();
+  pointerListener_->onHover = [this](Vec2 p) { onHover(p); };
+  pointerListener_->onWheel = [this](Vec2 p, float lines) { onWheel(p, lines); };
+  EventDispatcher::get().addEventListenerWithSceneGraphPriority(pointerListener_, this);
 }
 
 Ref<Layer> Layer::create() {
@@ -357,6 +370,7 @@ void Layer::setKeyboardEnabled(bool on) {
   keyListener_ = EventListenerKeyboard::create();
   keyListener_->onKeyPressed = [this](int code) { onKeyPressed(code); };
   keyListener_->onKeyReleased = [this](int code) { onKeyReleased(code); };
+  keyListener_->onTextInput = [this](const std::string& text) { onTextInput(text); };
   EventDispatcher::get().addEventListenerWithSceneGraphPriority(keyListener_, this);
 }
 

@@ -25,6 +25,7 @@ namespace platform {
 
 class Action;
 class EventListenerKeyboard;
+class EventListenerPointer;
 class Renderer;
 
 class Node : public Object {
@@ -207,12 +208,19 @@ class Layer : public Node {
   void setKeyboardEnabled(bool on);
   virtual void onKeyPressed(int keyCode) { (void)keyCode; }
   virtual void onKeyReleased(int keyCode) { (void)keyCode; }
+  // Typed text while text input is on ("\b": erase), through the key listener.
+  virtual void onTextInput(const std::string& text) { (void)text; }
+  // Routes the hovering pointer and the wheel to onHover / onWheel.
+  void setPointerEnabled(bool on);
+  virtual void onHover(Vec2 location) { (void)location; }
+  virtual void onWheel(Vec2 location, float lines) { (void)location, (void)lines; }
 
  protected:
   Layer();
 
  private:
   Ref<EventListenerKeyboard> keyListener_;
+  Ref<EventListenerPointer> pointerListener_;
 };
 
 // The root of what the director shows; content size = the design size.

@@ -145,6 +145,11 @@ void BGameLogic::Reset() {
   resultRaised = false;
 
   AppGameData& g = *board->gameData;
+  // Any fresh deal leaves the game in progress behind: a counted deal that
+  // was played and not won ends its game's winning streak.
+  const bool continuing = g.curGame == g.selGame && g.dealt && !g.finished;
+  if (!continuing && !g.finished && g.winPending && !g.playPending)
+    g.stats[g.safeCurGame()].streak = 0;
   if (g.curGame != g.selGame) {
     g.curGame = g.selGame;
     board->Reset();
@@ -202,6 +207,19 @@ void BGameLogic::Reset() {
   // were read as they could be: the file as read goes aside at the next
   // save, so nothing the player had is lost.
   if (!report.note.empty()) g.keepDamagedCopy();
+}
+
+void BGameLogic::redealCounted(uint32_t seed) {
+  clearQueue();
+  GameShakeEventPool::Get()->Reset();
+  GameMoveEventPool::Get()->Reset();
+  GameMovePairEventPool::Get()->Reset();
+  GameMoveRedealPairEventPool::Get()->Reset();
+  if (effects) effects->resetEffectPools();
+  board->Reset();
+  if (!lookUpGame()) return;
+  board->seed = seed;
+  dealAndShow();
 }
 
 void BGameLogic::Update() {

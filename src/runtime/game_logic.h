@@ -53,6 +53,9 @@ class BGameLogic : public BoardHost {
   void Reset();
   // One frame of play.
   void Update();
+  // The counted deal just made is dealt again from `seed` instead (a deal
+  // the solver was asked to choose); nothing is counted twice.
+  void redealCounted(uint32_t seed);
   void Pause() { paused = true; }
   void Resume() { paused = false; }
   bool IsRunning() const { return running; }

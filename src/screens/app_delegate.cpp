@@ -95,6 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0f / 60);
+  AppCompanyScene::startGame = options_.startGame;
   director.runWithScene(AppCompanyScene::scene());
   return true;
 }

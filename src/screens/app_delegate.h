@@ -26,6 +26,9 @@ class AppDelegate : public platform::Application {
     // Letter-box instead of stretching: a desktop window is no phone screen,
     // so the 320 x 480 layout of a wide window is shown whole, not distorted.
     bool letterbox = true;
+    // A catalogue index: after the logo the game starts straight into it
+    // (its saved game when it is the one in progress); -1: the main menu.
+    int startGame = -1;
   };
 
   AppDelegate();

@@ -6,6 +6,7 @@
 #include "platform/sprite.h"
 #include "runtime/game_logic.h"
 #include "screens/ad_bridge.h"
+#include "screens/game_choice.h"
 #include "screens/game_scene.h"
 #include "screens/main_menu_scene.h"
 #include "screens/view_link.h"
@@ -58,6 +59,14 @@ void AppCompanyScene::onExit() {
 
 void AppCompanyScene::timeUp(float) {
   unschedule("timeUp");
+  if (startGame >= 0) {
+    // Read after the second load of the saved game, so that the same game
+    // in progress is continued.
+    chooseGame(startGame, true);
+    startGame = -1;
+    Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+    return;
+  }
   Director::get().replaceScene(AppMainMenuScene::scene(), FADE_SECONDS);
 }
 

@@ -10,6 +10,8 @@ class AppCompanyScene : public platform::Layer {
   static constexpr float SHOW_SECONDS = 2.0f;
   static constexpr float FADE_SECONDS = 0.6f;
   static constexpr int LOGO_TAG = 1;
+  // After the logo: a game to start straight into, or -1 for the main menu.
+  static inline int startGame = -1;
 
   static platform::Ref<platform::Scene> scene();
   bool init();

@@ -26,6 +26,10 @@ std::string AppGameMenuPopup::statisticsText(int played, int won, int bestMoves,
   return text;
 }
 
+std::string AppGameMenuPopup::streakText(int streak, int bestStreak) {
+  return std::to_string(streak) + "\n" + std::to_string(bestStreak);
+}
+
 bool AppGameMenuPopup::show() {
   captureTouches();
   if (!buildFrame(true, "Pause Menu")) return false;
@@ -53,13 +57,22 @@ bool AppGameMenuPopup::show() {
        590,
        STATS_VALUES_TAG},
       {"font.fnt", "Auto Hint", {0, 1}, 400, 590, -1},
-      {"font.fnt", "Auto Play", {0, 1}, 400, 510, -1},
+      {"font.fnt", "Auto Play", {0, 1}, 400, 525, -1},
+      {"font1.fnt", "Streak\nLongest", {0, 1}, 30, 470, -1},
+      {"font.fnt", streakText(s.streak, s.bestStreak), {1, 1}, 320, 470, STREAK_VALUES_TAG},
+      {"font.fnt", "Winnable", {0, 1}, 400, 460, -1},
+      {"font.fnt", "Win Light", {0, 1}, 400, 395, -1},
   };
   for (const Text& t : texts) {
     Ref<Label> l = popupLabel(t.font, t.text, t.anchor, 0.46f, t.x, t.y);
     if (!l) return false;
     frame_->addChild(l, 0, t.tag);
   }
+  // The streaks line up under the values above them.
+  Node* values = frame_->getChildByTag(STATS_VALUES_TAG);
+  Node* streaks = frame_->getChildByTag(STREAK_VALUES_TAG);
+  streaks->setAnchorPoint({0, 1});
+  streaks->setPositionX(values->getPositionX() - values->getContentSize().width * 0.46f);
 
   // In menu order: New deal, Resume, Retry deal, Main menu, the two boxes, sound.
   bool ok =
@@ -72,13 +85,23 @@ bool AppGameMenuPopup::show() {
       addButton(
           "menucheckback.png", 590, 576, 1, 1.0f, [this] { onClickHint(); }, HINT_TAG) &&
       addButton(
-          "menucheckback.png", 590, 496, 1, 1.0f, [this] { onClickAutoplay(); }, AUTOPLAY_TAG) &&
+          "menucheckback.png", 590, 511, 1, 1.0f, [this] { onClickAutoplay(); }, AUTOPLAY_TAG) &&
       addButton(
-          "apprbuttonsound.png", 560, 276, 0.8f, 1.3f, [this] { onClickSound(); }, SOUND_TAG);
+          "apprbuttonsound.png", 560, 276, 0.8f, 1.3f, [this] { onClickSound(); }, SOUND_TAG) &&
+      // After the design's seven, so that their order in the menu stays.
+      addButton(
+          "menucheckback.png", 590, 446, 1, 1.0f, [this] { onClickWinnable(); }, WINNABLE_TAG) &&
+      addButton(
+          "menucheckback.png", 590, 381, 1, 1.0f, [this] { onClickLight(); }, LIGHT_TAG) &&
+      addButton(
+          "appbuttonchoose.png", fs.width / 2, 155, 0.55f, 1.1f, [this] { onClickChoose(); },
+          CHOOSE_TAG);
   if (!ok) return false;
   const std::pair<int, const char*> marks[] = {{HINT_TAG, "menucheck.png"},
                                                {AUTOPLAY_TAG, "menucheck.png"},
-                                               {SOUND_TAG, "apprbuttonbackslash.png"}};
+                                               {SOUND_TAG, "apprbuttonbackslash.png"},
+                                               {WINNABLE_TAG, "menucheck.png"},
+                                               {LIGHT_TAG, "menucheck.png"}};
   for (auto [tag, image] : marks) {
     Node* button = menu_->getChildByTag(tag);
     Ref<Sprite> mark = Sprite::create(image);
@@ -90,6 +113,8 @@ bool AppGameMenuPopup::show() {
   showMark(HINT_TAG, g->hintOff == 0);
   showMark(AUTOPLAY_TAG, g->autoPlayOff == 0);
   showMark(SOUND_TAG, g->soundOn == 0);
+  showMark(WINNABLE_TAG, g->winnableOnly != 0);
+  showMark(LIGHT_TAG, g->winnableLight != 0);
   AppSoundManager::Get()->setEffectsVolume(g->soundOn ? 1.0f : 0.0f);
 
   openFrame(FADE_SECONDS);
@@ -114,6 +139,26 @@ void AppGameMenuPopup::onClickReplay() {
 }
 void AppGameMenuPopup::onClickGoMenu() {
   if (delegate) delegate->onClickGoMenuButton(this);
+}
+
+void AppGameMenuPopup::onClickChoose() {
+  if (delegate) delegate->onClickChooseButton(this);
+}
+
+void AppGameMenuPopup::onClickWinnable() {
+  AppGameData* g = AppGameData::Get();
+  g->winnableOnly = g->winnableOnly ? 0 : 1;
+  g->RecordSave();
+  showMark(WINNABLE_TAG, g->winnableOnly != 0);
+  if (delegate) delegate->onSettingsChanged(this);
+}
+
+void AppGameMenuPopup::onClickLight() {
+  AppGameData* g = AppGameData::Get();
+  g->winnableLight = g->winnableLight ? 0 : 1;
+  g->RecordSave();
+  showMark(LIGHT_TAG, g->winnableLight != 0);
+  if (delegate) delegate->onSettingsChanged(this);
 }
 
 void AppGameMenuPopup::onClickHint() {

@@ -1,6 +1,7 @@
 // The pause menu of the game screen: the statistics of the game being
-// played, new deal, retry the deal, resume, main menu, and the switches for
-// automatic hints, automatic play and sound.
+// played (with its winning streaks), new deal, retry the deal, resume, main
+// menu, the game chooser, and the switches for automatic hints, automatic
+// play, sound, winnable deals only and the still-winnable light.
 #pragma once
 
 #include <string>
@@ -16,6 +17,10 @@ class AppGameMenuPopupDelegate {
   virtual void onClickNewButton(AppGameMenuPopup* popup) = 0;
   virtual void onClickReplayButton(AppGameMenuPopup* popup) = 0;
   virtual void onClickGoMenuButton(AppGameMenuPopup* popup) = 0;
+  // The game chooser; a delegate without one leaves the button doing nothing.
+  virtual void onClickChooseButton(AppGameMenuPopup* popup) { (void)popup; }
+  // A setting of the game screen changed (winnable deals, the winnable light).
+  virtual void onSettingsChanged(AppGameMenuPopup* popup) { (void)popup; }
 };
 
 class AppGameMenuPopup : public AppPopup {
@@ -24,6 +29,10 @@ class AppGameMenuPopup : public AppPopup {
   static constexpr int HINT_TAG = 2001;
   static constexpr int AUTOPLAY_TAG = 2002;
   static constexpr int SOUND_TAG = 9001;
+  static constexpr int WINNABLE_TAG = 2003;
+  static constexpr int LIGHT_TAG = 2004;
+  static constexpr int CHOOSE_TAG = 2005;
+  static constexpr int STREAK_VALUES_TAG = 21;
   static constexpr int MARK_TAG = 100;
   static constexpr int STATS_VALUES_TAG = 20;
 
@@ -38,9 +47,14 @@ class AppGameMenuPopup : public AppPopup {
   void onClickHint();
   void onClickAutoplay();
   void onClickSound();
+  void onClickChoose();
+  void onClickWinnable();
+  void onClickLight();
 
   // "played\npercent%\nbest moves\nbest score" of a game's statistics.
   static std::string statisticsText(int played, int won, int bestMoves, int bestScore);
+  // "streak\nlongest streak".
+  static std::string streakText(int streak, int bestStreak);
 
  private:
   AppGameMenuPopup() = default;

@@ -1,15 +1,18 @@
 #include "screens/game_scene.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/board.h"
 #include "engine/layout.h"
+#include "engine/pointer_input.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/menu.h"
 #include "runtime/game_logic.h"
 #include "runtime/sound_manager.h"
 #include "runtime/toolbar.h"
+#include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
 #include "screens/main_menu_scene.h"
@@ -39,6 +42,7 @@ Ref<Scene> AppGameScene::scene() {
 
 AppGameScene::~AppGameScene() {
   if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+  if (dealSearch_) dealSearch_->cancel();
 }
 
 bool AppGameScene::init() {
@@ -57,6 +61,13 @@ bool AppGameScene::init() {
   boardNode = board.get();
 
   logic = BGameApp::Get()->GetLogic();
+  // Whether Reset makes a counted new deal (not the saved game, not a replay):
+  // only such a deal is looked for among winnable ones.
+  {
+    const bool continuing = g->curGame == g->selGame && g->dealt && !g->finished;
+    const bool replay = g->curGame == g->selGame && !g->dealt && g->replayDeal;
+    countedFreshDeal_ = !continuing && !replay;
+  }
   gameLayerAttach(this, tableLayer, boardNode);
   gameLayerReset();
   logic->Reset();
@@ -110,6 +121,39 @@ bool AppGameScene::init() {
   gameLayerInit();
   addChild(tableLayer);
 
+  // Keyboard play's focus ring and the hint's rings, above every card.
+  const std::pair<int, Color3B> rings[] = {{RING_TAG, colors::white},
+                                           {HINT_SOURCE_TAG, {90, 220, 255}},
+                                           {HINT_DEST_TAG, {90, 220, 255}}};
+  for (auto [ringTag, colour] : rings) {
+    Ref<Sprite> ring = Sprite::create("focusring.png");
+    if (!ring) return false;
+    ring->setVisible(false);
+    ring->setColor(colour);
+    boardNode->addChild(ring, 150000, ringTag);
+  }
+  ring_ = static_cast<Sprite*>(boardNode->getChildByTag(RING_TAG));
+  hintSource_ = static_cast<Sprite*>(boardNode->getChildByTag(HINT_SOURCE_TAG));
+  hintDest_ = static_cast<Sprite*>(boardNode->getChildByTag(HINT_DEST_TAG));
+  // The still-winnable light, bottom right, and the quiet note beside it.
+  Ref<Sprite> light = Sprite::create("winnablelight.png");
+  Ref<Label> note = Label::createWithBMFont("font.fnt", "", TextAlign::Left);
+  if (!light || !note) return false;
+  light->setScale(0.3f);
+  light->setPosition(win.width - 12, 12);
+  light->setVisible(false);
+  addChild(light, 5, LIGHT_TAG);
+  lightSprite_ = light.get();
+  note->setAnchorPoint({0, 0.5f});
+  note->setScale(0.22f);
+  note->setPosition(6, 12);
+  note->setColor({230, 230, 200});
+  note->setVisible(false);
+  addChild(note, 5, NOTE_TAG);
+  note_ = note.get();
+  check_ = std::make_unique<WinnableCheck>();
+  if (countedFreshDeal_ && g->winnableOnly && logic->board->gameType) startDealSearch();
+
   popupOpen = false;
   setKeyboardEnabled(true);
   scheduleUpdate();
@@ -149,6 +193,11 @@ void AppGameScene::onExit() {
 
 void AppGameScene::updateBoth() {
   logic->Update();
+  // The hint key shows the movable cards for a while even with hints off.
+  if (hintFrames_ > 0) {
+    --hintFrames_;
+    if (!logic->board->inMotion()) logic->board->hint();
+  }
   gameLayerUpdate();
   gameLayerDraw();
 }
@@ -178,6 +227,10 @@ void AppGameScene::update(float) {
       updateBoth();
       break;
   }
+  updateDealSearch();
+  updateWinnable();
+  updateRings();
+  if (noteFrames_ > 0 && --noteFrames_ == 0) note_->setVisible(false);
   if (logic->resultPending) {
     logic->resultPending = false;
     popupOpen = true;
@@ -258,7 +311,280 @@ void AppGameScene::menuRedoAllCallback(MenuItem*) {
 
 void AppGameScene::onKeyReleased(int keyCode) {
   if (keyCode != keys::kBack || popupOpen) return;
+  // Escape first puts cards held up by the keyboard back.
+  if (holding_) {
+    keyboardCancel();
+    return;
+  }
   openPauseMenu();
+}
+
+// ---- Keyboard play -------------------------------------------------------------
+
+void AppGameScene::onKeyPressed(int code) {
+  if (popupOpen || !logic->IsRunning() || searchingDeal()) return;
+  keyboard_ = true;
+  if (code == keys::kLeft) {
+    keyboardMove(-1, 0);
+  } else if (code == keys::kRight) {
+    keyboardMove(1, 0);
+  } else if (code == keys::kUp) {
+    keyboardMove(0, -1);
+  } else if (code == keys::kDown) {
+    keyboardMove(0, 1);
+  } else if (code == keys::kEnter || code == keys::kSpace || code == keys::kKeypadEnter) {
+    keyboardEnter();
+  } else if (code == keys::letter('u')) {
+    keyboardCancel();
+    menuUndoCallback(nullptr);
+  } else if (code == keys::letter('r')) {
+    keyboardCancel();
+    menuRedoCallback(nullptr);
+  } else if (code == keys::letter('h')) {
+    showHint();
+  } else if (code == keys::letter('n')) {
+    keyboardCancel();
+    saveGame();
+    AppSoundManager::Get()->stopallEffect();
+    leaveToLoading(false);
+  }
+}
+
+// The arrows move to the nearest pile in their direction, judged by where
+// the piles begin; nearer in line counts more than nearer across.
+void AppGameScene::keyboardMove(int dx, int dy) {
+  Board& b = *logic->board;
+  const int n = b.cellCount();
+  if (n == 0) return;
+  if (focus_ < 0 || focus_ >= n) {
+    focus_ = 0;
+    for (int i = 0; i < n; ++i)
+      if (b.cell(i).kind == KIND_TABLEAU) {
+        focus_ = i;
+        break;
+      }
+  } else {
+    const int next = pileInDirection(b, focus_, dx, dy);
+    if (next >= 0) focus_ = next;
+  }
+  if (holding_) hoverHeldOver(focus_);
+}
+
+int AppGameScene::pileInDirection(const Board& b, int pile, int dx, int dy) {
+  if (pile < 0 || pile >= b.cellCount() || (dx == 0 && dy == 0)) return -1;
+  float fx, fy;
+  b.getColumnCoord(fx, fy, pile, 0);
+  int best = -1;
+  float bestScore = 0;
+  for (int i = 0; i < b.cellCount(); ++i) {
+    if (i == pile) continue;
+    float x, y;
+    b.getColumnCoord(x, y, i, 0);
+    const float along = (x - fx) * float(dx) + (y - fy) * float(dy);
+    const float across = std::fabs((x - fx) * float(dy) + (y - fy) * float(dx));
+    if (along <= 1) continue;
+    const float score = along + 2.5f * across;
+    if (best < 0 || score < bestScore) best = i, bestScore = score;
+  }
+  return best;
+}
+
+bool AppGameScene::lift(int pile, int from) {
+  Board& b = *logic->board;
+  float x, y;
+  if (!cardTouchPoint(b, pile, from, x, y)) return false;
+  b.lbuttondown(x, y);
+  if (!b.dragging) return false;
+  holding_ = true;
+  holdPile_ = pile;
+  holdFrom_ = from;
+  fingerX_ = x;
+  fingerY_ = y;
+  return true;
+}
+
+// The finger that carries the held stack goes where the stack's lowest card
+// lands on the pile's top card, as a drag would put it.
+void AppGameScene::hoverHeldOver(int pile) {
+  Board& b = *logic->board;
+  const Tcell& p = b.cell(pile);
+  float qx, qy;
+  if (!cardTouchPoint(b, pile, p.len > 0 ? p.len - 1 : 0, qx, qy)) {
+    b.getColumnCoord(qx, qy, pile, p.len > 0 ? p.len - 1 : 0);
+    qx += tableLayout.cardW / 2;
+    qy += tableLayout.cardH / 2;
+  }
+  fingerX_ = qx - b.grabDx - tableLayout.cardW / 2;
+  fingerY_ = qy - b.grabDy - tableLayout.cardH / 2;
+  b.mousemove(fingerX_, fingerY_);
+}
+
+void AppGameScene::keyboardCancel() {
+  if (!holding_) return;
+  Board& b = *logic->board;
+  b.dragging = false;
+  b.dragMoved = false;
+  holding_ = false;
+}
+
+void AppGameScene::keyboardEnter() {
+  Board& b = *logic->board;
+  if (focus_ < 0 || focus_ >= b.cellCount()) {
+    keyboardMove(0, 0);
+    return;
+  }
+  if (b.inMotion()) return;
+  if (holding_) {
+    if (focus_ == holdPile_) {
+      // Enter on the pile the cards came from takes one card fewer; after
+      // the top card, it puts them back.
+      const int from = holdFrom_;
+      keyboardCancel();
+      for (int j = from + 1; j < b.cell(focus_).len; ++j)
+        if (lift(focus_, j)) break;
+      return;
+    }
+    holding_ = false;
+    b.lbuttonup(fingerX_, fingerY_);
+    return;
+  }
+  const Tcell& p = b.cell(focus_);
+  const int top = p.len > 0 ? p.len - 1 : 0;
+  if (p.kind != KIND_STOCK && p.len > 0 && !p.hidden[top]) {
+    // The longest run that may be lifted, as a press there would lift it.
+    for (int j = 0; j < p.len; ++j)
+      if (!p.hidden[j] && lift(focus_, j)) return;
+  }
+  // A stock, a face-down card, an empty pile or a card that cannot be lifted:
+  // a tap, as a finger's.
+  float x, y;
+  if (!cardTouchPoint(b, focus_, top, x, y)) return;
+  b.lbuttondown(x, y);
+  b.lbuttonup(x, y);
+}
+
+void AppGameScene::placeRing(Sprite* ring, int pile, int index) {
+  Board& b = *logic->board;
+  if (pile < 0 || pile >= b.cellCount()) {
+    ring->setVisible(false);
+    return;
+  }
+  const Tcell& p = b.cell(pile);
+  if (index < 0 || index >= p.len) index = p.len > 0 ? p.len - 1 : 0;
+  float x, y;
+  b.getColumnCoord(x, y, pile, index);
+  const float H = AppGameData::Get()->designHeight > 0 ? AppGameData::Get()->designHeight
+                                                       : Director::get().getWinSize().height;
+  // The picture is a card of 82 x 112 with a margin of 9 all round.
+  ring->setScaleX(tableLayout.cardW / 82);
+  ring->setScaleY(tableLayout.cardH / 112);
+  ring->setPosition(x + tableLayout.cardW / 2, H - (y + tableLayout.cardH / 2));
+  ring->setVisible(true);
+}
+
+void AppGameScene::updateRings() {
+  if (keyboard_ && focus_ >= 0)
+    placeRing(ring_, focus_, -1);
+  else
+    ring_->setVisible(false);
+  HintAction a;
+  if (hintFrames_ > 0 && check_ && check_->firstAction(a)) {
+    if (a.kind == HintAction::Move) {
+      placeRing(hintSource_, a.b, a.c);
+      placeRing(hintDest_, a.a, -1);
+    } else {
+      placeRing(hintSource_, a.a, a.kind == HintAction::Tap ? a.b : -1);
+      hintDest_->setVisible(false);
+    }
+  } else {
+    hintSource_->setVisible(false);
+    hintDest_->setVisible(false);
+  }
+}
+
+void AppGameScene::showHint() {
+  hintFrames_ = 180;
+  // Without the light there is no line yet: look for one now.
+  if (!AppGameData::Get()->winnableLight) checkedKey_ = -1;
+}
+
+// ---- Winnable deals and the still-winnable light -------------------------------
+
+void AppGameScene::showNote(const std::string& text, int frames) {
+  note_->setString(text);
+  note_->setVisible(true);
+  noteFrames_ = frames;
+}
+
+void AppGameScene::startDealSearch() {
+  dealSearch_ = std::make_unique<WinnableDealSearch>();
+  const int game = int(logic->board->gameType - BGameType);
+  // The deal just made is the first one tried; its seed source is the one
+  // that drew it.
+  dealSearch_->start(game, seedGlobal, dealLimits);
+  showNote("Looking for a deal you can win...", 1 << 30);
+}
+
+void AppGameScene::updateDealSearch() {
+  if (!dealSearch_ || !dealSearch_->done()) return;
+  Board& b = *logic->board;
+  if (dealSearch_->found()) {
+    seedGlobal = dealSearch_->source();
+    if (int32_t(dealSearch_->seed()) != AppGameData::Get()->dealSeed && b.moves == 0) {
+      gameLayerReset();
+      logic->redealCounted(dealSearch_->seed());
+    }
+    note_->setVisible(false);
+    noteFrames_ = 0;
+  } else {
+    showNote("No winnable deal found in time: this one may not be.", 300);
+  }
+  dealSearch_.reset();
+}
+
+void AppGameScene::updateWinnable() {
+  check_->poll();
+  AppGameData* g = AppGameData::Get();
+  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  Board& b = *logic->board;
+  const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
+  // Any move changes the log: a new table to judge.
+  const int64_t key =
+      (int64_t(g->logPos) << 40) ^ (int64_t(b.moves) << 20) ^ int64_t(uint32_t(g->dealSeed));
+  if (!wanted || !b.gameType) {
+    if (check_->searching()) check_->cancel();
+    checkedKey_ = -1;
+  } else if (key != checkedKey_) {
+    check_->cancel();  // the table it judged is gone
+    if (atRest) {
+      check_->start(b, checkLimits);
+      checkedKey_ = key;
+    }
+  }
+  if (!g->winnableLight) {
+    light_ = Light::Hidden;
+    lightSprite_->setVisible(false);
+    return;
+  }
+  switch (check_->answer()) {
+    case WinnableCheck::Answer::Winnable:
+      light_ = Light::Winnable;
+      lightSprite_->setColor({70, 210, 90});
+      break;
+    case WinnableCheck::Answer::Lost:
+      light_ = Light::Lost;
+      lightSprite_->setColor({225, 55, 45});
+      break;
+    default:
+      light_ = Light::Unknown;
+      lightSprite_->setColor({150, 150, 150});
+      break;
+  }
+  lightSprite_->setVisible(true);
+}
+
+void AppGameScene::onSettingsChanged(AppGameMenuPopup*) {
+  checkedKey_ = -1;
 }
 
 Vec2 AppGameScene::toTable(Vec2 engine) {
@@ -267,6 +593,11 @@ Vec2 AppGameScene::toTable(Vec2 engine) {
 }
 
 bool AppGameScene::onTouchBegan(Touch* t) {
+  // A finger takes over from the keyboard.
+  keyboardCancel();
+  keyboard_ = false;
+  touchIgnored_ = searchingDeal();
+  if (touchIgnored_) return true;
   if (logic->IsRunning()) {
     Vec2 p = toTable(t->getLocation());
     logic->board->lbuttondown(p.x, p.y);
@@ -275,12 +606,16 @@ bool AppGameScene::onTouchBegan(Touch* t) {
 }
 
 void AppGameScene::onTouchMoved(Touch* t) {
-  if (!logic->IsRunning()) return;
+  if (!logic->IsRunning() || touchIgnored_) return;
   Vec2 p = toTable(t->getLocation());
   logic->board->mousemove(p.x, p.y);
 }
 
 void AppGameScene::onTouchEnded(Touch* t) {
+  if (touchIgnored_) {
+    touchIgnored_ = false;
+    return;
+  }
   Vec2 p = toTable(t->getLocation());
   logic->board->lbuttonup(p.x, p.y);
 }
@@ -327,6 +662,13 @@ void AppGameScene::onClickGoMenuButton(AppGameMenuPopup* popup) {
   AppSoundManager::Get()->stopallEffect();
   saveGame();
   leaveToMenu();
+}
+
+void AppGameScene::onClickChooseButton(AppGameMenuPopup* popup) {
+  popup->closemenu();
+  AppSoundManager::Get()->stopallEffect();
+  saveGame();
+  Director::get().replaceScene(AppGameChooserScene::scene(true), FADE_SECONDS);
 }
 
 void AppGameScene::onClickBackButton(AppGameMenuHelpPopup* popup) {

@@ -3,14 +3,19 @@
 // the back key, and the delegate of the three popups.
 #pragma once
 
+#include <memory>
+
 #include "platform/event.h"
+#include "platform/label.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
 #include "screens/game_menu_popup.h"
 #include "screens/help_popup.h"
 #include "screens/result_popup.h"
+#include "screens/solver_link.h"
 
 class BGameLogic;
+class Board;
 
 class AppGameScene : public platform::Layer,
                      public AppGameMenuPopupDelegate,
@@ -43,6 +48,7 @@ class AppGameScene : public platform::Layer,
   void onExit() override;
   void update(float dt) override;
   void onKeyReleased(int keyCode) override;
+  void onKeyPressed(int keyCode) override;
 
   bool onTouchBegan(platform::Touch* t);
   void onTouchMoved(platform::Touch* t);
@@ -62,11 +68,38 @@ class AppGameScene : public platform::Layer,
   void onClickNewButton(AppGameMenuPopup*) override;
   void onClickReplayButton(AppGameMenuPopup*) override;
   void onClickGoMenuButton(AppGameMenuPopup*) override;
+  void onClickChooseButton(AppGameMenuPopup*) override;
+  void onSettingsChanged(AppGameMenuPopup*) override;
   void onClickBackButton(AppGameMenuHelpPopup*) override;
   void onClickContinueButton(AppGameResultPopup*) override;
   void onClickReplayButton(AppGameResultPopup*) override;
   void onClickGoMenuButton(AppGameResultPopup*) override;
   void onClickResumeButton(AppGameResultPopup*) override;
+
+  // Keyboard play: the pile the focus ring is on (-1 before the first key),
+  // and whether cards are held up by the keyboard.
+  int focusPile() const { return focus_; }
+  bool holdingCards() const { return holding_; }
+  int heldFrom() const { return holding_ ? holdFrom_ : -1; }
+  // The pile an arrow leads to from `pile` (dx, dy: -1, 0 or 1, y down), or
+  // -1: the nearest whose first card lies that way, nearer in line counting
+  // more than nearer across.
+  static int pileInDirection(const Board& board, int pile, int dx, int dy);
+  // The still-winnable light: hidden (setting off), unknown, winnable, lost.
+  enum class Light { Hidden, Unknown, Winnable, Lost };
+  Light winnableLight() const { return light_; }
+  bool winnableSearching() const { return check_ && check_->searching(); }
+  // A winnable deal is being looked for; the table takes no moves meanwhile.
+  bool searchingDeal() const { return dealSearch_ && dealSearch_->running(); }
+  // What the light's and the winnable deal's searches may spend.
+  static inline WinnableCheck::Limits checkLimits;
+  static inline WinnableDealSearch::Limits dealLimits;
+  // Tags of the focus ring, the hint rings, the light and the quiet note.
+  static constexpr int RING_TAG = 55;
+  static constexpr int HINT_SOURCE_TAG = 56;
+  static constexpr int HINT_DEST_TAG = 57;
+  static constexpr int LIGHT_TAG = 58;
+  static constexpr int NOTE_TAG = 59;
 
   bool isPopupOpen() const { return popupOpen; }
   int getOpenTimer() const { return openTimer; }
@@ -84,6 +117,20 @@ class AppGameScene : public platform::Layer,
   void updateBoth();
   void leaveToLoading(bool replay);
   void leaveToMenu();
+  // Keyboard play.
+  void keyboardMove(int dx, int dy);
+  void keyboardEnter();
+  void keyboardCancel();
+  bool lift(int pile, int from);
+  void hoverHeldOver(int pile);
+  void showHint();
+  void placeRing(platform::Sprite* ring, int pile, int index);
+  void updateRings();
+  // The searches.
+  void startDealSearch();
+  void updateDealSearch();
+  void updateWinnable();
+  void showNote(const std::string& text, int frames);
 
   BGameLogic* logic = nullptr;
   platform::Ref<platform::Layer> tableLayer;
@@ -94,4 +141,23 @@ class AppGameScene : public platform::Layer,
   int openTimer = OPEN_FRAMES;
   platform::Ref<platform::EventListenerTouchOneByOne> touchListener;
   int shownBackground_ = -1;
+
+  int focus_ = -1;
+  bool keyboard_ = false;
+  bool holding_ = false;
+  int holdPile_ = -1, holdFrom_ = -1;
+  float fingerX_ = 0, fingerY_ = 0;
+  int hintFrames_ = 0;
+  platform::Sprite* ring_ = nullptr;
+  platform::Sprite* hintSource_ = nullptr;
+  platform::Sprite* hintDest_ = nullptr;
+  platform::Sprite* lightSprite_ = nullptr;
+  platform::Label* note_ = nullptr;
+  int noteFrames_ = 0;
+  Light light_ = Light::Hidden;
+  std::unique_ptr<WinnableCheck> check_;
+  std::unique_ptr<WinnableDealSearch> dealSearch_;
+  bool countedFreshDeal_ = false;
+  int64_t checkedKey_ = -1;
+  bool touchIgnored_ = false;  // a touch that began while a deal was looked for
 };

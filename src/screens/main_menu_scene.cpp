@@ -10,8 +10,10 @@
 #include "platform/menu.h"
 #include "platform/sprite.h"
 #include "runtime/sound_manager.h"
+#include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
+#include "screens/game_choice.h"
 #include "store/game_data.h"
 
 using namespace platform;
@@ -82,6 +84,8 @@ bool AppMainMenuScene::init() {
       {"apprbuttonurl.png", &AppMainMenuScene::ButtonUrlPressed, 0.5f, 230, H - 410, -1},
       {"apprbuttonbclose.png", &AppMainMenuScene::ButtonClosePressed, 0.4f, 300, H - 22, -1},
       {"apprbuttonsound.png", &AppMainMenuScene::ButtonSoundPressed, 0.4f, 296, H - 290, SOUND_TAG},
+      {"appmainmenuchoose.png", &AppMainMenuScene::ButtonChoosePressed, 0.4f, W / 2, H - 455,
+       CHOOSE_TAG},
   };
   Ref<Menu> menu = Menu::create();
   menu->setPosition(0, 0);
@@ -132,7 +136,8 @@ void AppMainMenuScene::onExit() {
 
 void AppMainMenuScene::ButtonNewPressed(MenuItem*) {
   AppGameData* g = AppGameData::Get();
-  g->selGame = FEATURED_GAME;
+  // The game last chosen, the featured game until the player chooses one.
+  g->selGame = gameForNewDeal();
   g->dealt = 0;
   g->replayDeal = 0;
   Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
@@ -143,6 +148,10 @@ void AppMainMenuScene::ButtonContinuePressed(MenuItem*) {
   g->selGame = g->curGame;
   g->replayDeal = 0;
   Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+}
+
+void AppMainMenuScene::ButtonChoosePressed(MenuItem*) {
+  Director::get().replaceScene(AppGameChooserScene::scene(), FADE_SECONDS);
 }
 
 void AppMainMenuScene::ButtonUrlPressed(MenuItem*) {

@@ -1,6 +1,7 @@
 // The title screen: the featured game's title over the table background and
-// five buttons: a new game of the featured game, continue the saved game,
-// the store page, sound on and off, and quit.
+// six buttons: a new game of the game last chosen (the featured game until
+// the player chooses one), continue the saved game, the store page, sound on
+// and off, quit, and the game chooser.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ class AppMainMenuScene : public platform::Layer {
   static constexpr int CONTINUE_TAG = 1000;
   static constexpr int SOUND_TAG = 1001;
   static constexpr int MUTE_MARK_TAG = 100;
+  static constexpr int CHOOSE_TAG = 1002;
 
   static platform::Ref<platform::Scene> scene();
   bool init();
@@ -27,6 +29,7 @@ class AppMainMenuScene : public platform::Layer {
 
   void ButtonNewPressed(platform::MenuItem*);
   void ButtonContinuePressed(platform::MenuItem*);
+  void ButtonChoosePressed(platform::MenuItem*);
   void ButtonUrlPressed(platform::MenuItem*);
   void ButtonSoundPressed(platform::MenuItem*);
   void ButtonClosePressed(platform::MenuItem*);

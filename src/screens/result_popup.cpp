@@ -94,6 +94,18 @@ bool AppGameResultPopup::show() {
     frame_->addChild(l, t.tag < 0 ? 0 : 1, t.tag);
     if (t.tag == SCORE_TAG && !t.red) scoreValue_ = l.get();
   }
+  // The game's statistics with this win counted.
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "Played %d   Won %d (%d%%)   Best score %d\nFewest moves %d   Streak %d   "
+                "Longest %d",
+                int(s.played), int(s.won), percent, int(s.bestScore), int(s.bestMoves),
+                int(s.streak), int(s.bestStreak));
+  Ref<Label> statsLine = popupLabel("font.fnt", line, {0.5f, 0.5f}, 0.36f, W / 2, 395);
+  if (!statsLine) return false;
+  statsLine->setAlignment(TextAlign::Center);
+  frame_->addChild(statsLine, 0, STATS_TAG);
+
   Ref<Label> congrats = popupLabel("font.fnt", "Congrats", {0.5f, 1}, 0.86f, W / 2, fs.height - 30);
   if (!congrats) return false;
   frame_->addChild(congrats);

@@ -22,6 +22,7 @@ class AppGameResultPopup : public AppPopup {
  public:
   static constexpr int SCORE_TAG = 12;  // the score value and the "NEW" labels
   static constexpr int MOVES_TAG = 13;
+  static constexpr int STATS_TAG = 14;  // played, won, best, fewest moves, streaks
   static constexpr int PERCENT_TAG = 100;
   static constexpr int LIGHT_TAG = 103;
   static constexpr int POP_CURVE_SLOT = 12;

@@ -38,6 +38,12 @@ void gameLayerDraw() {
   BGameLayer::Get()->Draw();
 }
 
+bool gameLayerPixelExact(bool on) {
+  const bool was = BGameLayer::Get()->pixelExact;
+  BGameLayer::Get()->pixelExact = on;
+  return was;
+}
+
 void gameLayerExit() {
   BGameLayer::Get()->Exit();
 }

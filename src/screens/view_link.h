@@ -22,6 +22,9 @@ void gameLayerInit();
 void gameLayerUpdate();
 void gameLayerDraw();
 void gameLayerExit();
+// Cards at the window's pixel size (on) or the atlas's pictures scaled;
+// returns the earlier setting.
+bool gameLayerPixelExact(bool on);
 
 // Value curve `slot` at t.
 float curveValue(int slot, float t);

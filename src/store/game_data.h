@@ -12,6 +12,7 @@
 
 constexpr int MOVE_LOG_SIZE = 4096;
 constexpr int STATS_SLOTS = 1024;
+constexpr int RECENT_GAMES = 16;
 
 // Adds one to a counter, staying at the largest value: counters read from a
 // damaged file may already stand there, and must not wrap round.
@@ -62,9 +63,13 @@ struct GameStats {
   int32_t bestScore;
   int32_t lastMoves;
   int32_t lastScore;
-  int32_t reserved[2];
+  // Bytes 24..31 of an entry: the winning streaks. Files from before they
+  // were kept hold 0 there, which reads as no streak.
+  int32_t streak;      // counted deals won in a row, up to the latest
+  int32_t bestStreak;  // the longest such run
 };
 static_assert(sizeof(GameStats) == 32);
+static_assert(offsetof(GameStats, streak) == 24);
 
 #pragma pack(push, 4)
 struct GameDataBlock1 {
@@ -74,7 +79,14 @@ struct GameDataBlock1 {
   int32_t suspendedInGame;
   uint8_t reserved16[56];
   uint8_t progress[1010];
-  uint8_t reserved1082[5002];
+  // The game chooser's area (bytes 1082..1243; 0 in files from before it):
+  // the game the player chose last, as catalogue index + 1 (0: none yet, the
+  // featured game); the recent games, latest first, as index + 1 (0: empty
+  // slot); the favourites, one bit a catalogue index.
+  int16_t chosenGame;
+  int16_t recentGames[RECENT_GAMES];
+  uint8_t favouriteGames[STATS_SLOTS / 8];
+  uint8_t reserved1244[4840];
   float reservedFloats[42];
   int32_t curGame;
   int32_t selGame;
@@ -98,7 +110,11 @@ struct GameDataBlock2 {
   uint8_t soundOn;
   uint8_t hintOff;
   uint8_t autoPlayOff;
-  uint8_t reserved4[4];
+  // Byte 4: 1 = a new deal is one the solver wins; byte 5: 1 = the game
+  // screen shows whether the game can still be won. 0 in older files.
+  uint8_t winnableOnly;
+  uint8_t winnableLight;
+  uint8_t reserved6[2];
   int32_t cardSet;
   uint8_t reserved12[8];
   int32_t cardBack;
@@ -113,6 +129,10 @@ struct GameDataBlock2 {
 #pragma pack(pop)
 
 static_assert(sizeof(GameDataBlock1) == 137364);
+static_assert(offsetof(GameDataBlock1, chosenGame) == 1082);
+static_assert(offsetof(GameDataBlock1, recentGames) == 1084);
+static_assert(offsetof(GameDataBlock1, favouriteGames) == 1116);
+static_assert(offsetof(GameDataBlock1, reserved1244) == 1244);
 static_assert(offsetof(GameDataBlock1, reservedFloats) == 6084);
 static_assert(offsetof(GameDataBlock1, curGame) == 6252);
 static_assert(offsetof(GameDataBlock1, moveLog) == 6260);
@@ -123,6 +143,8 @@ static_assert(offsetof(GameDataBlock1, finished) == 137353);
 static_assert(offsetof(GameDataBlock1, dealSeed) == 137356);
 static_assert(offsetof(GameDataBlock1, savedMove) == 137360);
 static_assert(sizeof(GameDataBlock2) == 96);
+static_assert(offsetof(GameDataBlock2, winnableOnly) == 4);
+static_assert(offsetof(GameDataBlock2, winnableLight) == 5);
 static_assert(offsetof(GameDataBlock2, cardSet) == 8);
 static_assert(offsetof(GameDataBlock2, cardBack) == 20);
 static_assert(offsetof(GameDataBlock2, background) == 32);

@@ -256,11 +256,12 @@ TEST_F(GameDataTest, SaveAndLoadRoundTrip) {
 
 TEST_F(GameDataTest, StatisticsOfEntry47AreBytes106068To106099) {
   AppGameData* data = AppGameData::Get();
-  data->stats[47] = GameStats{11, 12, 13, 14, 15, 16, {0, 0}};
+  data->stats[47] = GameStats{11, 12, 13, 14, 15, 16, 17, 18};
   data->SaveData();
   Bytes h = readFile(hisc());
   ASSERT_EQ(h.size(), HISC_SIZE);
-  const int32_t expected[8] = {11, 12, 13, 14, 15, 16, 0, 0};
+  // The last two are the current and the longest winning streak.
+  const int32_t expected[8] = {11, 12, 13, 14, 15, 16, 17, 18};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(int32At(h, 106068 + 4 * i), expected[i]) << i;
   for (size_t i = 106068 - 32; i < 106068; ++i) EXPECT_EQ(h[i], 0) << i;  // entry 46
   for (size_t i = 106100; i < 106100 + 32; ++i) EXPECT_EQ(h[i], 0) << i;  // entry 48

@@ -29,6 +29,7 @@ enum class Icon {
   retry,
   house,
   check,
+  grid,
 };
 
 void arrowHead(cairo_t* cr, double x, double y, double angle, double size) {
@@ -213,6 +214,14 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
       cairo_line_to(cr, cx, cy - s * 0.3);
       cairo_close_path(cr);
       cairo_fill(cr);
+      break;
+    case Icon::grid:
+      // Four small cards: a choice among games.
+      for (int i = 0; i < 4; ++i) {
+        const double x = cx + (i % 2 ? 0.06 : -0.4) * s, y = cy + (i / 2 ? 0.04 : -0.42) * s;
+        roundedRect(cr, x, y, s * 0.34, s * 0.38, s * 0.07);
+        cairo_fill(cr);
+      }
       break;
     case Icon::check:
       cairo_set_line_width(cr, s * 0.17);
@@ -402,6 +411,35 @@ void drawCheckMark(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+// The keyboard's focus ring, laid around a card (the card picture is 82 x
+// 112; the ring leaves a margin of 9 on every side).
+void drawFocusRing(cairo_t* cr, double w, double h) {
+  roundedRect(cr, 5, 5, w - 10, h - 10, 12);
+  setColor(cr, hex(0xFF9A1A, 0.55));
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  roundedRect(cr, 5, 5, w - 10, h - 10, 12);
+  setColor(cr, hex(0xFFF2B0));
+  cairo_set_line_width(cr, 4.5);
+  cairo_stroke(cr);
+}
+
+// The still-winnable light: a white glossy bead the screen tints green, red
+// or grey.
+void drawLight(cairo_t* cr, double s) {
+  const double c = s / 2, r = s / 2 - 3;
+  cairo_arc(cr, c, c + 1.5, r, 0, 2 * M_PI);
+  setColor(cr, hex(0x000000, 0.4));
+  cairo_fill(cr);
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  fillWith(cr, cairo_pattern_create_radial(c - r * 0.3, c - r * 0.35, r * 0.1, c, c, r),
+           {{0, hex(0xFFFFFF)}, {0.7, hex(0xE6E6E6)}, {1, hex(0xA8A8A8)}});
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  setColor(cr, hex(0x202020, 0.8));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void drawResultBack(cairo_t* cr, double w, double h) {
   roundedRect(cr, 2, 2, w - 4, h - 4, 22);
   setVerticalGradient(cr, 0, h, hex(0x06180E, 0.55), hex(0x0A2416, 0.7));
@@ -521,6 +559,8 @@ void addScreenArt(AssetSet& set) {
   set.pictures.push_back(
       pillButton("appmainmenucontinue1.png", 500, 110, kBlue, Icon::forward, "Continue"));
   set.pictures.push_back(pillButton("apprbuttonurl.png", 200, 80, kOrange, Icon::star, "Rate"));
+  set.pictures.push_back(
+      pillButton("appmainmenuchoose.png", 500, 110, kPurple, Icon::grid, "Choose Game"));
   set.pictures.push_back(roundButton("apprbuttonbclose.png", 80, kRed, Icon::cross));
   set.pictures.push_back(roundButton("apprbuttonsound.png", 96, kPurple, Icon::speaker));
   set.pictures.push_back(makeImage("apprbuttonbackslash.png", 96, 96, [](cairo_t* cr) {
@@ -546,6 +586,19 @@ void addScreenArt(AssetSet& set) {
       pillButton("appbuttonretrydeal.png", 400, 88, kOrange, Icon::retry, "Retry Deal"));
   set.pictures.push_back(pillButton("appbuttonmenu.png", 400, 88, kBlue, Icon::house, "Main Menu"));
   set.pictures.push_back(roundButton("appbuttoresume.png", 88, kBlue, Icon::play));
+  set.pictures.push_back(
+      pillButton("appbuttonchoose.png", 400, 88, kPurple, Icon::grid, "Choose Game"));
+
+  // The game chooser and keyboard play.
+  set.pictures.push_back(makeImage("chooserstar.png", 40, 40, [](cairo_t* cr) {
+    drawIcon(cr, Icon::star, 20, 21, 36, hex(0x000000, 0.45));
+    drawIcon(cr, Icon::star, 20, 19, 36, hex(0xFFFFFF));
+  }));
+  set.pictures.push_back(roundButton("chooserback.png", 80, kBlue, Icon::undo));
+  set.pictures.push_back(
+      makeImage("focusring.png", 100, 130, [](cairo_t* cr) { drawFocusRing(cr, 100, 130); }));
+  set.pictures.push_back(
+      makeImage("winnablelight.png", 48, 48, [](cairo_t* cr) { drawLight(cr, 48); }));
   set.pictures.push_back(makeImage("menucheckback.png", 64, 64, drawCheckBack));
   set.pictures.push_back(makeImage("menucheck.png", 64, 64, drawCheckMark));
   set.pictures.push_back(

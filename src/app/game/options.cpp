@@ -21,15 +21,23 @@ const char* usage() {
          "  --frames N          run N frames (after the script), then end\n"
          "  --script FILE       run the commands of FILE, one a line:\n"
          "                        wait N, tap X Y, drag X1 Y1 X2 Y2, press X Y, move X Y,\n"
-         "                        release X Y, key back, screenshot FILE.png, resize W H, quit\n"
+         "                        release X Y, key NAME (back, left, right, up, down,\n"
+         "                        enter, space, a letter), type TEXT, hover X Y,\n"
+         "                        wheel X Y N, screenshot FILE.png, resize W H, quit\n"
          "                        (points in design units, 320 wide, from the top-left)\n"
          "  --data-dir DIR      where the saved game and the settings live\n"
          "  --assets DIR        where the pictures, fonts and sounds are\n"
          "  --size WxH          window (or off-screen frame) size in pixels, default 450x800\n"
+         "  --game NAME|INDEX   start straight into that game: its saved game when it is\n"
+         "                        the one in progress, else a new deal\n"
          "  --help              this text\n"
          "  --version           the version\n"
          "A headless run ends after its script and frames; a window stays open until it is\n"
-         "closed, the script says quit, or --frames has run out.\n";
+         "closed, the script says quit, or --frames has run out.\n"
+         "Keys on the table: arrows move the focus ring over the piles, Enter or Space\n"
+         "picks cards up and puts them down (as a drag would), U undo, R redo, H hint,\n"
+         "N new deal, Escape back. In the game chooser: type to search, Up and Down\n"
+         "choose, Enter deals, Escape clears the search or goes back.\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -66,6 +74,12 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
       }
     } else if (a == "--assets") {
       if (!value(o.assets)) return false;
+    } else if (a == "--game") {
+      if (!value(o.game)) return false;
+      if (o.game.empty()) {
+        error = "--game needs a game's name or catalogue index";
+        return false;
+      }
     } else if (a == "--size") {
       if (!value(v)) return false;
       size_t x = v.find('x');

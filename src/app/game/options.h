@@ -13,6 +13,7 @@ struct Options {
   std::string script;
   std::string dataDir;
   std::string assets;
+  std::string game;  // --game NAME|INDEX: start straight into that game
   int width = 450, height = 800;
 };
 

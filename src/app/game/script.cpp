@@ -1,5 +1,6 @@
 #include "app/game/script.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +31,24 @@ bool count(const std::string& word, int& out, int max) {
     return false;
   out = std::atoi(word.c_str());
   return out <= max;
+}
+
+// The keys a script names: back, the arrows, enter, space, or one letter or digit.
+bool keyCode(const std::string& name, int& code) {
+  using namespace platform::keys;
+  const std::pair<const char*, int> named[] = {
+      {"back", kBack}, {"escape", kBack}, {"left", kLeft},   {"right", kRight},
+      {"up", kUp},     {"down", kDown},   {"enter", kEnter}, {"space", kSpace}};
+  for (auto [n, c] : named)
+    if (name == n) {
+      code = c;
+      return true;
+    }
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+    code = letter(name[0]);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -75,7 +94,21 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
       if (!points(4)) return fail("drag takes two points: X1 Y1 X2 Y2");
     } else if (verb == "key") {
       c.kind = ScriptCommand::KeyBack;
-      if (w.size() != 2 || w[1] != "back") return fail("the only key is 'key back'");
+      if (w.size() != 2 || !keyCode(w[1], c.count))
+        return fail("key takes back, left, right, up, down, enter, space or a letter");
+    } else if (verb == "type") {
+      // The rest of the line after one space, as typed; "\\b" is Backspace.
+      c.kind = ScriptCommand::Type;
+      const size_t at = raw.find("type") + 4;
+      c.file = at < raw.size() ? raw.substr(at + 1) : std::string();
+      for (size_t p; (p = c.file.find("\\b")) != std::string::npos;) c.file.replace(p, 2, "\b");
+      if (c.file.empty()) return fail("type takes the text to type");
+    } else if (verb == "hover") {
+      c.kind = ScriptCommand::Hover;
+      if (!points(2)) return fail("hover takes a point: X Y");
+    } else if (verb == "wheel") {
+      c.kind = ScriptCommand::Wheel;
+      if (!points(3)) return fail("wheel takes a point and the lines turned: X Y N");
     } else if (verb == "screenshot") {
       c.kind = ScriptCommand::Screenshot;
       if (w.size() != 2) return fail("screenshot takes one file name (no spaces)");
@@ -138,8 +171,17 @@ int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host
         events.touchEnded(at(c.x1, c.y1));
         break;
       case ScriptCommand::KeyBack:
-        events.keyPressed(platform::keys::kBack);
-        events.keyReleased(platform::keys::kBack);
+        events.keyPressed(c.count);
+        events.keyReleased(c.count);
+        break;
+      case ScriptCommand::Type:
+        events.textInput(c.file);
+        break;
+      case ScriptCommand::Hover:
+        events.pointerHovered(at(c.x1, c.y1));
+        break;
+      case ScriptCommand::Wheel:
+        events.wheel(at(c.x1, c.y1), c.x2);
         break;
       case ScriptCommand::Screenshot:
         if (!host.screenshot(c.file, error)) {

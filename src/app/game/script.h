@@ -4,7 +4,10 @@
 //   tap X Y                press and release at a point
 //   drag X1 Y1 X2 Y2       press, move there over several frames, release
 //   press X Y | move X Y | release X Y
-//   key back               the back key
+//   key NAME               a key: back, left, right, up, down, enter, space, a letter
+//   type TEXT              text typed into a search field (\b: Backspace)
+//   hover X Y              the pointer over a point, no button down
+//   wheel X Y N            the mouse wheel turned N lines at a point
 //   screenshot FILE.png    the current frame as a PNG
 //   resize W H             the window's new size in pixels (window runs only)
 //   quit                   end the run
@@ -18,7 +21,21 @@
 namespace game {
 
 struct ScriptCommand {
-  enum Kind { Wait, Tap, Drag, Press, Move, Release, KeyBack, Screenshot, Resize, Quit };
+  enum Kind {
+    Wait,
+    Tap,
+    Drag,
+    Press,
+    Move,
+    Release,
+    KeyBack,  // any key: its code in `count`
+    Type,     // the text in `file`
+    Hover,
+    Wheel,
+    Screenshot,
+    Resize,
+    Quit
+  };
   Kind kind = Wait;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int count = 0;
