@@ -450,7 +450,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 419 */ games::royalCotillionDescription,
     /* 420 */ games::royalFamily.text,
     /* 421 */ games::royalFreeCell.text,
-    /* 422 */ described("Royal Rendezvous"),
+    /* 422 */ games::royalRendezvousDescription,
     /* 423 */ games::royaltonDescription,
     /* 424 */ games::russianSolitaireDescription,
     /* 425 */ games::s.text,

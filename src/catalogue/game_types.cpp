@@ -451,7 +451,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 419 */ games::royalCotillion,
     /* 420 */ games::royalFamily.type,
     /* 421 */ games::royalFreeCell.type,
-    /* 422 */ named("Royal Rendezvous"),
+    /* 422 */ games::royalRendezvous,
     /* 423 */ games::royalton,
     /* 424 */ games::russianSolitaire,
     /* 425 */ games::s.type,

@@ -64,6 +64,11 @@ uint32_t wonSeed(int game) {
 }
 
 TEST(CatalogueCheck, EveryGameIsWonOnSomeSeedOrListedWithAReason) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Whether a game is won does not depend on the build; the search is many
+  // times slower under the sanitizers, and the solver's own tests run there.
+  if (!fullCatalogue()) GTEST_SKIP() << "winnability is checked in the optimised build";
+#endif
   const std::map<int, std::string> listed = listedGames();
   for (const auto& [game, reason] : listed) {
     EXPECT_GE(BGameType[game].groupCount, 1) << "entry " << game << " is listed but has no piles";
@@ -71,7 +76,7 @@ TEST(CatalogueCheck, EveryGameIsWonOnSomeSeedOrListedWithAReason) {
   }
   // The listed games are not searched: they would take most of the time.
   std::vector<int> games;
-  for (int game : checkedGames())
+  for (int game : checkedGames(solverSampledGame))
     if (listed.count(game) == 0) games.push_back(game);
   EXPECT_GE(games.size() + listed.size(), 8u);
 

@@ -13,8 +13,15 @@
 
 namespace {
 
+// Under the sanitizers every record is still visited, on fewer tables: what
+// they add is a check of memory, which one deal a record already exercises.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t SEEDS = 1;
+constexpr int STEPS = 20;
+#else
 constexpr uint32_t SEEDS = 4;
 constexpr int STEPS = 40;  // random actions played from each deal
+#endif
 
 std::vector<PileMove> everyDrop(const Board& b) {
   std::vector<PileMove> out;

@@ -14,8 +14,8 @@ struct PlacingSpec {
   const char* name;
   int32_t decks = 1;
   int32_t foundations = 4;
-  bool basesPlaced = false;      // the foundations' first cards are dealt to them
-  bool acesAndKings = false;     // half build up in suit from the Ace, half down from the King
+  bool basesPlaced = false;   // the foundations' first cards are dealt to them
+  bool acesAndKings = false;  // half build up in suit from the Ace, half down from the King
   Rule foundationRule = Rank::A | Seq::ascending | Move::single;
   int32_t piles = 4;
   int32_t pileRows = 1;
@@ -24,7 +24,7 @@ struct PlacingSpec {
   Rule foundationFrom = Rule();  // the kinds a foundation takes cards from (0: any)
   int32_t reserve = 0;           // cards of a reserve pile
   int32_t reserveHidden = hideAllButTop(1);
-  bool refill = false;           // emptied piles are filled from the stock at once
+  bool refill = false;  // emptied piles are filled from the stock at once
 };
 
 constexpr Geometry placingGeometry(const PlacingSpec& p) {
@@ -49,10 +49,14 @@ constexpr BGAMETYPE placingGame(const PlacingSpec& p) {
   const float step = (320 - cW - 2) / (cols - 1);
   Game g = game(p.name);
   g.decks(p.decks).unread(1, 1, 0, 1);
-  const int each = p.decks * 4 / p.foundations * 0 + (p.acesAndKings ? p.foundations / 2 : p.foundations);
+  const int each =
+      p.decks * 4 / p.foundations * 0 + (p.acesAndKings ? p.foundations / 2 : p.foundations);
   auto foundationRow = [&](int count, float x0, Rule w) {
     Group f = foundations(count);
-    f.at(geo.x(x0), 0).span(geo.xSpan(count, step), 0).rule(w | p.foundationFrom).outRule(Move::single);
+    f.at(geo.x(x0), 0)
+        .span(geo.xSpan(count, step), 0)
+        .rule(w | p.foundationFrom)
+        .outRule(Move::single);
     if (p.basesPlaced) f.deal(count);
     g.add(f);
   };
@@ -99,9 +103,8 @@ constexpr BGAMETYPE placingGame(const PlacingSpec& p) {
   return g.record();
 }
 
-constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, int skill,
-                                    int level, int odds,
-                                    const draft::Notes& notes = draft::Notes{}) {
+constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, int skill, int level,
+                                    int odds, const draft::Notes& notes = draft::Notes{}) {
   const Geometry geo = placingGeometry(p);
   return describeGame(r, Look{geo.scale, geo.height, 14, 18, true}, "Other", skill, level, odds,
                       "To move all the cards to the Foundations.",
@@ -114,29 +117,39 @@ constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, in
 // by a dealt card, builds up regardless of suit round the corner; the
 // stock's top card goes to the foundation or onto any pile.
 inline constexpr PlacingSpec circleNineSpec{
-    .name = "Circle Nine", .foundations = 1, .basesPlaced = true,
-    .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single, .piles = 9,
-    .pileRows = 3, .pilesDealt = 9, .squared = true, .refill = true};
+    .name = "Circle Nine",
+    .foundations = 1,
+    .basesPlaced = true,
+    .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
+    .piles = 9,
+    .pileRows = 3,
+    .pilesDealt = 9,
+    .squared = true,
+    .refill = true};
 inline constexpr BGAMETYPE circleNine = placingGame(circleNineSpec);
 inline constexpr BOARDTYPE circleNineDescription =
     describePlacing(circleNineSpec, circleNine, 3, 2, 3);
 
 // Fanny: two decks; eight foundations built up from the Ace regardless of
 // suit; five empty piles; a reserve of twelve, only its top card face up.
-inline constexpr PlacingSpec fannySpec{.name = "Fanny", .decks = 2, .foundations = 8,
-                                       .piles = 5, .reserve = 12};
+inline constexpr PlacingSpec fannySpec{
+    .name = "Fanny", .decks = 2, .foundations = 8, .piles = 5, .reserve = 12};
 inline constexpr BGAMETYPE fanny = placingGame(fannySpec);
 inline constexpr BOARDTYPE fannyDescription = describePlacing(fannySpec, fanny, 4, 2, 3);
 
 // Fanny 6: Fanny with six piles.
-inline constexpr PlacingSpec fanny6Spec{.name = "Fanny 6", .decks = 2, .foundations = 8,
-                                        .piles = 6, .reserve = 12};
+inline constexpr PlacingSpec fanny6Spec{
+    .name = "Fanny 6", .decks = 2, .foundations = 8, .piles = 6, .reserve = 12};
 inline constexpr BGAMETYPE fanny6 = placingGame(fanny6Spec);
 inline constexpr BOARDTYPE fanny6Description = describePlacing(fanny6Spec, fanny6, 4, 2, 4);
 
 // Fly: Fanny with the eight Aces on the foundations and a face-up reserve of 13.
-inline constexpr PlacingSpec flySpec{.name = "Fly", .decks = 2, .foundations = 8,
-                                     .basesPlaced = true, .piles = 5, .reserve = 13,
+inline constexpr PlacingSpec flySpec{.name = "Fly",
+                                     .decks = 2,
+                                     .foundations = 8,
+                                     .basesPlaced = true,
+                                     .piles = 5,
+                                     .reserve = 13,
                                      .reserveHidden = HIDE_NONE};
 inline constexpr BGAMETYPE fly = placingGame(flySpec);
 inline constexpr BOARDTYPE flyDescription = describePlacing(flySpec, fly, 4, 2, 4);
@@ -148,17 +161,25 @@ inline constexpr BOARDTYPE sirTommyDescription = describePlacing(sirTommySpec, s
 
 // Sly Fox: two decks; an Ace and a King of each suit on the foundations;
 // twenty piles of one card, squared, that take the stock's cards.
-inline constexpr PlacingSpec slyFoxSpec{.name = "Sly Fox", .decks = 2, .foundations = 8,
-                                        .basesPlaced = true, .acesAndKings = true, .piles = 20,
-                                        .pileRows = 4, .pilesDealt = 20, .squared = true};
+inline constexpr PlacingSpec slyFoxSpec{.name = "Sly Fox",
+                                        .decks = 2,
+                                        .foundations = 8,
+                                        .basesPlaced = true,
+                                        .acesAndKings = true,
+                                        .piles = 20,
+                                        .pileRows = 4,
+                                        .pilesDealt = 20,
+                                        .squared = true};
 inline constexpr BGAMETYPE slyFox = placingGame(slyFoxSpec);
 inline constexpr BOARDTYPE slyFoxDescription = describePlacing(slyFoxSpec, slyFox, 4, 2, 4);
 
 // Strategy 7: seven empty piles; the Aces on the foundations, built up in
 // suit, which take cards only from the piles.
 inline constexpr PlacingSpec strategy7Spec{
-    .name = "Strategy 7", .basesPlaced = true,
-    .foundationRule = Rank::A | Suit::same | Seq::ascending | Move::single, .piles = 7,
+    .name = "Strategy 7",
+    .basesPlaced = true,
+    .foundationRule = Rank::A | Suit::same | Seq::ascending | Move::single,
+    .piles = 7,
     .foundationFrom = Only::tableau};
 inline constexpr BGAMETYPE strategy7 = placingGame(strategy7Spec);
 inline constexpr BOARDTYPE strategy7Description =
@@ -170,11 +191,17 @@ inline constexpr BGAMETYPE uncleTom = placingGame(uncleTomSpec);
 inline constexpr BOARDTYPE uncleTomDescription = describePlacing(uncleTomSpec, uncleTom, 4, 2, 4);
 
 // Desert Fox: Sly Fox with sixteen piles.
-inline constexpr PlacingSpec desertFoxSpec{.name = "Desert Fox", .decks = 2, .foundations = 8,
-                                           .basesPlaced = true, .acesAndKings = true,
-                                           .piles = 16, .pileRows = 4, .pilesDealt = 16,
+inline constexpr PlacingSpec desertFoxSpec{.name = "Desert Fox",
+                                           .decks = 2,
+                                           .foundations = 8,
+                                           .basesPlaced = true,
+                                           .acesAndKings = true,
+                                           .piles = 16,
+                                           .pileRows = 4,
+                                           .pilesDealt = 16,
                                            .squared = true};
 inline constexpr BGAMETYPE desertFox = placingGame(desertFoxSpec);
-inline constexpr BOARDTYPE desertFoxDescription = describePlacing(desertFoxSpec, desertFox, 4, 2, 4);
+inline constexpr BOARDTYPE desertFoxDescription =
+    describePlacing(desertFoxSpec, desertFox, 4, 2, 4);
 
 }  // namespace games

@@ -22,10 +22,14 @@ inline constexpr ClockStart clockStarts[12] = {
     {6, Color::spades},  {7, Color::hearts},  {8, Color::clubs},  {9, Color::diamonds}};
 
 // sin and cos of the hours, 30 degrees apart, from 1 o'clock.
-inline constexpr float clockSin[12] = {0.5f, 0.866f, 1, 0.866f, 0.5f, 0, -0.5f, -0.866f, -1, -0.866f, -0.5f, 0};
-inline constexpr float clockCos[12] = {0.866f, 0.5f, 0, -0.5f, -0.866f, -1, -0.866f, -0.5f, 0, 0.5f, 0.866f, 1};
+inline constexpr float clockSin[12] = {0.5f,  0.866f,  1,  0.866f,  0.5f,  0,
+                                       -0.5f, -0.866f, -1, -0.866f, -0.5f, 0};
+inline constexpr float clockCos[12] = {0.866f,  0.5f,  0, -0.5f, -0.866f, -1,
+                                       -0.866f, -0.5f, 0, 0.5f,  0.866f,  1};
 
-constexpr Geometry clockGeometry() { return Geometry{0.4f, 370}; }
+constexpr Geometry clockGeometry() {
+  return Geometry{0.4f, 370};
+}
 
 constexpr BGAMETYPE clockGame(const char* name, Rule columns) {
   const Geometry geo = clockGeometry();
@@ -58,10 +62,13 @@ constexpr BGAMETYPE clockGame(const char* name, Rule columns) {
 inline constexpr draft::Notes clockNotes =
     draft::Notes{}
         .quietOn(0, 11)
-        .on(0, "The piles stand in a ring like a clock face; each is built until its top card "
-               "shows its hour, Jack for 11 and Queen for 12.")
-        .on(0, "They start with the 2 of Spades at 5 o'clock, then the 3 of Hearts, 4 of Clubs, "
-               "5 of Diamonds and so on round the ring to the King of Diamonds at 4 o'clock; each is dealt its card at the start.");
+        .on(0,
+            "The piles stand in a ring like a clock face; each is built until its top card "
+            "shows its hour, Jack for 11 and Queen for 12.")
+        .on(0,
+            "They start with the 2 of Spades at 5 o'clock, then the 3 of Hearts, 4 of Clubs, "
+            "5 of Diamonds and so on round the ring to the King of Diamonds at 4 o'clock; each is "
+            "dealt its card at the start.");
 
 // Grandfather's Clock: the columns build down regardless of suit.
 inline constexpr BGAMETYPE grandfathersClock =

@@ -238,8 +238,9 @@ constexpr BGAMETYPE golfGame(const GolfSpec& p) {
               .outRule(Only::foundation | Move::single));
   // The columns.
   const Rule out = Only::foundation | Only::cell | Move::single;
-  const Rule columnOut = p.cells ? out : (p.stock == GS_WASTE ? Only::foundation | Move::single
-                                                               : Only::foundation | Move::single);
+  const Rule columnOut = p.cells ? out
+                                 : (p.stock == GS_WASTE ? Only::foundation | Move::single
+                                                        : Only::foundation | Move::single);
   if (p.pyramidRows) {
     g.add(tableau(p.pyramidRows * (p.pyramidRows + 1) / 2)
               .rows(p.pyramidRows)
@@ -310,11 +311,12 @@ constexpr BGAMETYPE golfGame(const GolfSpec& p) {
 }
 
 constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skill, int level,
-                                    int odds, const char* objective,
-                                    const draft::Notes& notes = draft::Notes{}) {
+                                 int odds, const char* objective,
+                                 const draft::Notes& notes = draft::Notes{}) {
   const Geometry geo = golfGeometry(p);
-  return describeGame(r, Look{geo.scale, geo.height, 36, 18, true}, "Golf", skill, level, odds,
-                      objective, notes);
+  // Rows fanned to the right show half of each card.
+  return describeGame(r, Look{geo.scale, geo.height, 36, p.stripRows ? 40.0f : 18.0f, true}, "Golf",
+                      skill, level, odds, objective, notes);
 }
 
 inline constexpr const char* toTheFoundation = "To move all the cards to the Foundation.";
@@ -333,54 +335,83 @@ inline constexpr BOARDTYPE aceInTheHoleDescription =
 // All In A Row: thirteen columns of four and no stock; any card starts the
 // foundation, King and Ace neighbours.
 inline constexpr GolfSpec allInARowSpec{
-    .name = "All In A Row", .piles = 13, .rows = 2, .dealt = 52, .fanCards = 4,
+    .name = "All In A Row",
+    .piles = 13,
+    .rows = 2,
+    .dealt = 52,
+    .fanCards = 4,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
-    .foundationDealt = 0, .stock = GS_NONE};
+    .foundationDealt = 0,
+    .stock = GS_NONE};
 inline constexpr BGAMETYPE allInARow = golfGame(allInARowSpec);
 inline constexpr BOARDTYPE allInARowDescription =
     describeGolf(allInARowSpec, allInARow, 4, 2, 4, toTheFoundation);
 
 // Ants: four foundations, one of each suit, each dealt a card; four piles
 // the stock deals onto.
-inline constexpr GolfSpec antsSpec{
-    .name = "Ants", .piles = 4, .dealt = 4, .fanCards = 12, .foundations = 4,
-    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .foundationDealt = 4,
-    .bySuit = true, .stock = GS_COLUMNS};
+inline constexpr GolfSpec antsSpec{.name = "Ants",
+                                   .piles = 4,
+                                   .dealt = 4,
+                                   .fanCards = 12,
+                                   .foundations = 4,
+                                   .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                   .foundationDealt = 4,
+                                   .bySuit = true,
+                                   .stock = GS_COLUMNS};
 inline constexpr BGAMETYPE ants = golfGame(antsSpec);
-inline constexpr BOARDTYPE antsDescription = describeGolf(antsSpec, ants, 2, 1, 3, toTheFoundations);
+inline constexpr BOARDTYPE antsDescription =
+    describeGolf(antsSpec, ants, 2, 1, 3, toTheFoundations);
 
 // Ants II: Ants with two redeals, the piles gathered in order.
-inline constexpr GolfSpec antsIISpec{
-    .name = "Ants II", .piles = 4, .dealt = 4, .fanCards = 12, .foundations = 4,
-    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .foundationDealt = 4,
-    .bySuit = true, .stock = GS_COLUMNS, .redeals = 2};
+inline constexpr GolfSpec antsIISpec{.name = "Ants II",
+                                     .piles = 4,
+                                     .dealt = 4,
+                                     .fanCards = 12,
+                                     .foundations = 4,
+                                     .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                     .foundationDealt = 4,
+                                     .bySuit = true,
+                                     .stock = GS_COLUMNS,
+                                     .redeals = 2};
 inline constexpr BGAMETYPE antsII = golfGame(antsIISpec);
 inline constexpr BOARDTYPE antsIIDescription =
     describeGolf(antsIISpec, antsII, 2, 1, 4, toTheFoundations);
 
 // Avanti: Golf built upwards only, an Ace following a King, with a free cell.
 inline constexpr GolfSpec avantiSpec{
-    .name = "Avanti", .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
+    .name = "Avanti",
+    .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
     .cells = 1};
 inline constexpr BGAMETYPE avanti = golfGame(avantiSpec);
 inline constexpr BOARDTYPE avantiDescription =
     describeGolf(avantiSpec, avanti, 3, 2, 2, toTheFoundation);
 
 // Black Hole: seventeen fans of three around the Ace of Spades; no stock.
-inline constexpr GolfSpec blackHoleSpec{
-    .name = "Black Hole", .piles = 17, .rows = 2, .dealt = 51, .fanCards = 3,
-    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .firstCard = Rank::A | Color::spades,
-    .stock = GS_NONE};
+inline constexpr GolfSpec blackHoleSpec{.name = "Black Hole",
+                                        .piles = 17,
+                                        .rows = 2,
+                                        .dealt = 51,
+                                        .fanCards = 3,
+                                        .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                        .firstCard = Rank::A | Color::spades,
+                                        .stock = GS_NONE};
 inline constexpr BGAMETYPE blackHole = golfGame(blackHoleSpec);
 inline constexpr BOARDTYPE blackHoleDescription =
     describeGolf(blackHoleSpec, blackHole, 5, 2, 4, toTheFoundation);
 
 // Black Holes: two decks in seventeen fans of six, two foundations started
 // by the Ace of Spades and the King of Hearts.
-inline constexpr GolfSpec blackHolesSpec{
-    .name = "Black Holes", .decks = 2, .piles = 17, .rows = 2, .dealt = 102, .fanCards = 6,
-    .foundations = 2, .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
-    .foundationDealt = 2, .firstCard = Rank::A | Color::spades, .stock = GS_NONE};
+inline constexpr GolfSpec blackHolesSpec{.name = "Black Holes",
+                                         .decks = 2,
+                                         .piles = 17,
+                                         .rows = 2,
+                                         .dealt = 102,
+                                         .fanCards = 6,
+                                         .foundations = 2,
+                                         .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                         .foundationDealt = 2,
+                                         .firstCard = Rank::A | Color::spades,
+                                         .stock = GS_NONE};
 inline constexpr BGAMETYPE blackHoles = golfGame(blackHolesSpec);
 inline constexpr BOARDTYPE blackHolesDescription =
     describeGolf(blackHolesSpec, blackHoles, 5, 2, 4, toTheFoundations);
@@ -388,32 +419,45 @@ inline constexpr BOARDTYPE blackHolesDescription =
 // Dolphin: eight columns, four free cells; the foundation, started by any
 // card, builds up regardless of suit, an Ace following a King.
 inline constexpr GolfSpec dolphinSpec{
-    .name = "Dolphin", .piles = 8, .dealt = 52, .fanCards = 7,
+    .name = "Dolphin",
+    .piles = 8,
+    .dealt = 52,
+    .fanCards = 7,
     .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
-    .foundationDealt = 0, .cells = 4, .stock = GS_NONE};
+    .foundationDealt = 0,
+    .cells = 4,
+    .stock = GS_NONE};
 inline constexpr BGAMETYPE dolphin = golfGame(dolphinSpec);
 inline constexpr BOARDTYPE dolphinDescription =
     describeGolf(dolphinSpec, dolphin, 4, 2, 3, toTheFoundation);
 
 // Double Dolphin: Dolphin with two decks, ten columns and five free cells.
 inline constexpr GolfSpec doubleDolphinSpec{
-    .name = "Double Dolphin", .decks = 2, .piles = 10, .dealt = 104, .fanCards = 11,
+    .name = "Double Dolphin",
+    .decks = 2,
+    .piles = 10,
+    .dealt = 104,
+    .fanCards = 11,
     .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
-    .foundationDealt = 0, .cells = 5, .stock = GS_NONE};
+    .foundationDealt = 0,
+    .cells = 5,
+    .stock = GS_NONE};
 inline constexpr BGAMETYPE doubleDolphin = golfGame(doubleDolphinSpec);
 inline constexpr BOARDTYPE doubleDolphinDescription =
     describeGolf(doubleDolphinSpec, doubleDolphin, 4, 2, 3, toTheFoundation);
 
 // Double Golf: two decks, nine columns of seven.
-inline constexpr GolfSpec doubleGolfSpec{.name = "Double Golf", .decks = 2, .piles = 9,
-                                         .dealt = 63, .fanCards = 7};
+inline constexpr GolfSpec doubleGolfSpec{
+    .name = "Double Golf", .decks = 2, .piles = 9, .dealt = 63, .fanCards = 7};
 inline constexpr BGAMETYPE doubleGolf = golfGame(doubleGolfSpec);
 inline constexpr BOARDTYPE doubleGolfDescription =
     describeGolf(doubleGolfSpec, doubleGolf, 3, 2, 2, toTheFoundation);
 
 // Fairway: Golf on eight columns of five, King and Ace neighbours.
 inline constexpr GolfSpec fairwaySpec{
-    .name = "Fairway", .piles = 8, .dealt = 40,
+    .name = "Fairway",
+    .piles = 8,
+    .dealt = 40,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE fairway = golfGame(fairwaySpec);
 inline constexpr BOARDTYPE fairwayDescription =
@@ -422,26 +466,30 @@ inline constexpr BOARDTYPE fairwayDescription =
 // Four Leaf Clovers: thirteen columns of four built up or down regardless of
 // suit; the foundation builds up from the Ace four times round.
 inline constexpr GolfSpec fourLeafCloversSpec{
-    .name = "Four Leaf Clovers", .piles = 13, .rows = 2, .dealt = 52, .fanCards = 4,
+    .name = "Four Leaf Clovers",
+    .piles = 13,
+    .rows = 2,
+    .dealt = 52,
+    .fanCards = 4,
     .columnRule = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
     .foundationRule = Rank::A | Seq::ascending | Seq::wrap | Move::single,
-    .foundationDealt = 0, .stock = GS_NONE};
+    .foundationDealt = 0,
+    .stock = GS_NONE};
 inline constexpr BGAMETYPE fourLeafClovers = golfGame(fourLeafCloversSpec);
 inline constexpr BOARDTYPE fourLeafCloversDescription =
     describeGolf(fourLeafCloversSpec, fourLeafClovers, 4, 2, 4, toTheFoundation);
 
 // Golf Relaxed: Golf with King and Ace neighbours.
 inline constexpr GolfSpec golfRelaxedSpec{
-    .name = "Golf Relaxed",
-    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+    .name = "Golf Relaxed", .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE golfRelaxed = golfGame(golfRelaxedSpec);
 inline constexpr BOARDTYPE golfRelaxedDescription =
     describeGolf(golfRelaxedSpec, golfRelaxed, 3, 1, 3, toTheFoundation);
 
 // Golf In The Trees: four trees of seven cards, each covered by the cards
 // of the row below.
-inline constexpr GolfSpec golfInTheTreesSpec{.name = "Golf In The Trees", .piles = 0,
-                                             .dealt = 0, .trees = 4};
+inline constexpr GolfSpec golfInTheTreesSpec{
+    .name = "Golf In The Trees", .piles = 0, .dealt = 0, .trees = 4};
 inline constexpr BGAMETYPE golfInTheTrees = golfGame(golfInTheTreesSpec);
 inline constexpr BOARDTYPE golfInTheTreesDescription =
     describeGolf(golfInTheTreesSpec, golfInTheTrees, 3, 2, 3, toTheFoundation);
@@ -454,7 +502,10 @@ inline constexpr BOARDTYPE linksDescription =
 
 // Pyramid Golf: a pyramid of 28 cards played as Golf, King and Ace neighbours.
 inline constexpr GolfSpec pyramidGolfSpec{
-    .name = "Pyramid Golf", .piles = 0, .dealt = 28, .pyramidRows = 7,
+    .name = "Pyramid Golf",
+    .piles = 0,
+    .dealt = 28,
+    .pyramidRows = 7,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE pyramidGolf = golfGame(pyramidGolfSpec);
 inline constexpr BOARDTYPE pyramidGolfDescription =
@@ -463,8 +514,11 @@ inline constexpr BOARDTYPE pyramidGolfDescription =
 // Robert: no table at all: the stock turns onto a waste whose top card goes
 // to the foundation; two redeals.
 inline constexpr GolfSpec robertSpec{
-    .name = "Robert", .piles = 0, .dealt = 0,
-    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single, .stock = GS_WASTE,
+    .name = "Robert",
+    .piles = 0,
+    .dealt = 0,
+    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
+    .stock = GS_WASTE,
     .redeals = 2};
 inline constexpr BGAMETYPE robert = golfGame(robertSpec);
 inline constexpr BOARDTYPE robertDescription =
@@ -472,7 +526,11 @@ inline constexpr BOARDTYPE robertDescription =
 
 // Short Impatience: Golf Relaxed on the 32-card deck, five columns of four.
 inline constexpr GolfSpec shortImpatienceSpec{
-    .name = "Short Impatience", .ranks = 0x1FC1, .piles = 5, .dealt = 20, .fanCards = 4,
+    .name = "Short Impatience",
+    .ranks = 0x1FC1,
+    .piles = 5,
+    .dealt = 20,
+    .fanCards = 4,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE shortImpatience = golfGame(shortImpatienceSpec);
 inline constexpr BOARDTYPE shortImpatienceDescription =
@@ -481,27 +539,43 @@ inline constexpr BOARDTYPE shortImpatienceDescription =
 // Strip: four rows of thirteen; six foundations, any card starting each,
 // built up or down regardless of suit.
 inline constexpr GolfSpec stripSpec{
-    .name = "Strip", .piles = 4, .dealt = 52, .fanCards = 13, .foundations = 6,
+    .name = "Strip",
+    .piles = 4,
+    .dealt = 52,
+    .fanCards = 13,
+    .foundations = 6,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
-    .foundationDealt = 0, .stock = GS_NONE, .stripRows = true};
+    .foundationDealt = 0,
+    .stock = GS_NONE,
+    .stripRows = true};
 inline constexpr BGAMETYPE strip = golfGame(stripSpec);
 inline constexpr BOARDTYPE stripDescription =
     describeGolf(stripSpec, strip, 4, 2, 4, toTheFoundations);
 
 // Termites: Ants on six piles.
-inline constexpr GolfSpec termitesSpec{
-    .name = "Termites", .piles = 6, .dealt = 6, .fanCards = 8, .foundations = 4,
-    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single, .foundationDealt = 4,
-    .bySuit = true, .stock = GS_COLUMNS};
+inline constexpr GolfSpec termitesSpec{.name = "Termites",
+                                       .piles = 6,
+                                       .dealt = 6,
+                                       .fanCards = 8,
+                                       .foundations = 4,
+                                       .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                       .foundationDealt = 4,
+                                       .bySuit = true,
+                                       .stock = GS_COLUMNS};
 inline constexpr BGAMETYPE termites = golfGame(termitesSpec);
 inline constexpr BOARDTYPE termitesDescription =
     describeGolf(termitesSpec, termites, 2, 1, 4, toTheFoundations);
 
 // Wolfpack: Strip's game dealt in four columns of thirteen.
 inline constexpr GolfSpec wolfpackSpec{
-    .name = "Wolfpack", .piles = 4, .dealt = 52, .fanCards = 13, .foundations = 6,
+    .name = "Wolfpack",
+    .piles = 4,
+    .dealt = 52,
+    .fanCards = 13,
+    .foundations = 6,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
-    .foundationDealt = 0, .stock = GS_NONE};
+    .foundationDealt = 0,
+    .stock = GS_NONE};
 inline constexpr BGAMETYPE wolfpack = golfGame(wolfpackSpec);
 inline constexpr BOARDTYPE wolfpackDescription =
     describeGolf(wolfpackSpec, wolfpack, 4, 2, 4, toTheFoundations);

@@ -22,7 +22,9 @@ struct MontanaSpec {
   int32_t redeals = 2;
 };
 
-constexpr int montanaLines(const MontanaSpec& p) { return p.row > 7 ? 8 : 4; }
+constexpr int montanaLines(const MontanaSpec& p) {
+  return p.row > 7 ? 8 : 4;
+}
 
 constexpr Geometry montanaGeometry(const MontanaSpec& p) {
   const int lines = montanaLines(p);
@@ -42,16 +44,18 @@ constexpr BGAMETYPE montanaGame(const MontanaSpec& p) {
   Game g = game(p.name);
   g.ranks(p.ranks).noAutoPlay().unread(1, 2, 0, 0);
   const bool twoLines = p.row > 7;
-  const int firstLine = twoLines ? 6 : p.row - 1;      // places after the first on line one
-  const int secondLine = twoLines ? p.row - 7 : 0;     // places on line two
+  const int firstLine = twoLines ? 6 : p.row - 1;   // places after the first on line one
+  const int secondLine = twoLines ? p.row - 7 : 0;  // places on line two
   auto lineY = [&](int k) { return (cH + 6) + k * (twoLines ? 2 : 1) * lineStep; };
   // The rows' first places come first, so that their deal (the Aces of
   // Montana III) is made before any other place takes a card.
   for (int k = 0; k < 4; ++k) {
     Group first = tableau(1);
     first.at(geo.x(1), geo.y(lineY(k))).deal(1).rule(rank(p.low) | Move::single).fullSize(1);
-    if (p.lowDealt) first.dealRule(rank(p.low)).outRule(Rank::no | Move::single);
-    else first.outRule(Move::single);
+    if (p.lowDealt)
+      first.dealRule(rank(p.low)).outRule(Rank::no | Move::single);
+    else
+      first.outRule(Move::single);
     g.add(first);
   }
   // The rest of line one, linked to the place on its left, then line two,
@@ -99,15 +103,16 @@ constexpr BOARDTYPE describeMontana(const MontanaSpec& p, const BGAMETYPE& r, in
       r, Look{geo.scale, geo.height, 36, 18, false}, "Montana", 4, 2, odds, objective,
       draft::Notes{}
           .on(0, "Each row of the game runs over two lines of the table, read left to right.")
-          .on(4, "A card may go into a gap only when it is one rank higher, in the same suit, "
-                 "than the card before the gap."));
+          .on(4,
+              "A card may go into a gap only when it is one rank higher, in the same suit, "
+              "than the card before the gap."));
 }
 
 // Montana: the Aces taken out, rows of 13 built from the 2 up to the King.
 inline constexpr MontanaSpec montanaSpec{.name = "Montana"};
 inline constexpr BGAMETYPE montana = montanaGame(montanaSpec);
-inline constexpr BOARDTYPE montanaDescription = describeMontana(
-    montanaSpec, montana, 3, "To arrange each row in suit from 2 to King.");
+inline constexpr BOARDTYPE montanaDescription =
+    describeMontana(montanaSpec, montana, 3, "To arrange each row in suit from 2 to King.");
 
 // Montana Relaxed: Montana with four redeals.
 inline constexpr MontanaSpec montanaRelaxedSpec{.name = "Montana Relaxed", .redeals = 4};
@@ -118,28 +123,31 @@ inline constexpr BOARDTYPE montanaRelaxedDescription = describeMontana(
 // Montana II: the Kings taken out, rows built from the Ace up to the Queen.
 inline constexpr MontanaSpec montanaIISpec{.name = "Montana II", .ranks = 0x0FFF, .low = 1};
 inline constexpr BGAMETYPE montanaII = montanaGame(montanaIISpec);
-inline constexpr BOARDTYPE montanaIIDescription = describeMontana(
-    montanaIISpec, montanaII, 3, "To arrange each row in suit from Ace to Queen.");
+inline constexpr BOARDTYPE montanaIIDescription =
+    describeMontana(montanaIISpec, montanaII, 3, "To arrange each row in suit from Ace to Queen.");
 
 // Montana II Relaxed: Montana II with four redeals.
-inline constexpr MontanaSpec montanaIIRelaxedSpec{.name = "Montana II Relaxed", .ranks = 0x0FFF,
-                                                  .low = 1, .redeals = 4};
+inline constexpr MontanaSpec montanaIIRelaxedSpec{
+    .name = "Montana II Relaxed", .ranks = 0x0FFF, .low = 1, .redeals = 4};
 inline constexpr BGAMETYPE montanaIIRelaxed = montanaGame(montanaIIRelaxedSpec);
 inline constexpr BOARDTYPE montanaIIRelaxedDescription = describeMontana(
     montanaIIRelaxedSpec, montanaIIRelaxed, 4, "To arrange each row in suit from Ace to Queen.");
 
 // Montana III: the whole deck; each row of 14 starts with an Ace that never
 // moves, then a gap.
-inline constexpr MontanaSpec montanaIIISpec{.name = "Montana III", .ranks = 0x1FFF, .low = 1,
-                                            .row = 14, .lowDealt = true};
+inline constexpr MontanaSpec montanaIIISpec{
+    .name = "Montana III", .ranks = 0x1FFF, .low = 1, .row = 14, .lowDealt = true};
 inline constexpr BGAMETYPE montanaIII = montanaGame(montanaIIISpec);
-inline constexpr BOARDTYPE montanaIIIDescription = describeMontana(
-    montanaIIISpec, montanaIII, 3, "To arrange each row in suit from Ace to King.");
+inline constexpr BOARDTYPE montanaIIIDescription =
+    describeMontana(montanaIIISpec, montanaIII, 3, "To arrange each row in suit from Ace to King.");
 
 // Montana III Relaxed: Montana III with four redeals.
 inline constexpr MontanaSpec montanaIIIRelaxedSpec{.name = "Montana III Relaxed",
-                                                   .ranks = 0x1FFF, .low = 1, .row = 14,
-                                                   .lowDealt = true, .redeals = 4};
+                                                   .ranks = 0x1FFF,
+                                                   .low = 1,
+                                                   .row = 14,
+                                                   .lowDealt = true,
+                                                   .redeals = 4};
 inline constexpr BGAMETYPE montanaIIIRelaxed = montanaGame(montanaIIIRelaxedSpec);
 inline constexpr BOARDTYPE montanaIIIRelaxedDescription = describeMontana(
     montanaIIIRelaxedSpec, montanaIIIRelaxed, 4, "To arrange each row in suit from Ace to King.");
@@ -147,7 +155,7 @@ inline constexpr BOARDTYPE montanaIIIRelaxedDescription = describeMontana(
 // Mini Montana: the cards 2 to 7, rows of seven.
 inline constexpr MontanaSpec miniMontanaSpec{.name = "Mini Montana", .ranks = 0x7E, .row = 7};
 inline constexpr BGAMETYPE miniMontana = montanaGame(miniMontanaSpec);
-inline constexpr BOARDTYPE miniMontanaDescription = describeMontana(
-    miniMontanaSpec, miniMontana, 5, "To arrange each row in suit from 2 to 7.");
+inline constexpr BOARDTYPE miniMontanaDescription =
+    describeMontana(miniMontanaSpec, miniMontana, 5, "To arrange each row in suit from 2 to 7.");
 
 }  // namespace games

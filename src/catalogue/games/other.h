@@ -17,7 +17,7 @@ struct FoundationSpec {
   int32_t dealt = 0;  // cards dealt to the group at the start (Aces placed: one a pile)
   Rule dealRule = Rule();
   int32_t fullSize = 255;
-  int32_t pull = 0;  // a deal-time pull code
+  int32_t pull = 0;        // a deal-time pull code
   Rule linkRule = Rule();  // against the pile before it
 };
 
@@ -48,10 +48,10 @@ struct OtherSpec {
   int32_t reserveFan = FAN_DOWN;
   Rule reserveRule = takesNothing;
   Rule reserveOut = Move::single;
-  int32_t reserveFill = 0;  // autoFill of the reserves into emptied columns
-  int32_t reserveRows = 0;  // a tree of rows of one and two cards
-  int32_t reserveLines = 1; // lines of a grid of squared reserves
-  int32_t reserveCover = 0; // the reserves are covered by the first pile after them
+  int32_t reserveFill = 0;   // autoFill of the reserves into emptied columns
+  int32_t reserveRows = 0;   // a tree of rows of one and two cards
+  int32_t reserveLines = 1;  // lines of a grid of squared reserves
+  int32_t reserveCover = 0;  // the reserves are covered by the first pile after them
   // Free cells.
   int32_t cells = 0;
   int32_t cellsDealt = 0;
@@ -73,7 +73,9 @@ struct OtherSpec {
   const char* type = "Other";
 };
 
-constexpr int otherFoundations(const OtherSpec& p) { return p.f1.count + p.f2.count; }
+constexpr int otherFoundations(const OtherSpec& p) {
+  return p.f1.count + p.f2.count;
+}
 
 constexpr int reserveCols(const OtherSpec& p) {
   if (p.reserveFan == FAN_RIGHT) return 0;
@@ -118,8 +120,10 @@ constexpr OtherBands otherBands(const OtherSpec& p) {
     int perReserve = p.reserves ? (p.reserveCards + p.reserves - 1) / p.reserves : 0;
     if (perReserve < 1) perReserve = 8;  // reserves that start empty and grow
     float reserveH = b.cH;
-    if (p.reserves && p.reserveLines > 1) reserveH = p.reserveLines * (b.cH + 4) - 4;
-    else if (p.reserves && p.reserveFan == FAN_DOWN) reserveH = b.cH + (perReserve - 1) * 14 * b.cH / 112;
+    if (p.reserves && p.reserveLines > 1)
+      reserveH = p.reserveLines * (b.cH + 4) - 4;
+    else if (p.reserves && p.reserveFan == FAN_DOWN)
+      reserveH = b.cH + (perReserve - 1) * 14 * b.cH / 112;
     if (p.reserves && p.reserveFan == FAN_RIGHT) reserveH = p.reserves * (b.cH + 4) - 4;
     if (p.reserveRows) reserveH = b.cH + (p.reserveRows - 1) * b.cH / 3 + 1;
     b.rowB = b.fRows * (b.cH + 6);
@@ -236,8 +240,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
     g.add(tableau(p.piles)
               .rows(p.rows)
               .at(geo.x(1 + (cols - pc) * colStep / 2), geo.y(b.rowC))
-              .span(geo.xSpan(pc, colStep),
-                    geo.ySpan(p.rows, (b.height - b.rowC) / p.rows))
+              .span(geo.xSpan(pc, colStep), geo.ySpan(p.rows, (b.height - b.rowC) / p.rows))
               .deal(p.dealt)
               .dealMode(p.dealMode)
               .hidden(p.hidden)
@@ -281,14 +284,14 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
   return g.record();
 }
 
-constexpr BOARDTYPE describeOther(const OtherSpec& p, const BGAMETYPE& r, int skill, int level,
-                                  int odds, const draft::Notes& notes = draft::Notes{},
-                                  const char* objective = "To move all the cards to the Foundations.") {
+constexpr BOARDTYPE describeOther(
+    const OtherSpec& p, const BGAMETYPE& r, int skill, int level, int odds,
+    const draft::Notes& notes = draft::Notes{},
+    const char* objective = "To move all the cards to the Foundations.") {
   const OtherBands b = otherBands(p);
   return describeGame(r, Look{b.scale, b.height, b.dy, 18, true}, p.type, skill, level, odds,
                       objective, notes);
 }
-
 
 // Foundation words used below.
 inline constexpr Rule upFromAce = Rank::A | Seq::ascending | Move::single;
@@ -299,22 +302,40 @@ inline constexpr Rule oneCardFoundationsOnly = Only::foundation | Move::single;
 // Aces and Kings: two decks; four foundations up from any Ace and four down
 // from any King, regardless of suit; four single cards refilled from the
 // stock; two reserves of 13.
-inline constexpr OtherSpec acesAndKingsSpec{
-    .name = "Aces and Kings", .decks = 2, .f1 = {4, upFromAce}, .f2 = {4, downFromKing},
-    .piles = 4, .dealt = 4, .build = Seq::no | Move::single, .columnOut = oneCardFoundationsOnly,
-    .squared = true, .reserves = 2, .reserveCards = 26, .reserveOut = oneCardFoundationsOnly,
-    .stockFills = true, .wasteDealt = 1};
+inline constexpr OtherSpec acesAndKingsSpec{.name = "Aces and Kings",
+                                            .decks = 2,
+                                            .f1 = {4, upFromAce},
+                                            .f2 = {4, downFromKing},
+                                            .piles = 4,
+                                            .dealt = 4,
+                                            .build = Seq::no | Move::single,
+                                            .columnOut = oneCardFoundationsOnly,
+                                            .squared = true,
+                                            .reserves = 2,
+                                            .reserveCards = 26,
+                                            .reserveOut = oneCardFoundationsOnly,
+                                            .stockFills = true,
+                                            .wasteDealt = 1};
 inline constexpr BGAMETYPE acesAndKings = otherGame(acesAndKingsSpec);
 inline constexpr BOARDTYPE acesAndKingsDescription =
     describeOther(acesAndKingsSpec, acesAndKings, 2, 2, 3);
 
 // Aces and Kingsley: Aces and Kings with an Ace and a King of each suit on
 // the foundations from the start.
-inline constexpr OtherSpec acesAndKingsleySpec{
-    .name = "Aces and Kingsley", .decks = 2, .f1 = {4, upFromAce, 4}, .f2 = {4, downFromKing, 4},
-    .piles = 4, .dealt = 4, .build = Seq::no | Move::single, .columnOut = oneCardFoundationsOnly,
-    .squared = true, .reserves = 2, .reserveCards = 26, .reserveOut = oneCardFoundationsOnly,
-    .stockFills = true, .wasteDealt = 1};
+inline constexpr OtherSpec acesAndKingsleySpec{.name = "Aces and Kingsley",
+                                               .decks = 2,
+                                               .f1 = {4, upFromAce, 4},
+                                               .f2 = {4, downFromKing, 4},
+                                               .piles = 4,
+                                               .dealt = 4,
+                                               .build = Seq::no | Move::single,
+                                               .columnOut = oneCardFoundationsOnly,
+                                               .squared = true,
+                                               .reserves = 2,
+                                               .reserveCards = 26,
+                                               .reserveOut = oneCardFoundationsOnly,
+                                               .stockFills = true,
+                                               .wasteDealt = 1};
 inline constexpr BGAMETYPE acesAndKingsley = otherGame(acesAndKingsleySpec);
 inline constexpr BOARDTYPE acesAndKingsleyDescription =
     describeOther(acesAndKingsleySpec, acesAndKingsley, 2, 2, 4);
@@ -323,11 +344,16 @@ inline constexpr BOARDTYPE acesAndKingsleyDescription =
 // regardless of suit, round the corner; four piles built up or down, three
 // reserves of 13.
 inline constexpr OtherSpec deucesAndQueensSpec{
-    .name = "Deuces and Queens", .decks = 2,
+    .name = "Deuces and Queens",
+    .decks = 2,
     .f1 = {4, rank(2) | Seq::ascending | Seq::wrap | Move::single, 0, Rule(), 13},
-    .f2 = {4, Rank::Q | Seq::descending | Seq::wrap | Move::single, 0, Rule(), 13}, .piles = 4,
-    .dealt = 4, .build = Seq::upOrDown | Seq::wrap | Move::single, .reserves = 3,
-    .reserveCards = 39, .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .f2 = {4, Rank::Q | Seq::descending | Seq::wrap | Move::single, 0, Rule(), 13},
+    .piles = 4,
+    .dealt = 4,
+    .build = Seq::upOrDown | Seq::wrap | Move::single,
+    .reserves = 3,
+    .reserveCards = 39,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
     .stockFills = true};
 inline constexpr BGAMETYPE deucesAndQueens = otherGame(deucesAndQueensSpec);
 inline constexpr BOARDTYPE deucesAndQueensDescription =
@@ -336,11 +362,19 @@ inline constexpr BOARDTYPE deucesAndQueensDescription =
 // Racing Aces: three decks; sixteen foundations regardless of suit: up
 // from the Ace, down from the King, up from the 7, down from the 6; six
 // single cards refilled from the stock; three reserves of 13.
-inline constexpr OtherSpec racingAcesSpec{
-    .name = "Racing Aces", .decks = 3, .f1 = {8, Rank::A | Seq::ascending | Move::single},
-    .f2 = {8, Rank::K | Seq::descending | Move::single}, .piles = 6, .dealt = 6,
-    .build = Seq::no | Move::single, .columnOut = oneCardFoundationsOnly, .squared = true,
-    .reserves = 3, .reserveCards = 39, .reserveOut = oneCardFoundationsOnly, .stockFills = true};
+inline constexpr OtherSpec racingAcesSpec{.name = "Racing Aces",
+                                          .decks = 3,
+                                          .f1 = {8, Rank::A | Seq::ascending | Move::single},
+                                          .f2 = {8, Rank::K | Seq::descending | Move::single},
+                                          .piles = 6,
+                                          .dealt = 6,
+                                          .build = Seq::no | Move::single,
+                                          .columnOut = oneCardFoundationsOnly,
+                                          .squared = true,
+                                          .reserves = 3,
+                                          .reserveCards = 39,
+                                          .reserveOut = oneCardFoundationsOnly,
+                                          .stockFills = true};
 inline constexpr BGAMETYPE racingAces = otherGame(racingAcesSpec);
 inline constexpr BOARDTYPE racingAcesDescription =
     describeOther(racingAcesSpec, racingAces, 2, 2, 4);
@@ -348,19 +382,34 @@ inline constexpr BOARDTYPE racingAcesDescription =
 // Acquaintance: the Aces on the foundations, built up regardless of suit;
 // the stock deals a card onto each of four piles; two redeals gather them
 // in order.
-inline constexpr OtherSpec acquaintanceSpec{
-    .name = "Acquaintance", .f1 = {4, upFromAce, 4}, .piles = 4, .dealt = 4,
-    .build = takesNothing, .columnOut = oneCardFoundationsOnly, .fanCards = 12,
-    .stock = OS_COLUMNS, .deal = 4, .redeals = 2, .noAuto = true};
+inline constexpr OtherSpec acquaintanceSpec{.name = "Acquaintance",
+                                            .f1 = {4, upFromAce, 4},
+                                            .piles = 4,
+                                            .dealt = 4,
+                                            .build = takesNothing,
+                                            .columnOut = oneCardFoundationsOnly,
+                                            .fanCards = 12,
+                                            .stock = OS_COLUMNS,
+                                            .deal = 4,
+                                            .redeals = 2,
+                                            .noAuto = true};
 inline constexpr BGAMETYPE acquaintance = otherGame(acquaintanceSpec);
 inline constexpr BOARDTYPE acquaintanceDescription =
     describeOther(acquaintanceSpec, acquaintance, 2, 1, 4);
 
 // Double Acquaintance: two decks, eight piles and eight foundations.
-inline constexpr OtherSpec doubleAcquaintanceSpec{
-    .name = "Double Acquaintance", .decks = 2, .f1 = {8, upFromAce, 8}, .piles = 8, .dealt = 8,
-    .build = takesNothing, .columnOut = oneCardFoundationsOnly, .fanCards = 12,
-    .stock = OS_COLUMNS, .deal = 8, .redeals = 2, .noAuto = true};
+inline constexpr OtherSpec doubleAcquaintanceSpec{.name = "Double Acquaintance",
+                                                  .decks = 2,
+                                                  .f1 = {8, upFromAce, 8},
+                                                  .piles = 8,
+                                                  .dealt = 8,
+                                                  .build = takesNothing,
+                                                  .columnOut = oneCardFoundationsOnly,
+                                                  .fanCards = 12,
+                                                  .stock = OS_COLUMNS,
+                                                  .deal = 8,
+                                                  .redeals = 2,
+                                                  .noAuto = true};
 inline constexpr BGAMETYPE doubleAcquaintance = otherGame(doubleAcquaintanceSpec);
 inline constexpr BOARDTYPE doubleAcquaintanceDescription =
     describeOther(doubleAcquaintanceSpec, doubleAcquaintance, 2, 1, 4);
@@ -370,28 +419,44 @@ inline constexpr BOARDTYPE doubleAcquaintanceDescription =
 // from the stock and the reserves; two redeals.
 inline constexpr Rule wasteBuildsInSuit =
     Only::stock | Only::reserve | Suit::same | Seq::upOrDown | Seq::wrap | Move::single;
-inline constexpr OtherSpec alhambraSpec{
-    .name = "Alhambra", .decks = 2, .f1 = {4, upInSuitFromAce, 4},
-    .f2 = {4, downInSuitFromKing, 4}, .reserves = 8, .reserveCards = 32,
-    .reserveOut = Only::foundation | Only::waste | Move::single, .redeals = 2, .wasteDealt = 1,
-    .wasteRule = wasteBuildsInSuit};
+inline constexpr OtherSpec alhambraSpec{.name = "Alhambra",
+                                        .decks = 2,
+                                        .f1 = {4, upInSuitFromAce, 4},
+                                        .f2 = {4, downInSuitFromKing, 4},
+                                        .reserves = 8,
+                                        .reserveCards = 32,
+                                        .reserveOut = Only::foundation | Only::waste | Move::single,
+                                        .redeals = 2,
+                                        .wasteDealt = 1,
+                                        .wasteRule = wasteBuildsInSuit};
 inline constexpr BGAMETYPE alhambra = otherGame(alhambraSpec);
 inline constexpr BOARDTYPE alhambraDescription = describeOther(alhambraSpec, alhambra, 3, 2, 3);
 
 // Alcazar: Alhambra with one deck and four reserves of four.
-inline constexpr OtherSpec alcazarSpec{
-    .name = "Alcazar", .f1 = {4, upInSuitFromAce, 4}, .f2 = {4, downInSuitFromKing, 4},
-    .reserves = 4, .reserveCards = 16, .reserveOut = Only::foundation | Only::waste | Move::single,
-    .redeals = 2, .wasteDealt = 1, .wasteRule = wasteBuildsInSuit};
+inline constexpr OtherSpec alcazarSpec{.name = "Alcazar",
+                                       .f1 = {4, upInSuitFromAce, 4},
+                                       .f2 = {4, downInSuitFromKing, 4},
+                                       .reserves = 4,
+                                       .reserveCards = 16,
+                                       .reserveOut = Only::foundation | Only::waste | Move::single,
+                                       .redeals = 2,
+                                       .wasteDealt = 1,
+                                       .wasteRule = wasteBuildsInSuit};
 inline constexpr BGAMETYPE alcazar = otherGame(alcazarSpec);
 inline constexpr BOARDTYPE alcazarDescription = describeOther(alcazarSpec, alcazar, 3, 2, 4);
 
 // Reserves: Alhambra with four reserves of twelve and a waste built up or
 // down regardless of suit.
 inline constexpr OtherSpec reservesGameSpec{
-    .name = "Reserves", .decks = 2, .f1 = {4, upInSuitFromAce, 4},
-    .f2 = {4, downInSuitFromKing, 4}, .reserves = 4, .reserveCards = 48,
-    .reserveOut = Only::foundation | Only::waste | Move::single, .redeals = 2, .wasteDealt = 1,
+    .name = "Reserves",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce, 4},
+    .f2 = {4, downInSuitFromKing, 4},
+    .reserves = 4,
+    .reserveCards = 48,
+    .reserveOut = Only::foundation | Only::waste | Move::single,
+    .redeals = 2,
+    .wasteDealt = 1,
     .wasteRule = Only::stock | Only::reserve | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE reservesGame = otherGame(reservesGameSpec);
 inline constexpr BOARDTYPE reservesGameDescription =
@@ -400,111 +465,187 @@ inline constexpr BOARDTYPE reservesGameDescription =
 // Granada: Alhambra with four piles built up or down in suit, the stock
 // dealing a card onto each; two redeals gather them in order.
 inline constexpr OtherSpec granadaSpec{
-    .name = "Granada", .decks = 2, .f1 = {4, upInSuitFromAce, 4}, .f2 = {4, downInSuitFromKing, 4},
-    .piles = 4, .dealt = 4, .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
-    .fanCards = 10, .reserves = 8, .reserveCards = 32,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .stock = OS_COLUMNS, .deal = 4,
+    .name = "Granada",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce, 4},
+    .f2 = {4, downInSuitFromKing, 4},
+    .piles = 4,
+    .dealt = 4,
+    .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
+    .fanCards = 10,
+    .reserves = 8,
+    .reserveCards = 32,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .stock = OS_COLUMNS,
+    .deal = 4,
     .redeals = 2};
 inline constexpr BGAMETYPE granada = otherGame(granadaSpec);
 inline constexpr BOARDTYPE granadaDescription = describeOther(granadaSpec, granada, 3, 2, 4);
 
 // Bavarian Patience: no foundations; ten piles built up regardless of suit,
 // an Ace on a King, to thirteen cards; won with eight full piles.
-inline constexpr OtherSpec bavarianPatienceSpec{
-    .name = "Bavarian Patience", .decks = 2, .f1 = {}, .piles = 10, .dealt = 10,
-    .build = Seq::ascending | Seq::wrap | Move::single, .fanCards = 13, .columnSize = 13,
-    .wasteDealt = 1};
+inline constexpr OtherSpec bavarianPatienceSpec{.name = "Bavarian Patience",
+                                                .decks = 2,
+                                                .f1 = {},
+                                                .piles = 10,
+                                                .dealt = 10,
+                                                .build = Seq::ascending | Seq::wrap | Move::single,
+                                                .fanCards = 13,
+                                                .columnSize = 13,
+                                                .wasteDealt = 1};
 inline constexpr BGAMETYPE bavarianPatience = otherGame(bavarianPatienceSpec);
-inline constexpr BOARDTYPE bavarianPatienceDescription = describeOther(
-    bavarianPatienceSpec, bavarianPatience, 3, 2, 3, draft::Notes{},
-    "To build eight piles of thirteen cards.");
+inline constexpr BOARDTYPE bavarianPatienceDescription =
+    describeOther(bavarianPatienceSpec, bavarianPatience, 3, 2, 3, draft::Notes{},
+                  "To build eight piles of thirteen cards.");
 
 // The Terrace family: foundations whose first card, played by the player,
 // sets the base rank of all; each opens with its own suit and builds up in
 // alternating colours round the corner; the waste fills emptied columns.
-inline constexpr Rule terraceFoundation =
-    Rank::sameBase | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Seq::wrap | Move::single;
+inline constexpr Rule terraceFoundation = Rank::sameBase | Color::byPlaceHDCS | Suit::alternating |
+                                          Seq::ascending | Seq::wrap | Move::single;
 inline constexpr Rule terraceColumns =
     Rank::any | Suit::alternating | Seq::descending | Seq::wrap | Move::single;
 
 // Terrace: four cards dealt to the first four of nine piles; the stock
 // deals only once the base is chosen.
-inline constexpr OtherSpec terraceSpec{
-    .name = "Terrace", .decks = 2, .f1 = {8, terraceFoundation}, .piles = 9, .dealt = 4,
-    .build = terraceColumns, .reserves = 1, .reserveCards = 11, .reserveFan = FAN_RIGHT,
-    .reserveOut = oneCardFoundationsOnly, .wasteFills = true, .stockLock = true,
-    .type = "Terrace"};
+inline constexpr OtherSpec terraceSpec{.name = "Terrace",
+                                       .decks = 2,
+                                       .f1 = {8, terraceFoundation},
+                                       .piles = 9,
+                                       .dealt = 4,
+                                       .build = terraceColumns,
+                                       .reserves = 1,
+                                       .reserveCards = 11,
+                                       .reserveFan = FAN_RIGHT,
+                                       .reserveOut = oneCardFoundationsOnly,
+                                       .wasteFills = true,
+                                       .stockLock = true,
+                                       .type = "Terrace"};
 inline constexpr BGAMETYPE terrace = otherGame(terraceSpec);
 inline constexpr BOARDTYPE terraceDescription = describeOther(terraceSpec, terrace, 4, 2, 4);
 
 // General's Patience: Terrace built in suit on the foundations, a reserve of 13.
 inline constexpr OtherSpec generalsPatienceSpec{
-    .name = "General's Patience", .decks = 2,
+    .name = "General's Patience",
+    .decks = 2,
     .f1 = {8, Rank::sameBase | Color::byPlaceHDCS | Suit::same | Seq::ascending | Seq::wrap |
                   Move::single},
-    .piles = 9, .dealt = 4, .build = terraceColumns, .reserves = 1, .reserveCards = 13,
-    .reserveFan = FAN_RIGHT, .reserveOut = oneCardFoundationsOnly, .wasteFills = true,
-    .stockLock = true, .type = "Terrace"};
+    .piles = 9,
+    .dealt = 4,
+    .build = terraceColumns,
+    .reserves = 1,
+    .reserveCards = 13,
+    .reserveFan = FAN_RIGHT,
+    .reserveOut = oneCardFoundationsOnly,
+    .wasteFills = true,
+    .stockLock = true,
+    .type = "Terrace"};
 inline constexpr BGAMETYPE generalsPatience = otherGame(generalsPatienceSpec);
 inline constexpr BOARDTYPE generalsPatienceDescription =
     describeOther(generalsPatienceSpec, generalsPatience, 4, 2, 4);
 
 // Madame: three decks, ten piles dealt a card each, twelve foundations, a
 // reserve of 15.
-inline constexpr OtherSpec madameSpec{
-    .name = "Madame", .decks = 3, .f1 = {12, terraceFoundation}, .piles = 10, .dealt = 10,
-    .build = terraceColumns, .reserves = 1, .reserveCards = 15, .reserveFan = FAN_RIGHT,
-    .reserveOut = oneCardFoundationsOnly, .wasteFills = true, .stockLock = true,
-    .type = "Terrace"};
+inline constexpr OtherSpec madameSpec{.name = "Madame",
+                                      .decks = 3,
+                                      .f1 = {12, terraceFoundation},
+                                      .piles = 10,
+                                      .dealt = 10,
+                                      .build = terraceColumns,
+                                      .reserves = 1,
+                                      .reserveCards = 15,
+                                      .reserveFan = FAN_RIGHT,
+                                      .reserveOut = oneCardFoundationsOnly,
+                                      .wasteFills = true,
+                                      .stockLock = true,
+                                      .type = "Terrace"};
 inline constexpr BGAMETYPE madame = otherGame(madameSpec);
 inline constexpr BOARDTYPE madameDescription = describeOther(madameSpec, madame, 4, 2, 4);
 
 // Queen Of Italy: Terrace without the filling from the waste.
-inline constexpr OtherSpec queenOfItalySpec{
-    .name = "Queen Of Italy", .decks = 2, .f1 = {8, terraceFoundation}, .piles = 9, .dealt = 4,
-    .build = terraceColumns, .reserves = 1, .reserveCards = 11, .reserveFan = FAN_RIGHT,
-    .reserveOut = oneCardFoundationsOnly, .stockLock = true, .type = "Terrace"};
+inline constexpr OtherSpec queenOfItalySpec{.name = "Queen Of Italy",
+                                            .decks = 2,
+                                            .f1 = {8, terraceFoundation},
+                                            .piles = 9,
+                                            .dealt = 4,
+                                            .build = terraceColumns,
+                                            .reserves = 1,
+                                            .reserveCards = 11,
+                                            .reserveFan = FAN_RIGHT,
+                                            .reserveOut = oneCardFoundationsOnly,
+                                            .stockLock = true,
+                                            .type = "Terrace"};
 inline constexpr BGAMETYPE queenOfItaly = otherGame(queenOfItalySpec);
 inline constexpr BOARDTYPE queenOfItalyDescription =
     describeOther(queenOfItalySpec, queenOfItaly, 4, 2, 4);
 
 // Signora: Terrace with a card dealt to each of the nine piles.
-inline constexpr OtherSpec signoraSpec{
-    .name = "Signora", .decks = 2, .f1 = {8, terraceFoundation}, .piles = 9, .dealt = 9,
-    .build = terraceColumns, .reserves = 1, .reserveCards = 11, .reserveFan = FAN_RIGHT,
-    .reserveOut = oneCardFoundationsOnly, .wasteFills = true, .stockLock = true,
-    .type = "Terrace"};
+inline constexpr OtherSpec signoraSpec{.name = "Signora",
+                                       .decks = 2,
+                                       .f1 = {8, terraceFoundation},
+                                       .piles = 9,
+                                       .dealt = 9,
+                                       .build = terraceColumns,
+                                       .reserves = 1,
+                                       .reserveCards = 11,
+                                       .reserveFan = FAN_RIGHT,
+                                       .reserveOut = oneCardFoundationsOnly,
+                                       .wasteFills = true,
+                                       .stockLock = true,
+                                       .type = "Terrace"};
 inline constexpr BGAMETYPE signora = otherGame(signoraSpec);
 inline constexpr BOARDTYPE signoraDescription = describeOther(signoraSpec, signora, 4, 2, 4);
 
 // Blondes and Brunettes: the base card dealt to a foundation; nine piles,
 // a reserve of ten.
-inline constexpr Rule dealtBaseAlternating =
-    Rank::randomBase | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Seq::wrap | Move::single;
-inline constexpr OtherSpec blondesAndBrunettesSpec{
-    .name = "Blondes and Brunettes", .decks = 2, .f1 = {8, dealtBaseAlternating, 1}, .piles = 9,
-    .dealt = 9, .build = terraceColumns, .reserves = 1, .reserveCards = 10,
-    .reserveFan = FAN_RIGHT, .reserveOut = oneCardFoundationsOnly, .wasteFills = true,
-    .wasteDealt = 1};
+inline constexpr Rule dealtBaseAlternating = Rank::randomBase | Color::byPlaceHDCS |
+                                             Suit::alternating | Seq::ascending | Seq::wrap |
+                                             Move::single;
+inline constexpr OtherSpec blondesAndBrunettesSpec{.name = "Blondes and Brunettes",
+                                                   .decks = 2,
+                                                   .f1 = {8, dealtBaseAlternating, 1},
+                                                   .piles = 9,
+                                                   .dealt = 9,
+                                                   .build = terraceColumns,
+                                                   .reserves = 1,
+                                                   .reserveCards = 10,
+                                                   .reserveFan = FAN_RIGHT,
+                                                   .reserveOut = oneCardFoundationsOnly,
+                                                   .wasteFills = true,
+                                                   .wasteDealt = 1};
 inline constexpr BGAMETYPE blondesAndBrunettes = otherGame(blondesAndBrunettesSpec);
 inline constexpr BOARDTYPE blondesAndBrunettesDescription =
     describeOther(blondesAndBrunettesSpec, blondesAndBrunettes, 3, 2, 4);
 
 // Falling Star: Blondes and Brunettes with a reserve of eleven.
-inline constexpr OtherSpec fallingStarSpec{
-    .name = "Falling Star", .decks = 2, .f1 = {8, dealtBaseAlternating, 1}, .piles = 9,
-    .dealt = 9, .build = terraceColumns, .reserves = 1, .reserveCards = 11,
-    .reserveFan = FAN_RIGHT, .reserveOut = oneCardFoundationsOnly, .wasteFills = true,
-    .wasteDealt = 1};
+inline constexpr OtherSpec fallingStarSpec{.name = "Falling Star",
+                                           .decks = 2,
+                                           .f1 = {8, dealtBaseAlternating, 1},
+                                           .piles = 9,
+                                           .dealt = 9,
+                                           .build = terraceColumns,
+                                           .reserves = 1,
+                                           .reserveCards = 11,
+                                           .reserveFan = FAN_RIGHT,
+                                           .reserveOut = oneCardFoundationsOnly,
+                                           .wasteFills = true,
+                                           .wasteDealt = 1};
 inline constexpr BGAMETYPE fallingStar = otherGame(fallingStarSpec);
 inline constexpr BOARDTYPE fallingStarDescription =
     describeOther(fallingStarSpec, fallingStar, 3, 2, 4);
 
 // Wood: Blondes and Brunettes whose spaces are filled by the player.
-inline constexpr OtherSpec woodSpec{
-    .name = "Wood", .decks = 2, .f1 = {8, dealtBaseAlternating, 1}, .piles = 9, .dealt = 9,
-    .build = terraceColumns, .reserves = 1, .reserveCards = 10, .reserveFan = FAN_RIGHT,
-    .reserveOut = oneCardFoundationsOnly, .wasteDealt = 1};
+inline constexpr OtherSpec woodSpec{.name = "Wood",
+                                    .decks = 2,
+                                    .f1 = {8, dealtBaseAlternating, 1},
+                                    .piles = 9,
+                                    .dealt = 9,
+                                    .build = terraceColumns,
+                                    .reserves = 1,
+                                    .reserveCards = 10,
+                                    .reserveFan = FAN_RIGHT,
+                                    .reserveOut = oneCardFoundationsOnly,
+                                    .wasteDealt = 1};
 inline constexpr BGAMETYPE wood = otherGame(woodSpec);
 inline constexpr BOARDTYPE woodDescription = describeOther(woodSpec, wood, 3, 2, 4);
 
@@ -514,58 +655,87 @@ inline constexpr Rule seasonsFoundation =
     Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single;
 
 // Four Seasons: five single cards in a cross, built down regardless of suit.
-inline constexpr OtherSpec fourSeasonsSpec{
-    .name = "Four Seasons", .f1 = {4, seasonsFoundation, 1}, .piles = 5, .dealt = 5,
-    .build = Seq::descending | Seq::wrap | Move::single, .squared = true};
+inline constexpr OtherSpec fourSeasonsSpec{.name = "Four Seasons",
+                                           .f1 = {4, seasonsFoundation, 1},
+                                           .piles = 5,
+                                           .dealt = 5,
+                                           .build = Seq::descending | Seq::wrap | Move::single,
+                                           .squared = true};
 inline constexpr BGAMETYPE fourSeasons = otherGame(fourSeasonsSpec);
 inline constexpr BOARDTYPE fourSeasonsDescription =
     describeOther(fourSeasonsSpec, fourSeasons, 3, 2, 3);
 
 // Florentine: Four Seasons with one redeal.
-inline constexpr OtherSpec florentineSpec{
-    .name = "Florentine", .f1 = {4, seasonsFoundation, 1}, .piles = 5, .dealt = 5,
-    .build = Seq::descending | Seq::wrap | Move::single, .squared = true, .redeals = 1};
+inline constexpr OtherSpec florentineSpec{.name = "Florentine",
+                                          .f1 = {4, seasonsFoundation, 1},
+                                          .piles = 5,
+                                          .dealt = 5,
+                                          .build = Seq::descending | Seq::wrap | Move::single,
+                                          .squared = true,
+                                          .redeals = 1};
 inline constexpr BGAMETYPE florentine = otherGame(florentineSpec);
 inline constexpr BOARDTYPE florentineDescription =
     describeOther(florentineSpec, florentine, 3, 2, 4);
 
 // In a Frame: Four Seasons on twelve piles, with one redeal.
-inline constexpr OtherSpec inAFrameSpec{
-    .name = "In a Frame", .f1 = {4, seasonsFoundation, 1}, .piles = 12, .rows = 2, .dealt = 12,
-    .build = Seq::descending | Seq::wrap | Move::single, .redeals = 1};
+inline constexpr OtherSpec inAFrameSpec{.name = "In a Frame",
+                                        .f1 = {4, seasonsFoundation, 1},
+                                        .piles = 12,
+                                        .rows = 2,
+                                        .dealt = 12,
+                                        .build = Seq::descending | Seq::wrap | Move::single,
+                                        .redeals = 1};
 inline constexpr BGAMETYPE inAFrame = otherGame(inAFrameSpec);
 inline constexpr BOARDTYPE inAFrameDescription = describeOther(inAFrameSpec, inAFrame, 3, 2, 5);
 
 // Orbiter: twelve piles built up or down regardless of suit, round the
 // corner; one redeal.
-inline constexpr OtherSpec orbiterSpec{
-    .name = "Orbiter", .f1 = {4, seasonsFoundation, 1}, .piles = 12, .rows = 2, .dealt = 12,
-    .build = Seq::upOrDown | Seq::wrap | Move::single, .redeals = 1};
+inline constexpr OtherSpec orbiterSpec{.name = "Orbiter",
+                                       .f1 = {4, seasonsFoundation, 1},
+                                       .piles = 12,
+                                       .rows = 2,
+                                       .dealt = 12,
+                                       .build = Seq::upOrDown | Seq::wrap | Move::single,
+                                       .redeals = 1};
 inline constexpr BGAMETYPE orbiter = otherGame(orbiterSpec);
 inline constexpr BOARDTYPE orbiterDescription = describeOther(orbiterSpec, orbiter, 3, 2, 5);
 
 // Simplicity: twelve piles built down in alternating colours.
-inline constexpr OtherSpec simplicitySpec{
-    .name = "Simplicity", .f1 = {4, seasonsFoundation, 1}, .piles = 12, .rows = 2, .dealt = 12,
-    .build = terraceColumns};
+inline constexpr OtherSpec simplicitySpec{.name = "Simplicity",
+                                          .f1 = {4, seasonsFoundation, 1},
+                                          .piles = 12,
+                                          .rows = 2,
+                                          .dealt = 12,
+                                          .build = terraceColumns};
 inline constexpr BGAMETYPE simplicity = otherGame(simplicitySpec);
 inline constexpr BOARDTYPE simplicityDescription =
     describeOther(simplicitySpec, simplicity, 3, 2, 4);
 
 // New York: two decks; eight piles built down in alternating colours; three
 // reserves that take only the stock's top card, which lies face up.
-inline constexpr OtherSpec newYorkSpec{
-    .name = "New York", .decks = 2, .f1 = {8, seasonsFoundation, 1}, .piles = 8, .dealt = 8,
-    .build = terraceColumns, .reserves = 3, .reserveRule = Only::waste | Move::single,
-    .stock = OS_WASTE, .stockFills = false, .wasteDealt = 1};
+inline constexpr OtherSpec newYorkSpec{.name = "New York",
+                                       .decks = 2,
+                                       .f1 = {8, seasonsFoundation, 1},
+                                       .piles = 8,
+                                       .dealt = 8,
+                                       .build = terraceColumns,
+                                       .reserves = 3,
+                                       .reserveRule = Only::waste | Move::single,
+                                       .stock = OS_WASTE,
+                                       .stockFills = false,
+                                       .wasteDealt = 1};
 inline constexpr BGAMETYPE newYork = otherGame(newYorkSpec);
 inline constexpr BOARDTYPE newYorkDescription = describeOther(newYorkSpec, newYork, 4, 2, 4);
 
 // New Orleans: New York with one deck and six piles.
-inline constexpr OtherSpec newOrleansSpec{
-    .name = "New Orleans", .f1 = {4, seasonsFoundation, 1}, .piles = 6, .dealt = 6,
-    .build = terraceColumns, .reserves = 3, .reserveRule = Only::waste | Move::single,
-    .wasteDealt = 1};
+inline constexpr OtherSpec newOrleansSpec{.name = "New Orleans",
+                                          .f1 = {4, seasonsFoundation, 1},
+                                          .piles = 6,
+                                          .dealt = 6,
+                                          .build = terraceColumns,
+                                          .reserves = 3,
+                                          .reserveRule = Only::waste | Move::single,
+                                          .wasteDealt = 1};
 inline constexpr BGAMETYPE newOrleans = otherGame(newOrleansSpec);
 inline constexpr BOARDTYPE newOrleansDescription =
     describeOther(newOrleansSpec, newOrleans, 4, 2, 4);
@@ -578,25 +748,40 @@ inline constexpr FoundationSpec osmosisFoundations{
 
 // Osmosis: four piles of four, only the top card face up; the stock turns
 // three at a time, unlimited.
-inline constexpr OtherSpec osmosisSpec{
-    .name = "Osmosis", .f1 = osmosisFoundations, .piles = 4, .dealt = 16,
-    .hidden = hideAllButTop(1), .build = takesNothing, .columnOut = oneCardFoundationsOnly,
-    .deal = 3, .redeals = REDEALS_UNLIMITED};
+inline constexpr OtherSpec osmosisSpec{.name = "Osmosis",
+                                       .f1 = osmosisFoundations,
+                                       .piles = 4,
+                                       .dealt = 16,
+                                       .hidden = hideAllButTop(1),
+                                       .build = takesNothing,
+                                       .columnOut = oneCardFoundationsOnly,
+                                       .deal = 3,
+                                       .redeals = REDEALS_UNLIMITED};
 inline constexpr BGAMETYPE osmosis = otherGame(osmosisSpec);
 inline constexpr BOARDTYPE osmosisDescription = describeOther(osmosisSpec, osmosis, 3, 2, 4);
 
 // Peek: Osmosis dealt face up.
-inline constexpr OtherSpec peekSpec{
-    .name = "Peek", .f1 = osmosisFoundations, .piles = 4, .dealt = 16, .build = takesNothing,
-    .columnOut = oneCardFoundationsOnly, .deal = 3, .redeals = REDEALS_UNLIMITED};
+inline constexpr OtherSpec peekSpec{.name = "Peek",
+                                    .f1 = osmosisFoundations,
+                                    .piles = 4,
+                                    .dealt = 16,
+                                    .build = takesNothing,
+                                    .columnOut = oneCardFoundationsOnly,
+                                    .deal = 3,
+                                    .redeals = REDEALS_UNLIMITED};
 inline constexpr BGAMETYPE peek = otherGame(peekSpec);
 inline constexpr BOARDTYPE peekDescription = describeOther(peekSpec, peek, 3, 2, 5);
 
 // Smart Osmosis: Osmosis turning one card at a time.
-inline constexpr OtherSpec smartOsmosisSpec{
-    .name = "Smart Osmosis", .f1 = osmosisFoundations, .piles = 4, .dealt = 16,
-    .hidden = hideAllButTop(1), .build = takesNothing, .columnOut = oneCardFoundationsOnly,
-    .deal = 1, .redeals = REDEALS_UNLIMITED};
+inline constexpr OtherSpec smartOsmosisSpec{.name = "Smart Osmosis",
+                                            .f1 = osmosisFoundations,
+                                            .piles = 4,
+                                            .dealt = 16,
+                                            .hidden = hideAllButTop(1),
+                                            .build = takesNothing,
+                                            .columnOut = oneCardFoundationsOnly,
+                                            .deal = 1,
+                                            .redeals = REDEALS_UNLIMITED};
 inline constexpr BGAMETYPE smartOsmosis = otherGame(smartOsmosisSpec);
 inline constexpr BOARDTYPE smartOsmosisDescription =
     describeOther(smartOsmosisSpec, smartOsmosis, 3, 2, 5);
@@ -611,29 +796,58 @@ inline constexpr Rule byTwoFromTwo =
 // Royal Cotillion: four piles of three and sixteen single cards refilled
 // from the waste.
 inline constexpr OtherSpec royalCotillionSpec{
-    .name = "Royal Cotillion", .decks = 2, .f1 = {4, byTwoFromAce}, .f2 = {4, byTwoFromTwo},
-    .piles = 4, .dealt = 12, .build = takesNothing, .columnOut = oneCardFoundationsOnly,
-    .reserves = 16, .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveLines = 4,
-    .wasteFills = true, .wasteOut = Only::foundation | Only::reserve | Move::single, .noAuto = true};
+    .name = "Royal Cotillion",
+    .decks = 2,
+    .f1 = {4, byTwoFromAce},
+    .f2 = {4, byTwoFromTwo},
+    .piles = 4,
+    .dealt = 12,
+    .build = takesNothing,
+    .columnOut = oneCardFoundationsOnly,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveLines = 4,
+    .wasteFills = true,
+    .wasteOut = Only::foundation | Only::reserve | Move::single,
+    .noAuto = true};
 inline constexpr BGAMETYPE royalCotillion = otherGame(royalCotillionSpec);
 inline constexpr BOARDTYPE royalCotillionDescription =
     describeOther(royalCotillionSpec, royalCotillion, 3, 2, 4);
 
 // Royalton: Royal Cotillion with one redeal.
-inline constexpr OtherSpec royaltonSpec{
-    .name = "Royalton", .decks = 2, .f1 = {4, byTwoFromAce}, .f2 = {4, byTwoFromTwo},
-    .piles = 4, .dealt = 12, .build = takesNothing, .columnOut = oneCardFoundationsOnly,
-    .reserves = 16, .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveLines = 4, .redeals = 1, .wasteFills = true,
-    .wasteOut = Only::foundation | Only::reserve | Move::single, .noAuto = true};
+inline constexpr OtherSpec royaltonSpec{.name = "Royalton",
+                                        .decks = 2,
+                                        .f1 = {4, byTwoFromAce},
+                                        .f2 = {4, byTwoFromTwo},
+                                        .piles = 4,
+                                        .dealt = 12,
+                                        .build = takesNothing,
+                                        .columnOut = oneCardFoundationsOnly,
+                                        .reserves = 16,
+                                        .reserveCards = 16,
+                                        .reserveOut = oneCardFoundationsOnly,
+                                        .reserveLines = 4,
+                                        .redeals = 1,
+                                        .wasteFills = true,
+                                        .wasteOut = Only::foundation | Only::reserve | Move::single,
+                                        .noAuto = true};
 inline constexpr BGAMETYPE royalton = otherGame(royaltonSpec);
 inline constexpr BOARDTYPE royaltonDescription = describeOther(royaltonSpec, royalton, 3, 2, 5);
 
 // Patriarchs: an Ace and a King of each suit on the foundations; nine
 // single cards refilled from the waste; one redeal.
 inline constexpr OtherSpec patriarchsSpec{
-    .name = "Patriarchs", .decks = 2, .f1 = {4, upInSuitFromAce, 4},
-    .f2 = {4, downInSuitFromKing, 4}, .reserves = 9, .reserveCards = 9,
-    .reserveOut = oneCardFoundationsOnly, .reserveLines = 3, .redeals = 1, .wasteFills = true,
+    .name = "Patriarchs",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce, 4},
+    .f2 = {4, downInSuitFromKing, 4},
+    .reserves = 9,
+    .reserveCards = 9,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveLines = 3,
+    .redeals = 1,
+    .wasteFills = true,
     .wasteOut = Only::foundation | Only::reserve | Move::single};
 inline constexpr BGAMETYPE patriarchs = otherGame(patriarchsSpec);
 inline constexpr BOARDTYPE patriarchsDescription =
@@ -641,47 +855,79 @@ inline constexpr BOARDTYPE patriarchsDescription =
 
 // Picture Patience: Patriarchs with empty foundations and no redeal.
 inline constexpr OtherSpec picturePatienceSpec{
-    .name = "Picture Patience", .decks = 2, .f1 = {4, upInSuitFromAce},
-    .f2 = {4, downInSuitFromKing}, .reserves = 9, .reserveCards = 9,
-    .reserveOut = oneCardFoundationsOnly, .reserveLines = 3,
-    .wasteFills = true, .wasteOut = Only::foundation | Only::reserve | Move::single};
+    .name = "Picture Patience",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce},
+    .f2 = {4, downInSuitFromKing},
+    .reserves = 9,
+    .reserveCards = 9,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveLines = 3,
+    .wasteFills = true,
+    .wasteOut = Only::foundation | Only::reserve | Move::single};
 inline constexpr BGAMETYPE picturePatience = otherGame(picturePatienceSpec);
 inline constexpr BOARDTYPE picturePatienceDescription =
     describeOther(picturePatienceSpec, picturePatience, 3, 2, 3);
 
-
 // Buffalo Bill: two decks in 26 piles of four; foundations up in suit from
 // the Ace and down from the King; eight free cells.
 inline constexpr OtherSpec buffaloBillSpec{
-    .name = "Buffalo Bill", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
-    .piles = 26, .rows = 3, .dealt = 104, .build = takesNothing,
-    .columnOut = Only::foundation | Only::cell | Move::single, .fanCards = 4, .cells = 8,
-    .cellOut = oneCardFoundationsOnly, .stock = OS_NONE};
+    .name = "Buffalo Bill",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce},
+    .f2 = {4, downInSuitFromKing},
+    .piles = 26,
+    .rows = 3,
+    .dealt = 104,
+    .build = takesNothing,
+    .columnOut = Only::foundation | Only::cell | Move::single,
+    .fanCards = 4,
+    .cells = 8,
+    .cellOut = oneCardFoundationsOnly,
+    .stock = OS_NONE};
 inline constexpr BGAMETYPE buffaloBill = otherGame(buffaloBillSpec);
 inline constexpr BOARDTYPE buffaloBillDescription =
     describeOther(buffaloBillSpec, buffaloBill, 4, 2, 4);
 
 // Carpet: the Aces on the foundations; twenty single cards; a space takes any card.
-inline constexpr OtherSpec carpetSpec{
-    .name = "Carpet", .f1 = {4, upInSuitFromAce, 4}, .piles = 20, .rows = 4, .dealt = 20,
-    .build = Seq::no | Move::single, .squared = true, .wasteDealt = 1};
+inline constexpr OtherSpec carpetSpec{.name = "Carpet",
+                                      .f1 = {4, upInSuitFromAce, 4},
+                                      .piles = 20,
+                                      .rows = 4,
+                                      .dealt = 20,
+                                      .build = Seq::no | Move::single,
+                                      .squared = true,
+                                      .wasteDealt = 1};
 inline constexpr BGAMETYPE carpet = otherGame(carpetSpec);
 inline constexpr BOARDTYPE carpetDescription = describeOther(carpetSpec, carpet, 2, 1, 5);
 
 // Cicely: eight piles of four built up or down in suit; eight free cells
 // dealt a card each; the stock deals four cards onto every pile.
-inline constexpr OtherSpec cicelySpec{
-    .name = "Cicely", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
-    .piles = 8, .dealt = 32, .build = Suit::same | Seq::upOrDown | Move::single, .fanCards = 12,
-    .cells = 8, .cellsDealt = 8, .stock = OS_COLUMNS, .deal = 32};
+inline constexpr OtherSpec cicelySpec{.name = "Cicely",
+                                      .decks = 2,
+                                      .f1 = {4, upInSuitFromAce},
+                                      .f2 = {4, downInSuitFromKing},
+                                      .piles = 8,
+                                      .dealt = 32,
+                                      .build = Suit::same | Seq::upOrDown | Move::single,
+                                      .fanCards = 12,
+                                      .cells = 8,
+                                      .cellsDealt = 8,
+                                      .stock = OS_COLUMNS,
+                                      .deal = 32};
 inline constexpr BGAMETYPE cicely = otherGame(cicelySpec);
 inline constexpr BOARDTYPE cicelyDescription = describeOther(cicelySpec, cicely, 4, 2, 4);
 
 // Double Majesty: the eight Kings on the foundations, built down in suit;
 // twelve piles of eight built up in alternating colours.
 inline constexpr OtherSpec doubleMajestySpec{
-    .name = "Double Majesty", .decks = 2, .f1 = {8, downInSuitFromKing, 8}, .piles = 12,
-    .rows = 2, .dealt = 96, .build = Suit::alternating | Seq::ascending | Move::single,
+    .name = "Double Majesty",
+    .decks = 2,
+    .f1 = {8, downInSuitFromKing, 8},
+    .piles = 12,
+    .rows = 2,
+    .dealt = 96,
+    .build = Suit::alternating | Seq::ascending | Move::single,
     .stock = OS_NONE};
 inline constexpr BGAMETYPE doubleMajesty = otherGame(doubleMajestySpec);
 inline constexpr BOARDTYPE doubleMajestyDescription =
@@ -690,9 +936,18 @@ inline constexpr BOARDTYPE doubleMajestyDescription =
 // Double Stonewall: twelve piles of six, alternately face down and up; 32
 // open reserve cards.
 inline constexpr OtherSpec doubleStonewallSpec{
-    .name = "Double Stonewall", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 12, .rows = 2,
-    .dealt = 72, .hidden = HIDE_ODD_PLACES, .fanCards = 8, .reserves = 32, .reserveCards = 32,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveLines = 4,
+    .name = "Double Stonewall",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 12,
+    .rows = 2,
+    .dealt = 72,
+    .hidden = HIDE_ODD_PLACES,
+    .fanCards = 8,
+    .reserves = 32,
+    .reserveCards = 32,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveLines = 4,
     .stock = OS_NONE};
 inline constexpr BGAMETYPE doubleStonewall = otherGame(doubleStonewallSpec);
 inline constexpr BOARDTYPE doubleStonewallDescription =
@@ -700,10 +955,15 @@ inline constexpr BOARDTYPE doubleStonewallDescription =
 
 // Flea Market: eight piles of five built down in alternating colours; twelve open reserve cards.
 inline constexpr OtherSpec fleaMarketSpec{
-    .name = "Flea Market", .piles = 8, .dealt = 40,
+    .name = "Flea Market",
+    .piles = 8,
+    .dealt = 40,
     .build = Suit::alternating | Seq::descending | Move::single,
-    .reserves = 12, .reserveCards = 12, .reserveOut = Only::foundation | Only::tableau | Move::single,
-    .reserveLines = 2, .stock = OS_NONE};
+    .reserves = 12,
+    .reserveCards = 12,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveLines = 2,
+    .stock = OS_NONE};
 inline constexpr BGAMETYPE fleaMarket = otherGame(fleaMarketSpec);
 inline constexpr BOARDTYPE fleaMarketDescription =
     describeOther(fleaMarketSpec, fleaMarket, 4, 2, 5);
@@ -711,9 +971,15 @@ inline constexpr BOARDTYPE fleaMarketDescription =
 // Flower Garden: six piles of six built down regardless of suit; sixteen
 // open cards in the bouquet.
 inline constexpr OtherSpec flowerGardenSpec{
-    .name = "Flower Garden", .piles = 6, .dealt = 36, .build = Seq::descending | Move::single,
-    .reserves = 16, .reserveCards = 16, .reserveOut = Only::foundation | Only::tableau | Move::single,
-    .reserveLines = 2, .stock = OS_NONE};
+    .name = "Flower Garden",
+    .piles = 6,
+    .dealt = 36,
+    .build = Seq::descending | Move::single,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveLines = 2,
+    .stock = OS_NONE};
 inline constexpr BGAMETYPE flowerGarden = otherGame(flowerGardenSpec);
 inline constexpr BOARDTYPE flowerGardenDescription =
     describeOther(flowerGardenSpec, flowerGarden, 4, 2, 4);
@@ -721,9 +987,13 @@ inline constexpr BOARDTYPE flowerGardenDescription =
 // Glacier: twelve piles built down regardless of suit round the corner;
 // four foundations each taking its suit twice round; the stock turns two.
 inline constexpr OtherSpec glacierSpec{
-    .name = "Glacier", .decks = 2,
+    .name = "Glacier",
+    .decks = 2,
     .f1 = {4, Rank::A | Suit::same | Seq::ascending | Seq::wrap | Move::single, 0, Rule(), 26},
-    .piles = 12, .rows = 2, .dealt = 12, .build = Seq::descending | Seq::wrap | Move::sequences,
+    .piles = 12,
+    .rows = 2,
+    .dealt = 12,
+    .build = Seq::descending | Seq::wrap | Move::sequences,
     .deal = 2};
 inline constexpr BGAMETYPE glacier = otherGame(glacierSpec);
 inline constexpr BOARDTYPE glacierDescription = describeOther(glacierSpec, glacier, 3, 2, 4);
@@ -731,9 +1001,17 @@ inline constexpr BOARDTYPE glacierDescription = describeOther(glacierSpec, glaci
 // Kingsdown Eights: eight squared piles built down in alternating colours;
 // eight reserves the stock deals four cards onto, three times in all.
 inline constexpr OtherSpec kingsdownEightsSpec{
-    .name = "Kingsdown Eights", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 8,
-    .build = Suit::alternating | Seq::descending | Move::single, .squared = true, .reserves = 8,
-    .reserveCards = 32, .stock = OS_RESERVES, .deal = 32};
+    .name = "Kingsdown Eights",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 8,
+    .build = Suit::alternating | Seq::descending | Move::single,
+    .squared = true,
+    .reserves = 8,
+    .reserveCards = 32,
+    .stock = OS_RESERVES,
+    .deal = 32};
 inline constexpr BGAMETYPE kingsdownEights = otherGame(kingsdownEightsSpec);
 inline constexpr BOARDTYPE kingsdownEightsDescription =
     describeOther(kingsdownEightsSpec, kingsdownEights, 3, 2, 4);
@@ -741,9 +1019,17 @@ inline constexpr BOARDTYPE kingsdownEightsDescription =
 // Mamy Susan: ten piles of four built down in alternating colours; a
 // reserve of six, only its top card face up.
 inline constexpr OtherSpec mamySusanSpec{
-    .name = "Mamy Susan", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 10, .dealt = 40,
-    .build = Suit::alternating | Seq::descending | Move::single, .reserves = 1, .reserveCards = 6,
-    .reserveHidden = hideAllButTop(1), .reserveFan = FAN_RIGHT, .reserveOut = oneCardFoundationsOnly};
+    .name = "Mamy Susan",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 10,
+    .dealt = 40,
+    .build = Suit::alternating | Seq::descending | Move::single,
+    .reserves = 1,
+    .reserveCards = 6,
+    .reserveHidden = hideAllButTop(1),
+    .reserveFan = FAN_RIGHT,
+    .reserveOut = oneCardFoundationsOnly};
 inline constexpr BGAMETYPE mamySusan = otherGame(mamySusanSpec);
 inline constexpr BOARDTYPE mamySusanDescription = describeOther(mamySusanSpec, mamySusan, 3, 2, 3);
 
@@ -751,11 +1037,16 @@ inline constexpr BOARDTYPE mamySusanDescription = describeOther(mamySusanSpec, m
 // two ranks; nine piles built down in suit by two, filled from the stock,
 // which deals a card onto each.
 inline constexpr OtherSpec mountOlympusSpec{
-    .name = "Mount Olympus", .decks = 2,
+    .name = "Mount Olympus",
+    .decks = 2,
     .f1 = {8, Rank::A | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 7},
     .f2 = {8, rank(2) | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 6},
-    .piles = 9, .dealt = 9, .build = Suit::same | Seq::descendingByTwo | Move::sequences,
-    .stock = OS_COLUMNS, .deal = 9, .stockFills = true};
+    .piles = 9,
+    .dealt = 9,
+    .build = Suit::same | Seq::descendingByTwo | Move::sequences,
+    .stock = OS_COLUMNS,
+    .deal = 9,
+    .stockFills = true};
 inline constexpr BGAMETYPE mountOlympus = otherGame(mountOlympusSpec);
 inline constexpr BOARDTYPE mountOlympusDescription =
     describeOther(mountOlympusSpec, mountOlympus, 3, 2, 4);
@@ -764,11 +1055,17 @@ inline constexpr BOARDTYPE mountOlympusDescription =
 // alternating colours; two squared piles, Kings into spaces; four reserves
 // of ten; unlimited redeals.
 inline constexpr OtherSpec royalAidsSpec{
-    .name = "Royal Aids", .decks = 2,
+    .name = "Royal Aids",
+    .decks = 2,
     .f1 = {8, Rank::A | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Move::single, 8},
-    .piles = 2, .build = Rank::K | Suit::alternating | Seq::descending | Move::single,
-    .squared = true, .reserves = 4, .reserveCards = 40, .reserveFan = FAN_SQUARED,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .redeals = REDEALS_UNLIMITED};
+    .piles = 2,
+    .build = Rank::K | Suit::alternating | Seq::descending | Move::single,
+    .squared = true,
+    .reserves = 4,
+    .reserveCards = 40,
+    .reserveFan = FAN_SQUARED,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .redeals = REDEALS_UNLIMITED};
 inline constexpr BGAMETYPE royalAids = otherGame(royalAidsSpec);
 inline constexpr BOARDTYPE royalAidsDescription = describeOther(royalAidsSpec, royalAids, 3, 2, 4);
 
@@ -776,11 +1073,17 @@ inline constexpr BOARDTYPE royalAidsDescription = describeOther(royalAidsSpec, r
 // piles built down in alternating colours, filled only from the reserves;
 // four reserve cards refilled from the waste.
 inline constexpr OtherSpec shadyLanesSpec{
-    .name = "Shady Lanes", .decks = 2,
+    .name = "Shady Lanes",
+    .decks = 2,
     .f1 = {8, Rank::A | Color::byPlaceHDCS | Suit::sameColor | Seq::ascending | Move::single},
-    .piles = 4, .dealt = 4, .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
-    .reserves = 4, .reserveCards = 4, .reserveOut = Only::foundation | Only::tableau | Move::single,
-    .wasteFills = true, .wasteOut = Only::foundation | Only::tableau | Only::reserve | Move::single};
+    .piles = 4,
+    .dealt = 4,
+    .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .reserves = 4,
+    .reserveCards = 4,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .wasteFills = true,
+    .wasteOut = Only::foundation | Only::tableau | Only::reserve | Move::single};
 inline constexpr BGAMETYPE shadyLanes = otherGame(shadyLanesSpec);
 inline constexpr BOARDTYPE shadyLanesDescription =
     describeOther(shadyLanesSpec, shadyLanes, 3, 2, 4,
@@ -790,11 +1093,16 @@ inline constexpr BOARDTYPE shadyLanesDescription =
 // suit twice round; twenty single cards built up or down in suit, refilled
 // from the waste.
 inline constexpr OtherSpec solidSquareSpec{
-    .name = "Solid Square", .decks = 2,
+    .name = "Solid Square",
+    .decks = 2,
     .f1 = {4, Rank::A | Suit::same | Seq::ascending | Seq::wrap | Move::single, 4, Rule(), 26},
-    .piles = 20, .rows = 4, .dealt = 20,
-    .build = Rank::no | Suit::same | Seq::upOrDown | Seq::wrap | Move::single, .squared = true,
-    .wasteFills = true, .wasteDealt = 1};
+    .piles = 20,
+    .rows = 4,
+    .dealt = 20,
+    .build = Rank::no | Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
+    .squared = true,
+    .wasteFills = true,
+    .wasteDealt = 1};
 inline constexpr BGAMETYPE solidSquare = otherGame(solidSquareSpec);
 inline constexpr BOARDTYPE solidSquareDescription =
     describeOther(solidSquareSpec, solidSquare, 3, 2, 3);
@@ -802,17 +1110,27 @@ inline constexpr BOARDTYPE solidSquareDescription =
 // Squared Away: one deck; the Aces on the foundations; sixteen single cards
 // built up or down in suit, refilled from the waste; one redeal.
 inline constexpr OtherSpec squaredAwaySpec{
-    .name = "Squared Away", .f1 = {4, upInSuitFromAce, 4}, .piles = 16, .rows = 4, .dealt = 16,
-    .build = Rank::no | Suit::same | Seq::upOrDown | Seq::wrap | Move::single, .squared = true,
-    .redeals = 1, .wasteFills = true, .wasteDealt = 1};
+    .name = "Squared Away",
+    .f1 = {4, upInSuitFromAce, 4},
+    .piles = 16,
+    .rows = 4,
+    .dealt = 16,
+    .build = Rank::no | Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
+    .squared = true,
+    .redeals = 1,
+    .wasteFills = true,
+    .wasteDealt = 1};
 inline constexpr BGAMETYPE squaredAway = otherGame(squaredAwaySpec);
 inline constexpr BOARDTYPE squaredAwayDescription =
     describeOther(squaredAwaySpec, squaredAway, 3, 2, 4);
 
 // Star: four piles built down in suit, refilled from the waste; one redeal.
-inline constexpr OtherSpec starSpec{
-    .name = "Star", .piles = 4, .dealt = 4, .build = Rank::no | Suit::same | Seq::descending | Move::single,
-    .redeals = 1, .wasteFills = true};
+inline constexpr OtherSpec starSpec{.name = "Star",
+                                    .piles = 4,
+                                    .dealt = 4,
+                                    .build = Rank::no | Suit::same | Seq::descending | Move::single,
+                                    .redeals = 1,
+                                    .wasteFills = true};
 inline constexpr BGAMETYPE star = otherGame(starSpec);
 inline constexpr BOARDTYPE starDescription = describeOther(starSpec, star, 3, 2, 3);
 
@@ -820,38 +1138,63 @@ inline constexpr BOARDTYPE starDescription = describeOther(starSpec, star, 3, 2,
 // four built down in alternating colours round the corner, refilled from a
 // face-down trunk of thirteen; two redeals.
 inline constexpr OtherSpec timberHawkSpec{
-    .name = "Timber Hawk", .f1 = {4, seasonsFoundation, 1}, .piles = 8, .dealt = 8,
+    .name = "Timber Hawk",
+    .f1 = {4, seasonsFoundation, 1},
+    .piles = 8,
+    .dealt = 8,
     .build = Rank::no | Suit::alternating | Seq::descending | Seq::wrap | Move::single,
-    .fanCards = 4, .columnSize = 4, .reserves = 1, .reserveCards = 13, .reserveHidden = HIDE_ALL,
-    .reserveFan = FAN_SQUARED, .reserveOut = Only::tableau | Only::foundation | Move::single,
-    .reserveFill = 1, .redeals = 2};
+    .fanCards = 4,
+    .columnSize = 4,
+    .reserves = 1,
+    .reserveCards = 13,
+    .reserveHidden = HIDE_ALL,
+    .reserveFan = FAN_SQUARED,
+    .reserveOut = Only::tableau | Only::foundation | Move::single,
+    .reserveFill = 1,
+    .redeals = 2};
 inline constexpr BGAMETYPE timberHawk = otherGame(timberHawkSpec);
 inline constexpr BOARDTYPE timberHawkDescription =
     describeOther(timberHawkSpec, timberHawk, 3, 2, 4);
 
 // Tower of Hanoi: the nine cards Ace to 9 of Hearts in three piles; any
 // lower card goes on any higher one; won with all nine in one pile.
-inline constexpr OtherSpec towerOfHanoiSpec{
-    .name = "Tower of Hanoi", .ranks = 0x1FF, .suits = 1, .f1 = {}, .piles = 3, .dealt = 9,
-    .build = Seq::lower | Move::single, .fanCards = 9, .stock = OS_NONE};
+inline constexpr OtherSpec towerOfHanoiSpec{.name = "Tower of Hanoi",
+                                            .ranks = 0x1FF,
+                                            .suits = 1,
+                                            .f1 = {},
+                                            .piles = 3,
+                                            .dealt = 9,
+                                            .build = Seq::lower | Move::single,
+                                            .fanCards = 9,
+                                            .stock = OS_NONE};
 inline constexpr BGAMETYPE towerOfHanoi = otherGame(towerOfHanoiSpec);
-inline constexpr BOARDTYPE towerOfHanoiDescription = describeOther(
-    towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, draft::Notes{}, "To gather all nine cards in one pile.");
+inline constexpr BOARDTYPE towerOfHanoiDescription =
+    describeOther(towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, draft::Notes{},
+                  "To gather all nine cards in one pile.");
 
 // Trusty Twelve: no foundations; twelve piles built down regardless of
 // suit, filled from the stock; won with four full piles King to Ace.
-inline constexpr OtherSpec trustyTwelveSpec{
-    .name = "Trusty Twelve", .f1 = {}, .piles = 12, .rows = 2, .dealt = 12,
-    .build = Seq::descending | Move::single, .stock = OS_FILL};
+inline constexpr OtherSpec trustyTwelveSpec{.name = "Trusty Twelve",
+                                            .f1 = {},
+                                            .piles = 12,
+                                            .rows = 2,
+                                            .dealt = 12,
+                                            .build = Seq::descending | Move::single,
+                                            .stock = OS_FILL};
 inline constexpr BGAMETYPE trustyTwelve = otherGame(trustyTwelveSpec);
 inline constexpr BOARDTYPE trustyTwelveDescription =
     describeOther(trustyTwelveSpec, trustyTwelve, 3, 2, 3, draft::Notes{},
                   "To build the cards into piles from King down to Ace.");
 
 // Trusty Twenty: Trusty Twelve with two decks and twenty piles.
-inline constexpr OtherSpec trustyTwentySpec{
-    .name = "Trusty Twenty", .decks = 2, .f1 = {}, .piles = 20, .rows = 3, .dealt = 20,
-    .build = Seq::descending | Move::single, .stock = OS_FILL};
+inline constexpr OtherSpec trustyTwentySpec{.name = "Trusty Twenty",
+                                            .decks = 2,
+                                            .f1 = {},
+                                            .piles = 20,
+                                            .rows = 3,
+                                            .dealt = 20,
+                                            .build = Seq::descending | Move::single,
+                                            .stock = OS_FILL};
 inline constexpr BGAMETYPE trustyTwenty = otherGame(trustyTwentySpec);
 inline constexpr BOARDTYPE trustyTwentyDescription =
     describeOther(trustyTwentySpec, trustyTwenty, 3, 2, 3, draft::Notes{},
@@ -860,18 +1203,27 @@ inline constexpr BOARDTYPE trustyTwentyDescription =
 // Turncoats: twelve squared piles built up or down in alternating colours,
 // filled from the stock.
 inline constexpr OtherSpec turncoatsSpec{
-    .name = "Turncoats", .piles = 12, .rows = 2, .dealt = 12,
-    .build = Rank::no | Suit::alternating | Seq::upOrDown | Move::single, .squared = true,
+    .name = "Turncoats",
+    .piles = 12,
+    .rows = 2,
+    .dealt = 12,
+    .build = Rank::no | Suit::alternating | Seq::upOrDown | Move::single,
+    .squared = true,
     .stock = OS_FILL};
 inline constexpr BGAMETYPE turncoats = otherGame(turncoatsSpec);
 inline constexpr BOARDTYPE turncoatsDescription = describeOther(turncoatsSpec, turncoats, 3, 2, 3);
 
 // Wave Motion: no foundations; eight empty piles built down in suit from
 // eight open reserves; won with four runs King to Ace.
-inline constexpr OtherSpec waveMotionSpec{
-    .name = "Wave Motion", .f1 = {}, .piles = 8, .build = Suit::same | Seq::descending | Move::sequences,
-    .fanCards = 13, .reserves = 8, .reserveCards = 52,
-    .reserveOut = Only::tableau | Move::single, .stock = OS_NONE};
+inline constexpr OtherSpec waveMotionSpec{.name = "Wave Motion",
+                                          .f1 = {},
+                                          .piles = 8,
+                                          .build = Suit::same | Seq::descending | Move::sequences,
+                                          .fanCards = 13,
+                                          .reserves = 8,
+                                          .reserveCards = 52,
+                                          .reserveOut = Only::tableau | Move::single,
+                                          .stock = OS_NONE};
 inline constexpr BGAMETYPE waveMotion = otherGame(waveMotionSpec);
 inline constexpr BOARDTYPE waveMotionDescription =
     describeOther(waveMotionSpec, waveMotion, 4, 2, 4, draft::Notes{},
@@ -880,10 +1232,16 @@ inline constexpr BOARDTYPE waveMotionDescription =
 // Box Kite: an Ace and a King of each suit on the foundations; twelve
 // squared piles of eight built up or down regardless of suit round the
 // corner; spaces are not filled.
-inline constexpr OtherSpec boxKiteSpec{
-    .name = "Box Kite", .decks = 2, .f1 = {4, upInSuitFromAce, 4}, .f2 = {4, downInSuitFromKing, 4},
-    .piles = 12, .rows = 2, .dealt = 96, .build = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
-    .squared = true, .stock = OS_NONE};
+inline constexpr OtherSpec boxKiteSpec{.name = "Box Kite",
+                                       .decks = 2,
+                                       .f1 = {4, upInSuitFromAce, 4},
+                                       .f2 = {4, downInSuitFromKing, 4},
+                                       .piles = 12,
+                                       .rows = 2,
+                                       .dealt = 96,
+                                       .build = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
+                                       .squared = true,
+                                       .stock = OS_NONE};
 inline constexpr BGAMETYPE boxKite = otherGame(boxKiteSpec);
 inline constexpr BOARDTYPE boxKiteDescription = describeOther(boxKiteSpec, boxKite, 4, 2, 4);
 
@@ -891,10 +1249,14 @@ inline constexpr BOARDTYPE boxKiteDescription = describeOther(boxKiteSpec, boxKi
 // Ace of Diamonds, built up or down regardless of suit round the corner;
 // six squared piles of ten built up or down.
 inline constexpr OtherSpec dutchSolitaireSpec{
-    .name = "Dutch Solitaire", .decks = 2,
+    .name = "Dutch Solitaire",
+    .decks = 2,
     .f1 = {4, Seq::upOrDown | Seq::wrap | Move::single, 4, Rank::A | Color::black},
     .f2 = {1, Seq::upOrDown | Seq::wrap | Move::single, 1, Rank::A | Color::diamonds},
-    .piles = 6, .dealt = 60, .build = Seq::upOrDown | Move::single, .squared = true};
+    .piles = 6,
+    .dealt = 60,
+    .build = Seq::upOrDown | Move::single,
+    .squared = true};
 inline constexpr BGAMETYPE dutchSolitaire = otherGame(dutchSolitaireSpec);
 inline constexpr BOARDTYPE dutchSolitaireDescription =
     describeOther(dutchSolitaireSpec, dutchSolitaire, 3, 2, 4);
@@ -903,14 +1265,19 @@ inline constexpr BOARDTYPE dutchSolitaireDescription =
 // corner to 52 cards, four corners built down from the King; eight sails
 // filled from the waste.
 inline constexpr OtherSpec windmillSpec{
-    .name = "Windmill", .decks = 2,
+    .name = "Windmill",
+    .decks = 2,
     .f1 = {1, Seq::ascending | Seq::wrap | Move::single, 1, Rank::A, 52},
-    .f2 = {4, Rank::K | Seq::descending | Move::single, 0, Rule(), 13}, .piles = 8, .dealt = 8,
-    .build = Rank::no | Seq::no | Move::single, .columnOut = oneCardFoundationsOnly,
-    .squared = true, .wasteFills = true, .wasteDealt = 1};
+    .f2 = {4, Rank::K | Seq::descending | Move::single, 0, Rule(), 13},
+    .piles = 8,
+    .dealt = 8,
+    .build = Rank::no | Seq::no | Move::single,
+    .columnOut = oneCardFoundationsOnly,
+    .squared = true,
+    .wasteFills = true,
+    .wasteDealt = 1};
 inline constexpr BGAMETYPE windmill = otherGame(windmillSpec);
 inline constexpr BOARDTYPE windmillDescription = describeOther(windmillSpec, windmill, 2, 1, 4);
-
 
 // ---------------------------------------------------------------------------
 // The Napoleon family.
@@ -921,8 +1288,14 @@ inline constexpr BOARDTYPE windmillDescription = describeOther(windmillSpec, win
 inline constexpr OtherSpec napoleonSpec{
     .name = "Napoleon",
     .f1 = {4, Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single, 4},
-    .piles = 8, .dealt = 40, .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
-    .reserves = 2, .reserveCards = 8, .cells = 2, .stock = OS_NONE, .type = "Napoleon"};
+    .piles = 8,
+    .dealt = 40,
+    .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
+    .reserves = 2,
+    .reserveCards = 8,
+    .cells = 2,
+    .stock = OS_NONE,
+    .type = "Napoleon"};
 inline constexpr BGAMETYPE napoleon = otherGame(napoleonSpec);
 inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonSpec, napoleon, 4, 2, 4);
 
@@ -932,30 +1305,52 @@ inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonSpec, nap
 inline constexpr Rule downInSuitKingSpaces = Rank::K | Suit::same | Seq::descending;
 
 // Napoleon At Friedland: runs in suit move, Kings into spaces, two redeals.
-inline constexpr OtherSpec napoleonAtFriedlandSpec{
-    .name = "Napoleon At Friedland", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
-    .dealt = 40, .build = downInSuitKingSpaces | Move::sequences, .reserves = 16,
-    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 2,
-    .type = "Napoleon"};
+inline constexpr OtherSpec napoleonAtFriedlandSpec{.name = "Napoleon At Friedland",
+                                                   .decks = 2,
+                                                   .f1 = {8, upInSuitFromAce},
+                                                   .piles = 8,
+                                                   .dealt = 40,
+                                                   .build = downInSuitKingSpaces | Move::sequences,
+                                                   .reserves = 16,
+                                                   .reserveCards = 16,
+                                                   .reserveOut = oneCardFoundationsOnly,
+                                                   .reserveRows = 11,
+                                                   .redeals = 2,
+                                                   .type = "Napoleon"};
 inline constexpr BGAMETYPE napoleonAtFriedland = otherGame(napoleonAtFriedlandSpec);
 inline constexpr BOARDTYPE napoleonAtFriedlandDescription =
     describeOther(napoleonAtFriedlandSpec, napoleonAtFriedland, 4, 2, 3);
 
 // Napoleon At Arcole: piles of four, one card at a time.
-inline constexpr OtherSpec napoleonAtArcoleSpec{
-    .name = "Napoleon At Arcole", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
-    .dealt = 32, .build = downInSuitKingSpaces | Move::single, .reserves = 16,
-    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 2,
-    .type = "Napoleon"};
+inline constexpr OtherSpec napoleonAtArcoleSpec{.name = "Napoleon At Arcole",
+                                                .decks = 2,
+                                                .f1 = {8, upInSuitFromAce},
+                                                .piles = 8,
+                                                .dealt = 32,
+                                                .build = downInSuitKingSpaces | Move::single,
+                                                .reserves = 16,
+                                                .reserveCards = 16,
+                                                .reserveOut = oneCardFoundationsOnly,
+                                                .reserveRows = 11,
+                                                .redeals = 2,
+                                                .type = "Napoleon"};
 inline constexpr BGAMETYPE napoleonAtArcole = otherGame(napoleonAtArcoleSpec);
 inline constexpr BOARDTYPE napoleonAtArcoleDescription =
     describeOther(napoleonAtArcoleSpec, napoleonAtArcole, 4, 2, 3);
 
 // Napoleon At Iena: built down in alternating colours, any card into spaces.
 inline constexpr OtherSpec napoleonAtIenaSpec{
-    .name = "Napoleon At Iena", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 40,
-    .build = Suit::alternating | Seq::descending | Move::sequences, .reserves = 16,
-    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 2,
+    .name = "Napoleon At Iena",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 40,
+    .build = Suit::alternating | Seq::descending | Move::sequences,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveRows = 11,
+    .redeals = 2,
     .type = "Napoleon"};
 inline constexpr BGAMETYPE napoleonAtIena = otherGame(napoleonAtIenaSpec);
 inline constexpr BOARDTYPE napoleonAtIenaDescription =
@@ -963,20 +1358,34 @@ inline constexpr BOARDTYPE napoleonAtIenaDescription =
 
 // Napoleon At Rivoli: runs in suit, any card into spaces, no redeal.
 inline constexpr OtherSpec napoleonAtRivoliSpec{
-    .name = "Napoleon At Rivoli", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
-    .dealt = 40, .build = Suit::same | Seq::descending | Move::sequences, .reserves = 16,
-    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11,
+    .name = "Napoleon At Rivoli",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 40,
+    .build = Suit::same | Seq::descending | Move::sequences,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveRows = 11,
     .type = "Napoleon"};
 inline constexpr BGAMETYPE napoleonAtRivoli = otherGame(napoleonAtRivoliSpec);
 inline constexpr BOARDTYPE napoleonAtRivoliDescription =
     describeOther(napoleonAtRivoliSpec, napoleonAtRivoli, 4, 2, 3);
 
 // Napoleon At Waterloo: one card at a time, Kings into spaces, one redeal.
-inline constexpr OtherSpec napoleonAtWaterlooSpec{
-    .name = "Napoleon At Waterloo", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8,
-    .dealt = 40, .build = downInSuitKingSpaces | Move::single, .reserves = 16,
-    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11, .redeals = 1,
-    .type = "Napoleon"};
+inline constexpr OtherSpec napoleonAtWaterlooSpec{.name = "Napoleon At Waterloo",
+                                                  .decks = 2,
+                                                  .f1 = {8, upInSuitFromAce},
+                                                  .piles = 8,
+                                                  .dealt = 40,
+                                                  .build = downInSuitKingSpaces | Move::single,
+                                                  .reserves = 16,
+                                                  .reserveCards = 16,
+                                                  .reserveOut = oneCardFoundationsOnly,
+                                                  .reserveRows = 11,
+                                                  .redeals = 1,
+                                                  .type = "Napoleon"};
 inline constexpr BGAMETYPE napoleonAtWaterloo = otherGame(napoleonAtWaterlooSpec);
 inline constexpr BOARDTYPE napoleonAtWaterlooDescription =
     describeOther(napoleonAtWaterlooSpec, napoleonAtWaterloo, 4, 3, 2);
@@ -985,10 +1394,19 @@ inline constexpr BOARDTYPE napoleonAtWaterlooDescription =
 // in any other suit, Kings into spaces; a tree of nineteen reserve cards;
 // one redeal.
 inline constexpr OtherSpec austerlitzSpec{
-    .name = "Austerlitz", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 48,
-    .hidden = HIDE_ODD_PLACES, .build = Rank::K | Suit::different | Seq::descending | Move::sequences,
-    .reserves = 19, .reserveCards = 19, .reserveOut = oneCardFoundationsOnly, .reserveRows = 13,
-    .redeals = 1, .type = "Napoleon"};
+    .name = "Austerlitz",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 48,
+    .hidden = HIDE_ODD_PLACES,
+    .build = Rank::K | Suit::different | Seq::descending | Move::sequences,
+    .reserves = 19,
+    .reserveCards = 19,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveRows = 13,
+    .redeals = 1,
+    .type = "Napoleon"};
 inline constexpr BGAMETYPE austerlitz = otherGame(austerlitzSpec);
 inline constexpr BOARDTYPE austerlitzDescription =
     describeOther(austerlitzSpec, austerlitz, 4, 2, 3);
@@ -996,10 +1414,19 @@ inline constexpr BOARDTYPE austerlitzDescription =
 // Backbone: eight single cards built down in suit; two reserves of eleven
 // under a card lying across both, which must be played first.
 inline constexpr OtherSpec backboneSpec{
-    .name = "Backbone", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 8,
-    .build = Suit::same | Seq::descending | Move::single, .reserves = 2, .reserveCards = 22,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveCover = 1,
-    .crossing = 1, .wasteDealt = 1, .type = "Napoleon"};
+    .name = "Backbone",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 8,
+    .build = Suit::same | Seq::descending | Move::single,
+    .reserves = 2,
+    .reserveCards = 22,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveCover = 1,
+    .crossing = 1,
+    .wasteDealt = 1,
+    .type = "Napoleon"};
 inline constexpr BGAMETYPE backbone = otherGame(backboneSpec);
 inline constexpr BOARDTYPE backboneDescription = describeOther(backboneSpec, backbone, 3, 2, 3);
 
@@ -1011,52 +1438,105 @@ inline constexpr Rule braidFoundation =
 inline constexpr Rule fromWasteOnly = Only::waste | Seq::no | Move::single;
 
 // Braid: two decks, a braid of twenty, eight helper cells, two redeals.
-inline constexpr OtherSpec braidSpec{
-    .name = "Braid", .decks = 2, .f1 = {8, braidFoundation, 1}, .piles = 4, .dealt = 4,
-    .build = Seq::no | Move::single, .squared = true, .reserves = 1, .reserveCards = 20,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveFill = 1,
-    .cells = 8, .cellsDealt = 8, .cellRule = fromWasteOnly, .redeals = 2, .type = "Napoleon"};
+inline constexpr OtherSpec braidSpec{.name = "Braid",
+                                     .decks = 2,
+                                     .f1 = {8, braidFoundation, 1},
+                                     .piles = 4,
+                                     .dealt = 4,
+                                     .build = Seq::no | Move::single,
+                                     .squared = true,
+                                     .reserves = 1,
+                                     .reserveCards = 20,
+                                     .reserveOut = Only::foundation | Only::tableau | Move::single,
+                                     .reserveFill = 1,
+                                     .cells = 8,
+                                     .cellsDealt = 8,
+                                     .cellRule = fromWasteOnly,
+                                     .redeals = 2,
+                                     .type = "Napoleon"};
 inline constexpr BGAMETYPE braid = otherGame(braidSpec);
 inline constexpr BOARDTYPE braidDescription = describeOther(braidSpec, braid, 3, 2, 4);
 
 // Long Braid: Braid with a braid of 24.
 inline constexpr OtherSpec longBraidSpec{
-    .name = "Long Braid", .decks = 2, .f1 = {8, braidFoundation, 1}, .piles = 4, .dealt = 4,
-    .build = Seq::no | Move::single, .squared = true, .reserves = 1, .reserveCards = 24,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveFill = 1,
-    .cells = 8, .cellsDealt = 8, .cellRule = fromWasteOnly, .redeals = 2, .type = "Napoleon"};
+    .name = "Long Braid",
+    .decks = 2,
+    .f1 = {8, braidFoundation, 1},
+    .piles = 4,
+    .dealt = 4,
+    .build = Seq::no | Move::single,
+    .squared = true,
+    .reserves = 1,
+    .reserveCards = 24,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveFill = 1,
+    .cells = 8,
+    .cellsDealt = 8,
+    .cellRule = fromWasteOnly,
+    .redeals = 2,
+    .type = "Napoleon"};
 inline constexpr BGAMETYPE longBraid = otherGame(longBraidSpec);
 inline constexpr BOARDTYPE longBraidDescription = describeOther(longBraidSpec, longBraid, 3, 2, 4);
 
 // Binding: one deck, a binding of thirteen, four helper cells.
 inline constexpr OtherSpec bindingSpec{
-    .name = "Binding", .f1 = {4, braidFoundation, 1}, .piles = 4, .dealt = 4,
-    .build = Seq::no | Move::single, .squared = true, .reserves = 1, .reserveCards = 13,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .reserveFill = 1,
-    .cells = 4, .cellsDealt = 4, .cellRule = fromWasteOnly, .redeals = 2, .type = "Napoleon"};
+    .name = "Binding",
+    .f1 = {4, braidFoundation, 1},
+    .piles = 4,
+    .dealt = 4,
+    .build = Seq::no | Move::single,
+    .squared = true,
+    .reserves = 1,
+    .reserveCards = 13,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveFill = 1,
+    .cells = 4,
+    .cellsDealt = 4,
+    .cellRule = fromWasteOnly,
+    .redeals = 2,
+    .type = "Napoleon"};
 inline constexpr BGAMETYPE binding = otherGame(bindingSpec);
 inline constexpr BOARDTYPE bindingDescription = describeOther(bindingSpec, binding, 3, 2, 4);
 
 // Fort: Braid with an Ace and a King of each suit on the foundations and a
 // braid of 21.
-inline constexpr OtherSpec fortSpec{
-    .name = "Fort", .decks = 2, .f1 = {4, upInSuitFromAce, 4}, .f2 = {4, downInSuitFromKing, 4},
-    .piles = 4, .dealt = 4, .build = Seq::no | Move::single, .squared = true, .reserves = 1,
-    .reserveCards = 21, .reserveOut = Only::foundation | Only::tableau | Move::single,
-    .reserveFill = 1, .cells = 8, .cellsDealt = 8, .cellRule = fromWasteOnly, .redeals = 2,
-    .type = "Napoleon"};
+inline constexpr OtherSpec fortSpec{.name = "Fort",
+                                    .decks = 2,
+                                    .f1 = {4, upInSuitFromAce, 4},
+                                    .f2 = {4, downInSuitFromKing, 4},
+                                    .piles = 4,
+                                    .dealt = 4,
+                                    .build = Seq::no | Move::single,
+                                    .squared = true,
+                                    .reserves = 1,
+                                    .reserveCards = 21,
+                                    .reserveOut = Only::foundation | Only::tableau | Move::single,
+                                    .reserveFill = 1,
+                                    .cells = 8,
+                                    .cellsDealt = 8,
+                                    .cellRule = fromWasteOnly,
+                                    .redeals = 2,
+                                    .type = "Napoleon"};
 inline constexpr BGAMETYPE fort = otherGame(fortSpec);
 inline constexpr BOARDTYPE fortDescription = describeOther(fortSpec, fort, 3, 2, 4);
 
 // Carcassonne: an Ace and a King of each suit on the foundations, which
 // take at the deal every dealt card that fits; eight piles of ten built up
 // or down regardless of suit, spaces not filled; a fir tree of sixteen.
-inline constexpr OtherSpec carcassonneSpec{
-    .name = "Carcassonne", .decks = 2, .f1 = {4, upInSuitFromAce, 4, Rule(), 255, PULL_ALL},
-    .f2 = {4, downInSuitFromKing, 4, Rule(), 255, PULL_ALL}, .piles = 8, .dealt = 80,
-    .build = Rank::no | Seq::upOrDown | Move::single, .fanCards = 12, .reserves = 16,
-    .reserveCards = 16, .reserveOut = oneCardFoundationsOnly, .reserveRows = 11,
-    .stock = OS_NONE, .type = "Napoleon"};
+inline constexpr OtherSpec carcassonneSpec{.name = "Carcassonne",
+                                           .decks = 2,
+                                           .f1 = {4, upInSuitFromAce, 4, Rule(), 255, PULL_ALL},
+                                           .f2 = {4, downInSuitFromKing, 4, Rule(), 255, PULL_ALL},
+                                           .piles = 8,
+                                           .dealt = 80,
+                                           .build = Rank::no | Seq::upOrDown | Move::single,
+                                           .fanCards = 12,
+                                           .reserves = 16,
+                                           .reserveCards = 16,
+                                           .reserveOut = oneCardFoundationsOnly,
+                                           .reserveRows = 11,
+                                           .stock = OS_NONE,
+                                           .type = "Napoleon"};
 inline constexpr BGAMETYPE carcassonne = otherGame(carcassonneSpec);
 inline constexpr BOARDTYPE carcassonneDescription =
     describeOther(carcassonneSpec, carcassonne, 4, 2, 3);
@@ -1068,11 +1548,18 @@ inline constexpr BOARDTYPE carcassonneDescription =
 // eight single cards built up or down in suit round the corner; six
 // reserves of six the stock deals onto, two cards each a deal.
 inline constexpr OtherSpec algerianPatienceSpec{
-    .name = "Algerian Patience", .decks = 2, .f1 = {4, downInSuitFromKing, 4},
-    .f2 = {4, upInSuitFromAce, 4}, .piles = 8, .dealt = 8,
-    .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single, .reserves = 6,
-    .reserveCards = 36, .reserveOut = Only::foundation | Only::tableau | Move::single,
-    .stock = OS_RESERVES, .deal = 12};
+    .name = "Algerian Patience",
+    .decks = 2,
+    .f1 = {4, downInSuitFromKing, 4},
+    .f2 = {4, upInSuitFromAce, 4},
+    .piles = 8,
+    .dealt = 8,
+    .build = Suit::same | Seq::upOrDown | Seq::wrap | Move::single,
+    .reserves = 6,
+    .reserveCards = 36,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .stock = OS_RESERVES,
+    .deal = 12};
 inline constexpr BGAMETYPE algerianPatience = otherGame(algerianPatienceSpec);
 inline constexpr BOARDTYPE algerianPatienceDescription =
     describeOther(algerianPatienceSpec, algerianPatience, 3, 2, 4);
@@ -1081,20 +1568,38 @@ inline constexpr BOARDTYPE algerianPatienceDescription =
 // in alternating colours; a fanned reserve of nine and a face-down
 // Bastille of twelve whose top card turns up at a tap.
 inline constexpr OtherSpec bastilleDaySpec{
-    .name = "Bastille Day", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 8, .dealt = 32,
-    .hidden = hideAllButTop(1), .reserves = 1, .reserveCards = 9, .reserveFan = FAN_RIGHT,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .cells = 1, .cellsDealt = 12,
-    .cellOut = Only::foundation | Only::tableau | Move::single, .wasteDealt = 1};
+    .name = "Bastille Day",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 32,
+    .hidden = hideAllButTop(1),
+    .reserves = 1,
+    .reserveCards = 9,
+    .reserveFan = FAN_RIGHT,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .cells = 1,
+    .cellsDealt = 12,
+    .cellOut = Only::foundation | Only::tableau | Move::single,
+    .wasteDealt = 1};
 inline constexpr BGAMETYPE bastilleDay = otherGame(bastilleDaySpec);
-inline constexpr BOARDTYPE bastilleDayDescription = describeOther(bastilleDaySpec, bastilleDay, 4, 2, 4);
+inline constexpr BOARDTYPE bastilleDayDescription =
+    describeOther(bastilleDaySpec, bastilleDay, 4, 2, 4);
 
 // Barrier: ten piles of two built down in alternating colours; four
 // reserves of 21, their top two cards face up, playable to the table or
 // the foundations.
 inline constexpr OtherSpec barrierSpec{
-    .name = "Barrier", .decks = 2, .f1 = {8, upInSuitFromAce}, .piles = 10, .dealt = 20,
-    .reserves = 4, .reserveCards = 84, .reserveHidden = hideAllButTop(2),
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .stock = OS_NONE};
+    .name = "Barrier",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 10,
+    .dealt = 20,
+    .reserves = 4,
+    .reserveCards = 84,
+    .reserveHidden = hideAllButTop(2),
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .stock = OS_NONE};
 inline constexpr BGAMETYPE barrier = otherGame(barrierSpec);
 inline constexpr BOARDTYPE barrierDescription = describeOther(barrierSpec, barrier, 4, 2, 3);
 
@@ -1103,14 +1608,23 @@ inline constexpr BOARDTYPE barrierDescription = describeOther(barrierSpec, barri
 // eight free cells dealt a card each; the stock deals three cards onto
 // each pile; two redeals gather the piles in order.
 inline constexpr OtherSpec tournament3Spec{
-    .name = "Tournament 3", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
-    .piles = 6, .dealt = 18, .build = takesNothing,
-    .columnOut = Only::foundation | Only::cell | Move::single, .fanCards = 12, .cells = 8,
-    .cellsDealt = 8, .stock = OS_COLUMNS, .deal = 18, .redeals = 2};
+    .name = "Tournament 3",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce},
+    .f2 = {4, downInSuitFromKing},
+    .piles = 6,
+    .dealt = 18,
+    .build = takesNothing,
+    .columnOut = Only::foundation | Only::cell | Move::single,
+    .fanCards = 12,
+    .cells = 8,
+    .cellsDealt = 8,
+    .stock = OS_COLUMNS,
+    .deal = 18,
+    .redeals = 2};
 inline constexpr BGAMETYPE tournament3 = otherGame(tournament3Spec);
 inline constexpr BOARDTYPE tournament3Description =
     describeOther(tournament3Spec, tournament3, 3, 2, 3);
-
 
 // Sultan: eight Kings and the Ace of Hearts laid out at the start in a
 // square; the King of Hearts in the middle takes nothing; the other Kings
@@ -1128,11 +1642,12 @@ constexpr BGAMETYPE sultanGame() {
     int size;
   };
   constexpr Rule kingsUp = Suit::same | Seq::ascending | Seq::wrap | Move::single;
-  const Place places[9] = {{3, 1, Rank::K | Color::hearts, 1},   {2, 0, Rank::K | Color::hearts, 13},
-                           {3, 0, Rank::K | Color::diamonds, 13}, {4, 0, Rank::K | Color::diamonds, 13},
-                           {2, 1, Rank::K | Color::clubs, 13},    {4, 1, Rank::K | Color::clubs, 13},
-                           {2, 2, Rank::K | Color::spades, 13},   {4, 2, Rank::K | Color::spades, 13},
-                           {3, 2, Rank::A | Color::hearts, 12}};
+  const Place places[9] = {
+      {3, 1, Rank::K | Color::hearts, 1},    {2, 0, Rank::K | Color::hearts, 13},
+      {3, 0, Rank::K | Color::diamonds, 13}, {4, 0, Rank::K | Color::diamonds, 13},
+      {2, 1, Rank::K | Color::clubs, 13},    {4, 1, Rank::K | Color::clubs, 13},
+      {2, 2, Rank::K | Color::spades, 13},   {4, 2, Rank::K | Color::spades, 13},
+      {3, 2, Rank::A | Color::hearts, 12}};
   for (const Place& pl : places)
     g.add(foundations(1)
               .at(geo.x(1 + pl.c * col), geo.y(pl.r * row))
@@ -1149,7 +1664,11 @@ constexpr BGAMETYPE sultanGame() {
               .deal(3)
               .rule(Seq::no | Move::single)
               .outRule(Move::single));
-  g.add(wastePile().at(geo.x(1 + 2 * col), geo.y(3 * row)).deal(1).rule(Only::stock | Move::single).outRule(Move::single));
+  g.add(wastePile()
+            .at(geo.x(1 + 2 * col), geo.y(3 * row))
+            .deal(1)
+            .rule(Only::stock | Move::single)
+            .outRule(Move::single));
   g.add(stockPile()
             .at(geo.x(1 + 4 * col), geo.y(3 * row))
             .dealRest()
@@ -1169,23 +1688,33 @@ inline constexpr BOARDTYPE sultanDescription = describeGame(
         .quietOn(0, 8)
         .on(0, "At the start of the game eight Kings and the Ace of Hearts are laid out on them.")
         .on(0, "The King of Hearts in the middle takes no cards.")
-        .on(0, "The Kings are built up in suit from the Ace to the Queen; the Ace of Hearts from "
-               "the 2 to the Queen."));
-
+        .on(0,
+            "The Kings are built up in suit from the Ace to the Queen; the Ace of Hearts from "
+            "the 2 to the Queen."));
 
 // The twilight games: four squared piles built down in alternating colours,
 // each refilled from the reserve card below it; the reserves are refilled
 // from the waste; only the piles' cards go to the foundations, each of its
 // own suit built up in alternating colours.
-inline constexpr Rule ownSuitAlternatingFromTableau =
-    Only::tableau | Rank::A | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Move::single;
+inline constexpr Rule ownSuitAlternatingFromTableau = Only::tableau | Rank::A | Color::byPlaceHDCS |
+                                                      Suit::alternating | Seq::ascending |
+                                                      Move::single;
 
 // Twilight Zone: two decks; one redeal.
 inline constexpr OtherSpec twilightZoneSpec{
-    .name = "Twilight Zone", .decks = 2, .f1 = {8, ownSuitAlternatingFromTableau}, .piles = 4,
-    .dealt = 4, .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
-    .squared = true, .reserves = 4, .reserveCards = 4, .reserveOut = Only::tableau | Move::single,
-    .reserveFill = 1, .redeals = 1, .wasteFills = true,
+    .name = "Twilight Zone",
+    .decks = 2,
+    .f1 = {8, ownSuitAlternatingFromTableau},
+    .piles = 4,
+    .dealt = 4,
+    .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .squared = true,
+    .reserves = 4,
+    .reserveCards = 4,
+    .reserveOut = Only::tableau | Move::single,
+    .reserveFill = 1,
+    .redeals = 1,
+    .wasteFills = true,
     .wasteOut = Only::tableau | Only::reserve | Move::single};
 inline constexpr BGAMETYPE twilightZone = otherGame(twilightZoneSpec);
 inline constexpr BOARDTYPE twilightZoneDescription =
@@ -1193,20 +1722,35 @@ inline constexpr BOARDTYPE twilightZoneDescription =
 
 // Dusk: Twilight Zone with one deck and four foundations.
 inline constexpr OtherSpec duskSpec{
-    .name = "Dusk", .f1 = {4, ownSuitAlternatingFromTableau}, .piles = 4, .dealt = 4,
-    .build = Rank::no | Suit::alternating | Seq::descending | Move::single, .squared = true,
-    .reserves = 4, .reserveCards = 4, .reserveOut = Only::tableau | Move::single,
-    .reserveFill = 1, .redeals = 1, .wasteFills = true,
+    .name = "Dusk",
+    .f1 = {4, ownSuitAlternatingFromTableau},
+    .piles = 4,
+    .dealt = 4,
+    .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .squared = true,
+    .reserves = 4,
+    .reserveCards = 4,
+    .reserveOut = Only::tableau | Move::single,
+    .reserveFill = 1,
+    .redeals = 1,
+    .wasteFills = true,
     .wasteOut = Only::tableau | Only::reserve | Move::single};
 inline constexpr BGAMETYPE dusk = otherGame(duskSpec);
 inline constexpr BOARDTYPE duskDescription = describeOther(duskSpec, dusk, 3, 2, 3);
 
 // Light and Shade: the eight Aces on the foundations; no redeal.
 inline constexpr OtherSpec lightAndShadeSpec{
-    .name = "Light and Shade", .decks = 2, .f1 = {8, ownSuitAlternatingFromTableau, 8},
-    .piles = 4, .dealt = 4, .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
-    .reserves = 4, .reserveCards = 4, .reserveOut = Only::tableau | Move::single,
-    .reserveFill = 1, .wasteFills = true,
+    .name = "Light and Shade",
+    .decks = 2,
+    .f1 = {8, ownSuitAlternatingFromTableau, 8},
+    .piles = 4,
+    .dealt = 4,
+    .build = Rank::no | Suit::alternating | Seq::descending | Move::single,
+    .reserves = 4,
+    .reserveCards = 4,
+    .reserveOut = Only::tableau | Move::single,
+    .reserveFill = 1,
+    .wasteFills = true,
     .wasteOut = Only::tableau | Only::reserve | Move::single};
 inline constexpr BGAMETYPE lightAndShade = otherGame(lightAndShadeSpec);
 inline constexpr BOARDTYPE lightAndShadeDescription =
@@ -1216,11 +1760,17 @@ inline constexpr BOARDTYPE lightAndShadeDescription =
 // suit, runs of one suit moving; two open reserve cards; the foundations are
 // built up in suit from the 7 to the King and then the Ace.
 inline constexpr OtherSpec thirtySpec{
-    .name = "Thirty", .ranks = 0x1FC1,
-    .f1 = {4, rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single}, .piles = 6,
-    .dealt = 30, .build = Seq::descending | Move::sequences,
-    .columnOut = Suit::same | Move::sequences, .reserves = 2, .reserveCards = 2,
-    .reserveOut = Only::foundation | Only::tableau | Move::single, .stock = OS_NONE};
+    .name = "Thirty",
+    .ranks = 0x1FC1,
+    .f1 = {4, rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single},
+    .piles = 6,
+    .dealt = 30,
+    .build = Seq::descending | Move::sequences,
+    .columnOut = Suit::same | Move::sequences,
+    .reserves = 2,
+    .reserveCards = 2,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .stock = OS_NONE};
 inline constexpr BGAMETYPE thirty = otherGame(thirtySpec);
 inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtySpec, thirty, 4, 2, 4);
 
@@ -1228,12 +1778,74 @@ inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtySpec, thirty,
 // the waste and the cells; eight cells dealt a card each; foundations up in
 // suit from the Ace and down from the King; unlimited redeals.
 inline constexpr OtherSpec zodiacSpec{
-    .name = "Zodiac", .decks = 2, .f1 = {4, upInSuitFromAce}, .f2 = {4, downInSuitFromKing},
-    .piles = 24, .rows = 2, .dealt = 24,
-    .build = Only::waste | Only::cell | Suit::same | Seq::upOrDown | Move::single, .squared = true,
-    .cells = 8, .cellsDealt = 8, .cellRule = Only::waste | Only::cell | Seq::no | Move::single,
-    .redeals = REDEALS_UNLIMITED, .wasteDealt = 1};
+    .name = "Zodiac",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce},
+    .f2 = {4, downInSuitFromKing},
+    .piles = 24,
+    .rows = 2,
+    .dealt = 24,
+    .build = Only::waste | Only::cell | Suit::same | Seq::upOrDown | Move::single,
+    .squared = true,
+    .cells = 8,
+    .cellsDealt = 8,
+    .cellRule = Only::waste | Only::cell | Seq::no | Move::single,
+    .redeals = REDEALS_UNLIMITED,
+    .wasteDealt = 1};
 inline constexpr BGAMETYPE zodiac = otherGame(zodiacSpec);
 inline constexpr BOARDTYPE zodiacDescription = describeOther(zodiacSpec, zodiac, 3, 2, 4);
+
+// Royal Rendezvous: sixteen foundations in two rows: four built up in suit
+// from the Ace to the King, four from the Ace by two ranks to the Jack, four
+// from the 2 by two ranks to the Queen (their Aces and 2s laid out at the
+// start), and four that each take the King of their suit; sixteen single
+// cards refilled from the waste, played to the foundations only.
+constexpr BGAMETYPE royalRendezvousGame() {
+  const Geometry geo{0.42f, 4 * (112 * 0.42f + 6) + 112 * 0.42f + 6};
+  const float cW = geo.cardW(), cH = geo.cardH();
+  const float col = (320 - cW - 2) / 7, row = cH + 6;
+  Game g = game("Royal Rendezvous");
+  g.decks(2).unread(1, 2, 0, 1);
+  auto fourAt = [&](float x, float y, Rule w, int dealt, int size) {
+    Group f = foundations(4);
+    f.at(geo.x(x), geo.y(y))
+        .span(geo.xSpan(4, col), 0)
+        .rule(w)
+        .outRule(Move::single)
+        .fullSize(size);
+    if (dealt) f.deal(dealt);
+    g.add(f);
+  };
+  fourAt(1, 0, upInSuitFromAce, 4, 13);
+  fourAt(1 + 4 * col, 0, Rank::A | Suit::same | Seq::ascendingByTwo | Move::single, 4, 6);
+  fourAt(1, row, rank(2) | Suit::same | Seq::ascendingByTwo | Move::single, 4, 6);
+  fourAt(1 + 4 * col, row, Rank::K | Color::byPlaceHDCS | Move::single, 0, 1);
+  g.add(reserves(16)
+            .rows(2)
+            .at(0, geo.y(2 * row))
+            .span(1000, geo.ySpan(2, row))
+            .deal(16)
+            .rule(takesNothing)
+            .outRule(Only::foundation | Move::single));
+  g.add(wastePile()
+            .at(geo.x(1 + 5 * col), geo.y(4 * row))
+            .rule(Only::stock | Move::single)
+            .outRule(Only::foundation | Only::reserve | Move::single)
+            .autoFill(1));
+  g.add(stockPile()
+            .at(1000, geo.y(4 * row))
+            .dealRest()
+            .rule(takesNothing)
+            .outRule(Move::single)
+            .hidden(HIDE_ALL)
+            .stock(stockDeals(1))
+            .hiddenTop(TOP_STAYS_DOWN));
+  return g.record();
+}
+inline constexpr BGAMETYPE royalRendezvous = royalRendezvousGame();
+inline constexpr BOARDTYPE royalRendezvousDescription = describeGame(
+    royalRendezvous, Look{0.42f, 4 * (112 * 0.42f + 6) + 112 * 0.42f + 6, 36, 18, true}, "Other", 3,
+    2, 4, "To move all the cards to the Foundations.",
+    draft::Notes{}.on(3, "Each of these takes only the King of its own suit."));
 
 }  // namespace games

@@ -80,7 +80,6 @@ inline constexpr BOARDTYPE pyramidDescription =
             " -The top card may be paired with an uncovered card of the pyramid.")
         .record();
 
-
 // ---------------------------------------------------------------------------
 // The pair games, written from one template. Every game has a discard pile
 // for its pairs (the first foundation), optionally a foundation for the rank
@@ -101,7 +100,7 @@ struct PairSpec {
   int32_t dealt = 0;
   int32_t dealMode = DEAL_EVEN;
   int32_t hidden = HIDE_NONE;
-  int32_t fanCards = 1;  // most cards a main pile is dealt, for the fan (1: squared)
+  int32_t fanCards = 1;           // most cards a main pile is dealt, for the fan (1: squared)
   Rule emptyRule = takesNothing;  // what an emptied main pile takes
   int32_t singles = 0;            // single cards in a row of their own
   int32_t singleRows = 1;
@@ -110,7 +109,7 @@ struct PairSpec {
   int32_t refills = KIND_TABLEAU;  // the kind a refilling stock fills
   int32_t deal = 1;
   int32_t redeals = 0;
-  bool wasteFills = false;  // the waste's top card fills emptied main piles
+  bool wasteFills = false;    // the waste's top card fills emptied main piles
   bool mainReserves = false;  // the main piles are reserves (spots) rather than columns
   bool openTop = false;       // the stock's top card lies face up on a waste of one card
   int32_t discard = 255;      // cards the discard pile takes to win, when some must stay
@@ -201,7 +200,9 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
       .rule(p.emptyRule)
       .outRule(Move::single);
   if (p.rowsRight)
-    main.fan(FAN_RIGHT).span(0, geo.ySpan(p.rows, cH + 5)).fullSize(p.piles ? p.dealt / p.piles : 1);
+    main.fan(FAN_RIGHT)
+        .span(0, geo.ySpan(p.rows, cH + 5))
+        .fullSize(p.piles ? p.dealt / p.piles : 1);
   else if (p.fanCards > 1)
     main.fan(FAN_DOWN);
   g.add(main);
@@ -247,7 +248,8 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
 
 constexpr Look pairLook(const PairSpec& p) {
   const Geometry geo = pairGeometry(p);
-  return Look{geo.scale, geo.height, pairStep(p), 18, false};
+  // Rows fanned to the right show half of each card.
+  return Look{geo.scale, geo.height, pairStep(p), p.rowsRight ? 40.0f : 18.0f, false};
 }
 
 constexpr BOARDTYPE pairDescription(const PairSpec& p, const BGAMETYPE& r, int skill, int level,
@@ -260,18 +262,28 @@ inline constexpr const char* removeAll = "To remove all the cards in pairs.";
 
 // Affinity: four piles, the stock deals a card onto each; two top cards of
 // one suit are removed together.
-inline constexpr PairSpec affinitySpec{.name = "Affinity", .pair = PAIR_SAME_SUIT, .piles = 4,
-                                       .dealt = 4, .fanCards = 6, .stock = PS_DEAL, .deal = 4};
+inline constexpr PairSpec affinitySpec{.name = "Affinity",
+                                       .pair = PAIR_SAME_SUIT,
+                                       .piles = 4,
+                                       .dealt = 4,
+                                       .fanCards = 6,
+                                       .stock = PS_DEAL,
+                                       .deal = 4};
 inline constexpr BGAMETYPE affinity = pairGame(affinitySpec);
-inline constexpr BOARDTYPE affinityDescription =
-    pairDescription(affinitySpec, affinity, 1, 1, 3, removeAll,
-                    draft::Notes{}.on(0, "A card of each suit is left at the end when it cannot pair."));
+inline constexpr BOARDTYPE affinityDescription = pairDescription(
+    affinitySpec, affinity, 1, 1, 3, removeAll,
+    draft::Notes{}.on(0, "A card of each suit is left at the end when it cannot pair."));
 
 // Block Ten: nine spots refilled from the stock; pairs adding up to ten and
 // pairs of picture cards; the tens never leave, so 48 discarded cards win.
-inline constexpr PairSpec blockTenSpec{.name = "Block Ten", .pair = pairSum(10), .piles = 9,
-                                       .rows = 3, .dealt = 9, .stock = PS_REFILL,
-                                       .mainReserves = true, .discard = 48};
+inline constexpr PairSpec blockTenSpec{.name = "Block Ten",
+                                       .pair = pairSum(10),
+                                       .piles = 9,
+                                       .rows = 3,
+                                       .dealt = 9,
+                                       .stock = PS_REFILL,
+                                       .mainReserves = true,
+                                       .discard = 48};
 inline constexpr BGAMETYPE blockTen = pairGame(blockTenSpec);
 inline constexpr BOARDTYPE blockTenDescription = pairDescription(
     blockTenSpec, blockTen, 1, 1, 3, "To remove every card but the four tens.",
@@ -279,43 +291,66 @@ inline constexpr BOARDTYPE blockTenDescription = pairDescription(
 
 // Double Fourteens: two decks, a six by six grid refilled from the stock,
 // pairs adding up to 14.
-inline constexpr PairSpec doubleFourteensSpec{.name = "Double Fourteens", .pair = pairSum(14),
-                                              .decks = 2, .piles = 36, .rows = 6, .dealt = 36,
-                                              .stock = PS_REFILL, .mainReserves = true};
+inline constexpr PairSpec doubleFourteensSpec{.name = "Double Fourteens",
+                                              .pair = pairSum(14),
+                                              .decks = 2,
+                                              .piles = 36,
+                                              .rows = 6,
+                                              .dealt = 36,
+                                              .stock = PS_REFILL,
+                                              .mainReserves = true};
 inline constexpr BGAMETYPE doubleFourteens = pairGame(doubleFourteensSpec);
 inline constexpr BOARDTYPE doubleFourteensDescription =
     pairDescription(doubleFourteensSpec, doubleFourteens, 2, 2, 3, removeAll);
 
 // Double Fourteens Out: two decks in eighteen columns, pairs adding up to 14.
-inline constexpr PairSpec doubleFourteensOutSpec{
-    .name = "Double Fourteens Out", .pair = pairSum(14), .decks = 2, .piles = 18, .rows = 2,
-    .dealt = 104, .fanCards = 6};
+inline constexpr PairSpec doubleFourteensOutSpec{.name = "Double Fourteens Out",
+                                                 .pair = pairSum(14),
+                                                 .decks = 2,
+                                                 .piles = 18,
+                                                 .rows = 2,
+                                                 .dealt = 104,
+                                                 .fanCards = 6};
 inline constexpr BGAMETYPE doubleFourteensOut = pairGame(doubleFourteensOutSpec);
 inline constexpr BOARDTYPE doubleFourteensOutDescription =
     pairDescription(doubleFourteensOutSpec, doubleFourteensOut, 3, 2, 3, removeAll);
 
 // Double Nestor: two decks in ten columns of ten and four single cards;
 // two free cards of one rank pair off.
-inline constexpr PairSpec doubleNestorSpec{.name = "Double Nestor", .pair = PAIR_SAME_RANK,
-                                           .decks = 2, .piles = 10, .dealt = 100, .fanCards = 10,
+inline constexpr PairSpec doubleNestorSpec{.name = "Double Nestor",
+                                           .pair = PAIR_SAME_RANK,
+                                           .decks = 2,
+                                           .piles = 10,
+                                           .dealt = 100,
+                                           .fanCards = 10,
                                            .singles = 4};
 inline constexpr BGAMETYPE doubleNestor = pairGame(doubleNestorSpec);
 inline constexpr BOARDTYPE doubleNestorDescription =
     pairDescription(doubleNestorSpec, doubleNestor, 3, 2, 3, removeAll);
 
 // Double Pairs: two decks, sixteen spots refilled from the stock, pairs of one rank.
-inline constexpr PairSpec doublePairsSpec{.name = "Double Pairs", .pair = PAIR_SAME_RANK,
-                                          .decks = 2, .piles = 16, .rows = 4, .dealt = 16,
-                                          .stock = PS_REFILL, .mainReserves = true};
+inline constexpr PairSpec doublePairsSpec{.name = "Double Pairs",
+                                          .pair = PAIR_SAME_RANK,
+                                          .decks = 2,
+                                          .piles = 16,
+                                          .rows = 4,
+                                          .dealt = 16,
+                                          .stock = PS_REFILL,
+                                          .mainReserves = true};
 inline constexpr BGAMETYPE doublePairs = pairGame(doublePairsSpec);
 inline constexpr BOARDTYPE doublePairsDescription =
     pairDescription(doublePairsSpec, doublePairs, 1, 1, 5, removeAll);
 
 // Double The Wish: two short decks (7 to Ace) in sixteen piles of four, only
 // the top card face up; pairs of one rank.
-inline constexpr PairSpec doubleTheWishSpec{.name = "Double The Wish", .pair = PAIR_SAME_RANK,
-                                            .decks = 2, .ranks = 0x1FC1, .piles = 16, .rows = 2,
-                                            .dealt = 64, .hidden = hideAllButTop(1),
+inline constexpr PairSpec doubleTheWishSpec{.name = "Double The Wish",
+                                            .pair = PAIR_SAME_RANK,
+                                            .decks = 2,
+                                            .ranks = 0x1FC1,
+                                            .piles = 16,
+                                            .rows = 2,
+                                            .dealt = 64,
+                                            .hidden = hideAllButTop(1),
                                             .fanCards = 4};
 inline constexpr BGAMETYPE doubleTheWish = pairGame(doubleTheWishSpec);
 inline constexpr BOARDTYPE doubleTheWishDescription =
@@ -324,176 +359,264 @@ inline constexpr BOARDTYPE doubleTheWishDescription =
 // Fifteen Rush: seven columns of 1 to 7, only the top card face up; pairs
 // adding up to 15, and two Aces; the stock turns three at a time with
 // unlimited passes, and the waste's top card fills an emptied column.
-inline constexpr PairSpec fifteenRushSpec{
-    .name = "Fifteen Rush", .pair = PAIR_ACES_OR_15, .piles = 7, .dealt = 28,
-    .dealMode = DEAL_STAIRCASE_RISING, .hidden = hideAllButTop(1), .fanCards = 7,
-    .stock = PS_WASTE, .deal = 3, .redeals = REDEALS_UNLIMITED, .wasteFills = true};
+inline constexpr PairSpec fifteenRushSpec{.name = "Fifteen Rush",
+                                          .pair = PAIR_ACES_OR_15,
+                                          .piles = 7,
+                                          .dealt = 28,
+                                          .dealMode = DEAL_STAIRCASE_RISING,
+                                          .hidden = hideAllButTop(1),
+                                          .fanCards = 7,
+                                          .stock = PS_WASTE,
+                                          .deal = 3,
+                                          .redeals = REDEALS_UNLIMITED,
+                                          .wasteFills = true};
 inline constexpr BGAMETYPE fifteenRush = pairGame(fifteenRushSpec);
 inline constexpr BOARDTYPE fifteenRushDescription =
     pairDescription(fifteenRushSpec, fifteenRush, 2, 2, 4, removeAll);
 
 // Fifteen Rush II: as Fifteen Rush, turning one card at a time, two redeals.
-inline constexpr PairSpec fifteenRushIISpec{
-    .name = "Fifteen Rush II", .pair = PAIR_ACES_OR_15, .piles = 7, .dealt = 28,
-    .dealMode = DEAL_STAIRCASE_RISING, .hidden = hideAllButTop(1), .fanCards = 7,
-    .stock = PS_WASTE, .deal = 1, .redeals = 2, .wasteFills = true};
+inline constexpr PairSpec fifteenRushIISpec{.name = "Fifteen Rush II",
+                                            .pair = PAIR_ACES_OR_15,
+                                            .piles = 7,
+                                            .dealt = 28,
+                                            .dealMode = DEAL_STAIRCASE_RISING,
+                                            .hidden = hideAllButTop(1),
+                                            .fanCards = 7,
+                                            .stock = PS_WASTE,
+                                            .deal = 1,
+                                            .redeals = 2,
+                                            .wasteFills = true};
 inline constexpr BGAMETYPE fifteenRushII = pairGame(fifteenRushIISpec);
 inline constexpr BOARDTYPE fifteenRushIIDescription =
     pairDescription(fifteenRushIISpec, fifteenRushII, 2, 2, 4, removeAll);
 
 // Five Piles: five piles and two extra spots; the stock deals a card onto
 // each pile; pairs adding up to 13, Kings alone.
-inline constexpr PairSpec fivePilesSpec{.name = "Five Piles", .alone = 13, .piles = 5,
-                                        .dealt = 5, .fanCards = 8, .singles = 2,
-                                        .stock = PS_DEAL, .deal = 5};
+inline constexpr PairSpec fivePilesSpec{.name = "Five Piles",
+                                        .alone = 13,
+                                        .piles = 5,
+                                        .dealt = 5,
+                                        .fanCards = 8,
+                                        .singles = 2,
+                                        .stock = PS_DEAL,
+                                        .deal = 5};
 inline constexpr BGAMETYPE fivePiles = pairGame(fivePilesSpec);
 inline constexpr BOARDTYPE fivePilesDescription =
     pairDescription(fivePilesSpec, fivePiles, 2, 1, 3, removeAll);
 
 // Four By Ten: the forty cards Ace to ten in four rows of ten; pairs adding
 // up to ten, and the tens alone.
-inline constexpr PairSpec fourByTenSpec{.name = "Four By Ten", .pair = pairSum(10),
-                                        .ranks = 0x3FF, .alone = 10, .piles = 40, .rows = 4,
-                                        .dealt = 40, .mainReserves = true};
+inline constexpr PairSpec fourByTenSpec{.name = "Four By Ten",
+                                        .pair = pairSum(10),
+                                        .ranks = 0x3FF,
+                                        .alone = 10,
+                                        .piles = 40,
+                                        .rows = 4,
+                                        .dealt = 40,
+                                        .mainReserves = true};
 inline constexpr BGAMETYPE fourByTen = pairGame(fourByTenSpec);
 inline constexpr BOARDTYPE fourByTenDescription =
     pairDescription(fourByTenSpec, fourByTen, 2, 1, 4, removeAll);
 
 // Fourteens: a five by five grid refilled from the stock; pairs adding up to 14.
-inline constexpr PairSpec fourteensSpec{.name = "Fourteens", .pair = pairSum(14), .piles = 25,
-                                        .rows = 5, .dealt = 25, .stock = PS_REFILL,
+inline constexpr PairSpec fourteensSpec{.name = "Fourteens",
+                                        .pair = pairSum(14),
+                                        .piles = 25,
+                                        .rows = 5,
+                                        .dealt = 25,
+                                        .stock = PS_REFILL,
                                         .mainReserves = true};
 inline constexpr BGAMETYPE fourteens = pairGame(fourteensSpec);
 inline constexpr BOARDTYPE fourteensDescription =
     pairDescription(fourteensSpec, fourteens, 1, 2, 2, removeAll);
 
 // Fourteen Out: twelve columns in one row; pairs adding up to 14.
-inline constexpr PairSpec fourteenOutSpec{.name = "Fourteen Out", .pair = pairSum(14),
-                                          .piles = 12, .dealt = 52, .fanCards = 5};
+inline constexpr PairSpec fourteenOutSpec{
+    .name = "Fourteen Out", .pair = pairSum(14), .piles = 12, .dealt = 52, .fanCards = 5};
 inline constexpr BGAMETYPE fourteenOut = pairGame(fourteenOutSpec);
 inline constexpr BOARDTYPE fourteenOutDescription =
     pairDescription(fourteenOutSpec, fourteenOut, 3, 2, 3, removeAll);
 
 // Fourteen Up: five piles and two single cards; the stock deals a card onto
 // each pile; an emptied pile takes the top card of another.
-inline constexpr PairSpec fourteenUpSpec{.name = "Fourteen Up", .pair = pairSum(14), .piles = 5,
-                                         .dealt = 5, .fanCards = 8,
+inline constexpr PairSpec fourteenUpSpec{.name = "Fourteen Up",
+                                         .pair = pairSum(14),
+                                         .piles = 5,
+                                         .dealt = 5,
+                                         .fanCards = 8,
                                          .emptyRule = Only::tableau | Seq::no | Move::single,
-                                         .singles = 2, .stock = PS_DEAL, .deal = 5};
+                                         .singles = 2,
+                                         .stock = PS_DEAL,
+                                         .deal = 5};
 inline constexpr BGAMETYPE fourteenUp = pairGame(fourteenUpSpec);
 inline constexpr BOARDTYPE fourteenUpDescription =
     pairDescription(fourteenUpSpec, fourteenUp, 3, 2, 3, removeAll);
 
 // Horizontal: six rows of seven fanned to the right and ten single cards;
 // pairs of one rank.
-inline constexpr PairSpec horizontalSpec{.name = "Horizontal", .pair = PAIR_SAME_RANK,
-                                         .piles = 6, .rows = 6, .dealt = 42, .singles = 10,
-                                         .singleRows = 2, .rowsRight = true};
+inline constexpr PairSpec horizontalSpec{.name = "Horizontal",
+                                         .pair = PAIR_SAME_RANK,
+                                         .piles = 6,
+                                         .rows = 6,
+                                         .dealt = 42,
+                                         .singles = 10,
+                                         .singleRows = 2,
+                                         .rowsRight = true};
 inline constexpr BGAMETYPE horizontal = pairGame(horizontalSpec);
 inline constexpr BOARDTYPE horizontalDescription =
     pairDescription(horizontalSpec, horizontal, 3, 2, 3, removeAll);
 
 // Hurricane: ten piles of three and three spots refilled from the stock;
 // pairs adding up to 14.
-inline constexpr PairSpec hurricaneSpec{.name = "Hurricane", .pair = pairSum(14), .piles = 10,
-                                        .dealt = 30, .fanCards = 3, .singles = 3,
-                                        .stock = PS_REFILL, .refills = KIND_RESERVE};
+inline constexpr PairSpec hurricaneSpec{.name = "Hurricane",
+                                        .pair = pairSum(14),
+                                        .piles = 10,
+                                        .dealt = 30,
+                                        .fanCards = 3,
+                                        .singles = 3,
+                                        .stock = PS_REFILL,
+                                        .refills = KIND_RESERVE};
 inline constexpr BGAMETYPE hurricane = pairGame(hurricaneSpec);
 inline constexpr BOARDTYPE hurricaneDescription =
     pairDescription(hurricaneSpec, hurricane, 2, 2, 3, removeAll);
 
 // Nestor: eight columns of six and four single cards; pairs of one rank.
-inline constexpr PairSpec nestorSpec{.name = "Nestor", .pair = PAIR_SAME_RANK, .piles = 8,
-                                     .dealt = 48, .fanCards = 6, .singles = 4};
+inline constexpr PairSpec nestorSpec{
+    .name = "Nestor", .pair = PAIR_SAME_RANK, .piles = 8, .dealt = 48, .fanCards = 6, .singles = 4};
 inline constexpr BGAMETYPE nestor = pairGame(nestorSpec);
 inline constexpr BOARDTYPE nestorDescription =
     pairDescription(nestorSpec, nestor, 3, 2, 3, removeAll);
 
 // Pairs 2: nine spots refilled from the stock, whose top card lies face up
 // and pairs too; pairs of one rank.
-inline constexpr PairSpec pairs2Spec{.name = "Pairs 2", .pair = PAIR_SAME_RANK, .piles = 9,
-                                     .rows = 3, .dealt = 9, .stock = PS_REFILL,
-                                     .mainReserves = true, .openTop = true};
+inline constexpr PairSpec pairs2Spec{.name = "Pairs 2",
+                                     .pair = PAIR_SAME_RANK,
+                                     .piles = 9,
+                                     .rows = 3,
+                                     .dealt = 9,
+                                     .stock = PS_REFILL,
+                                     .mainReserves = true,
+                                     .openTop = true};
 inline constexpr BGAMETYPE pairs2 = pairGame(pairs2Spec);
 inline constexpr BOARDTYPE pairs2Description =
     pairDescription(pairs2Spec, pairs2, 1, 1, 5, removeAll);
 
 // Pairs Up: a five by five grid refilled from the stock; pairs of one rank.
-inline constexpr PairSpec pairsUpSpec{.name = "Pairs Up", .pair = PAIR_SAME_RANK, .piles = 25,
-                                      .rows = 5, .dealt = 25, .stock = PS_REFILL,
+inline constexpr PairSpec pairsUpSpec{.name = "Pairs Up",
+                                      .pair = PAIR_SAME_RANK,
+                                      .piles = 25,
+                                      .rows = 5,
+                                      .dealt = 25,
+                                      .stock = PS_REFILL,
                                       .mainReserves = true};
 inline constexpr BGAMETYPE pairsUp = pairGame(pairsUpSpec);
 inline constexpr BOARDTYPE pairsUpDescription =
     pairDescription(pairsUpSpec, pairsUp, 1, 1, 5, removeAll);
 
 // Patient Pairs: thirteen piles of four, only the top card face up; pairs of one rank.
-inline constexpr PairSpec patientPairsSpec{.name = "Patient Pairs", .pair = PAIR_SAME_RANK,
-                                           .piles = 13, .rows = 2, .dealt = 52,
-                                           .hidden = hideAllButTop(1), .fanCards = 4};
+inline constexpr PairSpec patientPairsSpec{.name = "Patient Pairs",
+                                           .pair = PAIR_SAME_RANK,
+                                           .piles = 13,
+                                           .rows = 2,
+                                           .dealt = 52,
+                                           .hidden = hideAllButTop(1),
+                                           .fanCards = 4};
 inline constexpr BGAMETYPE patientPairs = pairGame(patientPairsSpec);
 inline constexpr BOARDTYPE patientPairsDescription =
     pairDescription(patientPairsSpec, patientPairs, 2, 1, 4, removeAll);
 
 // Reserved Fourteens: twelve columns and two free cells; pairs adding up to 14.
 inline constexpr PairSpec reservedFourteensSpec{.name = "Reserved Fourteens",
-                                                .pair = pairSum(14), .piles = 12, .dealt = 52,
-                                                .fanCards = 5, .cells = 2};
+                                                .pair = pairSum(14),
+                                                .piles = 12,
+                                                .dealt = 52,
+                                                .fanCards = 5,
+                                                .cells = 2};
 inline constexpr BGAMETYPE reservedFourteens = pairGame(reservedFourteensSpec);
 inline constexpr BOARDTYPE reservedFourteensDescription =
     pairDescription(reservedFourteensSpec, reservedFourteens, 3, 2, 4, removeAll);
 
 // Reserved Thirteens: ten spots refilled from the stock and one free cell;
 // pairs adding up to 13, Kings alone.
-inline constexpr PairSpec reservedThirteensSpec{.name = "Reserved Thirteens", .alone = 13,
-                                                .piles = 10, .rows = 2, .dealt = 10, .cells = 1,
-                                                .stock = PS_REFILL, .mainReserves = true};
+inline constexpr PairSpec reservedThirteensSpec{.name = "Reserved Thirteens",
+                                                .alone = 13,
+                                                .piles = 10,
+                                                .rows = 2,
+                                                .dealt = 10,
+                                                .cells = 1,
+                                                .stock = PS_REFILL,
+                                                .mainReserves = true};
 inline constexpr BGAMETYPE reservedThirteens = pairGame(reservedThirteensSpec);
 inline constexpr BOARDTYPE reservedThirteensDescription =
     pairDescription(reservedThirteensSpec, reservedThirteens, 2, 1, 5, removeAll);
 
 // Sept Piles: seven piles of five; the stock deals a card onto each; pairs
 // adding up to 13, Kings alone.
-inline constexpr PairSpec septPilesSpec{.name = "Sept Piles", .alone = 13, .piles = 7,
-                                        .dealt = 35, .fanCards = 8, .stock = PS_DEAL, .deal = 7};
+inline constexpr PairSpec septPilesSpec{.name = "Sept Piles",
+                                        .alone = 13,
+                                        .piles = 7,
+                                        .dealt = 35,
+                                        .fanCards = 8,
+                                        .stock = PS_DEAL,
+                                        .deal = 7};
 inline constexpr BGAMETYPE septPiles = pairGame(septPilesSpec);
 inline constexpr BOARDTYPE septPilesDescription =
     pairDescription(septPilesSpec, septPiles, 2, 2, 3, removeAll);
 
 // Simple Pairs: nine spots refilled from the stock; pairs of one rank.
-inline constexpr PairSpec simplePairsSpec{.name = "Simple Pairs", .pair = PAIR_SAME_RANK,
-                                          .piles = 9, .rows = 3, .dealt = 9, .stock = PS_REFILL,
+inline constexpr PairSpec simplePairsSpec{.name = "Simple Pairs",
+                                          .pair = PAIR_SAME_RANK,
+                                          .piles = 9,
+                                          .rows = 3,
+                                          .dealt = 9,
+                                          .stock = PS_REFILL,
                                           .mainReserves = true};
 inline constexpr BGAMETYPE simplePairs = pairGame(simplePairsSpec);
 inline constexpr BOARDTYPE simplePairsDescription =
     pairDescription(simplePairsSpec, simplePairs, 1, 1, 4, removeAll);
 
 // Take Fourteen: the twelve columns of Fourteen Out laid in two rows of six.
-inline constexpr PairSpec takeFourteenSpec{.name = "Take Fourteen", .pair = pairSum(14),
-                                           .piles = 12, .rows = 2, .dealt = 52, .fanCards = 5};
+inline constexpr PairSpec takeFourteenSpec{.name = "Take Fourteen",
+                                           .pair = pairSum(14),
+                                           .piles = 12,
+                                           .rows = 2,
+                                           .dealt = 52,
+                                           .fanCards = 5};
 inline constexpr BGAMETYPE takeFourteen = pairGame(takeFourteenSpec);
 inline constexpr BOARDTYPE takeFourteenDescription =
     pairDescription(takeFourteenSpec, takeFourteen, 3, 2, 3, removeAll);
 
 // The Wish: the 32-card deck in eight piles of four, only the top card face
 // up; pairs of one rank.
-inline constexpr PairSpec theWishSpec{.name = "The Wish", .pair = PAIR_SAME_RANK,
-                                      .ranks = 0x1FC1, .piles = 8, .dealt = 32,
-                                      .hidden = hideAllButTop(1), .fanCards = 4};
+inline constexpr PairSpec theWishSpec{.name = "The Wish",
+                                      .pair = PAIR_SAME_RANK,
+                                      .ranks = 0x1FC1,
+                                      .piles = 8,
+                                      .dealt = 32,
+                                      .hidden = hideAllButTop(1),
+                                      .fanCards = 4};
 inline constexpr BGAMETYPE theWish = pairGame(theWishSpec);
 inline constexpr BOARDTYPE theWishDescription =
     pairDescription(theWishSpec, theWish, 1, 1, 4, removeAll);
 
 // The Wish II: The Wish dealt face up.
-inline constexpr PairSpec theWishIISpec{.name = "The Wish II", .pair = PAIR_SAME_RANK,
-                                        .ranks = 0x1FC1, .piles = 8, .dealt = 32,
+inline constexpr PairSpec theWishIISpec{.name = "The Wish II",
+                                        .pair = PAIR_SAME_RANK,
+                                        .ranks = 0x1FC1,
+                                        .piles = 8,
+                                        .dealt = 32,
                                         .fanCards = 4};
 inline constexpr BGAMETYPE theWishII = pairGame(theWishIISpec);
 inline constexpr BOARDTYPE theWishIIDescription =
     pairDescription(theWishIISpec, theWishII, 3, 1, 5, removeAll);
 
 // Thirteens: ten spots refilled from the stock; pairs adding up to 13, Kings alone.
-inline constexpr PairSpec thirteensSpec{.name = "Thirteens", .alone = 13, .piles = 10,
-                                        .rows = 2, .dealt = 10, .stock = PS_REFILL,
+inline constexpr PairSpec thirteensSpec{.name = "Thirteens",
+                                        .alone = 13,
+                                        .piles = 10,
+                                        .rows = 2,
+                                        .dealt = 10,
+                                        .stock = PS_REFILL,
                                         .mainReserves = true};
 inline constexpr BGAMETYPE thirteens = pairGame(thirteensSpec);
 inline constexpr BOARDTYPE thirteensDescription =
@@ -501,16 +624,26 @@ inline constexpr BOARDTYPE thirteensDescription =
 
 // Tornado: twelve piles of three and four spots refilled from the stock;
 // pairs adding up to 13, Kings alone.
-inline constexpr PairSpec tornadoSpec{.name = "Tornado", .alone = 13, .piles = 12, .rows = 2,
-                                      .dealt = 36, .fanCards = 3, .singles = 4,
-                                      .stock = PS_REFILL, .refills = KIND_RESERVE};
+inline constexpr PairSpec tornadoSpec{.name = "Tornado",
+                                      .alone = 13,
+                                      .piles = 12,
+                                      .rows = 2,
+                                      .dealt = 36,
+                                      .fanCards = 3,
+                                      .singles = 4,
+                                      .stock = PS_REFILL,
+                                      .refills = KIND_RESERVE};
 inline constexpr BGAMETYPE tornado = pairGame(tornadoSpec);
 inline constexpr BOARDTYPE tornadoDescription =
     pairDescription(tornadoSpec, tornado, 2, 2, 4, removeAll);
 
 // Triple Fourteens: three decks in 24 columns; pairs adding up to 14.
-inline constexpr PairSpec tripleFourteensSpec{.name = "Triple Fourteens", .pair = pairSum(14),
-                                              .decks = 3, .piles = 24, .rows = 2, .dealt = 156,
+inline constexpr PairSpec tripleFourteensSpec{.name = "Triple Fourteens",
+                                              .pair = pairSum(14),
+                                              .decks = 3,
+                                              .piles = 24,
+                                              .rows = 2,
+                                              .dealt = 156,
                                               .fanCards = 7};
 inline constexpr BGAMETYPE tripleFourteens = pairGame(tripleFourteensSpec);
 inline constexpr BOARDTYPE tripleFourteensDescription =
@@ -518,18 +651,27 @@ inline constexpr BOARDTYPE tripleFourteensDescription =
 
 // Vertical: seven columns of six (seven in the middle one) over nine single
 // cards; pairs of one rank.
-inline constexpr PairSpec verticalSpec{.name = "Vertical", .pair = PAIR_SAME_RANK, .piles = 7,
-                                       .dealt = 43, .dealMode = DEAL_MIDDLE_TAKE_REST,
-                                       .fanCards = 7, .singles = 9};
+inline constexpr PairSpec verticalSpec{.name = "Vertical",
+                                       .pair = PAIR_SAME_RANK,
+                                       .piles = 7,
+                                       .dealt = 43,
+                                       .dealMode = DEAL_MIDDLE_TAKE_REST,
+                                       .fanCards = 7,
+                                       .singles = 9};
 inline constexpr BGAMETYPE vertical = pairGame(verticalSpec);
 inline constexpr BOARDTYPE verticalDescription =
     pairDescription(verticalSpec, vertical, 3, 2, 3, removeAll);
 
 // Add Up Tens: the 36 cards Ace to 9 on nine spots refilled from the stock;
 // two cards whose ranks add up to ten pair off, 5 with 5 too.
-inline constexpr PairSpec addUpTensSpec{.name = "Add Up Tens", .pair = pairSum(10),
-                                        .ranks = 0x1FF, .piles = 9, .rows = 3, .dealt = 9,
-                                        .stock = PS_REFILL, .mainReserves = true};
+inline constexpr PairSpec addUpTensSpec{.name = "Add Up Tens",
+                                        .pair = pairSum(10),
+                                        .ranks = 0x1FF,
+                                        .piles = 9,
+                                        .rows = 3,
+                                        .dealt = 9,
+                                        .stock = PS_REFILL,
+                                        .mainReserves = true};
 inline constexpr BGAMETYPE addUpTens = pairGame(addUpTensSpec);
 inline constexpr BOARDTYPE addUpTensDescription = pairDescription(
     addUpTensSpec, addUpTens, 1, 1, 4, "To remove all 36 cards in pairs adding up to ten.");

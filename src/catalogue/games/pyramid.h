@@ -30,7 +30,9 @@ struct PyramidSpec {
   int32_t redeals = 0;
 };
 
-constexpr int pyramidCount(int rows) { return rows * (rows + 1) / 2; }
+constexpr int pyramidCount(int rows) {
+  return rows * (rows + 1) / 2;
+}
 
 constexpr int pyramidCols(const PyramidSpec& p) {
   int c = p.rows[0];
@@ -78,8 +80,8 @@ constexpr Group pyramidGroup(const Geometry& geo, int rows, float left, float to
 // covering them: a flat-topped pyramid from `from` cards up to `to`, or one
 // turned on its point (rows of `to` down to one card), whose end cards are
 // covered by one card only and so form groups of their own.
-constexpr void rowPyramid(Game& g, const Geometry& geo, int from, int to, float left,
-                          float colStep, bool inverted) {
+constexpr void rowPyramid(Game& g, const Geometry& geo, int from, int to, float left, float colStep,
+                          bool inverted) {
   const float cH = geo.cardH();
   auto row = [&](int count, int width, int firstIndex, int rowNo, int c1, int c2) {
     if (count < 1) return;
@@ -93,17 +95,16 @@ constexpr void rowPyramid(Game& g, const Geometry& geo, int from, int to, float 
               .covers(c1, c2));
   };
   if (!inverted) {
-    for (int w = from; w <= to; ++w)
-      row(w, w, 0, w - from, w < to ? w : 0, w < to ? w + 1 : 0);
+    for (int w = from; w <= to; ++w) row(w, w, 0, w - from, w < to ? w : 0, w < to ? w + 1 : 0);
     return;
   }
   for (int w = to, n = 0; w >= 1; --w, ++n) {
     if (w == 1) {
       row(1, 1, 0, n, 0, 0);
     } else {
-      row(1, w, 0, n, w, 0);              // covered by the first card below
-      row(w - 2, w, 1, n, w, w - 1);      // by the two cards below
-      row(1, w, w - 1, n, w - 1, 0);      // by the last card below
+      row(1, w, 0, n, w, 0);          // covered by the first card below
+      row(w - 2, w, 1, n, w, w - 1);  // by the two cards below
+      row(1, w, w - 1, n, w - 1, 0);  // by the last card below
     }
   }
 }
@@ -136,9 +137,15 @@ constexpr BGAMETYPE pyramidGame(const PyramidSpec& p) {
               .rule(Rank::K | Seq::sameRank | Move::single)
               .outRule(Move::single));
   if (p.cells >= 1)
-    g.add(cells(1).at(geo.x(slotX(0)), geo.y(row1)).rule(Seq::no | Move::single).outRule(Move::single));
+    g.add(cells(1)
+              .at(geo.x(slotX(0)), geo.y(row1))
+              .rule(Seq::no | Move::single)
+              .outRule(Move::single));
   if (p.cells >= 2)
-    g.add(cells(1).at(geo.x(slotX(r)), geo.y(row1)).rule(Seq::no | Move::single).outRule(Move::single));
+    g.add(cells(1)
+              .at(geo.x(slotX(r)), geo.y(row1))
+              .rule(Seq::no | Move::single)
+              .outRule(Move::single));
   // The pyramids.
   const int dealt = pyramidCount(p.rows[0]);
   if (p.firstRow > 1 || p.inverted)
@@ -232,11 +239,11 @@ constexpr BGAMETYPE pyramidGame(const PyramidSpec& p) {
 }
 
 constexpr BOARDTYPE describePyramid(const PyramidSpec& p, const BGAMETYPE& r, int skill, int level,
-                                   int odds, const char* objective,
-                                   const draft::Notes& notes = draft::Notes{}) {
+                                    int odds, const char* objective,
+                                    const draft::Notes& notes = draft::Notes{}) {
   const Geometry geo = pyramidGeometry(p);
-  return describeGame(r, Look{geo.scale, geo.height, 36, 18, false}, "Pairing", skill, level,
-                      odds, objective, notes);
+  return describeGame(r, Look{geo.scale, geo.height, 36, 18, false}, "Pairing", skill, level, odds,
+                      objective, notes);
 }
 
 inline constexpr const char* thirteenPairs =
@@ -257,44 +264,44 @@ inline constexpr BOARDTYPE apophisDescription =
 
 // Base Pyramid: a pyramid of six rows over a base row of seven open cards
 // refilled from the stock.
-inline constexpr PyramidSpec basePyramidSpec{.name = "Base Pyramid", .rows = {6, 0, 0},
-                                             .stock = PY_BASE};
+inline constexpr PyramidSpec basePyramidSpec{
+    .name = "Base Pyramid", .rows = {6, 0, 0}, .stock = PY_BASE};
 inline constexpr BGAMETYPE basePyramid = pyramidGame(basePyramidSpec);
 inline constexpr BOARDTYPE basePyramidDescription =
     describePyramid(basePyramidSpec, basePyramid, 2, 2, 3, thirteenPairs);
 
 // Cheops: Pyramid whose pairs are two cards of one rank or of neighbouring
 // ranks; Kings do not go alone; no redeal.
-inline constexpr PyramidSpec cheopsSpec{.name = "Cheops", .pair = PAIR_NEIGHBOURS,
-                                        .kingsAlone = false};
+inline constexpr PyramidSpec cheopsSpec{
+    .name = "Cheops", .pair = PAIR_NEIGHBOURS, .kingsAlone = false};
 inline constexpr BGAMETYPE cheops = pyramidGame(cheopsSpec);
 inline constexpr BOARDTYPE cheopsDescription =
     describePyramid(cheopsSpec, cheops, 3, 2, 4, "To remove all the cards in pairs.");
 
 // Double Pyramid: two decks in a pyramid of nine rows; two redeals.
-inline constexpr PyramidSpec doublePyramidSpec{.name = "Double Pyramid", .decks = 2,
-                                               .rows = {9, 0, 0}, .redeals = 2};
+inline constexpr PyramidSpec doublePyramidSpec{
+    .name = "Double Pyramid", .decks = 2, .rows = {9, 0, 0}, .redeals = 2};
 inline constexpr BGAMETYPE doublePyramid = pyramidGame(doublePyramidSpec);
 inline constexpr BOARDTYPE doublePyramidDescription =
     describePyramid(doublePyramidSpec, doublePyramid, 2, 2, 3, thirteenPairs);
 
 // Giza: the pyramid over eight open piles of three; no stock.
-inline constexpr PyramidSpec gizaSpec{.name = "Giza", .reservePiles = 8, .reserveCards = 3,
-                                      .stock = PY_NONE};
+inline constexpr PyramidSpec gizaSpec{
+    .name = "Giza", .reservePiles = 8, .reserveCards = 3, .stock = PY_NONE};
 inline constexpr BGAMETYPE giza = pyramidGame(gizaSpec);
 inline constexpr BOARDTYPE gizaDescription =
     describePyramid(gizaSpec, giza, 4, 2, 4, thirteenPairs);
 
 // Khufu: a pyramid of eight rows, a free cell and two redeals.
-inline constexpr PyramidSpec khufuSpec{.name = "Khufu", .rows = {8, 0, 0}, .cells = 1,
-                                       .redeals = 2};
+inline constexpr PyramidSpec khufuSpec{
+    .name = "Khufu", .rows = {8, 0, 0}, .cells = 1, .redeals = 2};
 inline constexpr BGAMETYPE khufu = pyramidGame(khufuSpec);
 inline constexpr BOARDTYPE khufuDescription =
     describePyramid(khufuSpec, khufu, 3, 2, 4, thirteenPairs);
 
 // King Tut: Pyramid turning three cards at a time, with unlimited redeals.
-inline constexpr PyramidSpec kingTutSpec{.name = "King Tut", .deal = 3,
-                                         .redeals = REDEALS_UNLIMITED};
+inline constexpr PyramidSpec kingTutSpec{
+    .name = "King Tut", .deal = 3, .redeals = REDEALS_UNLIMITED};
 inline constexpr BGAMETYPE kingTut = pyramidGame(kingTutSpec);
 inline constexpr BOARDTYPE kingTutDescription =
     describePyramid(kingTutSpec, kingTut, 3, 2, 4, thirteenPairs);
@@ -312,31 +319,29 @@ inline constexpr BOARDTYPE obeliskDescription =
     describePyramid(obeliskSpec, obelisk, 3, 2, 3, thirteenPairs);
 
 // Pharaohs: three pyramids of 7, 2 and 6 rows hold the whole deck; no stock.
-inline constexpr PyramidSpec pharaohsSpec{.name = "Pharaohs", .rows = {7, 2, 6},
-                                          .stock = PY_NONE};
+inline constexpr PyramidSpec pharaohsSpec{.name = "Pharaohs", .rows = {7, 2, 6}, .stock = PY_NONE};
 inline constexpr BGAMETYPE pharaohs = pyramidGame(pharaohsSpec);
 inline constexpr BOARDTYPE pharaohsDescription =
     describePyramid(pharaohsSpec, pharaohs, 4, 3, 2, thirteenPairs);
 
 // Pyramid Seven: Pyramid over a row of seven open cards; two redeals.
-inline constexpr PyramidSpec pyramidSevenSpec{.name = "Pyramid Seven", .openRow = 7,
-                                              .redeals = 2};
+inline constexpr PyramidSpec pyramidSevenSpec{.name = "Pyramid Seven", .openRow = 7, .redeals = 2};
 inline constexpr BGAMETYPE pyramidSeven = pyramidGame(pyramidSevenSpec);
 inline constexpr BOARDTYPE pyramidSevenDescription =
     describePyramid(pyramidSevenSpec, pyramidSeven, 3, 2, 4, thirteenPairs);
 
 // Tomb: the pyramid stands on its point: only the single bottom card is free
 // at first; unlimited redeals.
-inline constexpr PyramidSpec tombSpec{.name = "Tomb", .inverted = true,
-                                      .redeals = REDEALS_UNLIMITED};
+inline constexpr PyramidSpec tombSpec{
+    .name = "Tomb", .inverted = true, .redeals = REDEALS_UNLIMITED};
 inline constexpr BGAMETYPE tomb = pyramidGame(tombSpec);
 inline constexpr BOARDTYPE tombDescription =
     describePyramid(tombSpec, tomb, 3, 2, 3, thirteenPairs);
 
 // Two Pyramids: two decks in two pyramids of seven rows, one over the
 // other; two redeals.
-inline constexpr PyramidSpec twoPyramidsSpec{.name = "Two Pyramids", .decks = 2,
-                                             .rows = {7, 7, 0}, .redeals = 2};
+inline constexpr PyramidSpec twoPyramidsSpec{
+    .name = "Two Pyramids", .decks = 2, .rows = {7, 7, 0}, .redeals = 2};
 inline constexpr BGAMETYPE twoPyramids = pyramidGame(twoPyramidsSpec);
 inline constexpr BOARDTYPE twoPyramidsDescription =
     describePyramid(twoPyramidsSpec, twoPyramids, 2, 2, 3, thirteenPairs);

@@ -38,6 +38,11 @@ struct Text {
     }
     return *this;
   }
+  // Takes back the last k characters written.
+  constexpr Text& drop(int k) {
+    for (; k > 0 && n > 0; --k) s[--n] = 0;
+    return *this;
+  }
   constexpr Text& line(const char* t) {
     add("\n -");
     return add(t);
@@ -45,13 +50,13 @@ struct Text {
 };
 
 constexpr const char* rankName(int r) {
-  constexpr const char* names[] = {"any card", "Ace", "2",   "3",    "4",     "5",   "6",
-                                   "7",        "8",   "9",   "10",   "Jack",  "Queen", "King"};
+  constexpr const char* names[] = {"any card", "Ace", "2", "3",  "4",    "5",     "6",
+                                   "7",        "8",   "9", "10", "Jack", "Queen", "King"};
   return r >= 0 && r <= 13 ? names[r] : "card";
 }
 constexpr const char* rankPlural(int r) {
-  constexpr const char* names[] = {"any cards", "Aces", "2s",  "3s",    "4s",     "5s",   "6s",
-                                   "7s",        "8s",   "9s",  "10s",   "Jacks",  "Queens", "Kings"};
+  constexpr const char* names[] = {"any cards", "Aces", "2s", "3s",  "4s",    "5s",     "6s",
+                                   "7s",        "8s",   "9s", "10s", "Jacks", "Queens", "Kings"};
   return r >= 0 && r <= 13 ? names[r] : "cards";
 }
 constexpr const char* suitName(int c) {
@@ -89,27 +94,62 @@ constexpr bool buildPhrase(Text& t, int32_t w, bool withWrap = true) {
   const int seq = ruleSeq(w), suit = ruleSuit(w);
   const char* dir = nullptr;
   switch (seq) {
-    case 2: dir = "down"; break;
-    case 3: dir = "up"; break;
-    case 4: dir = "up or down"; break;
-    case 5: dir = "down by two ranks"; break;
-    case 6: dir = "up by two ranks"; break;
-    case 7: dir = "up or down by two ranks"; break;
-    case 8: dir = "with cards of the same rank"; break;
-    case 9: dir = "up, down or with the same rank"; break;
-    case 12: dir = "with any higher card"; break;
-    case 13: dir = "with any lower card"; break;
-    case 14: dir = "up or with the same rank"; break;
-    case 15: dir = "down or with the same rank"; break;
-    default: return false;
+    case 2:
+      dir = "down";
+      break;
+    case 3:
+      dir = "up";
+      break;
+    case 4:
+      dir = "up or down";
+      break;
+    case 5:
+      dir = "down by two ranks";
+      break;
+    case 6:
+      dir = "up by two ranks";
+      break;
+    case 7:
+      dir = "up or down by two ranks";
+      break;
+    case 8:
+      dir = "with cards of the same rank";
+      break;
+    case 9:
+      dir = "up, down or with the same rank";
+      break;
+    case 12:
+      dir = "with any higher card";
+      break;
+    case 13:
+      dir = "with any lower card";
+      break;
+    case 14:
+      dir = "up or with the same rank";
+      break;
+    case 15:
+      dir = "down or with the same rank";
+      break;
+    default:
+      return false;
   }
   t.add(dir);
   switch (suit) {
-    case 1: t.add(" in suit"); break;
-    case 2: t.add(" in any other suit"); break;
-    case 3: t.add(" in the same color"); break;
-    case 4: t.add(" in alternating colors"); break;
-    default: t.add(" regardless of suit"); break;
+    case 1:
+      t.add(" in suit");
+      break;
+    case 2:
+      t.add(" in any other suit");
+      break;
+    case 3:
+      t.add(" in the same color");
+      break;
+    case 4:
+      t.add(" in alternating colors");
+      break;
+    default:
+      t.add(" regardless of suit");
+      break;
   }
   if (withWrap) wrapPhrase(t, w);
   return true;
@@ -132,7 +172,8 @@ constexpr int dealtTo(const BGAMEGROUP& g, int cards, int j) {
   if (n < 2) return cards;
   const int q = cards / n, r = cards - q * n;
   switch (g.dealMode) {
-    case DEAL_LAST_TAKE_REST: return j >= n - r ? q + 1 : q;
+    case DEAL_LAST_TAKE_REST:
+      return j >= n - r ? q + 1 : q;
     case DEAL_MIDDLE_TAKE_REST: {
       const int m = (n - r) / 2;
       return j >= m && j < m + r ? q + 1 : q;
@@ -145,30 +186,50 @@ constexpr int dealtTo(const BGAMEGROUP& g, int cards, int j) {
       const int a = (e - 1) / n;
       return u != 0 ? u + a + 1 : e - (a + 1) * n + a + 1;
     }
-    case DEAL_BOTH_ENDS_TAKE_REST: return (j < r / 2 || j >= n - r + r / 2) ? q + 1 : q;
-    default: return j < r ? q + 1 : q;
+    case DEAL_BOTH_ENDS_TAKE_REST:
+      return (j < r / 2 || j >= n - r + r / 2) ? q + 1 : q;
+    default:
+      return j < r ? q + 1 : q;
   }
 }
 
 constexpr const char* kindWord(int kind, bool plural) {
   switch (kind) {
-    case KIND_FOUNDATION: return plural ? "Foundation piles" : "Foundation pile";
-    case KIND_TABLEAU: return plural ? "Tableau piles" : "Tableau pile";
-    case KIND_RESERVE: return plural ? "Reserve piles" : "Reserve pile";
-    case KIND_STOCK: return "Stock pile";
-    case KIND_WASTE: return plural ? "Waste piles" : "Waste pile";
-    default: return plural ? "Free cells" : "Free cell pile";
+    case KIND_FOUNDATION:
+      return plural ? "Foundation piles" : "Foundation pile";
+    case KIND_TABLEAU:
+      return plural ? "Tableau piles" : "Tableau pile";
+    case KIND_RESERVE:
+      return plural ? "Reserve piles" : "Reserve pile";
+    case KIND_STOCK:
+      return "Stock pile";
+    case KIND_WASTE:
+      return plural ? "Waste piles" : "Waste pile";
+    default:
+      return plural ? "Free cells" : "Free cell pile";
   }
 }
 
 constexpr void pairPhrase(Text& t, int code) {
   switch (code) {
-    case PAIR_SAME_SUIT: t.add("two cards of the same suit"); break;
-    case PAIR_SAME_RANK: t.add("two cards of the same rank"); break;
-    case PAIR_SAME_OR_13: t.add("two cards of the same rank, or two whose ranks add up to 13"); break;
-    case PAIR_ACES_OR_15: t.add("two cards whose ranks add up to 15, or two Aces"); break;
-    case PAIR_NEIGHBOURS: t.add("two cards of the same rank or of neighbouring ranks (no wrap)"); break;
-    case PAIR_SAME_RANK_COLOR: t.add("two cards of the same rank and color"); break;
+    case PAIR_SAME_SUIT:
+      t.add("two cards of the same suit");
+      break;
+    case PAIR_SAME_RANK:
+      t.add("two cards of the same rank");
+      break;
+    case PAIR_SAME_OR_13:
+      t.add("two cards of the same rank, or two whose ranks add up to 13");
+      break;
+    case PAIR_ACES_OR_15:
+      t.add("two cards whose ranks add up to 15, or two Aces");
+      break;
+    case PAIR_NEIGHBOURS:
+      t.add("two cards of the same rank or of neighbouring ranks (no wrap)");
+      break;
+    case PAIR_SAME_RANK_COLOR:
+      t.add("two cards of the same rank and color");
+      break;
     default:
       t.add("two cards whose ranks add up to ").num(code);
       if (code < 13) t.add(", or any two cards above ").num(code);
@@ -244,7 +305,7 @@ constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int ca
   } else if (lo == hi) {
     t.num(lo).add(lo == 1 ? " card is" : " cards are").add(" dealt to each pile");
   } else if (lo == 0 && hi == 1) {
-    t.add("1 card is dealt to each pile but ").num(piles - given).add(piles - given == 1 ? ", left empty" : ", left empty");
+    t.num(given).add(given == 1 ? " pile is" : " of the piles are").add(" dealt one card");
   } else {
     t.num(given).add(" cards are dealt, ").num(lo).add(" to ").num(hi).add(" a pile");
   }
@@ -300,24 +361,41 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     return;
   }
   t.line("Build ");
-  if (!buildPhrase(t, w, false)) t.add("nothing");
+  if (!buildPhrase(t, w, false)) {
+    t.drop(6);  // no sequence: not "Build "
+    t.add("Take");
+    const int sc = ruleSuit(w);
+    t.add(sc == 1 ? " cards of one suit in any order" : " cards in any order");
+  }
   if (rk >= 1 && rk <= 13 && !(cards >= g.count && g.count % 4 == 0 && g.dealRule == 0))
     t.add(", from ").add(rk == 1 ? "the Ace" : rk == 13 ? "the King" : rankName(rk));
   else if (rk == 15)
     t.add(", from the base rank");
   else if (rk == 16)
     t.add(", from the rank above the base");
+  else if (rk == 17)
+    t.add(ruleSeq(w) == 0 ? ", each starting with a card of the base rank"
+                          : ", from the base rank");
   else if (rk == 0 && cards == 0)
     t.add(", from any card");
   wrapPhrase(t, w);
   t.add(".");
   if (cl >= 7) t.line("Each pile takes only its own suit.");
   if (cl >= 1 && cl <= 6) t.line("Takes only ").add(suitName(cl)).add(cl >= 5 ? " cards." : "s.");
+  if (rk == 17 && cards > 0)
+    t.line("The base rank is the rank of the card dealt to the first pile at the start.");
+  else if (rk == 17)
+    t.line("The first card played to any of them sets the base rank of all.");
+  if (ruleSeq(g.linkRule) == 10)
+    t.line("A card may be placed only when the pile before it holds a card of the same rank.");
   if (rk == 15 && cards > 0)
     t.line("The base rank is the rank of the card dealt here at the start.");
   else if (rk == 15)
     t.line("The base rank is drawn at random at the start of the game.");
-  if (g.fullSize < 255 && !quiet) t.line("Each pile holds ").num(g.fullSize).add(" cards.");
+  if (g.fullSize == 1 && !quiet)
+    t.line("Each pile holds one card.");
+  else if (g.fullSize < 255 && !quiet)
+    t.line("Each pile holds ").num(g.fullSize).add(" cards.");
   if (quiet) {
   } else if (rk >= 1 && rk <= 13 && cards >= g.count && g.count % 4 == 0 && g.dealRule == 0)
     t.line("The ").add(rankPlural(rk)).add(" are placed here at the start of the game.");
@@ -343,6 +421,8 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
     t.line("Each cell holds one card.");
   } else if (noBuild && rk == 14) {
     t.line("Nothing may be placed on these piles.");
+  } else if (noBuild) {
+    t.line("Nothing may be placed on a card; an empty pile takes any one card.");
   } else if (ruleSeq(w) == 0 && rk != 14) {
     if (g.fullSize == 1)
       t.line("Each pile holds one card.");
@@ -353,7 +433,8 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
     buildPhrase(t, w);
     t.add(".");
   }
-  if (g.fullSize < 255 && g.fullSize > 1) t.line("Each pile holds at most ").num(g.fullSize).add(" cards.");
+  if (g.fullSize < 255 && g.fullSize > 1 && !noBuild)
+    t.line("Each pile holds at most ").num(g.fullSize).add(" cards.");
   if (ruleKinds(w)) {
     t.line("Takes cards only from ");
     kinds(t, ruleKinds(w));
@@ -364,9 +445,11 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
     t.line("A card placed here must go ");
     if (!buildPhrase(t, g.linkRule)) t.add("with");
     t.add(" on the top card of the pile ");
-    t.add(ls < 0 ? "before it" : ls == LINK_LEFT ? "to its left" : ls == LINK_RIGHT ? "to its right"
-                          : ls == LINK_ABOVE                ? "above it"
-                                                            : "below it");
+    t.add(ls < 0             ? "before it"
+          : ls == LINK_LEFT  ? "to its left"
+          : ls == LINK_RIGHT ? "to its right"
+          : ls == LINK_ABOVE ? "above it"
+                             : "below it");
     if (ruleRank(g.linkRule) == 14) t.add(", which must hold a card");
     t.add(".");
   }
@@ -375,7 +458,7 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
   if (fill >= 0) {
     t.line("An emptied pile is filled at once from the ");
     t.add(kindWord(r.group[fill].kind, false));
-    t.n -= 5;  // drop " pile"
+    t.drop(5);  // " pile"
     t.add(".");
   }
   if (g.kind == KIND_TABLEAU || g.kind == KIND_RESERVE || (g.kind == KIND_WASTE && !noBuild)) {
@@ -404,7 +487,8 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
   if (g.cover1 || g.dealMode == DEAL_PYRAMID || g.dealMode == DEAL_ALTERNATING_ROWS ||
       g.dealMode == DEAL_THREE_PEAKS)
     t.line("A card may be played only when no card covers it.");
-  if (g.startLock == START_LOCK) t.line("Nothing leaves these piles until a card reaches a Foundation.");
+  if (g.startLock == START_LOCK)
+    t.line("Nothing leaves these piles until a card reaches a Foundation.");
   if (g.autoFill > 0 && g.kind != KIND_STOCK) {
     t.line("Its top card fills an emptied pile of ");
     kinds(t, destKinds(r, g));
@@ -471,6 +555,7 @@ constexpr void stockLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
     kinds(t, dest);
     t.add(" at once.");
   }
+  if (g.startLock == START_LOCK) t.line("The Stock deals only once a Foundation holds a card.");
   const int rd = g.redeals;
   if (code == STOCK_NOTHING && rd == 0) return;
   if (rd == 0)
@@ -503,7 +588,8 @@ constexpr void wasteLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
     kinds(t, ruleKinds(w));
     t.add(".");
   }
-  if (g.fullSize < 255) t.line("Holds at most ").num(g.fullSize).add(g.fullSize == 1 ? " card." : " cards.");
+  if (g.fullSize < 255)
+    t.line("Holds at most ").num(g.fullSize).add(g.fullSize == 1 ? " card." : " cards.");
   const int out = ruleKinds(g.outRule);
   if (r.pairCode) {
     t.line("The top card may be paired with another free card.");

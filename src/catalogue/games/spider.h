@@ -287,16 +287,17 @@ inline constexpr BGAMETYPE rachel =
                     .outRule(Only::tableau | Move::single))
         .record();
 
-// Baker's Spider: eight columns of seven and six face up built down in
-// suit, four free cells, whole runs to the foundations.
+// Baker's Spider: eight columns of seven and six face up built down
+// regardless of suit, runs of one suit moving as far as the four free cells
+// allow, whole runs to the foundations.
 inline constexpr BGAMETYPE bakersSpider =
     spiderLike("Baker's Spider", {.decks = 1,
                                   .founds = 4,
                                   .piles = 8,
                                   .cards = 52,
                                   .hide = HIDE_NONE,
-                                  .build = Suit::same | Seq::descending | Move::single,
-                                  .out = Rule(),
+                                  .build = Seq::descending | Move::single,
+                                  .out = suitRuns,
                                   .stock = 0,
                                   .cells = 4});
 // Double Baker's Spider: two decks, ten columns, six free cells.
@@ -304,8 +305,8 @@ inline constexpr BGAMETYPE doubleBakersSpider =
     spiderLike("Double Baker's Spider", {.piles = 10,
                                          .cards = 104,
                                          .hide = HIDE_NONE,
-                                         .build = Suit::same | Seq::descending | Move::single,
-                                         .out = Rule(),
+                                         .build = Seq::descending | Move::single,
+                                         .out = suitRuns,
                                          .stock = 0,
                                          .cells = 6});
 // Spidercells: Baker's Spider built down in alternating colours, whole runs
@@ -629,9 +630,9 @@ inline constexpr BOARDTYPE bakersSpiderDescription =
             "4 Foundation piles\n \n"
             " -Receive complete sequences of one suit from King down to Ace.\n \n"
             "8 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
+            " -Build down regardless of suit.\n"
+            " -Only one card at a time may be moved, but a sequence of one suit may be moved as a "
+            "unit when enough Free cells and spaces are empty.\n"
             " -Spaces may be filled by any card.\n"
             " -At the start of the game 7 cards each are dealt to the first 4 piles and 6 to the "
             "others, face up.\n \n"
@@ -878,9 +879,9 @@ inline constexpr BOARDTYPE doubleBakersSpiderDescription =
             "8 Foundation piles\n \n"
             " -Receive complete sequences of one suit from King down to Ace.\n \n"
             "10 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
+            " -Build down regardless of suit.\n"
+            " -Only one card at a time may be moved, but a sequence of one suit may be moved as a "
+            "unit when enough Free cells and spaces are empty.\n"
             " -Spaces may be filled by any card.\n"
             " -At the start of the game 11 cards each are dealt to the first 4 piles and 10 to the "
             "others, face up.\n \n"
