@@ -374,6 +374,10 @@ TEST_F(ChooserTest, TheLightTurnsRedOnALostTableAndGreenOnAWinnableOne) {
     s->onSettingsChanged(nullptr);  // the table changed under it
     step();
     EXPECT_EQ(s->winnableLight(), AppGameScene::Light::Unknown);
+    // TABLORUM_SHOTS_DIR=dir keeps pictures of the light for a reader.
+    const char* shots = std::getenv("TABLORUM_SHOTS_DIR");
+    const std::string shot = shots ? std::string(shots) + "/light_" + gameName(lc.game) : "";
+    if (shots) h->saveFrame(shot + "_unknown.png");
     // The search runs in its own time: wait for it (at most 20 s).
     for (int i = 0; i < 4000 && s->winnableSearching(); ++i) {
       step();
@@ -381,6 +385,7 @@ TEST_F(ChooserTest, TheLightTurnsRedOnALostTableAndGreenOnAWinnableOne) {
     }
     step();
     EXPECT_EQ(s->winnableLight(), lc.light);
+    if (shots) h->saveFrame(shot + "_answer.png");
     close();
   }
 }
