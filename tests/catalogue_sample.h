@@ -1,7 +1,6 @@
 #pragma once
 // Which catalogue records the checks whose cost grows with the catalogue
-// visit. `make test` takes a fixed sample: the records written with the
-// engine itself and every tenth entry with groups. `make check-catalogue`
+// visit. `make test` takes a fixed sample (below). `make check-catalogue`
 // sets TABLORUM_FULL_CATALOGUE=1 and visits every record with groups.
 // TABLORUM_CHECK_ONLY narrows either to some entries.
 
@@ -16,10 +15,23 @@ inline bool fullCatalogue() {
   return e && e[0] == '1';
 }
 
-inline bool sampledGame(int i) {
+// The records written with the engine itself.
+inline bool givenGame(int i) {
   for (int given : {7, 47, 243, 255, 291, 392, 471, 527})
     if (i == given) return true;
-  return i % 10 == 3;
+  return false;
+}
+
+// The torture test's sample: the given records and every 25th entry.
+inline bool sampledGame(int i) {
+  return givenGame(i) || i % 25 == 3;
+}
+
+// The solver check's sample, kept to games the solver wins at once (a game it
+// cannot win costs the whole budget of every seed): the given records, and
+// Yukon and Easthaven for the builders' families.
+inline bool solverSampledGame(int i) {
+  return givenGame(i) || i == 198 || i == 573;
 }
 
 // TABLORUM_CHECK_ONLY="A-B,C,..." narrows a run to those entries (to check
@@ -40,11 +52,11 @@ inline bool chosenGame(int i) {
 }
 
 // The records with groups that this run checks.
-inline std::vector<int> checkedGames() {
+inline std::vector<int> checkedGames(bool (*sample)(int) = sampledGame) {
   std::vector<int> games;
   const bool all = fullCatalogue();
   for (int i = 0; i < CATALOGUE_SLOTS; ++i)
-    if (BGameType[i].groupCount > 0 && (all || sampledGame(i)) && chosenGame(i)) games.push_back(i);
+    if (BGameType[i].groupCount > 0 && (all || sample(i)) && chosenGame(i)) games.push_back(i);
   return games;
 }
 

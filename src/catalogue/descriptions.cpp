@@ -9,22 +9,22 @@
 
 #include "catalogue/games/bakers.h"
 #include "catalogue/games/beleaguered.h"
+#include "catalogue/games/calculation.h"
+#include "catalogue/games/canfield.h"
+#include "catalogue/games/clock.h"
 #include "catalogue/games/fan.h"
 #include "catalogue/games/fortythieves.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
+#include "catalogue/games/gypsy.h"
 #include "catalogue/games/klondike.h"
-#include "catalogue/games/pairing.h"
-#include "catalogue/games/spider.h"
-#include "catalogue/games/thistlemoorby.h"
-#include "catalogue/games/canfield.h"
-#include "catalogue/games/yukon.h"
-#include "catalogue/games/calculation.h"
-#include "catalogue/games/clock.h"
 #include "catalogue/games/montana.h"
 #include "catalogue/games/other.h"
+#include "catalogue/games/pairing.h"
 #include "catalogue/games/pyramid.h"
-#include "catalogue/games/gypsy.h"
+#include "catalogue/games/spider.h"
+#include "catalogue/games/thistlemoorby.h"
+#include "catalogue/games/yukon.h"
 
 // clang-format off
 constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
@@ -450,7 +450,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 419 */ games::royalCotillionDescription,
     /* 420 */ games::royalFamily.text,
     /* 421 */ games::royalFreeCell.text,
-    /* 422 */ described("Royal Rendezvous"),
+    /* 422 */ games::royalRendezvousDescription,
     /* 423 */ games::royaltonDescription,
     /* 424 */ games::russianSolitaireDescription,
     /* 425 */ games::s.text,

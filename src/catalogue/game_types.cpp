@@ -8,24 +8,24 @@
 #include "catalogue/game_type.h"
 #include "catalogue/record_form.h"
 
+#include "catalogue/games/bakers.h"
+#include "catalogue/games/beleaguered.h"
+#include "catalogue/games/calculation.h"
 #include "catalogue/games/canfield.h"
+#include "catalogue/games/clock.h"
+#include "catalogue/games/fan.h"
+#include "catalogue/games/fortythieves.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
 #include "catalogue/games/gypsy.h"
 #include "catalogue/games/klondike.h"
+#include "catalogue/games/montana.h"
+#include "catalogue/games/other.h"
 #include "catalogue/games/pairing.h"
+#include "catalogue/games/pyramid.h"
 #include "catalogue/games/spider.h"
 #include "catalogue/games/thistlemoorby.h"
 #include "catalogue/games/yukon.h"
-#include "catalogue/games/calculation.h"
-#include "catalogue/games/clock.h"
-#include "catalogue/games/montana.h"
-#include "catalogue/games/other.h"
-#include "catalogue/games/pyramid.h"
-#include "catalogue/games/bakers.h"
-#include "catalogue/games/beleaguered.h"
-#include "catalogue/games/fan.h"
-#include "catalogue/games/fortythieves.h"
 
 // clang-format off
 constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
@@ -451,7 +451,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 419 */ games::royalCotillion,
     /* 420 */ games::royalFamily.type,
     /* 421 */ games::royalFreeCell.type,
-    /* 422 */ named("Royal Rendezvous"),
+    /* 422 */ games::royalRendezvous,
     /* 423 */ games::royalton,
     /* 424 */ games::russianSolitaire,
     /* 425 */ games::s.type,

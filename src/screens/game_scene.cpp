@@ -368,23 +368,29 @@ void AppGameScene::keyboardMove(int dx, int dy) {
         break;
       }
   } else {
-    float fx, fy;
-    b.getColumnCoord(fx, fy, focus_, 0);
-    int best = -1;
-    float bestScore = 0;
-    for (int i = 0; i < n; ++i) {
-      if (i == focus_) continue;
-      float x, y;
-      b.getColumnCoord(x, y, i, 0);
-      const float along = (x - fx) * float(dx) + (y - fy) * float(dy);
-      const float across = std::fabs((x - fx) * float(dy) + (y - fy) * float(dx));
-      if (along <= 1) continue;
-      const float score = along + 2.5f * across;
-      if (best < 0 || score < bestScore) best = i, bestScore = score;
-    }
-    if (best >= 0) focus_ = best;
+    const int next = pileInDirection(b, focus_, dx, dy);
+    if (next >= 0) focus_ = next;
   }
   if (holding_) hoverHeldOver(focus_);
+}
+
+int AppGameScene::pileInDirection(const Board& b, int pile, int dx, int dy) {
+  if (pile < 0 || pile >= b.cellCount() || (dx == 0 && dy == 0)) return -1;
+  float fx, fy;
+  b.getColumnCoord(fx, fy, pile, 0);
+  int best = -1;
+  float bestScore = 0;
+  for (int i = 0; i < b.cellCount(); ++i) {
+    if (i == pile) continue;
+    float x, y;
+    b.getColumnCoord(x, y, i, 0);
+    const float along = (x - fx) * float(dx) + (y - fy) * float(dy);
+    const float across = std::fabs((x - fx) * float(dy) + (y - fy) * float(dx));
+    if (along <= 1) continue;
+    const float score = along + 2.5f * across;
+    if (best < 0 || score < bestScore) best = i, bestScore = score;
+  }
+  return best;
 }
 
 bool AppGameScene::lift(int pile, int from) {
@@ -528,7 +534,7 @@ void AppGameScene::updateDealSearch() {
   Board& b = *logic->board;
   if (dealSearch_->found()) {
     seedGlobal = dealSearch_->source();
-    if (dealSearch_->seed() != b.seed && b.moves == 0) {
+    if (int32_t(dealSearch_->seed()) != AppGameData::Get()->dealSeed && b.moves == 0) {
       gameLayerReset();
       logic->redealCounted(dealSearch_->seed());
     }
@@ -547,7 +553,8 @@ void AppGameScene::updateWinnable() {
   Board& b = *logic->board;
   const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
   // Any move changes the log: a new table to judge.
-  const int64_t key = (int64_t(g->logPos) << 32) ^ (int64_t(b.moves) << 12) ^ int64_t(b.seed);
+  const int64_t key =
+      (int64_t(g->logPos) << 40) ^ (int64_t(b.moves) << 20) ^ int64_t(uint32_t(g->dealSeed));
   if (!wanted || !b.gameType) {
     if (check_->searching()) check_->cancel();
     checkedKey_ = -1;

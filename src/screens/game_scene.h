@@ -15,6 +15,7 @@
 #include "screens/solver_link.h"
 
 class BGameLogic;
+class Board;
 
 class AppGameScene : public platform::Layer,
                      public AppGameMenuPopupDelegate,
@@ -79,6 +80,11 @@ class AppGameScene : public platform::Layer,
   // and whether cards are held up by the keyboard.
   int focusPile() const { return focus_; }
   bool holdingCards() const { return holding_; }
+  int heldFrom() const { return holding_ ? holdFrom_ : -1; }
+  // The pile an arrow leads to from `pile` (dx, dy: -1, 0 or 1, y down), or
+  // -1: the nearest whose first card lies that way, nearer in line counting
+  // more than nearer across.
+  static int pileInDirection(const Board& board, int pile, int dx, int dy);
   // The still-winnable light: hidden (setting off), unknown, winnable, lost.
   enum class Light { Hidden, Unknown, Winnable, Lost };
   Light winnableLight() const { return light_; }

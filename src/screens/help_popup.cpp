@@ -115,7 +115,23 @@ bool AppGameMenuHelpPopup::initNode00() {
     if (t.grey) l->setColor(grey);
     content->addChild(l, 0, t.tag);
   }
+  // Below the rules, wherever they end.
+  Node* rules = content->getChildByTag(RULES);
+  const float below = rules->getPositionY() - rules->getContentSize().height * 0.3f - 30;
+  Ref<Label> keysLabel = Label::createWithBMFont("font.fnt", keysText(), TextAlign::Left, 2000);
+  if (!keysLabel) return false;
+  keysLabel->setAnchorPoint({0, 1});
+  keysLabel->setScale(0.3f);
+  keysLabel->setPosition(16, std::max(below, 40.0f));
+  keysLabel->setColor({255, 226, 140});
+  content->addChild(keysLabel, 0, KEYS);
   return true;
+}
+
+const char* AppGameMenuHelpPopup::keysText() {
+  return "Keys: the arrows move the ring from pile to pile; Enter or Space picks the cards up "
+         "(again on the same pile: one card fewer) and puts them down where the ring is; "
+         "U undo, R redo, H hint, N new deal, Escape back.";
 }
 
 void AppGameMenuHelpPopup::onClickNext() {

@@ -45,6 +45,7 @@ void copyTable(const Board& from, Board& to) {
       t.shaking[j] = false;
     }
   }
+  to.seed = from.seed;  // where the generator stands, for piles it shuffles later
   to.randomBase = from.randomBase;
   to.unhideCount = from.unhideCount;
   to.redealCount = from.redealCount;
@@ -67,7 +68,8 @@ void WinnableCheck::start(const Board& table, const Limits& limits) {
   if (!table.gameType) return;
   const int game = int(table.gameType - BGameType);
   auto s = std::make_shared<Search>();
-  s->table = std::make_unique<SolverTable>(game, table.seed);
+  s->table =
+      std::make_unique<SolverTable>(game, uint32_t(table.gameData ? table.gameData->dealSeed : 0));
   copyTable(table, s->table->board());
   SolveLimits l;
   l.maxStates = limits.maxStates;

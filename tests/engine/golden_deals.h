@@ -184,6 +184,8 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {418, {0xb58934d131acca2dull, 0x0af7701317ccbe41ull, 0xdfa716b5d17b8509ull}},  // Royal Aids
     {419,
      {0x359f24eeee83a456ull, 0x3b548b88f27a9d14ull, 0x502ace9952378934ull}},  // Royal Cotillion
+    {422,
+     {0xef6a9affe7b56ef8ull, 0x2aa5123f6a9a1852ull, 0x8cb59e096774b410ull}},  // Royal Rendezvous
     {423, {0x359f24eeee83a456ull, 0x3b548b88f27a9d14ull, 0x502ace9952378934ull}},  // Royalton
     {437, {0x0d42dd572a9efc49ull, 0xf723e3ca5de9d7fdull, 0x53c1ce33f0318fd9ull}},  // Sept Piles
     {443, {0x812765b7dcfae6deull, 0x4c355ad3395662f4ull, 0xfc4dd82b3c426c70ull}},  // Shady Lanes

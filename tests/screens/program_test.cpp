@@ -13,6 +13,7 @@
 
 #include "app/game/options.h"
 #include "app/game/script.h"
+#include "platform/event.h"
 
 namespace fs = std::filesystem;
 
@@ -92,12 +93,24 @@ TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
       {"tap 1\n", "line 1: tap takes a point"},
       {"tap x 2\n", "line 1: tap takes a point"},
       {"wait 1\ndrag 1 2 3\n", "line 2: drag takes"},
-      {"key home\n", "line 1: the only key"},
+      {"key home\n", "line 1: key takes"},
+      {"type\n", "line 1: type takes"},
+      {"wheel 1 2\n", "line 1: wheel takes"},
       {"screenshot\n", "line 1: screenshot takes"},
       {"resize 10 10\n", "line 1: resize takes"},
       {"jump 1 2\n", "line 1: unknown command 'jump'"},
       {"tap 1e30 2\n", "line 1: tap takes a point"},
   };
+  ASSERT_TRUE(
+      game::parseScript("key left\nkey U\ntype free cell\\b\nhover 1 2\nwheel 3 4 -2\n", c, error))
+      << error;
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].count, platform::keys::kLeft);
+  EXPECT_EQ(c[1].count, platform::keys::letter('u'));
+  EXPECT_EQ(c[2].kind, game::ScriptCommand::Type);
+  EXPECT_EQ(c[2].file, "free cell\b");
+  EXPECT_EQ(c[3].kind, game::ScriptCommand::Hover);
+  EXPECT_FLOAT_EQ(c[4].x2, -2);
   for (auto [text, why] : bad) {
     EXPECT_FALSE(game::parseScript(text, c, error)) << text;
     EXPECT_EQ(error.rfind(why, 0), 0u) << text << " -> " << error;
@@ -156,6 +169,31 @@ TEST_F(ProgramTest, HelpVersionAndMisuse) {
   GameRun assets = run("--headless --assets /nonexistent");
   EXPECT_EQ(assets.status, 1);
   EXPECT_NE(assets.err.find("pictures"), std::string::npos);
+}
+
+TEST_F(ProgramTest, GameStartsStraightIntoANamedOrNumberedGame) {
+  // By name, any case: a new deal of Klondike (291) is saved at the end.
+  auto savedGame = [&] {
+    std::ifstream hisc(dir / "data" / "\\hisc.scr", std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(hisc)), std::istreambuf_iterator<char>());
+    if (b.size() != 137364u) return std::make_pair(-1, -1);
+    return std::make_pair(int(uint8_t(b[6252])) | int(uint8_t(b[6253])) << 8, int(b[137353]));
+  };
+  ASSERT_EQ(run("--headless --frames 200 --data-dir data --game kLoNdIkE").status, 0);
+  EXPECT_EQ(savedGame(), std::make_pair(291, 0));
+  // By index: Freecell, entry 243.
+  ASSERT_EQ(run("--headless --frames 200 --data-dir data --game 243").status, 0);
+  EXPECT_EQ(savedGame(), std::make_pair(243, 0));
+  // An unknown name: exit 2 and the closest names; nothing is started.
+  GameRun r = run("--headless --frames 200 --data-dir other --game Freecel");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("no game is named 'Freecel'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Freecell"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "other"));
+  GameRun index = run("--headless --game 1023");
+  EXPECT_EQ(index.status, 2);
+  EXPECT_NE(index.err.find("no game that can be played"), std::string::npos) << index.err;
+  EXPECT_NE(run("--help").out.find("--game NAME|INDEX"), std::string::npos);
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndPointsToHeadless) {

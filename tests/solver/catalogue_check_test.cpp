@@ -76,7 +76,7 @@ TEST(CatalogueCheck, EveryGameIsWonOnSomeSeedOrListedWithAReason) {
   }
   // The listed games are not searched: they would take most of the time.
   std::vector<int> games;
-  for (int game : checkedGames())
+  for (int game : checkedGames(solverSampledGame))
     if (listed.count(game) == 0) games.push_back(game);
   EXPECT_GE(games.size() + listed.size(), 8u);
 

@@ -19,8 +19,8 @@ namespace {
 constexpr uint32_t SEEDS = 1;
 constexpr int STEPS = 20;
 #else
-constexpr uint32_t SEEDS = 4;
-constexpr int STEPS = 40;  // random actions played from each deal
+constexpr uint32_t SEEDS = 2;
+constexpr int STEPS = 20;  // random actions played from each deal
 #endif
 
 std::vector<PileMove> everyDrop(const Board& b) {

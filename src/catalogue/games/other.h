@@ -1795,4 +1795,57 @@ inline constexpr OtherSpec zodiacSpec{
 inline constexpr BGAMETYPE zodiac = otherGame(zodiacSpec);
 inline constexpr BOARDTYPE zodiacDescription = describeOther(zodiacSpec, zodiac, 3, 2, 4);
 
+// Royal Rendezvous: sixteen foundations in two rows: four built up in suit
+// from the Ace to the King, four from the Ace by two ranks to the Jack, four
+// from the 2 by two ranks to the Queen (their Aces and 2s laid out at the
+// start), and four that each take the King of their suit; sixteen single
+// cards refilled from the waste, played to the foundations only.
+constexpr BGAMETYPE royalRendezvousGame() {
+  const Geometry geo{0.42f, 4 * (112 * 0.42f + 6) + 112 * 0.42f + 6};
+  const float cW = geo.cardW(), cH = geo.cardH();
+  const float col = (320 - cW - 2) / 7, row = cH + 6;
+  Game g = game("Royal Rendezvous");
+  g.decks(2).unread(1, 2, 0, 1);
+  auto fourAt = [&](float x, float y, Rule w, int dealt, int size) {
+    Group f = foundations(4);
+    f.at(geo.x(x), geo.y(y))
+        .span(geo.xSpan(4, col), 0)
+        .rule(w)
+        .outRule(Move::single)
+        .fullSize(size);
+    if (dealt) f.deal(dealt);
+    g.add(f);
+  };
+  fourAt(1, 0, upInSuitFromAce, 4, 13);
+  fourAt(1 + 4 * col, 0, Rank::A | Suit::same | Seq::ascendingByTwo | Move::single, 4, 6);
+  fourAt(1, row, rank(2) | Suit::same | Seq::ascendingByTwo | Move::single, 4, 6);
+  fourAt(1 + 4 * col, row, Rank::K | Color::byPlaceHDCS | Move::single, 0, 1);
+  g.add(reserves(16)
+            .rows(2)
+            .at(0, geo.y(2 * row))
+            .span(1000, geo.ySpan(2, row))
+            .deal(16)
+            .rule(takesNothing)
+            .outRule(Only::foundation | Move::single));
+  g.add(wastePile()
+            .at(geo.x(1 + 5 * col), geo.y(4 * row))
+            .rule(Only::stock | Move::single)
+            .outRule(Only::foundation | Only::reserve | Move::single)
+            .autoFill(1));
+  g.add(stockPile()
+            .at(1000, geo.y(4 * row))
+            .dealRest()
+            .rule(takesNothing)
+            .outRule(Move::single)
+            .hidden(HIDE_ALL)
+            .stock(stockDeals(1))
+            .hiddenTop(TOP_STAYS_DOWN));
+  return g.record();
+}
+inline constexpr BGAMETYPE royalRendezvous = royalRendezvousGame();
+inline constexpr BOARDTYPE royalRendezvousDescription = describeGame(
+    royalRendezvous, Look{0.42f, 4 * (112 * 0.42f + 6) + 112 * 0.42f + 6, 36, 18, true}, "Other", 3,
+    2, 4, "To move all the cards to the Foundations.",
+    draft::Notes{}.on(3, "Each of these takes only the King of its own suit."));
+
 }  // namespace games

@@ -38,6 +38,11 @@ struct Text {
     }
     return *this;
   }
+  // Takes back the last k characters written.
+  constexpr Text& drop(int k) {
+    for (; k > 0 && n > 0; --k) s[--n] = 0;
+    return *this;
+  }
   constexpr Text& line(const char* t) {
     add("\n -");
     return add(t);
@@ -357,7 +362,7 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
   }
   t.line("Build ");
   if (!buildPhrase(t, w, false)) {
-    t.n -= 6;  // no sequence: drop "Build "
+    t.drop(6);  // no sequence: not "Build "
     t.add("Take");
     const int sc = ruleSuit(w);
     t.add(sc == 1 ? " cards of one suit in any order" : " cards in any order");
@@ -387,7 +392,10 @@ constexpr void foundationLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g,
     t.line("The base rank is the rank of the card dealt here at the start.");
   else if (rk == 15)
     t.line("The base rank is drawn at random at the start of the game.");
-  if (g.fullSize < 255 && !quiet) t.line("Each pile holds ").num(g.fullSize).add(" cards.");
+  if (g.fullSize == 1 && !quiet)
+    t.line("Each pile holds one card.");
+  else if (g.fullSize < 255 && !quiet)
+    t.line("Each pile holds ").num(g.fullSize).add(" cards.");
   if (quiet) {
   } else if (rk >= 1 && rk <= 13 && cards >= g.count && g.count % 4 == 0 && g.dealRule == 0)
     t.line("The ").add(rankPlural(rk)).add(" are placed here at the start of the game.");
@@ -450,7 +458,7 @@ constexpr void pileLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int c
   if (fill >= 0) {
     t.line("An emptied pile is filled at once from the ");
     t.add(kindWord(r.group[fill].kind, false));
-    t.n -= 5;  // drop " pile"
+    t.drop(5);  // " pile"
     t.add(".");
   }
   if (g.kind == KIND_TABLEAU || g.kind == KIND_RESERVE || (g.kind == KIND_WASTE && !noBuild)) {
