@@ -154,6 +154,8 @@ class Board {
   // undo takes them back with it and redo counts that move once. Before the
   // first move there is none to join: the action then counts as a move.
   void joinPreviousMove(int start);
+  // Adds `by` to the move numbers of the records from `from` up to `to`.
+  void renumberMoves(int from, int to, int by);
   // The move log is full: a move needing one more record is refused.
   bool logFull() const;
 

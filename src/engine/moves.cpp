@@ -5,6 +5,7 @@
 // undone.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/board.h"
@@ -119,6 +120,11 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
         g.redoEnd = 0;
         countUp(g.undoCount);
         g.logLen = at + 1;
+      } else if (old.moveNo != moves) {
+        // The same cards moved as part of another move than recorded (an
+        // automatic filling repeated by the player's own drag, or the other
+        // way round): the moves the redo tail holds follow this one.
+        renumberMoves(at + 1, g.safeRedoEnd(), moves - old.moveNo);
       }
     }
     record = &g.moveLog[at];
@@ -313,5 +319,16 @@ void Board::joinPreviousMove(int start) {
     countUp(moves);
     return;
   }
-  for (int i = start; i < end; ++i) g.moveLog[i].moveNo = moves - 1;
+  // The action was logged under the number the next move takes; a redo tail
+  // it kept was renumbered to follow that, and now follows the move before.
+  const int redoEnd = g.safeRedoEnd();
+  renumberMoves(start, redoEnd > end ? redoEnd : end, -1);
+}
+
+void Board::renumberMoves(int from, int to, int by) {
+  AppGameData& g = *gameData;
+  for (int i = std::max(from, 0); i < to && i < MOVE_LOG_SIZE; ++i) {
+    const int64_t n = int64_t(g.moveLog[i].moveNo) + by;
+    g.moveLog[i].moveNo = n < 0 ? 0 : n > INT32_MAX ? INT32_MAX : int32_t(n);
+  }
 }

@@ -83,4 +83,36 @@ TEST_F(ResumeTest, ActionsThatAreNoMoveOfTheirOwnResumeAsTheyWereLeft) {
   }
 }
 
+// A move undone and then made again, but as another move than it was (the
+// waste's card the filling had put into a column, now put there by the
+// player before the filling runs): the redo tail stays, its moves numbered
+// after the move just made, so that redo, a resume and the count agree.
+TEST_F(ResumeTest, ARedoTailFollowsAMoveMadeAgainAsAnotherMove) {
+  startReplay(FORTUNES_FAVOR, 19);
+  idle();
+  const std::string dealt = tableText(*board);
+  tapTop(17);  // move 0: a card to the waste; move 1: the 2D goes up, the waste fills its column
+  idle();
+  ASSERT_EQ(board->moves, 2);
+  ASSERT_EQ(data->logPos, 3);
+  tapTop(17);  // move 2
+  idle();
+  toolbarUndo(*logic);
+  idle();
+  toolbarUndo(*logic);
+  idle();
+  ASSERT_EQ(board->moves, 1);
+  ASSERT_TRUE(dragTo(10, 0, 1));   // the 2D by hand: move 1 again
+  ASSERT_TRUE(dragTo(16, 0, 10));  // and the waste's card, before the filling runs: move 2
+  idle();
+  EXPECT_EQ(board->moves, 3);
+  EXPECT_EQ(data->redoEnd, 4) << "the same cards moved: the rest stays redoable";
+  EXPECT_EQ(data->moveLog[3].moveNo, 3) << "the stock's deal is the next move";
+  EXPECT_EQ(data->undoCount, 0);
+  toolbarRedoAll(*logic);
+  EXPECT_EQ(board->moves, 4);
+  leaveAndContinue("after the redo");
+  historyRoundTrip("after the redo", dealt);
+}
+
 }  // namespace
