@@ -36,7 +36,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 5 */ games::acmeDescription,
     /* 6 */ games::acquaintanceDescription,
     /* 7 */ games::addUpTensDescription,
-    /* 8 */ described("Adela"),
+    /* 8 */ games::adelaDescription,
     /* 9 */ games::adelie.text,
     /* 10 */ games::adelieII.text,
     /* 11 */ games::affinityDescription,

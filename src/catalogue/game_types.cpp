@@ -37,7 +37,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 5 */ games::acme,
     /* 6 */ games::acquaintance,
     /* 7 */ games::addUpTens,
-    /* 8 */ named("Adela"),
+    /* 8 */ games::adela,
     /* 9 */ games::adelie.type,
     /* 10 */ games::adelieII.type,
     /* 11 */ games::affinity,

@@ -1848,4 +1848,59 @@ inline constexpr BOARDTYPE royalRendezvousDescription = describeGame(
     2, 4, "To move all the cards to the Foundations.",
     draft::Notes{}.on(3, "Each of these takes only the King of its own suit."));
 
+// Adela: two decks; twenty-four foundations in three rows of eight: the
+// first row built down in suit from any Jack to the Ace, below each a single
+// Queen and a single King of its Jack's suit, which open only once that Jack
+// pile has started; nine squared piles built up in suit, filled from the
+// stock, which deals a card onto each.
+constexpr Geometry adelaGeometry{scaleFor(10), 220};
+constexpr float adelaStep = (320 - adelaGeometry.cardW() - 2) / 9;
+constexpr float adelaRow = adelaGeometry.cardH() + 6;
+constexpr Group adelaCourt(Rule r, int32_t row) {
+  return foundations(8)
+      .at(0, adelaGeometry.y(row * adelaRow))
+      .span(adelaGeometry.xSpan(8, adelaStep), 0)
+      .rule(r | Move::single)
+      .outRule(Move::single)
+      .fullSize(1)
+      .linkRule(Rank::no | Suit::same)
+      .link(-8 * row);
+}
+inline constexpr BGAMETYPE adela =
+    game("Adela")
+        .decks(2)
+        .unread(1, 2, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(adelaGeometry.xSpan(8, adelaStep), 0)
+                    .rule(Rank::J | Suit::same | Seq::descending | Move::single)
+                    .outRule(Move::single)
+                    .fullSize(11),
+                adelaCourt(Rank::Q, 1), adelaCourt(Rank::K, 2),
+                tableau(9)
+                    .at(0, adelaGeometry.y(3 * adelaRow + 4))
+                    .span(adelaGeometry.xSpan(9, adelaStep), 0)
+                    .deal(9)
+                    .fan(FAN_SQUARED)
+                    .rule(Suit::same | Seq::ascending | Move::single)
+                    .outRule(Move::single),
+                stockPile()
+                    .at(1000, 0)
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Only::tableau | Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(stockDeals(9))
+                    .autoFill(1))
+        .record();
+inline constexpr BOARDTYPE adelaDescription = describeGame(
+    adela, Look{adelaGeometry.scale, adelaGeometry.height, 14, 18, true}, "Other", 3, 2, 4,
+    "To move all the cards to the Foundations.",
+    draft::Notes()
+        .on(1, "A pile takes its Queen only once the Jack pile above it has started, and only "
+               "of that pile's suit.")
+        .on(2, "A pile takes its King only once the Jack pile two rows above it has started, "
+               "and only of that pile's suit."));
+
 }  // namespace games
