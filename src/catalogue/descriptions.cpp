@@ -121,7 +121,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 90 */ games::brisbaneDescription,
     /* 91 */ games::bristol.text,
     /* 92 */ games::britishCanister.text,
-    /* 93 */ described("British Constitution"),
+    /* 93 */ games::britishConstitutionDescription,
     /* 94 */ games::brownRecluseDescription,
     /* 95 */ games::buffaloBillDescription,
     /* 96 */ games::bureau.text,

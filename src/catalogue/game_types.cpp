@@ -122,7 +122,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 90 */ games::brisbane,
     /* 91 */ games::bristol.type,
     /* 92 */ games::britishCanister.type,
-    /* 93 */ named("British Constitution"),
+    /* 93 */ games::britishConstitution,
     /* 94 */ games::brownRecluse,
     /* 95 */ games::buffaloBill,
     /* 96 */ games::bureau.type,

@@ -1903,4 +1903,104 @@ inline constexpr BOARDTYPE adelaDescription = describeGame(
         .on(2, "A pile takes its King only once the Jack pile two rows above it has started, "
                "and only of that pile's suit."));
 
+// British Constitution: two decks without Queens and Kings; the Aces on the
+// foundations, built up in suit to the Jack; four rows of eight single cards
+// built down in alternating colours, each row taking cards only from the row
+// below it, the bottom row only from the waste; only the top row plays to the
+// foundations. The rows are piles of four kinds (top row tableau, then
+// reserves, then cells, bottom row tableau again) so that each row's rule can
+// name the row it takes from.
+constexpr Geometry britishGeometry{scaleFor(8), 345};
+constexpr float britishStep = (320 - britishGeometry.cardW() - 2) / 7;
+constexpr float britishRow = britishGeometry.cardH() + 5;
+inline constexpr Rule britishBuild = Suit::alternating | Seq::descending | Move::single;
+constexpr Group britishRowOf(Group g, int row) {
+  return g.at(0, britishGeometry.y(row * britishRow))
+      .span(britishGeometry.xSpan(8, britishStep), 0)
+      .deal(8)
+      .fan(FAN_SQUARED);
+}
+inline constexpr BGAMETYPE britishConstitution =
+    game("British Constitution")
+        .decks(2)
+        .ranks(0x7FF)
+        .unread(1, 2, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(britishGeometry.xSpan(8, britishStep), 0)
+                    .deal(8)
+                    .rule(Rank::A | Suit::same | Seq::ascending | Move::single | Only::tableau)
+                    .outRule(Move::single)
+                    .fullSize(11),
+                britishRowOf(tableau(8), 1)
+                    .rule(britishBuild | Only::reserve)
+                    .outRule(Only::foundation | Move::single),
+                britishRowOf(reserves(8), 2)
+                    .rule(britishBuild | Only::cell)
+                    .outRule(Only::tableau | Move::single),
+                britishRowOf(cells(8), 3)
+                    .rule(britishBuild | Only::tableau)
+                    .outRule(Only::reserve | Move::single),
+                britishRowOf(tableau(8), 4)
+                    .rule(britishBuild | Only::waste)
+                    .outRule(Only::cell | Move::single),
+                wastePile()
+                    .at(britishGeometry.x(1 + 6 * britishStep), britishGeometry.y(5 * britishRow))
+                    .deal(1)
+                    .rule(Only::stock | Move::single)
+                    .outRule(Only::tableau | Move::single),
+                stockPile()
+                    .at(1000, britishGeometry.y(5 * britishRow))
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Only::waste | Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(stockDeals(1))
+                    .autoFill(1))
+        .record();
+// A description whose rules text is written by hand from the record, where
+// the drafted one would name the kinds of pile a record borrows to say a rule.
+constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int skill, int level,
+                                   int odds, const char* rules,
+                                   const char* objective = "To move all the cards to the "
+                                                           "Foundations.") {
+  Description d(r.name);
+  d.cards(look.scale).steps(look.dy, look.dx).hiddenSteps(12, 6).height(look.height);
+  if (look.mainOnly) d.hintMainOnly();
+  d.type("Other").ratings(skill, level, odds, r.decks, redealRating(r)).objective(objective);
+  d.rules(rules);
+  return d.record();
+}
+inline constexpr BOARDTYPE britishConstitutionDescription = describeByHand(
+    britishConstitution, Look{britishGeometry.scale, britishGeometry.height, 14, 18, true}, 4, 2,
+    3,
+    "8 Foundation piles\n \n"
+    " -The eight Aces are placed here at the start of the game.\n"
+    " -Build up in suit from Ace to Jack (there are no Queens or Kings).\n"
+    " -Cards may come only from the top row.\n \n"
+    "8 Tableau piles: the top row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the second row, and go only to the Foundations.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "8 Reserve piles: the second row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the third row, and go only to the top row.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "8 Free cells: the third row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the bottom row, and go only to the second row.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "8 Tableau piles: the bottom row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the Waste, and go only to the third row.\n"
+    " -A space is filled by the player from the Waste.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "1 Waste pile\n \n"
+    " -Starts with one card; its top card may be played to the bottom row.\n"
+    " -An emptied Waste is filled at once from the Stock.\n \n"
+    "1 Stock pile\n \n"
+    " -Deals 1 card at a touch to the Waste.\n"
+    " -No redeal.");
+
 }  // namespace games
