@@ -159,7 +159,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 128 */ games::citadel.text,
     /* 129 */ games::cloverLeaf.text,
     /* 130 */ games::club.text,
-    /* 131 */ described("Colonel"),
+    /* 131 */ games::colonelDescription,
     /* 132 */ games::colorCell.text,
     /* 133 */ games::congress.text,
     /* 134 */ games::congressII.text,

@@ -160,7 +160,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 128 */ games::citadel.type,
     /* 129 */ games::cloverLeaf.type,
     /* 130 */ games::club.type,
-    /* 131 */ named("Colonel"),
+    /* 131 */ games::colonel,
     /* 132 */ games::colorCell.type,
     /* 133 */ games::congress.type,
     /* 134 */ games::congressII.type,

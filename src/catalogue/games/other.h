@@ -2003,4 +2003,59 @@ inline constexpr BOARDTYPE britishConstitutionDescription = describeByHand(
     " -Deals 1 card at a touch to the Waste.\n"
     " -No redeal.");
 
+// Colonel: two decks; thirty-six single cards in three rows of twelve, built
+// down in suit; a pile is free only while the pile below it (same column,
+// next row) is empty, the bottom row always; the Aces build up in suit on
+// eight foundations; the stock turns one card at a time, with no redeal.
+constexpr Geometry colonelGeometry{scaleFor(12), 330};
+constexpr float colonelStep = (320 - colonelGeometry.cardW() - 2) / 11;
+constexpr float colonelRow = (330 - colonelGeometry.cardH() - 6) / 3;
+inline constexpr Rule colonelBuild = Suit::same | Seq::descending | Move::single;
+inline constexpr BGAMETYPE colonel =
+    game("Colonel")
+        .decks(2)
+        .unread(1, 2, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(colonelGeometry.xSpan(8, colonelStep), 0)
+                    .rule(upInSuitFromAce)
+                    .outRule(Move::single),
+                // The top two rows, each pile covered by the one below it.
+                tableau(24)
+                    .rows(2)
+                    .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6))
+                    .span(colonelGeometry.xSpan(12, colonelStep), colonelGeometry.ySpan(2, colonelRow))
+                    .deal(24)
+                    .fan(FAN_DOWN)
+                    .rule(colonelBuild)
+                    .outRule(Move::single)
+                    .covers(12),
+                tableau(12)
+                    .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6 + 2 * colonelRow))
+                    .span(colonelGeometry.xSpan(12, colonelStep), 0)
+                    .deal(12)
+                    .fan(FAN_DOWN)
+                    .rule(colonelBuild)
+                    .outRule(Move::single),
+                wastePile()
+                    .at(colonelGeometry.x(1 + 10 * colonelStep), 0)
+                    .rule(Only::stock | Move::single)
+                    .outRule(Move::single),
+                stockPile()
+                    .at(1000, 0)
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(stockDeals(1)))
+        .record();
+inline constexpr BOARDTYPE colonelDescription = describeGame(
+    colonel, Look{colonelGeometry.scale, colonelGeometry.height, 24, 18, true}, "Other", 4, 2, 3,
+    "To move all the cards to the Foundations.",
+    draft::Notes()
+        .on(1, "The top two rows: a pile is free, to give or take a card, only while the pile "
+               "below it is empty.")
+        .on(2, "The bottom row: its piles are always free."));
+
 }  // namespace games
