@@ -139,7 +139,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 108 */ games::carltonDescription,
     /* 109 */ games::carpetDescription,
     /* 110 */ games::cascade.text,
-    /* 111 */ described("Casket"),
+    /* 111 */ games::casketDescription,
     /* 112 */ games::cassimDescription,
     /* 113 */ games::castile.text,
     /* 114 */ games::castle.text,

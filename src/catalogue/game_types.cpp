@@ -140,7 +140,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 108 */ games::carlton,
     /* 109 */ games::carpet,
     /* 110 */ games::cascade.type,
-    /* 111 */ named("Casket"),
+    /* 111 */ games::casket,
     /* 112 */ games::cassim,
     /* 113 */ games::castile.type,
     /* 114 */ games::castle.type,

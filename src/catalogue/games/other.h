@@ -2058,4 +2058,92 @@ inline constexpr BOARDTYPE colonelDescription = describeGame(
                "below it is empty.")
         .on(2, "The bottom row: its piles are always free."));
 
+// Casket: two decks; eight body piles built down in suit; five lid cards,
+// each refilled at once from the thirteen face-down jewels, which go only to
+// the foundations or onto the body; three holding piles that take only the
+// waste's card; the stock's card lies on a waste of one, played before the
+// next turns up; the Aces build up in suit.
+constexpr Geometry casketGeometry{scaleFor(8), 340};
+constexpr float casketStep = (320 - casketGeometry.cardW() - 2) / 7;
+constexpr float casketRow = casketGeometry.cardH() + 6;
+constexpr float casketBody = casketGeometry.cardH() + 7 * 18 * casketGeometry.cardH() / 112 + 6;
+inline constexpr BGAMETYPE casket =
+    game("Casket")
+        .decks(2)
+        .unread(1, 1, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(casketGeometry.xSpan(8, casketStep), 0)
+                    .rule(upInSuitFromAce)
+                    .outRule(Move::single),
+                // The body.
+                tableau(8)
+                    .at(0, casketGeometry.y(2 * casketRow))
+                    .span(casketGeometry.xSpan(8, casketStep), 0)
+                    .deal(8)
+                    .fan(FAN_DOWN)
+                    .rule(Suit::same | Seq::descending | Move::single)
+                    .outRule(Move::single),
+                // The lid, one card a pile.
+                reserves(5)
+                    .at(0, casketGeometry.y(casketRow))
+                    .span(casketGeometry.xSpan(5, casketStep), 0)
+                    .deal(5)
+                    .fullSize(1)
+                    .rule(Only::reserve | Move::single)
+                    .outRule(Only::foundation | Only::tableau | Move::single),
+                // The jewels, which only refill the lid.
+                reserves(1)
+                    .at(casketGeometry.x(1 + 5 * casketStep), casketGeometry.y(casketRow))
+                    .deal(13)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .rule(takesNothing)
+                    .outRule(Only::reserve | Move::single)
+                    .autoFill(1),
+                // The holding piles.
+                cells(3)
+                    .at(0, casketGeometry.y(2 * casketRow + casketBody))
+                    .span(casketGeometry.xSpan(3, casketStep), 0)
+                    .fan(FAN_DOWN)
+                    .rule(Only::waste | Move::single)
+                    .outRule(Move::single),
+                wastePile()
+                    .at(casketGeometry.x(1 + 6 * casketStep), casketGeometry.y(casketRow))
+                    .deal(1)
+                    .rule(Only::stock | Move::single)
+                    .outRule(Only::foundation | Only::tableau | Only::cell | Move::single),
+                stockPile()
+                    .at(1000, casketGeometry.y(casketRow))
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Only::waste | Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(STOCK_NOTHING)
+                    .autoFill(1))
+        .record();
+inline constexpr BOARDTYPE casketDescription = describeByHand(
+    casket, Look{casketGeometry.scale, casketGeometry.height, 18, 18, true}, 3, 2, 3,
+    "8 Foundation piles\n \n"
+    " -Build up in suit from Ace to King.\n \n"
+    "8 Tableau piles: the body\n \n"
+    " -Build down in suit, one card at a time.\n"
+    " -Spaces may be filled by any card.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "6 Reserve piles: the lid and the jewels\n \n"
+    " -The five lid piles hold one card each; their cards go only to the Foundations or the "
+    "Tableau.\n"
+    " -The jewels are 13 cards dealt face down; they only refill the lid: an emptied lid pile "
+    "is filled at once from the jewels.\n \n"
+    "3 Free cells: the holding piles\n \n"
+    " -Take only the card of the Waste, any card, as many as they will.\n"
+    " -Their top cards may be played to the Foundations or the Tableau.\n \n"
+    "1 Waste pile\n \n"
+    " -Holds one card: the Stock's next card turns up only when this one has been played to "
+    "the Foundations, the Tableau or the holding piles.\n \n"
+    "1 Stock pile\n \n"
+    " -Fills the emptied Waste at once.\n"
+    " -No redeal.");
+
 }  // namespace games
