@@ -1898,10 +1898,12 @@ inline constexpr BOARDTYPE adelaDescription = describeGame(
     adela, Look{adelaGeometry.scale, adelaGeometry.height, 14, 18, true}, "Other", 3, 2, 4,
     "To move all the cards to the Foundations.",
     draft::Notes()
-        .on(1, "A pile takes its Queen only once the Jack pile above it has started, and only "
-               "of that pile's suit.")
-        .on(2, "A pile takes its King only once the Jack pile two rows above it has started, "
-               "and only of that pile's suit."));
+        .on(1,
+            "A pile takes its Queen only once the Jack pile above it has started, and only "
+            "of that pile's suit.")
+        .on(2,
+            "A pile takes its King only once the Jack pile two rows above it has started, "
+            "and only of that pile's suit."));
 
 // British Constitution: two decks without Queens and Kings; the Aces on the
 // foundations, built up in suit to the Jack; four rows of eight single cards
@@ -1963,8 +1965,9 @@ inline constexpr BGAMETYPE britishConstitution =
 // the drafted one would name the kinds of pile a record borrows to say a rule.
 constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int skill, int level,
                                    int odds, const char* rules,
-                                   const char* objective = "To move all the cards to the "
-                                                           "Foundations.") {
+                                   const char* objective =
+                                       "To move all the cards to the "
+                                       "Foundations.") {
   Description d(r.name);
   d.cards(look.scale).steps(look.dy, look.dx).hiddenSteps(12, 6).height(look.height);
   if (look.mainOnly) d.hintMainOnly();
@@ -1973,8 +1976,7 @@ constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int ski
   return d.record();
 }
 inline constexpr BOARDTYPE britishConstitutionDescription = describeByHand(
-    britishConstitution, Look{britishGeometry.scale, britishGeometry.height, 14, 18, true}, 4, 2,
-    3,
+    britishConstitution, Look{britishGeometry.scale, britishGeometry.height, 14, 18, true}, 4, 2, 3,
     "8 Foundation piles\n \n"
     " -The eight Aces are placed here at the start of the game.\n"
     " -Build up in suit from Ace to Jack (there are no Queens or Kings).\n"
@@ -2015,47 +2017,49 @@ inline constexpr BGAMETYPE colonel =
     game("Colonel")
         .decks(2)
         .unread(1, 2, 0, 1)
-        .groups(foundations(8)
-                    .at(0, 0)
-                    .span(colonelGeometry.xSpan(8, colonelStep), 0)
-                    .rule(upInSuitFromAce)
-                    .outRule(Move::single),
-                // The top two rows, each pile covered by the one below it.
-                tableau(24)
-                    .rows(2)
-                    .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6))
-                    .span(colonelGeometry.xSpan(12, colonelStep), colonelGeometry.ySpan(2, colonelRow))
-                    .deal(24)
-                    .fan(FAN_DOWN)
-                    .rule(colonelBuild)
-                    .outRule(Move::single)
-                    .covers(12),
-                tableau(12)
-                    .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6 + 2 * colonelRow))
-                    .span(colonelGeometry.xSpan(12, colonelStep), 0)
-                    .deal(12)
-                    .fan(FAN_DOWN)
-                    .rule(colonelBuild)
-                    .outRule(Move::single),
-                wastePile()
-                    .at(colonelGeometry.x(1 + 10 * colonelStep), 0)
-                    .rule(Only::stock | Move::single)
-                    .outRule(Move::single),
-                stockPile()
-                    .at(1000, 0)
-                    .dealRest()
-                    .rule(takesNothing)
-                    .outRule(Move::single)
-                    .hidden(HIDE_ALL)
-                    .hiddenTop(TOP_STAYS_DOWN)
-                    .stock(stockDeals(1)))
+        .groups(
+            foundations(8)
+                .at(0, 0)
+                .span(colonelGeometry.xSpan(8, colonelStep), 0)
+                .rule(upInSuitFromAce)
+                .outRule(Move::single),
+            // The top two rows, each pile covered by the one below it.
+            tableau(24)
+                .rows(2)
+                .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6))
+                .span(colonelGeometry.xSpan(12, colonelStep), colonelGeometry.ySpan(2, colonelRow))
+                .deal(24)
+                .fan(FAN_DOWN)
+                .rule(colonelBuild)
+                .outRule(Move::single)
+                .covers(12),
+            tableau(12)
+                .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6 + 2 * colonelRow))
+                .span(colonelGeometry.xSpan(12, colonelStep), 0)
+                .deal(12)
+                .fan(FAN_DOWN)
+                .rule(colonelBuild)
+                .outRule(Move::single),
+            wastePile()
+                .at(colonelGeometry.x(1 + 10 * colonelStep), 0)
+                .rule(Only::stock | Move::single)
+                .outRule(Move::single),
+            stockPile()
+                .at(1000, 0)
+                .dealRest()
+                .rule(takesNothing)
+                .outRule(Move::single)
+                .hidden(HIDE_ALL)
+                .hiddenTop(TOP_STAYS_DOWN)
+                .stock(stockDeals(1)))
         .record();
 inline constexpr BOARDTYPE colonelDescription = describeGame(
     colonel, Look{colonelGeometry.scale, colonelGeometry.height, 24, 18, true}, "Other", 4, 2, 3,
     "To move all the cards to the Foundations.",
     draft::Notes()
-        .on(1, "The top two rows: a pile is free, to give or take a card, only while the pile "
-               "below it is empty.")
+        .on(1,
+            "The top two rows: a pile is free, to give or take a card, only while the pile "
+            "below it is empty.")
         .on(2, "The bottom row: its piles are always free."));
 
 // Casket: two decks; eight body piles built down in suit; five lid cards,
