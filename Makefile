@@ -5,7 +5,7 @@ PRESETS := release asan
 # ctest runs the test cases on every core (each case is a test of its own).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue check-reliability fuzz format clean
+.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue check-reliability fuzz format check-format clean
 
 all: build
 
@@ -64,7 +64,10 @@ check-reliability: deps
 	TABLORUM_RELIABILITY=full ./build/asan/tests/tests_reliability
 
 format:
-	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+check-format:
+	./scripts/check_format.sh
 
 clean:
 	rm -rf build

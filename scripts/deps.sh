@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
-  fonts-dejavu-core
+  fonts-dejavu-core clang-format
   xvfb xauth
 )
 # make fuzz only: the compiler and its libFuzzer runtime.

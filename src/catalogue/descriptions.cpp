@@ -9,22 +9,22 @@
 
 #include "catalogue/games/bakers.h"
 #include "catalogue/games/beleaguered.h"
+#include "catalogue/games/calculation.h"
+#include "catalogue/games/canfield.h"
+#include "catalogue/games/clock.h"
 #include "catalogue/games/fan.h"
 #include "catalogue/games/fortythieves.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
+#include "catalogue/games/gypsy.h"
 #include "catalogue/games/klondike.h"
-#include "catalogue/games/pairing.h"
-#include "catalogue/games/spider.h"
-#include "catalogue/games/thistlemoorby.h"
-#include "catalogue/games/canfield.h"
-#include "catalogue/games/yukon.h"
-#include "catalogue/games/calculation.h"
-#include "catalogue/games/clock.h"
 #include "catalogue/games/montana.h"
 #include "catalogue/games/other.h"
+#include "catalogue/games/pairing.h"
 #include "catalogue/games/pyramid.h"
-#include "catalogue/games/gypsy.h"
+#include "catalogue/games/spider.h"
+#include "catalogue/games/thistlemoorby.h"
+#include "catalogue/games/yukon.h"
 
 // clang-format off
 constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
@@ -36,7 +36,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 5 */ games::acmeDescription,
     /* 6 */ games::acquaintanceDescription,
     /* 7 */ games::addUpTensDescription,
-    /* 8 */ described("Adela"),
+    /* 8 */ games::adelaDescription,
     /* 9 */ games::adelie.text,
     /* 10 */ games::adelieII.text,
     /* 11 */ games::affinityDescription,
@@ -121,7 +121,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 90 */ games::brisbaneDescription,
     /* 91 */ games::bristol.text,
     /* 92 */ games::britishCanister.text,
-    /* 93 */ described("British Constitution"),
+    /* 93 */ games::britishConstitutionDescription,
     /* 94 */ games::brownRecluseDescription,
     /* 95 */ games::buffaloBillDescription,
     /* 96 */ games::bureau.text,
@@ -139,7 +139,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 108 */ games::carltonDescription,
     /* 109 */ games::carpetDescription,
     /* 110 */ games::cascade.text,
-    /* 111 */ described("Casket"),
+    /* 111 */ games::casketDescription,
     /* 112 */ games::cassimDescription,
     /* 113 */ games::castile.text,
     /* 114 */ games::castle.text,
@@ -159,7 +159,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 128 */ games::citadel.text,
     /* 129 */ games::cloverLeaf.text,
     /* 130 */ games::club.text,
-    /* 131 */ described("Colonel"),
+    /* 131 */ games::colonelDescription,
     /* 132 */ games::colorCell.text,
     /* 133 */ games::congress.text,
     /* 134 */ games::congressII.text,

@@ -19,9 +19,9 @@ enum CellKind : int32_t {
 };
 
 // Sentinels that carry meaning in the records.
-constexpr int32_t DEAL_ALL = 32767;            // dealCards: all cards still undealt
+constexpr int32_t DEAL_ALL = 32767;  // dealCards: all cards still undealt
 constexpr int32_t REDEALS_UNLIMITED = 2147483647;
-constexpr int32_t RUNTIME_SLOT = -842150451;   // 0xCDCDCDCD, carried but never read
+constexpr int32_t RUNTIME_SLOT = -842150451;  // 0xCDCDCDCD, carried but never read
 constexpr int32_t START_LOCK = 257;
 
 // One group of piles of a game type record (116 bytes).
@@ -110,13 +110,27 @@ constexpr int FEATURED_GAME = 47;
 extern const BGAMETYPE BGameType[CATALOGUE_SLOTS];
 
 // Rule word fields.
-constexpr int ruleRank(int32_t w) { return w & 0xFF; }
-constexpr int ruleColor(int32_t w) { return (w >> RULE_COLOR_SHIFT) & 0xF; }
-constexpr int ruleSuit(int32_t w) { return (w >> RULE_SUIT_SHIFT) & 0xF; }
-constexpr int ruleSeq(int32_t w) { return (w >> RULE_SEQ_SHIFT) & 0xF; }
-constexpr bool ruleWrap(int32_t w) { return (w >> RULE_WRAP_SHIFT) & 1; }
-constexpr int ruleGroup(int32_t w) { return (w >> RULE_GROUP_SHIFT) & 0x7; }
-constexpr int ruleKinds(int32_t w) { return (w >> RULE_KINDS_SHIFT) & 0x3F; }
+constexpr int ruleRank(int32_t w) {
+  return w & 0xFF;
+}
+constexpr int ruleColor(int32_t w) {
+  return (w >> RULE_COLOR_SHIFT) & 0xF;
+}
+constexpr int ruleSuit(int32_t w) {
+  return (w >> RULE_SUIT_SHIFT) & 0xF;
+}
+constexpr int ruleSeq(int32_t w) {
+  return (w >> RULE_SEQ_SHIFT) & 0xF;
+}
+constexpr bool ruleWrap(int32_t w) {
+  return (w >> RULE_WRAP_SHIFT) & 1;
+}
+constexpr int ruleGroup(int32_t w) {
+  return (w >> RULE_GROUP_SHIFT) & 0x7;
+}
+constexpr int ruleKinds(int32_t w) {
+  return (w >> RULE_KINDS_SHIFT) & 0x3F;
+}
 
 // Code tables: the vocabulary of the rule words.
 extern const char* const rankWord[20];

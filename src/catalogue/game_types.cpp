@@ -8,24 +8,24 @@
 #include "catalogue/game_type.h"
 #include "catalogue/record_form.h"
 
+#include "catalogue/games/bakers.h"
+#include "catalogue/games/beleaguered.h"
+#include "catalogue/games/calculation.h"
 #include "catalogue/games/canfield.h"
+#include "catalogue/games/clock.h"
+#include "catalogue/games/fan.h"
+#include "catalogue/games/fortythieves.h"
 #include "catalogue/games/freecell.h"
 #include "catalogue/games/golf.h"
 #include "catalogue/games/gypsy.h"
 #include "catalogue/games/klondike.h"
+#include "catalogue/games/montana.h"
+#include "catalogue/games/other.h"
 #include "catalogue/games/pairing.h"
+#include "catalogue/games/pyramid.h"
 #include "catalogue/games/spider.h"
 #include "catalogue/games/thistlemoorby.h"
 #include "catalogue/games/yukon.h"
-#include "catalogue/games/calculation.h"
-#include "catalogue/games/clock.h"
-#include "catalogue/games/montana.h"
-#include "catalogue/games/other.h"
-#include "catalogue/games/pyramid.h"
-#include "catalogue/games/bakers.h"
-#include "catalogue/games/beleaguered.h"
-#include "catalogue/games/fan.h"
-#include "catalogue/games/fortythieves.h"
 
 // clang-format off
 constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
@@ -37,7 +37,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 5 */ games::acme,
     /* 6 */ games::acquaintance,
     /* 7 */ games::addUpTens,
-    /* 8 */ named("Adela"),
+    /* 8 */ games::adela,
     /* 9 */ games::adelie.type,
     /* 10 */ games::adelieII.type,
     /* 11 */ games::affinity,
@@ -122,7 +122,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 90 */ games::brisbane,
     /* 91 */ games::bristol.type,
     /* 92 */ games::britishCanister.type,
-    /* 93 */ named("British Constitution"),
+    /* 93 */ games::britishConstitution,
     /* 94 */ games::brownRecluse,
     /* 95 */ games::buffaloBill,
     /* 96 */ games::bureau.type,
@@ -140,7 +140,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 108 */ games::carlton,
     /* 109 */ games::carpet,
     /* 110 */ games::cascade.type,
-    /* 111 */ named("Casket"),
+    /* 111 */ games::casket,
     /* 112 */ games::cassim,
     /* 113 */ games::castile.type,
     /* 114 */ games::castle.type,
@@ -160,7 +160,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 128 */ games::citadel.type,
     /* 129 */ games::cloverLeaf.type,
     /* 130 */ games::club.type,
-    /* 131 */ named("Colonel"),
+    /* 131 */ games::colonel,
     /* 132 */ games::colorCell.type,
     /* 133 */ games::congress.type,
     /* 134 */ games::congressII.type,

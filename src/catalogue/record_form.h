@@ -30,7 +30,9 @@ constexpr Rule kingsFirst{RANK_KINGS_FIRST};  // at first all kings and then any
 constexpr Rule aceOrKing{RANK_ACE_OR_KING};
 }  // namespace Rank
 // A numeric rank, 1 (Ace) .. 13 (King).
-constexpr Rule rank(int r) { return Rule(r & 0xFF); }
+constexpr Rule rank(int r) {
+  return Rule(r & 0xFF);
+}
 
 namespace Color {
 constexpr Rule any{COLOR_ANY << RULE_COLOR_SHIFT};
@@ -112,37 +114,122 @@ struct Group {
     g.autoFrom = AUTO_ALWAYS;
     g.runtimeSlot = RUNTIME_SLOT;
   }
-  constexpr Group& rows(int32_t r) { g.rows = r; return *this; }
-  constexpr Group& at(int32_t x, int32_t y) { g.x = x; g.y = y; return *this; }
-  constexpr Group& span(int32_t w, int32_t h) { g.xSpan = w; g.ySpan = h; return *this; }
-  constexpr Group& deal(int32_t cards) { g.dealCards = cards; return *this; }
-  constexpr Group& dealRest() { g.dealCards = DEAL_ALL; return *this; }
-  constexpr Group& dealMode(int32_t m) { g.dealMode = m; return *this; }
-  constexpr Group& rule(Rule r) { g.rule = r.v; return *this; }
-  constexpr Group& outRule(Rule r) { g.outRule = r.v; return *this; }
-  constexpr Group& sameKindRule(Rule r) { g.sameKindRule = r.v; return *this; }
-  constexpr Group& linkRule(Rule r) { g.linkRule = r.v; return *this; }
-  constexpr Group& dealRule(Rule r) { g.dealRule = r.v; return *this; }
-  constexpr Group& fan(int32_t f, int32_t percent = 100) { g.fan = f; g.fanPercent = percent; return *this; }
-  constexpr Group& autoFill(int32_t n) { g.autoFill = n; return *this; }
-  constexpr Group& hidden(int32_t h) { g.hiddenRule = h; return *this; }
-  constexpr Group& stock(int32_t code) { g.stockDeal = code; return *this; }
-  constexpr Group& redeals(int32_t n) { g.redeals = n; return *this; }
-  constexpr Group& redealMode(int32_t m) { g.redealMode = m; return *this; }
-  constexpr Group& fullSize(int32_t n) { g.fullSize = n; return *this; }
-  constexpr Group& link(int32_t sel) { g.linkSel = sel; return *this; }
-  constexpr Group& autoFrom(int32_t a) { g.autoFrom = a; return *this; }
-  constexpr Group& hiddenTop(int32_t h) { g.hiddenTop = h; return *this; }
-  constexpr Group& startLock() { g.startLock = START_LOCK; return *this; }
-  constexpr Group& covers(int32_t c1, int32_t c2 = 0) { g.cover1 = c1; g.cover2 = c2; return *this; }
+  constexpr Group& rows(int32_t r) {
+    g.rows = r;
+    return *this;
+  }
+  constexpr Group& at(int32_t x, int32_t y) {
+    g.x = x;
+    g.y = y;
+    return *this;
+  }
+  constexpr Group& span(int32_t w, int32_t h) {
+    g.xSpan = w;
+    g.ySpan = h;
+    return *this;
+  }
+  constexpr Group& deal(int32_t cards) {
+    g.dealCards = cards;
+    return *this;
+  }
+  constexpr Group& dealRest() {
+    g.dealCards = DEAL_ALL;
+    return *this;
+  }
+  constexpr Group& dealMode(int32_t m) {
+    g.dealMode = m;
+    return *this;
+  }
+  constexpr Group& rule(Rule r) {
+    g.rule = r.v;
+    return *this;
+  }
+  constexpr Group& outRule(Rule r) {
+    g.outRule = r.v;
+    return *this;
+  }
+  constexpr Group& sameKindRule(Rule r) {
+    g.sameKindRule = r.v;
+    return *this;
+  }
+  constexpr Group& linkRule(Rule r) {
+    g.linkRule = r.v;
+    return *this;
+  }
+  constexpr Group& dealRule(Rule r) {
+    g.dealRule = r.v;
+    return *this;
+  }
+  constexpr Group& fan(int32_t f, int32_t percent = 100) {
+    g.fan = f;
+    g.fanPercent = percent;
+    return *this;
+  }
+  constexpr Group& autoFill(int32_t n) {
+    g.autoFill = n;
+    return *this;
+  }
+  constexpr Group& hidden(int32_t h) {
+    g.hiddenRule = h;
+    return *this;
+  }
+  constexpr Group& stock(int32_t code) {
+    g.stockDeal = code;
+    return *this;
+  }
+  constexpr Group& redeals(int32_t n) {
+    g.redeals = n;
+    return *this;
+  }
+  constexpr Group& redealMode(int32_t m) {
+    g.redealMode = m;
+    return *this;
+  }
+  constexpr Group& fullSize(int32_t n) {
+    g.fullSize = n;
+    return *this;
+  }
+  constexpr Group& link(int32_t sel) {
+    g.linkSel = sel;
+    return *this;
+  }
+  constexpr Group& autoFrom(int32_t a) {
+    g.autoFrom = a;
+    return *this;
+  }
+  constexpr Group& hiddenTop(int32_t h) {
+    g.hiddenTop = h;
+    return *this;
+  }
+  constexpr Group& startLock() {
+    g.startLock = START_LOCK;
+    return *this;
+  }
+  constexpr Group& covers(int32_t c1, int32_t c2 = 0) {
+    g.cover1 = c1;
+    g.cover2 = c2;
+    return *this;
+  }
 };
 
-constexpr Group cells(int32_t n) { return Group(KIND_CELL, n); }
-constexpr Group foundations(int32_t n) { return Group(KIND_FOUNDATION, n); }
-constexpr Group tableau(int32_t n) { return Group(KIND_TABLEAU, n); }
-constexpr Group reserves(int32_t n) { return Group(KIND_RESERVE, n); }
-constexpr Group stockPile() { return Group(KIND_STOCK, 1); }
-constexpr Group wastePile() { return Group(KIND_WASTE, 1); }
+constexpr Group cells(int32_t n) {
+  return Group(KIND_CELL, n);
+}
+constexpr Group foundations(int32_t n) {
+  return Group(KIND_FOUNDATION, n);
+}
+constexpr Group tableau(int32_t n) {
+  return Group(KIND_TABLEAU, n);
+}
+constexpr Group reserves(int32_t n) {
+  return Group(KIND_RESERVE, n);
+}
+constexpr Group stockPile() {
+  return Group(KIND_STOCK, 1);
+}
+constexpr Group wastePile() {
+  return Group(KIND_WASTE, 1);
+}
 
 constexpr int bitCount(int32_t v) {
   int n = 0;
@@ -162,14 +249,36 @@ struct Game {
     t.rankMask = 0x1FFF;
     t.autoPlay = 1;
   }
-  constexpr Game& decks(int32_t n) { t.decks = n; return *this; }
-  constexpr Game& suits(int32_t mask) { t.suitMask = mask; return *this; }
-  constexpr Game& ranks(int32_t mask) { t.rankMask = mask; return *this; }
-  constexpr Game& pairs(int32_t code) { t.pairCode = code; return *this; }
-  constexpr Game& noAutoPlay() { t.autoPlay = 0; return *this; }
-  constexpr Game& cards(int32_t n) { t.cardCount = n; cardCountSet = true; return *this; }
+  constexpr Game& decks(int32_t n) {
+    t.decks = n;
+    return *this;
+  }
+  constexpr Game& suits(int32_t mask) {
+    t.suitMask = mask;
+    return *this;
+  }
+  constexpr Game& ranks(int32_t mask) {
+    t.rankMask = mask;
+    return *this;
+  }
+  constexpr Game& pairs(int32_t code) {
+    t.pairCode = code;
+    return *this;
+  }
+  constexpr Game& noAutoPlay() {
+    t.autoPlay = 0;
+    return *this;
+  }
+  constexpr Game& cards(int32_t n) {
+    t.cardCount = n;
+    cardCountSet = true;
+    return *this;
+  }
   constexpr Game& unread(int32_t a, int32_t b, int32_t c, int32_t d) {
-    t.unread[0] = a; t.unread[1] = b; t.unread[2] = c; t.unread[3] = d;
+    t.unread[0] = a;
+    t.unread[1] = b;
+    t.unread[2] = c;
+    t.unread[3] = d;
     return *this;
   }
   constexpr Game& add(const Group& g) {
@@ -183,12 +292,15 @@ struct Game {
   }
   constexpr BGAMETYPE record() const {
     BGAMETYPE r = t;
-    if (!cardCountSet) r.cardCount = r.decks * bitCount(r.suitMask & 15) * bitCount(r.rankMask & 0x1FFF);
+    if (!cardCountSet)
+      r.cardCount = r.decks * bitCount(r.suitMask & 15) * bitCount(r.rankMask & 0x1FFF);
     return r;
   }
 };
 
-constexpr Game game(const char* name) { return Game(name); }
+constexpr Game game(const char* name) {
+  return Game(name);
+}
 
 // A catalogue entry that carries only its name until its record is written.
 constexpr BGAMETYPE named(const char* name) {

@@ -149,7 +149,14 @@ class Board {
   bool move1redealpair(int dst, int src, int from);
   bool move(int dst, int src, int from);
   bool moveup(int dst, int src, int from);
+  // A tap's turn-up of a face-down top card: no move of its own, it belongs
+  // to the move before it (joinPreviousMove).
   bool unhide(int cell, int index);
+  // The records logged since log position `start` by an action that is no
+  // move of its own take the number of the player's previous move, so that
+  // undo takes them back with it and redo counts that move once. Before the
+  // first move there is none to join: the action then counts as a move.
+  void joinPreviousMove(int start);
   // The move log is full: a move needing one more record is refused.
   bool logFull() const;
 

@@ -300,6 +300,19 @@ bool Board::unhide(int cellIndex, int index) {
   const Tcell& c = cells[cellIndex];
   if (index < 0 || index != c.len - 1 || !c.hidden[index] || c.hiddenTop == 1) return false;
   if (!testMove(cellIndex, cellIndex, FROM_TURN_UP, 0)) return false;
-  move1(cellIndex, cellIndex, FROM_TURN_UP);
+  const int start = gameData->safeLogPos();
+  if (!move1(cellIndex, cellIndex, FROM_TURN_UP)) return false;
+  joinPreviousMove(start);
   return true;
+}
+
+void Board::joinPreviousMove(int start) {
+  AppGameData& g = *gameData;
+  const int end = g.safeLogPos();
+  if (start < 0 || start >= end) return;
+  if (moves < 1) {
+    countUp(moves);
+    return;
+  }
+  for (int i = start; i < end; ++i) g.moveLog[i].moveNo = moves - 1;
 }

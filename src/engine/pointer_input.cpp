@@ -94,7 +94,7 @@ void Board::lbuttondown(float x, float y) {
   if (p.kind == KIND_STOCK) return;  // a stock answers the release only
   dragIndex = hitCard(hit);
   if (canTurnTop(*this, dragPile, dragIndex)) {
-    move1(dragPile, dragPile, FROM_TURN_UP);
+    unhide(dragPile, dragIndex);
     pressTurnedCard = true;
     return;
   }
@@ -147,7 +147,7 @@ void Board::lbuttonup(float x, float y) {
           acted = true;
         }
       } else if (canTurnTop(*this, dragPile, dragIndex)) {
-        move1(dragPile, dragPile, FROM_TURN_UP);
+        unhide(dragPile, dragIndex);
       } else if (rightclkMove(dragPile, dragIndex)) {
         acted = true;
       } else if (dragCount > 0) {

@@ -62,7 +62,10 @@ void Board::stockRefused() {
   stockBusy = stockDealing = stockRedealing = false;
   stockIssuedAt = -1;
   resetChain(*this);
-  if (logged && counts) countUp(moves);
+  if (logged && counts)
+    countUp(moves);
+  else
+    joinPreviousMove(stockLogStart);
   playEffect("sound_error");
 }
 
@@ -319,7 +322,10 @@ void Board::stockClickDeal() {
   auto end = [&](bool countIt = true, bool chainToo = true) {
     stockBusy = stockDealing = false;
     if (chainToo) resetChain(*this);
-    if (countIt && stockDealt != 0) countUp(moves);
+    if (countIt && stockDealt != 0)
+      countUp(moves);
+    else
+      joinPreviousMove(stockLogStart);
   };
   // False when the move could not be queued and the action ended.
   auto deal = [&](int target, bool chain) {

@@ -76,12 +76,13 @@ bool AppGameScene::init() {
   char name[16];
   std::snprintf(name, sizeof name, "background%02d", int(g->background));
   Ref<Sprite> background = Sprite::createWithSequenceFrame(name, 0);
-  if (!background) background = Sprite::createWithSequenceFrame("background00", 0);
+  if (!background) std::snprintf(name, sizeof name, "background00");
+  if (!background) background = Sprite::createWithSequenceFrame(name, 0);
   if (!background) return false;
-  background->setPosition(win.width / 2, win.height / 2);
-  background->setScale(0.5f);
   addChild(background, 0, BACKGROUND_TAG);
   backgroundSprite = background.get();
+  showScreenBackground(backgroundSprite, name, win.width / 2, win.height / 2, win.width,
+                       win.height);
   shownBackground_ = g->background;
 
   Ref<Sprite> panel = Sprite::create("menupannel.png");
@@ -207,7 +208,10 @@ void AppGameScene::update(float) {
   if (g->background != shownBackground_) {
     char name[16];
     std::snprintf(name, sizeof name, "background%02d", int(g->background));
-    if (backgroundSprite->setFrameFromSequence(name, 0)) shownBackground_ = g->background;
+    const Size win = Director::get().getWinSize();
+    if (showScreenBackground(backgroundSprite, name, win.width / 2, win.height / 2, win.width,
+                             win.height))
+      shownBackground_ = g->background;
   }
   switch (logic->state) {
     case OPENING:

@@ -19,7 +19,16 @@ class AppGameMenuHelpPopup : public AppPopup {
   static constexpr float FADE_SECONDS = 0.3f;
   static constexpr int SCROLL_TAG = 12;
   // Tags of the labels in the text area, in the order they are built.
-  enum LabelTag { NAME = 30, RATINGS, CATEGORY, GOAL_HEADING, OBJECTIVE, RULES_HEADING, RULES, KEYS };
+  enum LabelTag {
+    NAME = 30,
+    RATINGS,
+    CATEGORY,
+    GOAL_HEADING,
+    OBJECTIVE,
+    RULES_HEADING,
+    RULES,
+    KEYS
+  };
   // The footer: how to play with the keyboard.
   static const char* keysText();
 

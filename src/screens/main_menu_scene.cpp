@@ -14,6 +14,7 @@
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
 #include "screens/game_choice.h"
+#include "screens/view_link.h"
 #include "store/game_data.h"
 
 using namespace platform;
@@ -64,6 +65,8 @@ bool AppMainMenuScene::init() {
   background->setScale(0.5f);
   background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
   addChild(background, 0);
+  showScreenBackground(background, "background00", origin.x + visible.width / 2,
+                       origin.y + visible.height / 2, visible.width, visible.height);
   addChild(title1, 0);
   addChild(title2, 0);
   logo->setAnchorPoint({0.5f, 1});

@@ -1,6 +1,10 @@
 #include "screens/view_link.h"
 
+#include <algorithm>
+
 #include "platform/node.h"
+#include "platform/sprite.h"
+#include "view/card_pictures.h"
 #include "view/curves.h"
 #include "view/game_layer.h"
 #include "view/image_manager.h"
@@ -51,4 +55,18 @@ void gameLayerExit() {
 float curveValue(int slot, float t) {
   if (slot < 0 || slot >= CurvedVals::SLOTS) return 0;
   return CurvedVals::Get()->slot[slot].getOutValue(t);
+}
+
+bool showScreenBackground(platform::Sprite* sprite, const char* sheet, float x, float y,
+                          float width, float height) {
+  if (!sprite || !sprite->setFrameFromSequence(sheet, 0)) return false;
+  // Scaled alike both ways so that the picture covers the screen: its rows
+  // and columns beyond the screen are cut, never a strip of the screen left
+  // uncovered (568 units of picture on a screen 568.9 units high).
+  const platform::Size size = sprite->getContentSize();
+  if (size.width <= 0 || size.height <= 0) return false;
+  sprite->setScale(std::max(width / size.width, height / size.height));
+  sprite->setPosition(x, y);
+  showAtPixelSize(sprite, sheet);
+  return true;
 }

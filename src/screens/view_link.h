@@ -6,6 +6,7 @@
 namespace platform {
 class Layer;
 class Node;
+class Sprite;
 }  // namespace platform
 
 // Cuts the sprite sheets into named frames and frame sequences (once).
@@ -25,6 +26,14 @@ void gameLayerExit();
 // Cards at the window's pixel size (on) or the atlas's pictures scaled;
 // returns the earlier setting.
 bool gameLayerPixelExact(bool on);
+
+// Makes `sprite` cover a screen of `width` x `height` units centred at
+// (x, y), and show the one-picture sheet `sheet` ("background00") through a
+// copy made at the window's pixel size, which the renderer copies 1:1
+// instead of scaling the whole picture every frame. Without a window (or a
+// copy) the sheet's own frame is scaled. False when there is no such sheet.
+bool showScreenBackground(platform::Sprite* sprite, const char* sheet, float x, float y,
+                          float width, float height);
 
 // Value curve `slot` at t.
 float curveValue(int slot, float t);

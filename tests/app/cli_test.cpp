@@ -108,8 +108,8 @@ TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
   if (game < 0) GTEST_SKIP() << "every entry has its record";
   const std::string n = std::to_string(game);
   const std::string said = "entry " + n + " (" + BGameType[game].name + ") has no playable record";
-  for (const std::string& args : {"deal " + n + " --seed 1", "moves " + n + " --seed 1",
-                                  "play " + n + " --seed 1"}) {
+  for (const std::string& args :
+       {"deal " + n + " --seed 1", "moves " + n + " --seed 1", "play " + n + " --seed 1"}) {
     CliRun r = runCli(args, "");
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

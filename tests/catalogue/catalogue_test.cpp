@@ -257,9 +257,9 @@ TEST(CatalogueLookup, ClosestNamesForAMistypedName) {
     const char* first;
   };
   const Case cases[] = {
-      {"Klondyke", "Klondike"},   // one letter wrong
-      {"freecel", "Freecell"},    // a letter missing, other case
-      {"spider", "Spider"},       // an exact name comes before the longer ones holding it
+      {"Klondyke", "Klondike"},  // one letter wrong
+      {"freecel", "Freecell"},   // a letter missing, other case
+      {"spider", "Spider"},      // an exact name comes before the longer ones holding it
       {"Thistlemorby", "Thistlemoorby"},
   };
   for (const Case& c : cases) {

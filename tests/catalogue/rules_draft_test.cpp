@@ -10,10 +10,10 @@
 
 namespace {
 
-using games::draft::Notes;
-using games::draft::rulesOf;
 using games::takesNothing;
 using games::upInSuitFromAce;
+using games::draft::Notes;
+using games::draft::rulesOf;
 
 // Two groups of four single cards that read alike, a foundation for pairs
 // and a refilling stock.

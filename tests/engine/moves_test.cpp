@@ -59,27 +59,43 @@ TEST_F(MovesTest, PileThatKeepsFaceDownCardsLeavesTheUncoveredCardDown) {
   EXPECT_EQ(store.data->moveLog[0].unhid, 0);
 }
 
-// A tap that turns a card up counts no move: its record carries the move
-// number the next move will carry, and one undo takes both back.
-TEST_F(MovesTest, TapTurnUpSharesItsMoveNumber) {
+// A tap that turns a card up counts no move: it belongs to the move before
+// it, takes that move's number, and is undone and redone with it, so that
+// the count after a redo is the count that was left. Before the first move
+// there is none to belong to: the turn then counts as the first move.
+TEST_F(MovesTest, TapTurnUpBelongsToTheMoveBeforeIt) {
   auto b = klondike();
   setPile(*b, 5, "9H");
   setPile(*b, 6, "TS");
   setPile(*b, 7, "#KD");
-  setPile(*b, 8, "8C");
+  setPile(*b, 8, "#QC 8C");
   ASSERT_TRUE(b->moveup(6, 5, 0));
   ASSERT_TRUE(b->unhide(7, 0));
   EXPECT_EQ(b->moves, 1) << "the tap does not count a move";
-  EXPECT_EQ(record(1).moveNo, 1);
+  EXPECT_EQ(record(1).moveNo, 0);
   EXPECT_EQ(record(1).back, 254);
-  ASSERT_TRUE(b->moveup(6, 8, 0));
+  ASSERT_TRUE(b->moveup(6, 8, 1));
   EXPECT_EQ(record(2).moveNo, 1);
   ASSERT_TRUE(b->undo1());
+  EXPECT_EQ(pileText(*b, 8), "#QC 8C");
+  EXPECT_EQ(pileText(*b, 7), "KD") << "the turn stays with the move before it";
+  EXPECT_EQ(b->moves, 1);
+  ASSERT_TRUE(b->undo1());
   EXPECT_EQ(pileText(*b, 7), "#KD");
-  EXPECT_EQ(pileText(*b, 8), "8C");
-  EXPECT_EQ(pileText(*b, 6), "TS 9H");
+  EXPECT_EQ(pileText(*b, 5), "9H");
+  EXPECT_EQ(b->moves, 0);
+  ASSERT_TRUE(b->redo1());
+  EXPECT_EQ(pileText(*b, 7), "KD");
   EXPECT_EQ(b->moves, 1);
   EXPECT_FALSE(b->unhide(8, 0)) << "only a face-down top card turns";
+
+  b->undoAll();
+  ASSERT_TRUE(b->unhide(7, 0));
+  EXPECT_EQ(b->moves, 1) << "a turn before any move is the first move";
+  ASSERT_TRUE(b->undo1());
+  EXPECT_EQ(b->moves, 0);
+  ASSERT_TRUE(b->redo1());
+  EXPECT_EQ(b->moves, 1);
 }
 
 TEST_F(MovesTest, StockTurnUpIsNotCounted) {

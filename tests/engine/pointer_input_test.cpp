@@ -249,7 +249,8 @@ TEST_F(PointerTest, FaceDownTopCards) {
   EXPECT_EQ(pileText(*b, 4), "9C 5H") << "the press turns it";
   EXPECT_EQ(store.data->wrongMoves, 0) << "turning it was the whole tap";
   EXPECT_EQ(store.data->logPos, 1);
-  EXPECT_EQ(b->moves, 0) << "a turn belongs to the move before it";
+  EXPECT_EQ(b->moves, 1) << "a turn before any move is the first move";
+  EXPECT_EQ(store.data->moveLog[0].moveNo, 0);
 
   setPile(*b, 5, "9C #5D");
   b->cell(5).hiddenTop = 1;

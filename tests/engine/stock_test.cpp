@@ -451,7 +451,8 @@ TEST_F(StockTest, LogFillingMidActionEndsItCleanly) {
       host.queueing = queueing;
       auto b = c.setUp();
       b->host = &host;
-      b->moves = 1;
+      // Moves 0 and 1 made before; the log holds only move 0's (blank) records.
+      b->moves = 2;
       for (int i = 0; i < MOVE_LOG_SIZE - c.room; ++i) store.data->moveLog[i] = MoveRecord{};
       store.data->logPos = store.data->logLen = MOVE_LOG_SIZE - c.room;
       store.data->redoEnd = 0;
@@ -470,7 +471,7 @@ TEST_F(StockTest, LogFillingMidActionEndsItCleanly) {
       EXPECT_EQ(logPos(), MOVE_LOG_SIZE) << "every record the log had room for was used";
       EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), "sound_error"),
                 host.sounds.end());
-      EXPECT_EQ(b->moves, c.stock == 7 && b->cell(7).stockDeal == STOCK_BOTTOM_TO_TOP ? 1 : 2)
+      EXPECT_EQ(b->moves, c.stock == 7 && b->cell(7).stockDeal == STOCK_BOTTOM_TO_TOP ? 2 : 3)
           << "counted as one move, as the whole action would be";
       int after = 0;
       for (int p = 0; p < b->cellCount(); ++p) after += b->cell(p).len;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unordered_set>
 
 #include "play_fixture.h"
@@ -98,9 +99,11 @@ TEST_F(PlayTest, FeaturedGameWonThroughThePointerEndsInTheVictoryReplay) {
 
   bool replayed = false;
   int raised = 0;
+  int mostMoves = 0;  // the counter shows the replay's moves, never more than were made
   for (int f = 0; f < 100000; ++f) {
     stepFrame(*logic);
     replayed |= board->autoReplay;
+    mostMoves = std::max(mostMoves, board->moves);
     if (logic->resultPending) {
       ++raised;
       EXPECT_FALSE(board->autoReplay) << "the result waits for the replay";
@@ -111,6 +114,9 @@ TEST_F(PlayTest, FeaturedGameWonThroughThePointerEndsInTheVictoryReplay) {
   EXPECT_TRUE(replayed);
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(tableText(*board), wonTable) << "the replay ends on the won table";
+  EXPECT_EQ(board->moves, stats.lastMoves)
+      << "the replay counts the moves again, up to the won count";
+  EXPECT_EQ(mostMoves, stats.lastMoves);
   EXPECT_EQ(board->score, 5200);
   EXPECT_EQ(data->stats[FEATURED].won, 1);
 

@@ -107,10 +107,13 @@ void TortureTest::act() {
   } else if (roll < 87) {
     if (data->finished || runtimeBusy(*logic)) return;
     const std::string before = tableShown(*board);
+    const int moves = board->moves;
     note("save and resume");
     saveAndResume();
     EXPECT_EQ(tableShown(*board), before) << "the resumed game is the game that was left\n"
                                           << history();
+    EXPECT_EQ(board->moves, moves) << "the resumed game counts the moves that were made\n"
+                                   << history();
   } else {
     // A finger anywhere on the table, carried anywhere.
     const float x1 = uniform(330), y1 = uniform(tableLayout.height + 10);
@@ -168,10 +171,13 @@ bool TortureTest::playSeed(int gameIndex, uint32_t seed) {
   idle(FRAME_LIMIT);
   toolbarRedoAll(*logic);  // the end is the end of the history
   const std::string last = tableShown(*board);
+  const int lastMoves = board->moves;
   toolbarUndoAll(*logic);
   EXPECT_EQ(tableShown(*board), dealt) << where << ": undo-all gives back the deal";
+  EXPECT_EQ(board->moves, 0) << where << ": undo-all takes back every move";
   toolbarRedoAll(*logic);
   EXPECT_EQ(tableShown(*board), last) << where << ": redo-all gives back the end";
+  EXPECT_EQ(board->moves, lastMoves) << where << ": redo-all counts every move once";
   return !::testing::Test::HasFailure();
 }
 

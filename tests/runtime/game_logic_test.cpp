@@ -239,7 +239,8 @@ TEST_F(GameLogicTest, WinWritesStatisticsReplaysAndRaisesTheResultOnce) {
       cards += suits[f];
     }
     std::string error;
-    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " foundation : " + cards + "\n", &error))
+    ASSERT_TRUE(loadTableText(*board, "pile " + std::to_string(f) + " foundation : " + cards + "\n",
+                              &error))
         << error;
   }
   std::string error;

@@ -59,8 +59,8 @@ TEST_F(SoundTest, FoundationChainClimbsToTheTenthScoreSound) {
   startReplay(47, 5);
   data->autoPlayOff = 1;
   std::string error;
-  ASSERT_TRUE(
-      loadTableText(*board, "pile 0 foundation :\npile 4 tableau : JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH\n", &error))
+  ASSERT_TRUE(loadTableText(
+      *board, "pile 0 foundation :\npile 4 tableau : JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH\n", &error))
       << error;
   board->effectsOn = true;
   board->scoreCombo = 0;
@@ -81,7 +81,8 @@ TEST_F(SoundTest, FoundationChainClimbsToTheTenthScoreSound) {
 
   // Two arrivals in one frame: the second asks in vain.
   board->scoreCombo = 9;
-  ASSERT_TRUE(loadTableText(*board, "pile 1 foundation :\npile 5 tableau : 2D AD\n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 1 foundation :\npile 5 tableau : 2D AD\n", &error))
+      << error;
   audio.played.clear();
   logic->Update();
   board->move1(1, 5, 1);

@@ -4,6 +4,7 @@
 
 #include "screens/ad_bridge.h"
 #include "screens/custom_menu_sprite.h"
+#include "screens/game_scene.h"
 #include "screens_fixture.h"
 
 using namespace platform;
@@ -78,6 +79,40 @@ TEST_F(ScreensTest, AWideWindowIsLaidOutIn320By480AndLetterBoxed) {
   EXPECT_EQ(h->director().getWinSize(), Size(320, 480));
   EXPECT_FLOAT_EQ(h->view().getScaleX(), h->view().getScaleY());
   EXPECT_FLOAT_EQ(h->view().getScaleY(), 1.5f);
+}
+
+// The felt of the menu and the game screen covers the whole screen, up to
+// its outermost rows (a 568-unit picture on a screen 568.9 units high left a
+// black row), and the game screen's felt is a copy at the window's pixel
+// size, copied 1:1 instead of scaled every frame.
+TEST_F(ScreensTest, TheBackgroundCoversTheScreenAtTheWindowsPixelSize) {
+  for (auto [w, hgt] : {std::pair{450, 800}, std::pair{1080, 1920}, std::pair{768, 1024}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    width = w;
+    height = hgt;
+    launch();
+    auto edgesCovered = [&](const char* what) {
+      const Size win = h->director().getWinSize();
+      for (Vec2 p : {Vec2(0.2f, 0.2f), Vec2(160, 0.2f), Vec2(win.width - 0.2f, 0.2f),
+                     Vec2(0.2f, win.height - 0.2f), Vec2(160, win.height - 0.2f),
+                     Vec2(win.width - 0.2f, win.height - 0.2f)}) {
+        const Color4B c = h->pixelAt(p);
+        EXPECT_GT(c.r + c.g + c.b, 24) << what << " at " << p.x << "," << p.y;
+      }
+    };
+    ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+    edgesCovered("the menu");
+    tapNode(mainMenuNewButton());
+    AppGameScene* game = waitFor<AppGameScene>();
+    ASSERT_NE(game, nullptr);
+    step(60);
+    edgesCovered("the game screen");
+    auto* felt = dynamic_cast<Sprite*>(game->getChildByTag(AppGameScene::BACKGROUND_TAG));
+    ASSERT_NE(felt, nullptr);
+    EXPECT_NEAR(felt->getScaleX() * h->view().getScaleX(), 1, 1e-4) << "one pixel a pixel";
+    EXPECT_NEAR(felt->getScaleY() * h->view().getScaleY(), 1, 1e-4);
+    close();
+  }
 }
 
 TEST_F(ScreensTest, GoingToTheBackgroundOnTheGameScreenMarksItSuspended) {

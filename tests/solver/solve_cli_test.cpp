@@ -195,7 +195,8 @@ TEST(SolveCli, BadArgumentsAreUsageErrors) {
     if (BGameType[i].groupCount == 0) unwritten = i;
   if (unwritten < 0) return;
   const std::string game = std::to_string(unwritten);
-  for (const std::string& args : {"solve " + game + " --seed 1", "survey " + game + " --seeds 1-2"}) {
+  for (const std::string& args :
+       {"solve " + game + " --seed 1", "survey " + game + " --seeds 1-2"}) {
     CliRun r = runCli(args.c_str(), "");
     EXPECT_NE(r.status, 0) << args;
     EXPECT_EQ(r.out, "") << args;

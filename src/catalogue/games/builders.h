@@ -33,7 +33,9 @@ constexpr int rowAt(int k, int n, float height) {
 }
 
 // The per mille y at which a second row clears a first row at y 0.
-constexpr int secondRow(int n, float height) { return rowAt(1, n, height); }
+constexpr int secondRow(int n, float height) {
+  return rowAt(1, n, height);
+}
 
 // m piles from place a of a row of n places.
 constexpr Group placed(Group g, int a, int m, int n, int y) {
