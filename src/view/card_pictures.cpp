@@ -52,7 +52,11 @@ std::vector<Span> spans(int n, int m) {
       const int i1 = std::min(i0 + 1, n - 1);
       const float t = float(std::clamp(c - i0, 0.0, 1.0));
       out[size_t(i)].first = i0;
-      out[size_t(i)].weights = {1 - t, i1 == i0 ? 0 : t};
+      // At the last source pixel there is no second one to read.
+      if (i1 == i0)
+        out[size_t(i)].weights = {1};
+      else
+        out[size_t(i)].weights = {1 - t, t};
       continue;
     }
     // Shrinking: the average of the source pixels the destination covers.
