@@ -132,6 +132,9 @@ class Board {
   int freecell(int dst) const;
   int chooseDest(int pile) const;
   bool pairTest(Card moved, Card top) const;
+  // Whether a pair game of `code` removes `moved` with `under` once it lies
+  // there: wider than pairTest (a lone card may pair with any).
+  static bool removesPair(int code, Card moved, Card under);
 
   // Executing moves. With dst == src, `from` is FROM_TURN_UP, FROM_TURN_DOWN
   // or FROM_SHUFFLE (catalogue/codes.h). The move functions return false when

@@ -201,7 +201,8 @@ void Board::arrivalEffects(int dst, int src, int dstLen) {
 
 // The removal that follows a move in a pair game is wider than the move rule:
 // a lone Ace (aces or 15) or a lone card above the sum (a sum code) pairs with any.
-static bool removesPair(int code, int m, int u, Card moved, Card under) {
+bool Board::removesPair(int code, Card moved, Card under) {
+  const int m = cardRank(moved), u = cardRank(under);
   switch (code) {
     case PAIR_SAME_SUIT:
       return cardSuit(moved) == cardSuit(under);
@@ -229,7 +230,7 @@ void Board::pairRemoval(int dst, int src, int from, int srcLen, int dstLen) {
   if (d.len != dstLen + 1) return;  // the move did not happen
   const Card moved = d.card[dstLen];
   const Card under = d.card[dstLen - 1];
-  if (!removesPair(gameType->pairCode, cardRank(moved), cardRank(under), moved, under)) return;
+  if (!removesPair(gameType->pairCode, moved, under)) return;
   int foundation = -1;
   for (int i = 0; i < cells.len && foundation < 0; ++i)
     if (cells[i].kind == KIND_FOUNDATION) foundation = i;

@@ -46,6 +46,16 @@ int runStart(const Tcell& p, int lowest, int32_t w) {
   return k;
 }
 
+// Whether pile `d`, as it stands, refuses every card by word `w`: an empty
+// pile whose rank is "no", a face-up top card whose sequence is "no", or a
+// face-down top card that takes nothing (as Board::firstCardFits decides).
+bool refusesAll(const Tcell& d, int32_t w) {
+  if (w == 0) return false;
+  if (d.len == 0) return ruleRank(w) == RANK_NO;
+  if (d.hidden[d.len - 1]) return d.hiddenTop != TOP_TAKES_ANY && d.hiddenTop != TOP_TAKES_KING;
+  return ruleSeq(w) == SEQ_NO;
+}
+
 }  // namespace
 
 void legalMoves(const Board& b, std::vector<PileMove>& out, const std::vector<bool>* skipSources) {
@@ -59,23 +69,25 @@ void legalMoves(const Board& b, std::vector<PileMove>& out, const std::vector<bo
   constexpr int WORDS = 8;
   int32_t words[WORDS];
   int starts[WORDS];
+  bool covered[MAX_PILES];
+  for (int p = 0; p < n && p < MAX_PILES; ++p) covered[p] = b.covered(p);
   for (int src = 0; src < n; ++src) {
     const Tcell& s = b.cell(src);
     if (s.len == 0 || (skipSources && (*skipSources)[src])) continue;
     int lowest = s.len;
     while (lowest > 0 && !s.hidden[lowest - 1]) --lowest;
     if (lowest == s.len) continue;  // every card face down: nothing moves
-    if (b.covered(src)) continue;
+    if (src < MAX_PILES ? covered[src] : b.covered(src)) continue;
     const bool pairs = b.gameType && b.gameType->pairCode != 0 && s.kind != KIND_FOUNDATION;
     int known = 0;
     for (int dst = 0; dst < n && dst < MAX_PILES; ++dst) {
       const Tcell& d = b.cell(dst);
       minFrom[dst] = NOWHERE;
-      if (dst == src || b.covered(dst)) continue;
+      if (dst == src || covered[dst]) continue;
       // By the rules of the piles: room for the stack, the kinds each rule
       // allows, and a stack built as the destination's rule asks.
       int byRules = NOWHERE;
-      if (kindsAllow(s, d)) {
+      if (kindsAllow(s, d) && !refusesAll(d, firstWord(s, d))) {
         byRules = std::max(lowest, s.len - std::max(0, d.fullSize - d.len));
         const int32_t w = firstWord(s, d);
         if (checksWholeStack(w) && byRules < s.len - 1) {

@@ -45,6 +45,68 @@ bool neverTakesFrom(const Tcell& d, const Tcell& f) {
   return ruleRank(w) == 14 && ruleSeq(w) == 1 && d.hiddenTop != 2 && d.hiddenTop != 3;
 }
 
+constexpr int ALL_RANKS = 0x3FFE;  // bits 1 (Ace) .. 13 (King)
+
+bool takesNothing(int32_t w) {
+  return ruleRank(w) == RANK_NO && ruleSeq(w) == SEQ_NO;
+}
+
+// The ranks that may ever lie on foundation `f`: any, if its rules take a
+// card; else only those a pair game removes there (pairs go to the first
+// foundation), if it is the first.
+int ranksOn(const Board& board, int f) {
+  const Tcell& fd = board.cell(f);
+  if (!takesNothing(fd.rule) || (fd.sameKindRule != 0 && !takesNothing(fd.sameKindRule)))
+    return ALL_RANKS;
+  const int code = board.gameType ? board.gameType->pairCode : 0;
+  if (code == 0) return 0;
+  for (int i = 0; i < f; ++i)
+    if (board.cell(i).kind == KIND_FOUNDATION) return 0;
+  int ranks = 0;
+  for (int m = RANK_A; m <= RANK_K; ++m)
+    for (int su = 0; su < 4; ++su)
+      for (int u = RANK_A; u <= RANK_K; ++u)
+        for (int sv = 0; sv < 4; ++sv)
+          if (Board::removesPair(code, makeCard(m, su), makeCard(u, sv)))
+            ranks |= (1 << m) | (1 << u);
+  return ranks;
+}
+
+// The ranks pile `d` may take from foundation `f`: those of one named rank
+// only, where its rule takes a card on its like or on nothing, else any.
+int ranksTaken(const Tcell& d, const Tcell& f) {
+  if (d.hiddenTop == 2 || d.hiddenTop == 3) return ALL_RANKS;
+  const int32_t w = d.kind == f.kind && d.sameKindRule != 0 ? d.sameKindRule : d.rule;
+  const int rank = ruleRank(w), seq = ruleSeq(w);
+  if (rank >= RANK_A && rank <= RANK_K && (seq == SEQ_NO || seq == SEQ_SAME_RANK)) return 1 << rank;
+  return ALL_RANKS;
+}
+
+// Whether the building rule `w` of a pile ever looks at the card on top: a
+// pile that takes no card on a card (sequence "no") does not, nor one that
+// takes only cards of one named rank on their like, whatever the suit.
+bool topUnread(int32_t w) {
+  if (w == 0) return true;
+  const int seq = ruleSeq(w), rank = ruleRank(w);
+  if (seq == SEQ_NO) return true;
+  return seq == SEQ_SAME_RANK && rank >= RANK_A && rank <= RANK_K && ruleSuit(w) == 0 &&
+         ruleColor(w) == COLOR_ANY;
+}
+
+// Of a sink foundation, whether only its size counts: its own rules never
+// read its top card, and no rule reads its bottom card (a base that others
+// follow, or a count of Kings laid first).
+bool sizeOnly(const Tcell& f) {
+  for (int32_t w : {f.rule, f.sameKindRule}) {
+    if (!topUnread(w)) return false;
+    const int rank = ruleRank(w);
+    if (rank == RANK_SAME_BASE || rank == RANK_KINGS_FIRST || rank == RANK_RANDOM_BASE ||
+        rank == RANK_RANDOM_BASE_PLUS_1)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PositionHasher::PositionHasher(const Board& board) {
@@ -52,6 +114,7 @@ PositionHasher::PositionHasher(const Board& board) {
   class_.resize(n);
   keysPasses_.resize(n);
   sink_.assign(n, false);
+  sizeOnly_.assign(n, false);
   // A game won by finished piles looks at every card of every pile.
   if (board.finishMode != 2) {
     bool gathersAll = false;
@@ -68,12 +131,15 @@ PositionHasher::PositionHasher(const Board& board) {
           (gatheredKinds & (1 << KIND_FOUNDATION)) != 0)
         continue;
       bool sink = true;
+      const int onF = ranksOn(board, f);
       for (int d = 0; d < n && sink; ++d) {
         const Tcell& p = board.cell(d);
         if (p.linkRule != 0 && p.link == f) sink = false;  // its cards are looked at
-        if (d != f && !neverTakesFrom(p, fd)) sink = false;
+        // (A pile of Kings never takes from a discard pile no King reaches.)
+        if (d != f && !neverTakesFrom(p, fd) && (ranksTaken(p, fd) & onF) != 0) sink = false;
       }
       sink_[f] = sink;
+      if (sink) sizeOnly_[f] = sizeOnly(fd);
     }
   }
   for (int i = 0; i < n; ++i) {
@@ -144,7 +210,9 @@ PositionKey PositionHasher::key(const SolverTable& table) const {
       h1 = (h1 ^ v) * 0x100000001b3ULL;
       h2 = (h2 + v) * 0x9e3779b97f4a7c15ULL;
     };
-    if (sink_[i] && p.len > 2) {
+    if (sizeOnly_[i]) {
+      // Its size alone: p.len is in the hash already.
+    } else if (sink_[i] && p.len > 2) {
       add(0);
       add(p.len - 1);
     } else {

@@ -4,7 +4,9 @@
 // generator (stock shuffles draw from it) and the two flags that steer
 // automatic play. Of a foundation that no card can ever leave, only the size
 // and the bottom and top cards are keyed: the order in which the cards
-// between came there changes nothing that follows. Piles that nothing tells apart (same rules, not
+// between came there changes nothing that follows; of one whose rules read
+// neither card (a discard pile that takes pairs only, a pile of Kings),
+// only the size. Piles that nothing tells apart (same rules, not
 // covered, linked or dealt to) are keyed as a set, so two tables that differ only by which of them
 // holds what share one key.
 
@@ -39,6 +41,8 @@ class PositionHasher {
   std::vector<bool> keysPasses_;
   // Foundations no card ever leaves: only their size, bottom and top count.
   std::vector<bool> sink_;
+  // Sinks of which only the size counts.
+  std::vector<bool> sizeOnly_;
 };
 
 // The set of keys seen, open addressing in a power-of-two table.

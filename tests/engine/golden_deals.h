@@ -25,6 +25,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xfa9846881acf2440ull, 0xac4f9d8348af6bbeull, 0x1956aaf9ec38d6a0ull}},  // Aces and Kingsley
     {6, {0x6ec21b409e58776full, 0x8c08513cda7a8ce9ull, 0x0f6120fcd232a629ull}},   // Acquaintance
     {7, {0x91efb64b1f179d2bull, 0xfbbb116216da55dfull, 0x352ba13da04eb99bull}},   // Add Up Tens
+    {8, {0x3fbd3295ecb9e70bull, 0xd41b5ba4792613ebull, 0x5c0c8d19c3a4c50dull}},   // Adela
     {11, {0x92e15e1a14919f63ull, 0x6c1ae4cc332484e5ull, 0xc1a84af32760463bull}},  // Affinity
     {14, {0x3c1c84115a03c5c1ull, 0x7f15d5f00f81ce2full, 0x02fb8cca47346345ull}},  // Akhens Temple
     {16, {0x392b8bb1fdfa0557ull, 0x4301c4dab553017bull, 0x3db24b00451b2d17ull}},  // Alcazar
@@ -51,14 +52,19 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {82,
      {0x3b4a7bc93c8a3de2ull, 0x659dbbdec61df57eull,
       0xaba79603c22fdee4ull}},  // Blondes and Brunettes
-    {85, {0x25b5ee76a70b4e81ull, 0x72822486267aaa15ull, 0x8db8dcdf13a5cbcbull}},   // Box Kite
-    {86, {0x78a9211e9e6b35e1ull, 0x9a236a50a35b12d9ull, 0x544d1c7df95193a9ull}},   // Braid
+    {85, {0x25b5ee76a70b4e81ull, 0x72822486267aaa15ull, 0x8db8dcdf13a5cbcbull}},  // Box Kite
+    {86, {0x78a9211e9e6b35e1ull, 0x9a236a50a35b12d9ull, 0x544d1c7df95193a9ull}},  // Braid
+    {93,
+     {0x50d339e4712685a9ull, 0x1b1ddd263c7e18e9ull,
+      0xdaa96ecb6ea69b53ull}},  // British Constitution
     {95, {0x8cb4d6321c2938aaull, 0x85c40d4a8d152e10ull, 0x9cd7c5bbba89f9dcull}},   // Buffalo Bill
     {107, {0x41910e10a7e8ea3full, 0xac4aa849b70eae7bull, 0xf5dfa77b248c8c8bull}},  // Carcassonne
     {109, {0x240b8ceb1e35396full, 0x40afef2a82015d4full, 0x432398aba27d82a3ull}},  // Carpet
+    {111, {0x2d43e5651a3e3450ull, 0x2caa59f57f596db2ull, 0x28963fdd937e9b62ull}},  // Casket
     {122, {0x647137589c9701a9ull, 0x1e9f2cee7c75d879ull, 0x4c136a4aae753817ull}},  // Cheops
     {126, {0xaf47eb0dded948e9ull, 0x23b50df832fd869dull, 0x721885fe8e20e851ull}},  // Cicely
     {127, {0x95a8beb4bfe68b53ull, 0x46fe308defa508dbull, 0xd72900705ff37e43ull}},  // Circle Nine
+    {131, {0xd4dfa923d8ec4820ull, 0x10619563c952bc6aull, 0xf56177a4e1d06a34ull}},  // Colonel
     {150, {0x4ceb3ecf665e981bull, 0xa0b5641da556c315ull, 0xa2d8136d83b4a5dbull}},  // Desert Fox
     {152,
      {0x95d657a66ae6a2c9ull, 0x8afda552f5cf21adull, 0x688c6d5bfd9102efull}},  // Deuces and Queens

@@ -24,6 +24,7 @@ constexpr int THISTLEMOORBY = 47;
 constexpr int FREECELL = 243;
 constexpr int GOLF = 255;
 constexpr int KLONDIKE = 291;
+constexpr int PYRAMID = 392;
 constexpr int SPIDER = 471;
 
 SolveLimits statesOnly(uint64_t states) {
@@ -235,7 +236,7 @@ TEST(PositionKey, InterchangeablePilesShareAKey) {
   EXPECT_TRUE(spiderHasher.interchangeable(0, 1)) << "the foundations are";
 }
 
-TEST(PositionKey, ASinkFoundationCountsItsSizeBottomAndTop) {
+TEST(PositionKey, ASinkFoundationCountsOnlyWhatItsRulesRead) {
   // No card leaves Golf's foundation: how its middle came about changes nothing.
   SolverTable table(GOLF, 1);
   const PositionHasher hasher(table.board());
@@ -247,6 +248,19 @@ TEST(PositionKey, ASinkFoundationCountsItsSizeBottomAndTop) {
   EXPECT_FALSE(keyOf("5H 6S 7D 8C") == keyOf("5H 6S 7D 9C"));
   EXPECT_FALSE(keyOf("5H 6S 7D 8C") == keyOf("5H 6S 8C"));
   EXPECT_FALSE(keyOf("5H 6S 7D 8C") == keyOf("4H 6S 7D 8C"));
+
+  // Pyramid's discard pile (pile 0) takes pairs only and its pile of Kings
+  // (pile 1) Kings only: neither reads a card, so only their sizes count. The
+  // pile of Kings could take a King from the discard pile, but none gets there.
+  SolverTable pyramid(PYRAMID, 1);
+  const PositionHasher pyramidHasher(pyramid.board());
+  auto pyramidKey = [&](const std::string& discard, const std::string& kings) {
+    setTable(pyramid, {{0, discard}, {1, kings}, {2, "8H"}});
+    return pyramidHasher.key(pyramid);
+  };
+  EXPECT_EQ(pyramidKey("5H 8S 4D 9C", "KS"), pyramidKey("AD QC 3H TS", "KH"));
+  EXPECT_FALSE(pyramidKey("5H 8S 4D 9C", "KS") == pyramidKey("5H 8S", "KS"));
+  EXPECT_FALSE(pyramidKey("5H 8S", "KS KD") == pyramidKey("5H 8S", "KS"));
 }
 
 TEST(Survey, ThreadsFindWhatOneThreadFinds) {

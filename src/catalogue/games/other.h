@@ -1848,4 +1848,306 @@ inline constexpr BOARDTYPE royalRendezvousDescription = describeGame(
     2, 4, "To move all the cards to the Foundations.",
     draft::Notes{}.on(3, "Each of these takes only the King of its own suit."));
 
+// Adela: two decks; twenty-four foundations in three rows of eight: the
+// first row built down in suit from any Jack to the Ace, below each a single
+// Queen and a single King of its Jack's suit, which open only once that Jack
+// pile has started; nine squared piles built up in suit, filled from the
+// stock, which deals a card onto each.
+constexpr Geometry adelaGeometry{scaleFor(10), 220};
+constexpr float adelaStep = (320 - adelaGeometry.cardW() - 2) / 9;
+constexpr float adelaRow = adelaGeometry.cardH() + 6;
+constexpr Group adelaCourt(Rule r, int32_t row) {
+  return foundations(8)
+      .at(0, adelaGeometry.y(row * adelaRow))
+      .span(adelaGeometry.xSpan(8, adelaStep), 0)
+      .rule(r | Move::single)
+      .outRule(Move::single)
+      .fullSize(1)
+      .linkRule(Rank::no | Suit::same)
+      .link(-8 * row);
+}
+inline constexpr BGAMETYPE adela =
+    game("Adela")
+        .decks(2)
+        .unread(1, 2, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(adelaGeometry.xSpan(8, adelaStep), 0)
+                    .rule(Rank::J | Suit::same | Seq::descending | Move::single)
+                    .outRule(Move::single)
+                    .fullSize(11),
+                adelaCourt(Rank::Q, 1), adelaCourt(Rank::K, 2),
+                tableau(9)
+                    .at(0, adelaGeometry.y(3 * adelaRow + 4))
+                    .span(adelaGeometry.xSpan(9, adelaStep), 0)
+                    .deal(9)
+                    .fan(FAN_SQUARED)
+                    .rule(Suit::same | Seq::ascending | Move::single)
+                    .outRule(Move::single),
+                stockPile()
+                    .at(1000, 0)
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Only::tableau | Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(stockDeals(9))
+                    .autoFill(1))
+        .record();
+inline constexpr BOARDTYPE adelaDescription = describeGame(
+    adela, Look{adelaGeometry.scale, adelaGeometry.height, 14, 18, true}, "Other", 3, 2, 4,
+    "To move all the cards to the Foundations.",
+    draft::Notes()
+        .on(1,
+            "A pile takes its Queen only once the Jack pile above it has started, and only "
+            "of that pile's suit.")
+        .on(2,
+            "A pile takes its King only once the Jack pile two rows above it has started, "
+            "and only of that pile's suit."));
+
+// British Constitution: two decks without Queens and Kings; the Aces on the
+// foundations, built up in suit to the Jack; four rows of eight single cards
+// built down in alternating colours, each row taking cards only from the row
+// below it, the bottom row only from the waste; only the top row plays to the
+// foundations. The rows are piles of four kinds (top row tableau, then
+// reserves, then cells, bottom row tableau again) so that each row's rule can
+// name the row it takes from.
+constexpr Geometry britishGeometry{scaleFor(8), 345};
+constexpr float britishStep = (320 - britishGeometry.cardW() - 2) / 7;
+constexpr float britishRow = britishGeometry.cardH() + 5;
+inline constexpr Rule britishBuild = Suit::alternating | Seq::descending | Move::single;
+constexpr Group britishRowOf(Group g, int row) {
+  return g.at(0, britishGeometry.y(row * britishRow))
+      .span(britishGeometry.xSpan(8, britishStep), 0)
+      .deal(8)
+      .fan(FAN_SQUARED);
+}
+inline constexpr BGAMETYPE britishConstitution =
+    game("British Constitution")
+        .decks(2)
+        .ranks(0x7FF)
+        .unread(1, 2, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(britishGeometry.xSpan(8, britishStep), 0)
+                    .deal(8)
+                    .rule(Rank::A | Suit::same | Seq::ascending | Move::single | Only::tableau)
+                    .outRule(Move::single)
+                    .fullSize(11),
+                britishRowOf(tableau(8), 1)
+                    .rule(britishBuild | Only::reserve)
+                    .outRule(Only::foundation | Move::single),
+                britishRowOf(reserves(8), 2)
+                    .rule(britishBuild | Only::cell)
+                    .outRule(Only::tableau | Move::single),
+                britishRowOf(cells(8), 3)
+                    .rule(britishBuild | Only::tableau)
+                    .outRule(Only::reserve | Move::single),
+                britishRowOf(tableau(8), 4)
+                    .rule(britishBuild | Only::waste)
+                    .outRule(Only::cell | Move::single),
+                wastePile()
+                    .at(britishGeometry.x(1 + 6 * britishStep), britishGeometry.y(5 * britishRow))
+                    .deal(1)
+                    .rule(Only::stock | Move::single)
+                    .outRule(Only::tableau | Move::single),
+                stockPile()
+                    .at(1000, britishGeometry.y(5 * britishRow))
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Only::waste | Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(stockDeals(1))
+                    .autoFill(1))
+        .record();
+// A description whose rules text is written by hand from the record, where
+// the drafted one would name the kinds of pile a record borrows to say a rule.
+constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int skill, int level,
+                                   int odds, const char* rules,
+                                   const char* objective =
+                                       "To move all the cards to the "
+                                       "Foundations.") {
+  Description d(r.name);
+  d.cards(look.scale).steps(look.dy, look.dx).hiddenSteps(12, 6).height(look.height);
+  if (look.mainOnly) d.hintMainOnly();
+  d.type("Other").ratings(skill, level, odds, r.decks, redealRating(r)).objective(objective);
+  d.rules(rules);
+  return d.record();
+}
+inline constexpr BOARDTYPE britishConstitutionDescription = describeByHand(
+    britishConstitution, Look{britishGeometry.scale, britishGeometry.height, 14, 18, true}, 4, 2, 3,
+    "8 Foundation piles\n \n"
+    " -The eight Aces are placed here at the start of the game.\n"
+    " -Build up in suit from Ace to Jack (there are no Queens or Kings).\n"
+    " -Cards may come only from the top row.\n \n"
+    "8 Tableau piles: the top row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the second row, and go only to the Foundations.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "8 Reserve piles: the second row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the third row, and go only to the top row.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "8 Free cells: the third row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the bottom row, and go only to the second row.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "8 Tableau piles: the bottom row\n \n"
+    " -Build down in alternating colors, one card at a time.\n"
+    " -Cards may come only from the Waste, and go only to the third row.\n"
+    " -A space is filled by the player from the Waste.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "1 Waste pile\n \n"
+    " -Starts with one card; its top card may be played to the bottom row.\n"
+    " -An emptied Waste is filled at once from the Stock.\n \n"
+    "1 Stock pile\n \n"
+    " -Deals 1 card at a touch to the Waste.\n"
+    " -No redeal.");
+
+// Colonel: two decks; thirty-six single cards in three rows of twelve, built
+// down in suit; a pile is free only while the pile below it (same column,
+// next row) is empty, the bottom row always; the Aces build up in suit on
+// eight foundations; the stock turns one card at a time, with no redeal.
+constexpr Geometry colonelGeometry{scaleFor(12), 330};
+constexpr float colonelStep = (320 - colonelGeometry.cardW() - 2) / 11;
+constexpr float colonelRow = (330 - colonelGeometry.cardH() - 6) / 3;
+inline constexpr Rule colonelBuild = Suit::same | Seq::descending | Move::single;
+inline constexpr BGAMETYPE colonel =
+    game("Colonel")
+        .decks(2)
+        .unread(1, 2, 0, 1)
+        .groups(
+            foundations(8)
+                .at(0, 0)
+                .span(colonelGeometry.xSpan(8, colonelStep), 0)
+                .rule(upInSuitFromAce)
+                .outRule(Move::single),
+            // The top two rows, each pile covered by the one below it.
+            tableau(24)
+                .rows(2)
+                .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6))
+                .span(colonelGeometry.xSpan(12, colonelStep), colonelGeometry.ySpan(2, colonelRow))
+                .deal(24)
+                .fan(FAN_DOWN)
+                .rule(colonelBuild)
+                .outRule(Move::single)
+                .covers(12),
+            tableau(12)
+                .at(0, colonelGeometry.y(colonelGeometry.cardH() + 6 + 2 * colonelRow))
+                .span(colonelGeometry.xSpan(12, colonelStep), 0)
+                .deal(12)
+                .fan(FAN_DOWN)
+                .rule(colonelBuild)
+                .outRule(Move::single),
+            wastePile()
+                .at(colonelGeometry.x(1 + 10 * colonelStep), 0)
+                .rule(Only::stock | Move::single)
+                .outRule(Move::single),
+            stockPile()
+                .at(1000, 0)
+                .dealRest()
+                .rule(takesNothing)
+                .outRule(Move::single)
+                .hidden(HIDE_ALL)
+                .hiddenTop(TOP_STAYS_DOWN)
+                .stock(stockDeals(1)))
+        .record();
+inline constexpr BOARDTYPE colonelDescription = describeGame(
+    colonel, Look{colonelGeometry.scale, colonelGeometry.height, 24, 18, true}, "Other", 4, 2, 3,
+    "To move all the cards to the Foundations.",
+    draft::Notes()
+        .on(1,
+            "The top two rows: a pile is free, to give or take a card, only while the pile "
+            "below it is empty.")
+        .on(2, "The bottom row: its piles are always free."));
+
+// Casket: two decks; eight body piles built down in suit; five lid cards,
+// each refilled at once from the thirteen face-down jewels, which go only to
+// the foundations or onto the body; three holding piles that take only the
+// waste's card; the stock's card lies on a waste of one, played before the
+// next turns up; the Aces build up in suit.
+constexpr Geometry casketGeometry{scaleFor(8), 340};
+constexpr float casketStep = (320 - casketGeometry.cardW() - 2) / 7;
+constexpr float casketRow = casketGeometry.cardH() + 6;
+constexpr float casketBody = casketGeometry.cardH() + 7 * 18 * casketGeometry.cardH() / 112 + 6;
+inline constexpr BGAMETYPE casket =
+    game("Casket")
+        .decks(2)
+        .unread(1, 1, 0, 1)
+        .groups(foundations(8)
+                    .at(0, 0)
+                    .span(casketGeometry.xSpan(8, casketStep), 0)
+                    .rule(upInSuitFromAce)
+                    .outRule(Move::single),
+                // The body.
+                tableau(8)
+                    .at(0, casketGeometry.y(2 * casketRow))
+                    .span(casketGeometry.xSpan(8, casketStep), 0)
+                    .deal(8)
+                    .fan(FAN_DOWN)
+                    .rule(Suit::same | Seq::descending | Move::single)
+                    .outRule(Move::single),
+                // The lid, one card a pile.
+                reserves(5)
+                    .at(0, casketGeometry.y(casketRow))
+                    .span(casketGeometry.xSpan(5, casketStep), 0)
+                    .deal(5)
+                    .fullSize(1)
+                    .rule(Only::reserve | Move::single)
+                    .outRule(Only::foundation | Only::tableau | Move::single),
+                // The jewels, which only refill the lid.
+                reserves(1)
+                    .at(casketGeometry.x(1 + 5 * casketStep), casketGeometry.y(casketRow))
+                    .deal(13)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .rule(takesNothing)
+                    .outRule(Only::reserve | Move::single)
+                    .autoFill(1),
+                // The holding piles.
+                cells(3)
+                    .at(0, casketGeometry.y(2 * casketRow + casketBody))
+                    .span(casketGeometry.xSpan(3, casketStep), 0)
+                    .fan(FAN_DOWN)
+                    .rule(Only::waste | Move::single)
+                    .outRule(Move::single),
+                wastePile()
+                    .at(casketGeometry.x(1 + 6 * casketStep), casketGeometry.y(casketRow))
+                    .deal(1)
+                    .rule(Only::stock | Move::single)
+                    .outRule(Only::foundation | Only::tableau | Only::cell | Move::single),
+                stockPile()
+                    .at(1000, casketGeometry.y(casketRow))
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Only::waste | Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(STOCK_NOTHING)
+                    .autoFill(1))
+        .record();
+inline constexpr BOARDTYPE casketDescription = describeByHand(
+    casket, Look{casketGeometry.scale, casketGeometry.height, 18, 18, true}, 3, 2, 3,
+    "8 Foundation piles\n \n"
+    " -Build up in suit from Ace to King.\n \n"
+    "8 Tableau piles: the body\n \n"
+    " -Build down in suit, one card at a time.\n"
+    " -Spaces may be filled by any card.\n"
+    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
+    "6 Reserve piles: the lid and the jewels\n \n"
+    " -The five lid piles hold one card each; their cards go only to the Foundations or the "
+    "Tableau.\n"
+    " -The jewels are 13 cards dealt face down; they only refill the lid: an emptied lid pile "
+    "is filled at once from the jewels.\n \n"
+    "3 Free cells: the holding piles\n \n"
+    " -Take only the card of the Waste, any card, as many as they will.\n"
+    " -Their top cards may be played to the Foundations or the Tableau.\n \n"
+    "1 Waste pile\n \n"
+    " -Holds one card: the Stock's next card turns up only when this one has been played to "
+    "the Foundations, the Tableau or the holding piles.\n \n"
+    "1 Stock pile\n \n"
+    " -Fills the emptied Waste at once.\n"
+    " -No redeal.");
+
 }  // namespace games
