@@ -42,6 +42,8 @@ void Board::calcDone() {
     const Tcell& c = cells[i];
     redealCount += c.passCount;
     total += c.len;
+    // Every card on a counted foundation is done, the one a deal puts there
+    // too: a won one-deck game shows 52 (100%) and scores 5200 either way.
     if (c.kind == KIND_FOUNDATION && ruleSeq(c.rule) != SEQ_SAME_RANK) {
       counted = true;
       done += c.len;
