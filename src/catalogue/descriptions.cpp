@@ -347,7 +347,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 316 */ games::maria.text,
     /* 317 */ games::mariaLuisa.text,
     /* 318 */ games::martha.text,
-    /* 319 */ described("Masterpiece"),
+    /* 319 */ games::masterpieceDescription,
     /* 320 */ games::midshipman.text,
     /* 321 */ games::milliganCellDescription,
     /* 322 */ games::milliganHarpDescription,

@@ -348,7 +348,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 316 */ games::maria.type,
     /* 317 */ games::mariaLuisa.type,
     /* 318 */ games::martha.type,
-    /* 319 */ named("Masterpiece"),
+    /* 319 */ games::masterpiece,
     /* 320 */ games::midshipman.type,
     /* 321 */ games::milliganCell,
     /* 322 */ games::milliganHarp,

@@ -137,6 +137,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {308, {0x22d5cde5c71a9983ull, 0x1f2e26a9f53b9a4full, 0x6012668ad4a55a87ull}},  // Long Braid
     {313, {0x3a757b5207597670ull, 0xc4409dbb6a8da1f0ull, 0x85e2ca3fc7f71124ull}},  // Madame
     {315, {0xe1947c377be780c4ull, 0x60707bda15cab8b8ull, 0xc71e6e29d960b30cull}},  // Mamy Susan
+    {319, {0x6d9b6a2ffbe369daull, 0xd637f25bce41c3dcull, 0x690d6c90ea5ead6aull}},  // Masterpiece
     {324, {0xf73a112b2775c391ull, 0xfac763098bcd9429ull, 0xb91f72113882a5f3ull}},  // Mini Montana
     {326, {0x0cedc4f4a842ff00ull, 0x5b651c28631297acull, 0xd09dae5bf0446ee4ull}},  // Montana
     {327,
