@@ -158,7 +158,7 @@ class Board {
   // first move there is none to join: the action then counts as a move.
   void joinPreviousMove(int start);
   // Adds `by` to the move numbers of the records from `from` up to `to`.
-  void renumberMoves(int from, int to, int by);
+  void renumberMoves(int from, int to, int64_t by);
   // The move log is full: a move needing one more record is refused.
   bool logFull() const;
 

@@ -124,7 +124,7 @@ bool Board::transfer(int dst, int src, int from, bool pairRecord) {
         // The same cards moved as part of another move than recorded (an
         // automatic filling repeated by the player's own drag, or the other
         // way round): the moves the redo tail holds follow this one.
-        renumberMoves(at + 1, g.safeRedoEnd(), moves - old.moveNo);
+        renumberMoves(at + 1, g.safeRedoEnd(), int64_t(moves) - old.moveNo);
       }
     }
     record = &g.moveLog[at];
@@ -326,7 +326,7 @@ void Board::joinPreviousMove(int start) {
   renumberMoves(start, redoEnd > end ? redoEnd : end, -1);
 }
 
-void Board::renumberMoves(int from, int to, int by) {
+void Board::renumberMoves(int from, int to, int64_t by) {
   AppGameData& g = *gameData;
   for (int i = std::max(from, 0); i < to && i < MOVE_LOG_SIZE; ++i) {
     const int64_t n = int64_t(g.moveLog[i].moveNo) + by;
