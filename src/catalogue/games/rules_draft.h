@@ -561,6 +561,10 @@ constexpr void stockLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
     kinds(t, dest, " and ");
     t.add(" to its top");
     t.add(g.redeals == REDEALS_UNLIMITED ? ", as often as you like." : ".");
+    if (g.redeals == 1)
+      t.line("It may be used once.");
+    else if (g.redeals > 1 && g.redeals != REDEALS_UNLIMITED)
+      t.line("It may be used ").num(g.redeals).add(" times.");
     return;
   }
   if (g.autoFill > 0 && code != STOCK_NOTHING) {
