@@ -62,7 +62,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 31 */ games::apophisDescription,
     /* 32 */ games::applegateDescription,
     /* 33 */ games::arachnidDescription,
-    /* 34 */ described("Archway"),
+    /* 34 */ games::archwayDescription,
     /* 35 */ games::arctic.text,
     /* 36 */ games::arizonaDescription,
     /* 37 */ games::athenaDescription,

@@ -63,7 +63,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 31 */ games::apophis,
     /* 32 */ games::applegate,
     /* 33 */ games::arachnid,
-    /* 34 */ named("Archway"),
+    /* 34 */ games::archway,
     /* 35 */ games::arctic.type,
     /* 36 */ games::arizona,
     /* 37 */ games::athena,

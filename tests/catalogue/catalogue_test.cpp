@@ -156,12 +156,25 @@ TEST(CatalogueRecords, CardCountsAgreeWithDecksMasksAndDeal) {
     EXPECT_LE(t.cardCount, 208);
     EXPECT_EQ(t.suitMask & ~15, 0);
     EXPECT_EQ(t.rankMask & ~0x1FFF, 0);
-    int dealt = 0;
+    int dealt = 0, rankRoom = 0;
     for (const ModelPile& p : modelPiles(t)) {
       EXPECT_LE(p.count, t.cardCount);
+      const BGAMEGROUP& g = t.group[p.group];
+      // A pile dealt only one rank takes what is left of it, up to its count.
+      if (g.dealRule && ruleSeq(g.dealRule) == SEQ_SAME_RANK && ruleRank(g.dealRule) >= 1 &&
+          ruleRank(g.dealRule) <= 13) {
+        EXPECT_LE(p.count, t.decks * bitCount(t.suitMask & 15));
+        rankRoom += p.count;
+        continue;
+      }
       dealt += p.count < 0 ? 1 : p.count;  // a short staircase pile still gets its first card
     }
-    EXPECT_EQ(dealt, t.cardCount);
+    if (rankRoom > 0) {
+      EXPECT_LT(dealt, t.cardCount);
+      EXPECT_GE(rankRoom, t.cardCount - dealt);
+    } else {
+      EXPECT_EQ(dealt, t.cardCount);
+    }
   }
   EXPECT_GE(checked, 8);
 }

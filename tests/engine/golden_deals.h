@@ -36,6 +36,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {29, {0x7fd2446f92ddf69bull, 0x839f028020da4a41ull, 0xed1e7a606fc65051ull}},  // Ants
     {30, {0x7fd2446f92ddf69bull, 0x839f028020da4a41ull, 0xed1e7a606fc65051ull}},  // Ants II
     {31, {0x53bf3b9b926472dcull, 0xfcf335512439bb98ull, 0xb6b42bc119bcd522ull}},  // Apophis
+    {34, {0xc6a7fe315125498aull, 0xf9e869542eaff5d0ull, 0xca9e174a01d3b220ull}},  // Archway
     {39, {0x0c9b7d849565d9d9ull, 0xa5b8919df200a44bull, 0x3ad72b2ba4fc159bull}},  // Austerlitz
     {42, {0xf47544d32dac2363ull, 0xa836b2584c71c271ull, 0xe33248a7dd0a3a99ull}},  // Avanti
     {46, {0x06be7ec21d4446f3ull, 0x80ad371fa00fcca5ull, 0x875b262f1c590021ull}},  // Backbone

@@ -1051,6 +1051,81 @@ inline constexpr BGAMETYPE mountOlympus = otherGame(mountOlympusSpec);
 inline constexpr BOARDTYPE mountOlympusDescription =
     describeOther(mountOlympusSpec, mountOlympus, 3, 2, 4);
 
+// Archway: an Ace and a King of each suit on the foundations, built up and
+// down in suit; four reserves of twelve; thirteen piles, one for each rank,
+// take every card left and play their top cards to the foundations; the
+// stock, tapped, turns the bottom card of each of them to its top.
+struct ArchwayLook {
+  float scale, cH, dy, height;
+};
+
+constexpr ArchwayLook archwayLook() {
+  ArchwayLook a{};
+  a.scale = scaleFor(8, 0.52f);
+  a.cH = 112 * a.scale;
+  const float rowC = 3 * (a.cH + 6);
+  const float room = 396 - rowC - (a.cH + 5);
+  a.dy = room / 11 * 112 / a.cH;
+  if (a.dy > 36) a.dy = 36;
+  a.height = rowC + a.cH + 11 * a.dy * a.cH / 112 + 5;
+  if (a.height > 400) a.height = 400;
+  return a;
+}
+
+constexpr BGAMETYPE archwayGame() {
+  const ArchwayLook a = archwayLook();
+  const Geometry geo{a.scale, a.height};
+  const float cW = geo.cardW(), cH = a.cH;
+  const float colStep = (320 - cW - 2) / 7;
+  Game g = game("Archway");
+  g.decks(2).unread(1, 2, 0, 1);
+  g.add(foundations(4)
+            .at(geo.x(1), geo.y(0))
+            .span(geo.xSpan(4, colStep), 0)
+            .rule(Rank::A | Suit::same | Seq::ascending | Move::single)
+            .outRule(Move::single)
+            .deal(4));
+  g.add(foundations(4)
+            .at(geo.x(1 + 4 * colStep), geo.y(0))
+            .span(geo.xSpan(4, colStep), 0)
+            .rule(downInSuitFromKing)
+            .outRule(Move::single)
+            .deal(4));
+  g.add(reserves(4)
+            .at(geo.x(1 + 2 * colStep), geo.y(3 * (cH + 6)))
+            .span(geo.xSpan(4, colStep), 0)
+            .deal(48)
+            .fan(FAN_DOWN)
+            .rule(takesNothing)
+            .outRule(Only::foundation | Move::single));
+  // The rank piles, Ace to 7 then 8 to King, each dealt every card of its
+  // rank the reserves leave (at most eight).
+  for (int r = 1; r <= 13; ++r) {
+    const int line = r <= 7 ? 0 : 1, col = r <= 7 ? r - 1 : r - 8;
+    const float x = 1 + col * colStep + (line ? colStep / 2 : 0);
+    g.add(tableau(1)
+              .at(geo.x(x), geo.y((1 + line) * (cH + 6)))
+              .deal(8)
+              .dealRule(rank(r) | Suit::any | Seq::sameRank)
+              .fan(FAN_SQUARED)
+              .rule(takesNothing)
+              .outRule(Only::foundation | Move::single));
+  }
+  g.add(stockPile()
+            .at(geo.x(1 + 7 * colStep), geo.y(2 * (cH + 6)))
+            .deal(0)
+            .rule(takesNothing)
+            .outRule(Only::tableau | Move::single)
+            .stock(STOCK_BOTTOM_TO_TOP)
+            .redeals(3)
+            .hiddenTop(TOP_STAYS_DOWN));
+  return g.record();
+}
+inline constexpr BGAMETYPE archway = archwayGame();
+inline constexpr BOARDTYPE archwayDescription = describeGame(
+    archway, Look{archwayLook().scale, archwayLook().height, archwayLook().dy, 18, true}, "Other",
+    2, 2, 3, "To move all the cards to the Foundations.", draft::Notes{});
+
 // Masterpiece: Mount Olympus on ten piles. The Aces and 2s on sixteen
 // foundations, built up in suit by two ranks; ten piles built down in suit by
 // two, filled from the stock, which deals a card onto each.

@@ -285,6 +285,13 @@ constexpr int filler(const BGAMETYPE& r, int kind) {
 constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int cards) {
   const int piles = pilesOf(g);
   if (cards <= 0) return;
+  // A pile of one rank takes whatever cards of that rank the deal leaves.
+  if (g.dealRule && g.kind != KIND_STOCK && ruleSeq(g.dealRule) == SEQ_SAME_RANK &&
+      ruleRank(g.dealRule) >= 1 && ruleRank(g.dealRule) <= 13) {
+    t.line("Each pile is given one rank, Ace to King, and is dealt every card of that rank ");
+    t.add("left when the other piles are dealt, face up.");
+    return;
+  }
   int lo = 1 << 30, hi = -1, given = 0;
   for (int j = 0; j < g.count; ++j) {
     if (g.dealMode == DEAL_THREE_PEAKS &&
@@ -332,7 +339,7 @@ constexpr void dealLine(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int ca
     t.add(", in three peaks");
   t.add(".");
   const int dr = g.dealRule;
-  if (dr && g.kind != KIND_STOCK) {
+  if (dr && g.kind != KIND_STOCK && ruleSeq(dr) != SEQ_SAME_RANK) {
     const int rk = ruleRank(dr), cl = ruleColor(dr);
     if (rk >= 1 && rk <= 13 && cl >= 1 && cl <= 4) {
       t.line("It starts with the ").add(rankName(rk)).add(" of ").add(suitName(cl)).add("s.");
@@ -549,6 +556,16 @@ constexpr void stockLines(Text& t, const BGAMETYPE& r, const BGAMEGROUP& g, int 
   } else if (code == STOCK_REBASE) {
     t.line("A tap on the empty Stock gathers every card not yet in sequence from its row's start");
     t.add(", shuffles them and deals them back into the gaps.");
+  } else if (code == STOCK_BOTTOM_TO_TOP) {
+    t.line("A tap on the Stock moves the bottom card of every pile of ");
+    kinds(t, dest, " and ");
+    t.add(" to its top");
+    t.add(g.redeals == REDEALS_UNLIMITED ? ", as often as you like." : ".");
+    if (g.redeals == 1)
+      t.line("It may be used once.");
+    else if (g.redeals > 1 && g.redeals != REDEALS_UNLIMITED)
+      t.line("It may be used ").num(g.redeals).add(" times.");
+    return;
   }
   if (g.autoFill > 0 && code != STOCK_NOTHING) {
     t.line("Its top card fills an emptied pile of ");
