@@ -1117,7 +1117,7 @@ constexpr BGAMETYPE archwayGame() {
             .rule(takesNothing)
             .outRule(Only::tableau | Move::single)
             .stock(STOCK_BOTTOM_TO_TOP)
-            .redeals(3)
+            .redeals(REDEALS_UNLIMITED)
             .hiddenTop(TOP_STAYS_DOWN));
   return g.record();
 }
