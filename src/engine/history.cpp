@@ -98,6 +98,10 @@ bool Board::redo1() {
   if (redoEnd == 0 || redoEnd == pos || pos > redoEnd) return false;
   const int c = g.moveLog[pos].moveNo;
   bool applied = false;
+  // The records are logged again under their own move's number, also when the
+  // redo takes up the rest of the move just made (its automatic part).
+  const int movesBefore = moves;
+  moves = c;
   while (true) {
     const MoveRecord r = g.moveLog[pos];
     if (!appliesForward(*this, r)) break;
@@ -120,7 +124,7 @@ bool Board::redo1() {
   // A record that cannot be replayed ends the redoable part of the log here.
   g.redoEnd = 0;
   g.logLen = g.safeLogPos();
-  if (applied) moves = plusOne(c);
+  moves = applied ? plusOne(c) : movesBefore;
   return applied;
 }
 
@@ -183,6 +187,7 @@ void Board::redo2() {
   if (pos < g.safeRedoEnd() && g.moveLog[pos].moveNo == redoTarget &&
       appliesForward(*this, g.moveLog[pos])) {
     const MoveRecord r = g.moveLog[pos];
+    moves = redoTarget;  // logged again under its own move's number, as redo1 does
     if (r.dst == r.src) {
       if (r.pair)
         move1pair(r.dst, r.src, r.from);

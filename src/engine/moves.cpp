@@ -321,9 +321,10 @@ void Board::joinPreviousMove(int start) {
     return;
   }
   // The action was logged under the number the next move takes; a redo tail
-  // it kept was renumbered to follow that, and now follows the move before.
+  // it kept begins with that next move.
+  renumberMoves(start, end, -1);
   const int redoEnd = g.safeRedoEnd();
-  renumberMoves(start, redoEnd > end ? redoEnd : end, -1);
+  if (redoEnd > end) renumberMoves(end, redoEnd, int64_t(moves) - g.moveLog[end].moveNo);
 }
 
 void Board::renumberMoves(int from, int to, int64_t by) {

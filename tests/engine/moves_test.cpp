@@ -89,6 +89,19 @@ TEST_F(MovesTest, TapTurnUpBelongsToTheMoveBeforeIt) {
   EXPECT_EQ(b->moves, 1);
   EXPECT_FALSE(b->unhide(8, 0)) << "only a face-down top card turns";
 
+  // Made again by hand after undoing both: the redo tail stays, numbered on.
+  ASSERT_TRUE(b->redo1());
+  ASSERT_TRUE(b->undo1());
+  ASSERT_TRUE(b->undo1());
+  ASSERT_TRUE(b->moveup(6, 5, 0));
+  ASSERT_TRUE(b->unhide(7, 0));
+  EXPECT_EQ(store.data->redoEnd, 3);
+  EXPECT_EQ(record(1).moveNo, 0);
+  EXPECT_EQ(record(2).moveNo, 1);
+  ASSERT_TRUE(b->redo1());
+  EXPECT_EQ(b->moves, 2);
+  EXPECT_EQ(store.data->undoCount, 0);
+
   b->undoAll();
   ASSERT_TRUE(b->unhide(7, 0));
   EXPECT_EQ(b->moves, 1) << "a turn before any move is the first move";

@@ -115,4 +115,32 @@ TEST_F(ResumeTest, ARedoTailFollowsAMoveMadeAgainAsAnotherMove) {
   historyRoundTrip("after the redo", dealt);
 }
 
+// The player makes a move again and presses redo before the automatic
+// filling that belonged to it has run: the redo carries out that filling as
+// the rest of the same move, under its number.
+TEST_F(ResumeTest, ARedoThatTakesUpTheRestOfTheMoveJustMadeKeepsItsNumber) {
+  constexpr int CANFIELD = 102;  // the reserve fills spaces and empty foundations
+  startReplay(CANFIELD, 12);
+  idle();
+  const std::string dealt = tableText(*board);
+  ASSERT_TRUE(dragTo(7, 0, 4));  // move 0; the reserve fills the column and two foundations
+  idle();
+  tapTop(9);  // move 1
+  idle();
+  ASSERT_TRUE(dragTo(8, 9, 5));  // move 2; the reserve's next card, a base card, goes up by itself
+  idle();
+  ASSERT_EQ(board->moves, 3);
+  ASSERT_EQ(data->logPos, 9);
+  toolbarUndo(*logic);
+  idle();
+  ASSERT_TRUE(dragTo(8, 9, 5));  // move 2 again
+  toolbarRedo(*logic);           // before the filling runs
+  idle();
+  EXPECT_EQ(data->logPos, 9);
+  EXPECT_EQ(data->moveLog[8].moveNo, 2) << "the filling is part of move 2";
+  EXPECT_EQ(board->moves, 3);
+  leaveAndContinue("after the redo");
+  historyRoundTrip("after the redo", dealt);
+}
+
 }  // namespace
