@@ -472,8 +472,13 @@ std::string pileLines(const BGAMETYPE& t, const BGAMEGROUP& g, const std::vector
   return s;
 }
 
-// Card counts per pile of one group, as the deal computes them.
-int pileCount(int n, int mode, int cards, int j) {
+bool threePeaksHole(int j) {
+  return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
+}
+
+}  // namespace
+
+int dealtPileCount(int n, int mode, int cards, int j) {
   if (n < 2) return cards;
   int q = cards / n, rem = cards - q * n;
   switch (mode) {
@@ -509,12 +514,6 @@ int pileCount(int n, int mode, int cards, int j) {
   }
 }
 
-bool threePeaksHole(int j) {
-  return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
-}
-
-}  // namespace
-
 std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t) {
   std::vector<std::vector<int>> out(t.groupCount > 0 ? t.groupCount : 0);
   int remaining = t.cardCount;
@@ -523,7 +522,7 @@ std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t) {
     int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
     for (int j = 0; j < g.count; ++j) {
       if (g.dealMode == DEAL_THREE_PEAKS && threePeaksHole(j)) continue;
-      int c = pileCount(g.count, g.dealMode, cards, j);
+      int c = dealtPileCount(g.count, g.dealMode, cards, j);
       remaining -= c;
       out[gi].push_back(c);
     }

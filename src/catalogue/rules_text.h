@@ -23,3 +23,7 @@ std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t);
 
 // A text as C++ string literal lines, ready to paste into a description.
 std::string asLiteral(const std::string& text);
+
+// The cards the deal gives pile j of a group of n piles dealt `cards` cards in
+// deal mode `mode` (the even, take-rest, staircase and shortfall modes).
+int dealtPileCount(int n, int mode, int cards, int j);

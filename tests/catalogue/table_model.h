@@ -10,6 +10,7 @@
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
 #include "catalogue/record_form.h"
+#include "catalogue/rules_text.h"
 
 struct ModelPile {
   int group = 0;
@@ -22,42 +23,6 @@ struct ModelPile {
 // The three-peaks arrangement leaves these places of its triangle empty.
 inline bool threePeaksHole(int j) {
   return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
-}
-
-inline int pileCount(int n, int mode, int cards, int j) {
-  if (n < 2) return cards;
-  int q = cards / n, rem = cards - q * n;
-  switch (mode) {
-    case DEAL_LAST_TAKE_REST:
-      return j >= n - rem ? q + 1 : q;
-    case DEAL_MIDDLE_TAKE_REST: {
-      int m = (n - rem) / 2;
-      return (j >= m && j < m + rem) ? q + 1 : q;
-    }
-    case DEAL_STAIRCASE_RISING:
-    case DEAL_STAIRCASE_FALLING:
-    case DEAL_STAIRCASE_RISING_2:
-    case DEAL_STAIRCASE_FALLING_2: {
-      bool two = mode == DEAL_STAIRCASE_RISING_2 || mode == DEAL_STAIRCASE_FALLING_2;
-      bool rising = mode == DEAL_STAIRCASE_RISING || mode == DEAL_STAIRCASE_RISING_2;
-      int u = rising ? j : n - j - 1;
-      int t = two ? n * (n - 1) : n * (n - 1) / 2;
-      int e = cards - t, v = two ? 2 * u : u;
-      if (e <= 0) return v;
-      int a = (e - 1) / n;
-      return v != 0 ? v + a + 1 : e - (a + 1) * n + a + 1;
-    }
-    case DEAL_FIRST_TAKES_SHORTFALL:
-    case DEAL_LAST_TAKES_SHORTFALL: {
-      int c = (cards - 1) / n + 1;
-      int odd = mode == DEAL_FIRST_TAKES_SHORTFALL ? 0 : n - 1;
-      return j == odd ? c + cards - c * n : c;
-    }
-    case DEAL_BOTH_ENDS_TAKE_REST:
-      return (j < rem / 2 || j >= n - rem + rem / 2) ? q + 1 : q;
-    default:
-      return j < rem ? q + 1 : q;
-  }
 }
 
 // The piles of a record in deal order.
@@ -95,7 +60,7 @@ inline std::vector<ModelPile> modelPiles(const BGAMETYPE& t) {
       p.y = y;
       int rowLength = peaks ? o : (g.dealMode == DEAL_ALTERNATING_ROWS && o % 2 == 1 ? c - 1 : c);
       if (h == rowLength) ++o, h = 0;
-      p.count = pileCount(n, g.dealMode, cards, j);
+      p.count = dealtPileCount(n, g.dealMode, cards, j);
       remaining -= p.count;
       piles.push_back(p);
     }

@@ -20,29 +20,6 @@ constexpr uint64_t MAX_STATES_LIMIT = 1000000000;
 // deal --winnable tries this many seeds from the one given.
 constexpr uint32_t WINNABLE_TRIES = 1000;
 
-// GAME, then options that each take a value; every option at most once.
-bool checkOptions(const Args& args, std::initializer_list<const char*> known, int& exitCode) {
-  for (size_t i = 1; i < args.size(); i += 2) {
-    bool isKnown = false;
-    for (const char* k : known) isKnown = isKnown || args[i] == k;
-    if (!isKnown) {
-      exitCode = usageError("unknown argument '" + args[i] + "'");
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      exitCode = usageError(args[i] + " wants a value");
-      return false;
-    }
-    for (size_t j = 1; j < i; j += 2) {
-      if (args[j] == args[i]) {
-        exitCode = usageError(args[i] + " is given twice");
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 // deal GAME --winnable --seed N [--max-states K] [--max-seconds S]: --winnable
 // is a flag, the others take values.
 bool checkWinnableOptions(const Args& args, int& exitCode) {
@@ -53,7 +30,7 @@ bool checkWinnableOptions(const Args& args, int& exitCode) {
     exitCode = usageError("--winnable is given twice");
     return false;
   }
-  return checkOptions(rest, {"--seed", "--max-states", "--max-seconds"}, exitCode);
+  return checkArguments(rest, {"--seed", "--max-states", "--max-seconds"}, exitCode);
 }
 
 bool parseSeconds(const std::string& text, double& value) {
@@ -123,7 +100,7 @@ int cmdSolve(const Args& args) {
   GameSeed gs;
   int code = 0;
   if (!parseGameSeed(args, gs, code)) return code;
-  if (!checkOptions(args, {"--seed", "--max-states", "--max-seconds", "--after"}, code))
+  if (!checkArguments(args, {"--seed", "--max-states", "--max-seconds", "--after"}, code))
     return code;
   SolveLimits limits;
   limits.maxSeconds = 60;
@@ -182,7 +159,7 @@ int cmdSurvey(const Args& args) {
   const int game = parseGame(args[0]);
   if (game < 0) return usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
   int code = 0;
-  if (!checkOptions(args, {"--seeds", "--max-states", "--max-seconds", "--threads"}, code))
+  if (!checkArguments(args, {"--seeds", "--max-states", "--max-seconds", "--threads"}, code))
     return code;
   std::string range;
   if (!findOption(args, "--seeds", range)) return usageError("missing --seeds A-B");
