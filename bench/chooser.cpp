@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "headless_program.h"
 #include "platform/application.h"
 #include "platform/director.h"
 #include "platform/file_utils.h"
@@ -31,32 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The program started headless over a scratch data directory.
-struct Program {
-  fs::path dir;
-  std::unique_ptr<AppDelegate> app;
-  explicit Program(int w = 450, int h = 800) {
-    dir = fs::temp_directory_path() / ("tablorum-chooser-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    AppGameData::setWritableDirectory(dir.string());
-    platform::initSdl(true);
-    platform::FileUtils::get().setResourceRoot(TABLORUM_ASSETS_DIR);
-    AppDelegate::Options o;
-    o.headless = true;
-    o.width = w;
-    o.height = h;
-    app = std::make_unique<AppDelegate>(o);
-    app->applicationDidFinishLaunching();
-    for (int i = 0; i < 160; ++i) platform::Director::get().mainLoop(false);
-  }
-  ~Program() {
-    app.reset();
-    platform::shutdown();
-    AppGameData::Release();
-    fs::remove_all(dir);
-  }
-};
-
 AppGameChooserScene* chooser() {
   platform::Scene* s = platform::Director::get().getRunningScene();
   for (auto& c : s->getChildren())
@@ -65,7 +40,7 @@ AppGameChooserScene* chooser() {
 }
 
 void BM_ChooserScrollFrame(benchmark::State& state) {
-  Program p;
+  HeadlessProgram p("chooser", 450, 800, 160);
   platform::Director& d = platform::Director::get();
   d.replaceScene(AppGameChooserScene::scene());
   for (int i = 0; i < 30; ++i) d.mainLoop(false);
@@ -118,7 +93,7 @@ BENCHMARK(BM_FirstWinnableDeal)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FramesWhileAWinnableDealIsSought(benchmark::State& state) {
-  Program p;
+  HeadlessProgram p("chooser", 450, 800, 160);
   platform::Director& d = platform::Director::get();
   AppGameData* g = AppGameData::Get();
   g->winnableOnly = 1;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "headless_program.h"
 #include "platform/application.h"
 #include "platform/director.h"
 #include "platform/file_utils.h"
@@ -20,20 +21,9 @@
 namespace {
 
 void BM_GameScreenFrame(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("tablorum-frame-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  AppGameData::setWritableDirectory(dir.string());
-  platform::initSdl(true);
-  platform::FileUtils::get().setResourceRoot(TABLORUM_ASSETS_DIR);
-  AppDelegate::Options o;
-  o.headless = true;
-  o.width = int(state.range(0));
-  o.height = int(state.range(1));
-  auto app = std::make_unique<AppDelegate>(o);
+  HeadlessProgram p("frame", int(state.range(0)), int(state.range(1)), 160);
+  if (!p.launched) state.SkipWithError("launch failed");
   platform::Director& d = platform::Director::get();
-  if (!app->applicationDidFinishLaunching()) state.SkipWithError("launch failed");
-  for (int i = 0; i < 160; ++i) d.mainLoop(false);
   AppGameData::Get()->selGame = 47;
   AppGameData::Get()->dealt = 0;
   d.replaceScene(AppGameScene::scene());
@@ -42,10 +32,6 @@ void BM_GameScreenFrame(benchmark::State& state) {
     d.tick();
     d.drawScene();
   }
-  app.reset();
-  platform::shutdown();
-  AppGameData::Release();
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_GameScreenFrame)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "headless_program.h"
 #include "platform/application.h"
 #include "platform/director.h"
 #include "platform/file_utils.h"
@@ -18,27 +20,17 @@
 namespace {
 
 void BM_LaunchToMenuFrame(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("tablorum-launch-" + std::to_string(getpid()));
   for (auto _ : state) {
-    fs::remove_all(dir);
-    AppGameData::setWritableDirectory(dir.string());
-    platform::initSdl(true);
-    platform::FileUtils::get().setResourceRoot(TABLORUM_ASSETS_DIR);
-    AppDelegate::Options o;
-    o.headless = true;
-    auto app = std::make_unique<AppDelegate>(o);
-    if (!app->applicationDidFinishLaunching()) state.SkipWithError("launch failed");
+    std::optional<HeadlessProgram> p;
+    p.emplace("launch", 450, 800, 0);
+    if (!p->launched) state.SkipWithError("launch failed");
     platform::Director& d = platform::Director::get();
     for (int i = 0; i < 157; ++i) d.mainLoop(false);
     d.drawScene();
     state.PauseTiming();
-    app.reset();
-    platform::shutdown();
-    AppGameData::Release();
+    p.reset();
     state.ResumeTiming();
   }
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_LaunchToMenuFrame)
     ->Unit(benchmark::kMillisecond)
