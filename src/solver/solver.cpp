@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "catalogue/record_form.h"
+#include "solver/fast_search.h"
 #include "solver/move_generator.h"
 #include "solver/position_key.h"
 
@@ -695,6 +696,20 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
   const Clock::time_point start = Clock::now();
   const PositionHasher hasher(table.board());
   SolveResult result;
+  // A model of its own decides most deals of the games it can hold far
+  // sooner; what it leaves unknown goes to the general search.
+  for (FastSearch fast : fastSearches()) {
+    FastAnswer answer = fast(table, limits);
+    if (!answer.held) continue;
+    result.states += answer.result.states;
+    if (answer.result.outcome != SolveOutcome::Unknown) {
+      result.outcome = answer.result.outcome;
+      result.line = std::move(answer.result.line);
+      result.seconds = secondsSince(start);
+      return result;
+    }
+    break;
+  }
   auto run = [&](int firstTaste, int tasteCount, uint64_t states) {
     SolveLimits left = limits;
     left.maxSeconds = limits.maxSeconds - secondsSince(start);
