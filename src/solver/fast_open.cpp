@@ -83,7 +83,6 @@ struct Shape {
   bool foundationLimited = true;
   bool autoplay = true;  // the engine sends every card it can to the foundations
   bool autoFrom[MAX_PILES] = {};
-  bool returns = true;  // cards may be taken from the foundations
   Room tableauRoom[DEST_KINDS] = {};
   Room cellRoom[DEST_KINDS] = {};
 };
@@ -189,7 +188,6 @@ bool readShape(const SolverTable& table, Shape& sh) {
       return false;
   }
   // Cards leave a foundation where its lift-out rule lets them.
-  sh.returns = true;
   const Tcell& aTableau = b.cell(sh.board[0]);
   const int32_t destRules[DEST_KINDS] = {tr, cellRule >= 0 ? cellRule : 0, fr};
   for (int k = 0; k < DEST_KINDS; ++k) {
@@ -228,13 +226,15 @@ class Model {
     }
     rehash();
     log_.clear();
+    chain_ = 0;
   }
 
   // Packed form for the best-first search: the lengths of the tableau piles
   // and cells, the foundations' sizes, then their cards in order.
-  int packedSize() const { return sh_.nt + sh_.nc + SUITS + CARDS; }
+  int packedSize() const { return 8 + sh_.nt + sh_.nc + SUITS + CARDS; }
   void pack(uint8_t* out) const {
-    int o = 0;
+    std::memcpy(out, &chain_, 8);
+    int o = 8;
     for (int p = 0; p < sh_.nt + sh_.nc; ++p) out[o++] = len_[p];
     for (int s = 0; s < SUITS; ++s) out[o++] = len_[SUIT_BASE + s];
     for (int p = 0; p < sh_.nt + sh_.nc; ++p) {
@@ -244,7 +244,8 @@ class Model {
     std::memset(out + o, 0, static_cast<size_t>(packedSize() - o));
   }
   void unpack(const uint8_t* in) {
-    int o = 0;
+    std::memcpy(&chain_, in, 8);
+    int o = 8;
     for (int p = 0; p < sh_.nt + sh_.nc; ++p) len_[p] = in[o++];
     for (int s = 0; s < SUITS; ++s) {
       len_[SUIT_BASE + s] = in[o++];
@@ -276,12 +277,21 @@ class Model {
         k.a += words_.cellA[cardIndex(card_[p][0])];
         k.b += words_.cellB[cardIndex(card_[p][0])];
       }
+    if (chain_) {
+      k.a ^= mix(chain_ ^ 0x243f6a8885a308d3ULL);
+      k.b += mix(chain_);
+    }
     return k;
   }
 
-  size_t mark() const { return log_.size(); }
-  void undoTo(size_t m) {
-    while (log_.size() > m) {
+  struct Mark {
+    size_t log;
+    uint64_t chain;
+  };
+  Mark mark() const { return {log_.size(), chain_}; }
+  void undoTo(const Mark& m) {
+    chain_ = m.chain;
+    while (log_.size() > m.log) {
       const Step st = log_.back();
       log_.pop_back();
       shift(st.dst, st.src, st.n);
@@ -295,7 +305,12 @@ class Model {
     // A card just taken from a foundation stays where it was put until the
     // next action; without automatic play only the safe cards go.
     if (sh_.autoplay) {
-      if (!fromFoundation) settleAll();
+      if (fromFoundation) {
+        chain_ |= 1ULL << cardIndex(top(a.dst));
+      } else {
+        chain_ = 0;
+        settleAll();
+      }
     } else {
       settleSafe();
     }
@@ -308,6 +323,10 @@ class Model {
 
   // Lower is better: the search's guess at what is left to do.
   int cost() const;
+
+  // Whether cards may be taken from the foundations: a search for a win
+  // may leave them out, a proof may not.
+  void allowReturns(bool on) { returns_ = on; }
 
   int len(int p) const { return len_[p]; }
   Card top(int p) const { return card_[p][len_[p] - 1]; }
@@ -439,6 +458,10 @@ class Model {
   uint8_t len_[ALL_PILES] = {};
   uint64_t ha_[MAX_PILES] = {}, hb_[MAX_PILES] = {};
   std::vector<Step> log_;
+  bool returns_ = true;
+  // With automatic play: the cards taken from the foundations since the last
+  // action that set it going (which then stays away until the next action).
+  uint64_t chain_ = 0;
 };
 
 void Model::actions(std::vector<Act>& out) const {
@@ -448,7 +471,13 @@ void Model::actions(std::vector<Act>& out) const {
     if (len_[p] == 0) emptyTableau = p;
   for (int p = nt; p < nt + nc && emptyCell < 0; ++p)
     if (len_[p] == 0) emptyCell = p;
+  // After cards were taken from the foundations, only an action that
+  // covers one of them (or takes more) makes a table the others do not: any
+  // other lets them all go back, as if they had never been taken.
   auto add = [&](int src, int dst, int n, int score) {
+    if (chain_ && src < SUIT_BASE &&
+        !(dst < nt && len_[dst] > 0 && ((chain_ >> cardIndex(top(dst))) & 1)))
+      return;
     out.push_back({static_cast<uint8_t>(src), static_cast<uint8_t>(dst), static_cast<uint8_t>(n),
                    static_cast<int16_t>(score)});
   };
@@ -501,7 +530,7 @@ void Model::actions(std::vector<Act>& out) const {
       if (len_[q] > 0 && builds(top(q), c)) add(p, q, 1, 6);
     if (emptyTakesCard(c)) add(p, emptyTableau, 1, 1);
   }
-  if (!sh_.returns) return;
+  if (!returns_) return;
   int low = KING;
   for (int s = 0; s < SUITS; ++s) low = std::min(low, static_cast<int>(len_[SUIT_BASE + s]));
   for (int s = 0; s < SUITS; ++s) {
@@ -596,10 +625,19 @@ class OpenSearch {
     FastAnswer answer;
     answer.held = true;
     std::vector<Act> path;
+    // First without taking cards back from the foundations, which wins most
+    // deals in a far smaller space; a proof then needs the whole space.
     model_.load(table_);
+    model_.allowReturns(false);
     Outcome o = model_.won() ? Outcome::Won : bestFirst(path);
     if (o == Outcome::Open) {
       model_.load(table_);
+      path.clear();
+      o = depthFirst(path);
+    }
+    if (o == Outcome::Lost) {
+      model_.load(table_);
+      model_.allowReturns(true);
       path.clear();
       o = depthFirst(path);
     }
@@ -661,7 +699,7 @@ class OpenSearch {
       model_.actions(acts);
       const int depth = nodes[static_cast<size_t>(at)].depth + 1;
       for (const Act& a : acts) {
-        const size_t m = model_.mark();
+        const Model::Mark m = model_.mark();
         model_.apply(a);
         if (model_.won()) {
           path.push_back(a);
@@ -689,14 +727,14 @@ class OpenSearch {
   Outcome depthFirst(std::vector<Act>& path) {
     struct Frame {
       uint32_t begin, end, next;
-      size_t mark;
+      Model::Mark mark;
     };
     KeySet seen;
     std::vector<Act> acts;
     std::vector<Frame> stack;
     seen.insert(asKey(model_.key()));
     ++states_;
-    auto open = [&](size_t mark) {
+    auto open = [&](const Model::Mark& mark) {
       Frame f;
       f.begin = static_cast<uint32_t>(acts.size());
       model_.actions(acts);
@@ -707,7 +745,7 @@ class OpenSearch {
                 [](const Act& x, const Act& y) { return x.score > y.score; });
       stack.push_back(f);
     };
-    open(0);
+    open(model_.mark());
     while (!stack.empty()) {
       if (stop()) return Outcome::Stopped;
       Frame& f = stack.back();
@@ -718,7 +756,7 @@ class OpenSearch {
         continue;
       }
       const Act a = acts[f.next++];
-      const size_t m = model_.mark();
+      const Model::Mark m = model_.mark();
       model_.apply(a);
       if (model_.won()) {
         for (const Frame& g : stack) path.push_back(acts[g.next - 1]);
