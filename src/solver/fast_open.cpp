@@ -227,6 +227,7 @@ class Model {
     rehash();
     log_.clear();
     chain_ = 0;
+    chain_ = 0;
   }
 
   // Packed form for the best-first search: the lengths of the tableau piles
@@ -644,7 +645,8 @@ class OpenSearch {
     answer.result.states = states_;
     if (o == Outcome::Won) {
       std::vector<SolverAction> line;
-      if (convert(table_, sh_, path, line) && lineWins(table_, line)) {
+      if ((quickLine(path, line) && lineWins(table_, line)) ||
+          (convert(table_, sh_, path, line) && lineWins(table_, line))) {
         answer.result.outcome = SolveOutcome::Solved;
         answer.result.line = std::move(line);
       }
@@ -662,6 +664,24 @@ class OpenSearch {
     if (++ticks_ % CHECK_EVERY != 0) return false;
     if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
     return std::chrono::duration<double>(Clock::now() - start_).count() > limits_.maxSeconds;
+  }
+
+  // The line read off the model alone, where it names no foundation (whose
+  // piles the engine's automatic play chooses).
+  bool quickLine(const std::vector<Act>& path, std::vector<SolverAction>& line) {
+    line.clear();
+    model_.load(table_);
+    for (const Act& a : path) {
+      if (a.src >= Model::SUIT_BASE || a.dst >= Model::SUIT_BASE) return false;
+      SolverAction act;
+      act.kind = SolverAction::Move;
+      act.a = static_cast<int16_t>(sh_.board[a.dst]);
+      act.b = static_cast<int16_t>(sh_.board[a.src]);
+      act.c = static_cast<int16_t>(model_.len(a.src) - a.n);
+      line.push_back(act);
+      model_.apply(a);
+    }
+    return true;
   }
 
   static PositionKey asKey(const fast_open::Key& k) { return {k.a, k.b}; }
