@@ -113,7 +113,7 @@ bool bareOutRule(int32_t w) {
 bool readShape(const SolverTable& table, Shape& sh) {
   const Board& b = table.board();
   const BGAMETYPE* g = b.gameType;
-  if (!g || g->pairCode != 0 || g->decks != 1 || b.totalCards() != CARDS) return false;
+  if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0) return false;
   if (table.won() || b.gameData->finished) return false;
   sh = Shape{};
   sh.autoplay = g->autoPlay != 0 && b.gameData->autoPlayOff == 0 && globalAutoplay != 0;
@@ -261,13 +261,16 @@ class Model {
     log_.clear();
   }
 
+  // As the engine judges it: every card on the foundations.
   bool won() const {
-    for (int s = 0; s < SUITS; ++s)
-      if (len_[SUIT_BASE + s] != KING) return false;
+    for (int p = 0; p < sh_.nt + sh_.nc; ++p)
+      if (len_[p] != 0) return false;
     return true;
   }
 
-  fast_open::Key key() const {
+  // The key of the table; with `withChain`, also of the cards just taken
+  // from the foundations, which steer what may follow.
+  fast_open::Key key(bool withChain = true) const {
     fast_open::Key k;
     for (int p = 0; p < sh_.nt; ++p) {
       k.a += mix(ha_[p]);
@@ -278,7 +281,7 @@ class Model {
         k.a += words_.cellA[cardIndex(card_[p][0])];
         k.b += words_.cellB[cardIndex(card_[p][0])];
       }
-    if (chain_) {
+    if (chain_ && withChain) {
       k.a ^= mix(chain_ ^ 0x243f6a8885a308d3ULL);
       k.b += mix(chain_);
     }
@@ -883,7 +886,7 @@ Key modelKeyAfter(const SolverTable& table, const Drop& drop) {
   Act a;
   if (!findAct(table, sh, m, drop, a)) return {};
   m.apply(a);
-  return m.key();
+  return m.key(false);
 }
 
 }  // namespace fast_open
