@@ -486,6 +486,10 @@ void Model::actions(std::vector<Act>& out) const {
                    static_cast<int16_t>(score)});
   };
   const bool emptyTakes = sh_.emptyRank != RANK_NO && emptyTableau >= 0;
+  // The tableau piles by the rank of their top card.
+  uint32_t onRank[KING + 2] = {};
+  for (int q = 0; q < nt; ++q)
+    if (len_[q] > 0) onRank[cardRank(top(q))] |= 1u << q;
   auto emptyTakesCard = [&](Card c) {
     return emptyTakes && (sh_.emptyRank == RANK_ANY || cardRank(c) == KING);
   };
@@ -506,14 +510,16 @@ void Model::actions(std::vector<Act>& out) const {
     // To the foundation.
     const int home = runHome(p);
     if (home > 0) add(p, SUIT_BASE + cardSuit(card_[p][L - home]), home, 20 + reveal(p, L - home - 1));
-    // Onto another tableau pile.
-    for (int q = 0; q < nt; ++q) {
-      if (q == p || len_[q] == 0) continue;
-      const Card t = top(q);
-      const int n = cardRank(t) - cardRank(t0);
-      if (n < 1 || n > k || !builds(t, card_[p][L - n])) continue;
-      if (sh_.limited && n >= 2 && n > room(TO_TABLEAU, q)) continue;
-      add(p, q, n, 5 + reveal(p, L - n - 1) + (n == L ? 2 : 0));
+    // Onto another tableau pile: one whose top is a rank above a card of the run.
+    for (int n = 1; n <= k; ++n) {
+      const Card c = card_[p][L - n];
+      if (cardRank(c) >= KING) break;
+      for (uint32_t m = onRank[cardRank(c) + 1] & ~(1u << p); m; m &= m - 1) {
+        const int q = __builtin_ctz(m);
+        if (!builds(top(q), c)) continue;
+        if (sh_.limited && n >= 2 && n > room(TO_TABLEAU, q)) continue;
+        add(p, q, n, 5 + reveal(p, L - n - 1) + (n == L ? 2 : 0));
+      }
     }
     // Into an empty tableau pile.
     if (emptyTakes) {
@@ -530,8 +536,8 @@ void Model::actions(std::vector<Act>& out) const {
     if (len_[p] == 0) continue;
     const Card c = card_[p][0];
     if (needed(c)) add(p, SUIT_BASE + cardSuit(c), 1, 20);
-    for (int q = 0; q < nt; ++q)
-      if (len_[q] > 0 && builds(top(q), c)) add(p, q, 1, 6);
+    for (uint32_t m = cardRank(c) < KING ? onRank[cardRank(c) + 1] : 0; m; m &= m - 1)
+      if (builds(top(__builtin_ctz(m)), c)) add(p, __builtin_ctz(m), 1, 6);
     if (emptyTakesCard(c)) add(p, emptyTableau, 1, 1);
   }
   if (!returns_) return;
@@ -547,8 +553,8 @@ void Model::actions(std::vector<Act>& out) const {
       if (len_[f] - 1 < lowAfter) lowAfter = len_[f] - 1;
       if (cardRank(c) <= lowAfter + 1) continue;
     }
-    for (int q = 0; q < nt; ++q)
-      if (len_[q] > 0 && builds(top(q), c)) add(f, q, 1, -10);
+    for (uint32_t m = cardRank(c) < KING ? onRank[cardRank(c) + 1] : 0; m; m &= m - 1)
+      if (builds(top(__builtin_ctz(m)), c)) add(f, __builtin_ctz(m), 1, -10);
     if (emptyTakesCard(c)) add(f, emptyTableau, 1, -12);
     if (emptyCell >= 0) add(f, emptyCell, 1, -14);
   }
