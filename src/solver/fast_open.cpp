@@ -114,7 +114,6 @@ bool readShape(const SolverTable& table, Shape& sh) {
   const Board& b = table.board();
   const BGAMETYPE* g = b.gameType;
   if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0) return false;
-  if (table.won() || b.gameData->finished) return false;
   sh = Shape{};
   sh.autoplay = g->autoPlay != 0 && b.gameData->autoPlayOff == 0 && globalAutoplay != 0;
   int nf = 0;
@@ -196,6 +195,25 @@ bool readShape(const SolverTable& table, Shape& sh) {
   }
   return true;
 }
+
+// What a best-first search values: cards done, cards that do not build on
+// the card below, cards on a lower card, empty cells and piles, and how deep
+// the next card of each foundation lies.
+struct Taste {
+  int done, breaks, blockers, emptyCell, emptyPile, next;
+};
+// Each wins deals the others are slow at.
+constexpr Taste TASTES[] = {
+    {30, 4, 8, 20, 40, 10},
+    {20, 0, 4, 20, 40, 10},
+    {60, 6, 4, 8, 16, 5},
+    {30, 10, 0, 20, 40, 0},
+    {30, 4, 8, 20, 40, 0},
+};
+// Short best-first searches, one taste each, this many tables in the first
+// round and twice as many in the next.
+constexpr uint64_t QUICK_STATES = 4000;
+constexpr int QUICK_ROUNDS = 2;
 
 struct Act {
   uint8_t src = 0, dst = 0, n = 0;
@@ -325,8 +343,8 @@ class Model {
   // cell, nor a whole pile to an empty pile: such moves change no key.
   void actions(std::vector<Act>& out) const;
 
-  // Lower is better: the search's guess at what is left to do.
-  int cost() const;
+  // Lower is better: the search's guess, by a taste, at what is left to do.
+  int cost(const Taste& t) const;
 
   // Whether cards may be taken from the foundations: a search for a win
   // may leave them out, a proof may not.
@@ -560,22 +578,24 @@ void Model::actions(std::vector<Act>& out) const {
   }
 }
 
-int Model::cost() const {
-  int c = 0;
-  for (int s = 0; s < SUITS; ++s) c += (KING - len_[SUIT_BASE + s]) * 10;
-  // How deep the next card of each suit lies.
+int Model::cost(const Taste& t) const {
+  int done = 0, breaks = 0, blockers = 0, emptyCells = 0, emptyPiles = 0, next = 0;
+  for (int s = 0; s < SUITS; ++s) done += len_[SUIT_BASE + s];
   for (int p = 0; p < sh_.nt; ++p) {
     const int L = len_[p];
+    if (L == 0 && sh_.emptyRank != RANK_NO) ++emptyPiles;
     for (int i = 0; i < L; ++i) {
       const Card x = card_[p][i];
-      if (needed(x)) c += (L - 1 - i) * 3;
-      // Cards out of order: on a card they do not build on.
-      if (i > 0 && !builds(card_[p][i - 1], x)) c += 2;
+      if (needed(x)) next += L - 1 - i;  // how deep the next card of its suit lies
+      if (i == 0) continue;
+      const Card under = card_[p][i - 1];
+      if (!builds(under, x)) ++breaks;
+      if (cardRank(under) < cardRank(x)) ++blockers;
     }
-    if (L == 0 && sh_.emptyRank != RANK_NO) c -= 8;
   }
-  for (int p = sh_.nt; p < sh_.nt + sh_.nc; ++p) c += len_[p] ? 4 : 0;
-  return c;
+  for (int p = sh_.nt; p < sh_.nt + sh_.nc; ++p) emptyCells += len_[p] ? 0 : 1;
+  return -(done * t.done - breaks * t.breaks - blockers * t.blockers + emptyCells * t.emptyCell +
+           emptyPiles * t.emptyPile - next * t.next);
 }
 
 // Turns a path of model actions into the player's actions, played on the
@@ -639,7 +659,23 @@ class OpenSearch {
     // deals in a far smaller space; a proof then needs the whole space.
     model_.load(table_);
     model_.allowReturns(false);
-    Outcome o = model_.won() ? Outcome::Won : bestFirst(path);
+    Outcome o = model_.won() ? Outcome::Won : Outcome::Open;
+    uint64_t budget = QUICK_STATES;
+    for (int round = 0; round < QUICK_ROUNDS && o == Outcome::Open; ++round, budget *= 2)
+      for (const Taste& taste : TASTES) {
+        model_.load(table_);
+        path.clear();
+        o = bestFirst(taste, budget, path);
+        if (o != Outcome::Open) break;
+      }
+    if (o == Outcome::Open && (sh_.nc > 0 || sh_.emptyRank != RANK_NO)) {
+      // Cells and spaces make a space far too large to exhaust: a longer
+      // search with the first taste, then the general search has its turn.
+      model_.load(table_);
+      path.clear();
+      o = bestFirst(TASTES[0], BEST_FIRST_STATES, path);
+      if (o == Outcome::Open) o = Outcome::Stopped;
+    }
     if (o == Outcome::Open) {
       model_.load(table_);
       path.clear();
@@ -696,7 +732,7 @@ class OpenSearch {
   static PositionKey asKey(const fast_open::Key& k) { return {k.a, k.b}; }
 
   // Best-first on stored tables: finds short wins soonest.
-  Outcome bestFirst(std::vector<Act>& path) {
+  Outcome bestFirst(const Taste& taste, uint64_t budget, std::vector<Act>& path) {
     struct Node {
       int32_t parent;
       Act act;
@@ -705,15 +741,18 @@ class OpenSearch {
     const int P = model_.packedSize();
     std::vector<uint8_t> store;
     std::vector<Node> nodes;
-    using Entry = std::pair<int32_t, int32_t>;  // cost, node
+    // Cost, then the newest first: among equals the search keeps going down a line.
+    using Entry = std::pair<int64_t, int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     KeySet seen;
-    const uint64_t cap = std::min<uint64_t>(limits_.maxStates, BEST_FIRST_STATES);
+    const uint64_t cap = std::min<uint64_t>(limits_.maxStates, states_ + budget);
+    int64_t order = 0;
     auto addNode = [&](int32_t parent, const Act& act, int depth) {
       nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
       store.resize(store.size() + static_cast<size_t>(P));
       model_.pack(store.data() + store.size() - P);
-      open.push({model_.cost() + depth, static_cast<int32_t>(nodes.size() - 1)});
+      open.push({static_cast<int64_t>(model_.cost(taste)) * (int64_t{1} << 32) - order++,
+                 static_cast<int32_t>(nodes.size() - 1)});
     };
     seen.insert(asKey(model_.key()));
     ++states_;
@@ -852,7 +891,8 @@ bool findAct(const SolverTable& table, const Shape& sh, const Model& m, const fa
 
 FastAnswer fastOpenSearch(SolverTable& table, const SolveLimits& limits) {
   Shape sh;
-  if (!readShape(table, sh)) return {};
+  // A won table (on which automatic play has stopped) is left to the general search.
+  if (table.won() || table.board().gameData->finished || !readShape(table, sh)) return {};
   OpenSearch search(table, sh, limits);
   return search.run();
 }
