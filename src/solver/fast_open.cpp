@@ -199,21 +199,27 @@ bool readShape(const SolverTable& table, Shape& sh) {
 // What a best-first search values: cards done, cards that do not build on
 // the card below, cards on a lower card, empty cells and piles, and how deep
 // the next card of each foundation lies.
+// A taste with a weight for depth also values short lines.
 struct Taste {
-  int done, breaks, blockers, emptyCell, emptyPile, next;
+  int done, breaks, blockers, emptyCell, emptyPile, next, depth;
 };
 // Each wins deals the others are slow at.
 constexpr Taste TASTES[] = {
-    {30, 4, 8, 20, 40, 10},
-    {20, 0, 4, 20, 40, 10},
-    {60, 6, 4, 8, 16, 5},
-    {30, 10, 0, 20, 40, 0},
-    {30, 4, 8, 20, 40, 0},
+    {10, 2, 0, 4, 8, 3, 1},  // short lines
+    {30, 4, 8, 20, 40, 10, 0},  // spaces and the next cards
+    {20, 0, 4, 20, 40, 10, 0},  // the same, caring less for order
+    {60, 6, 4, 8, 16, 5, 0},    // done cards first
+    {30, 10, 0, 20, 40, 0, 0},  // tidy piles
+    {30, 4, 8, 20, 40, 0, 0},   // spaces, wherever the next cards are
 };
 // Short best-first searches, one taste each, this many tables in the first
 // round and twice as many in the next.
 constexpr uint64_t QUICK_STATES = 4000;
 constexpr int QUICK_ROUNDS = 2;
+// Then searches that may take cards back from the foundations, with the
+// first tastes, this many tables each.
+constexpr int RETURNING_SEARCHES = 2;
+constexpr uint64_t RETURNING_STATES = 250000;
 
 struct Act {
   uint8_t src = 0, dst = 0, n = 0;
@@ -655,38 +661,46 @@ class OpenSearch {
     FastAnswer answer;
     answer.held = true;
     std::vector<Act> path;
-    // First without taking cards back from the foundations, which wins most
-    // deals in a far smaller space; a proof then needs the whole space.
+    Outcome o = Outcome::Open;
     model_.load(table_);
-    model_.allowReturns(false);
-    Outcome o = model_.won() ? Outcome::Won : Outcome::Open;
+    if (model_.won()) o = Outcome::Won;
+    auto bestFirstFrom = [&](const Taste& taste, uint64_t budget, bool returns) {
+      model_.load(table_);
+      model_.allowReturns(returns);
+      path.clear();
+      return bestFirst(taste, budget, path);
+    };
+    auto depthFirstFrom = [&](bool returns) {
+      model_.load(table_);
+      model_.allowReturns(returns);
+      path.clear();
+      return depthFirst(path);
+    };
+    // Short searches, one taste each, without taking cards back from the
+    // foundations: they win most deals in far smaller spaces. A space without
+    // returns run out of proves nothing.
     uint64_t budget = QUICK_STATES;
     for (int round = 0; round < QUICK_ROUNDS && o == Outcome::Open; ++round, budget *= 2)
       for (const Taste& taste : TASTES) {
-        model_.load(table_);
-        path.clear();
-        o = bestFirst(taste, budget, path);
+        o = bestFirstFrom(taste, budget, false);
+        if (o == Outcome::Lost) o = Outcome::Open;
         if (o != Outcome::Open) break;
       }
-    if (o == Outcome::Open && (sh_.nc > 0 || sh_.emptyRank != RANK_NO)) {
+    if (sh_.nc > 0 || sh_.emptyRank != RANK_NO) {
       // Cells and spaces make a space far too large to exhaust: a longer
       // search with the first taste, then the general search has its turn.
-      model_.load(table_);
-      path.clear();
-      o = bestFirst(TASTES[0], BEST_FIRST_STATES, path);
-      if (o == Outcome::Open) o = Outcome::Stopped;
+      if (o == Outcome::Open) o = bestFirstFrom(TASTES[0], BEST_FIRST_STATES, false);
+      if (o != Outcome::Won) o = Outcome::Stopped;
     }
+    // Longer searches that may take cards back, which some wins need.
+    for (int t = 0; t < RETURNING_SEARCHES && o == Outcome::Open; ++t)
+      o = bestFirstFrom(TASTES[t], RETURNING_STATES, true);
     if (o == Outcome::Open) {
-      model_.load(table_);
-      path.clear();
-      o = depthFirst(path);
+      o = depthFirstFrom(false);
+      if (o == Outcome::Lost) o = Outcome::Open;
     }
-    if (o == Outcome::Lost) {
-      model_.load(table_);
-      model_.allowReturns(true);
-      path.clear();
-      o = depthFirst(path);
-    }
+    // Every action from every table: a space run out of holds no win.
+    if (o == Outcome::Open) o = depthFirstFrom(true);
     answer.result.states = states_;
     if (o == Outcome::Won) {
       std::vector<SolverAction> line;
@@ -751,7 +765,8 @@ class OpenSearch {
       nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
       store.resize(store.size() + static_cast<size_t>(P));
       model_.pack(store.data() + store.size() - P);
-      open.push({static_cast<int64_t>(model_.cost(taste)) * (int64_t{1} << 32) - order++,
+      const int64_t cost = model_.cost(taste) + taste.depth * depth;
+      open.push({cost * (int64_t{1} << 32) - order++,
                  static_cast<int32_t>(nodes.size() - 1)});
     };
     seen.insert(asKey(model_.key()));
