@@ -2255,7 +2255,10 @@ constexpr float doubletsRow = doubletsGeometry.cardH() + 8;
 constexpr float doubletsCentre = (320 - doubletsGeometry.cardW()) / 2;
 constexpr float doubletsTop = doubletsGeometry.cardH() + 18;  // the ring below the stock band
 // A spot takes any card but a King, from the waste only; its card goes only
-// to the foundation.
+// to the foundation. The deal, too, gives the spots and the base no King
+// where a King among the first eight cards would go to the bottom of the
+// stock: the stock holds the Kings wherever they fall, which changes only
+// when each turns up, as each is dead the moment it does.
 constexpr Group doubletsSpots(int n, float x, float y, float step) {
   return tableau(n)
       .at(doubletsGeometry.x(x), doubletsGeometry.y(y))
