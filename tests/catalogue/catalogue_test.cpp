@@ -136,9 +136,10 @@ TEST(CatalogueRecords, GroupsKeepTheirInvariants) {
       for (int32_t w : {gr.rule, gr.outRule, gr.sameKindRule, gr.linkRule, gr.dealRule}) {
         // Bit 24 is the doubling order, which stands in for the sequence
         // field: with it the field stays "any" and nothing turns the corner.
-        if (ruleDoubling(w))
+        if (ruleDoubling(w)) {
           EXPECT_TRUE(ruleSeq(w) == SEQ_ANY && !ruleWrap(w))
               << "doubling with a sequence of its own, group " << g;
+        }
         EXPECT_GE(w, 0) << "bit 31 of a rule word, group " << g;
         EXPECT_LE(ruleRank(w), 19) << "group " << g;
       }
