@@ -205,7 +205,7 @@ struct Taste {
 };
 // Each wins deals the others are slow at.
 constexpr Taste TASTES[] = {
-    {10, 2, 0, 4, 8, 3, 1},  // short lines
+    {10, 2, 0, 4, 8, 3, 1},     // short lines
     {30, 4, 8, 20, 40, 10, 0},  // spaces and the next cards
     {20, 0, 4, 20, 40, 10, 0},  // the same, caring less for order
     {60, 6, 4, 8, 16, 5, 0},    // done cards first
@@ -274,8 +274,7 @@ class Model {
     for (int p = 0; p < sh_.nt + sh_.nc; ++p) len_[p] = in[o++];
     for (int s = 0; s < SUITS; ++s) {
       len_[SUIT_BASE + s] = in[o++];
-      for (int r = 0; r < len_[SUIT_BASE + s]; ++r)
-        card_[SUIT_BASE + s][r] = makeCard(r + 1, s);
+      for (int r = 0; r < len_[SUIT_BASE + s]; ++r) card_[SUIT_BASE + s][r] = makeCard(r + 1, s);
     }
     for (int p = 0; p < sh_.nt + sh_.nc; ++p) {
       std::memcpy(card_[p], in + o, len_[p]);
@@ -530,10 +529,10 @@ void Model::actions(std::vector<Act>& out) const {
     if (L == 0) continue;
     int k = 1;
     while (k < L && builds(card_[p][L - k - 1], card_[p][L - k])) ++k;
-    const Card t0 = card_[p][L - 1];
     // To the foundation.
     const int home = runHome(p);
-    if (home > 0) add(p, SUIT_BASE + cardSuit(card_[p][L - home]), home, 20 + reveal(p, L - home - 1));
+    if (home > 0)
+      add(p, SUIT_BASE + cardSuit(card_[p][L - home]), home, 20 + reveal(p, L - home - 1));
     // Onto another tableau pile: one whose top is a rank above a card of the run.
     for (int n = 1; n <= k; ++n) {
       const Card c = card_[p][L - n];
@@ -766,8 +765,7 @@ class OpenSearch {
       store.resize(store.size() + static_cast<size_t>(P));
       model_.pack(store.data() + store.size() - P);
       const int64_t cost = model_.cost(taste) + taste.depth * depth;
-      open.push({cost * (int64_t{1} << 32) - order++,
-                 static_cast<int32_t>(nodes.size() - 1)});
+      open.push({cost * (int64_t{1} << 32) - order++, static_cast<int32_t>(nodes.size() - 1)});
     };
     seen.insert(asKey(model_.key()));
     ++states_;
@@ -793,7 +791,8 @@ class OpenSearch {
         }
         if (seen.insert(asKey(model_.key()))) {
           ++states_;
-          if (states_ >= cap) return states_ >= limits_.maxStates ? Outcome::Stopped : Outcome::Open;
+          if (states_ >= cap)
+            return states_ >= limits_.maxStates ? Outcome::Stopped : Outcome::Open;
           if (depth < 65535)
             addNode(at, a, depth);
           else

@@ -92,8 +92,8 @@ bool agrees(SolverTable& table, const std::string& where) {
     bool found = engine == here;  // a move that changes nothing the model keys
     for (const fast_open::Key& k : modelKeys) found = found || k == engine;
     if (!found) {
-      ADD_FAILURE() << where << ": the model has nothing like move " << d.dst << " " << d.src
-                    << " " << d.from << "\n"
+      ADD_FAILURE() << where << ": the model has nothing like move " << d.dst << " " << d.src << " "
+                    << d.from << "\n"
                     << tableText(b);
       return false;
     }
@@ -187,8 +187,10 @@ TEST(FastOpen, ConstructedTables) {
       // back onto the King: a win only with a card from a foundation.
       {"thistlemoorby: a win that takes a card back",
        THISTLEMOORBY,
-       {{0, "AS 2S 3S 4S 5S 6S 7S 8S 9S"}, {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH"},
-        {4, "KS"}, {5, "QS TS JS"}},
+       {{0, "AS 2S 3S 4S 5S 6S 7S 8S 9S"},
+        {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH"},
+        {4, "KS"},
+        {5, "QS TS JS"}},
        SolveOutcome::Solved},
       // In Freecell the King goes to a free cell.
       {"freecell: a King on its Queen",
