@@ -358,6 +358,14 @@ class Model {
   int len(int p) const { return len_[p]; }
   Card top(int p) const { return card_[p][len_[p] - 1]; }
   static constexpr int SUIT_BASE = MAX_PILES;
+  // The `i`th shift logged since the table was loaded.
+  Act step(size_t i) const {
+    Act a;
+    a.src = log_[i].src;
+    a.dst = log_[i].dst;
+    a.n = log_[i].n;
+    return a;
+  }
 
  private:
   struct Step {
@@ -703,8 +711,9 @@ class OpenSearch {
     answer.result.states = states_;
     if (o == Outcome::Won) {
       std::vector<SolverAction> line;
-      if ((quickLine(path, line) && lineWins(table_, line)) ||
-          (convert(table_, sh_, path, line) && lineWins(table_, line))) {
+      const std::vector<Act> steps = playerSteps(path);
+      if ((quickLine(steps, line) && lineWins(table_, line)) ||
+          (convert(table_, sh_, steps, line) && lineWins(table_, line))) {
         answer.result.outcome = SolveOutcome::Solved;
         answer.result.line = std::move(line);
       }
@@ -722,6 +731,21 @@ class OpenSearch {
     if (++ticks_ % CHECK_EVERY != 0) return false;
     if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
     return std::chrono::duration<double>(Clock::now() - start_).count() > limits_.maxSeconds;
+  }
+
+  // The player's steps of a path: where the engine plays nothing by itself,
+  // the cards the model sent to the foundations are moved there by hand.
+  std::vector<Act> playerSteps(const std::vector<Act>& path) {
+    if (sh_.autoplay) return path;
+    std::vector<Act> out;
+    model_.load(table_);
+    for (const Act& a : path) {
+      const size_t before = model_.mark().log;
+      model_.apply(a);
+      out.push_back(a);
+      for (size_t i = before + 1; i < model_.mark().log; ++i) out.push_back(model_.step(i));
+    }
+    return out;
   }
 
   // The line read off the model alone, where it names no foundation (whose

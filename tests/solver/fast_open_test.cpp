@@ -155,6 +155,17 @@ TEST(FastOpen, WinsPlayThroughTheEngineAndLeaveTheTable) {
   }
 }
 
+TEST(FastOpen, WinsWithoutAutomaticPlayMoveEveryCardHome) {
+  SolverTable table(FREECELL, 1);
+  table.store().autoPlayOff = 1;
+  const FastAnswer a = fastOpenSearch(table, statesOnly(200000));
+  ASSERT_TRUE(a.held);
+  ASSERT_EQ(a.result.outcome, SolveOutcome::Solved);
+  // The table plays nothing by itself: the line wins only if it moves every
+  // card home with actions of its own.
+  EXPECT_TRUE(lineWins(table, a.result.line));
+}
+
 // Every pile of the table emptied, then the given piles filled.
 void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
   std::string text;
