@@ -219,10 +219,15 @@ constexpr int QUICK_ROUNDS = 2;
 // Then searches that may take cards back from the foundations, with the
 // first tastes, this many tables each.
 constexpr int RETURNING_SEARCHES = 2;
+// What a held-back action adds to the cost of the table it makes.
+constexpr int HELD_BACK_COST = 1000;
 constexpr uint64_t RETURNING_STATES = 250000;
 
 struct Act {
   uint8_t src = 0, dst = 0, n = 0;
+  // Rarely wanted: the upper part of a run split off to a cell or an empty
+  // pile. The best-first search tries it last.
+  bool heldBack = false;
   int16_t score = 0;  // order of trial in the depth-first search
 };
 
@@ -513,8 +518,14 @@ void Model::actions(std::vector<Act>& out) const {
     if (chain_ && src < SUIT_BASE &&
         !(dst < nt && len_[dst] > 0 && ((chain_ >> cardIndex(top(dst))) & 1)))
       return;
-    out.push_back({static_cast<uint8_t>(src), static_cast<uint8_t>(dst), static_cast<uint8_t>(n),
-                   static_cast<int16_t>(score)});
+    Act a;
+    a.src = static_cast<uint8_t>(src);
+    a.dst = static_cast<uint8_t>(dst);
+    a.n = static_cast<uint8_t>(n);
+    a.score = static_cast<int16_t>(score);
+    a.heldBack = src < nt && dst < SUIT_BASE && (dst >= nt || len_[dst] == 0) && len_[src] > n &&
+                 builds(card_[src][len_[src] - n - 1], card_[src][len_[src] - n]);
+    out.push_back(a);
   };
   const bool emptyTakes = sh_.emptyRank != RANK_NO && emptyTableau >= 0;
   // The tableau piles by the rank of their top card.
@@ -788,7 +799,8 @@ class OpenSearch {
       nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
       store.resize(store.size() + static_cast<size_t>(P));
       model_.pack(store.data() + store.size() - P);
-      const int64_t cost = model_.cost(taste) + taste.depth * depth;
+      const int64_t cost =
+          model_.cost(taste) + taste.depth * depth + (act.heldBack ? HELD_BACK_COST : 0);
       open.push({cost * (int64_t{1} << 32) - order++, static_cast<int32_t>(nodes.size() - 1)});
     };
     seen.insert(asKey(model_.key()));
