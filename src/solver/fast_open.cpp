@@ -673,7 +673,15 @@ bool convert(SolverTable& table, const Shape& sh, const std::vector<Act>& path,
 class OpenSearch {
  public:
   OpenSearch(SolverTable& table, const Shape& sh, const SolveLimits& limits)
-      : table_(table), sh_(sh), limits_(limits), model_(sh), start_(Clock::now()) {}
+      : table_(table),
+        sh_(sh),
+        limits_(limits),
+        model_(sh),
+        start_(Clock::now()),
+        // Where the general search may win what this one leaves, it keeps
+        // half the tables for it.
+        maxStates_(sh.nc > 0 || sh.emptyRank != RANK_NO ? limits.maxStates / 2 : limits.maxStates) {
+  }
 
   FastAnswer run() {
     FastAnswer answer;
@@ -793,7 +801,7 @@ class OpenSearch {
     using Entry = std::pair<int64_t, int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     KeySet seen;
-    const uint64_t cap = std::min<uint64_t>(limits_.maxStates, states_ + budget);
+    const uint64_t cap = std::min<uint64_t>(maxStates_, states_ + budget);
     int64_t order = 0;
     auto addNode = [&](int32_t parent, const Act& act, int depth) {
       nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
@@ -806,6 +814,7 @@ class OpenSearch {
     seen.insert(asKey(model_.key()));
     ++states_;
     addNode(-1, Act{}, 0);
+    if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
     std::vector<Act> acts;
     while (!open.empty()) {
       if (stop()) return Outcome::Stopped;
@@ -827,8 +836,7 @@ class OpenSearch {
         }
         if (seen.insert(asKey(model_.key()))) {
           ++states_;
-          if (states_ >= cap)
-            return states_ >= limits_.maxStates ? Outcome::Stopped : Outcome::Open;
+          if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
           if (depth < 65535)
             addNode(at, a, depth);
           else
@@ -884,7 +892,7 @@ class OpenSearch {
         model_.undoTo(m);
         continue;
       }
-      if (++states_ >= limits_.maxStates) return Outcome::Stopped;
+      if (++states_ >= maxStates_) return Outcome::Stopped;
       open(m);
     }
     return Outcome::Lost;
@@ -895,6 +903,7 @@ class OpenSearch {
   const SolveLimits& limits_;
   Model model_;
   Clock::time_point start_;
+  uint64_t maxStates_;
   uint64_t states_ = 0;
   uint32_t ticks_ = 0;
   bool incomplete_ = false;
