@@ -219,6 +219,10 @@ constexpr int QUICK_ROUNDS = 2;
 // Then searches that may take cards back from the foundations, with the
 // first tastes, this many tables each.
 constexpr int RETURNING_SEARCHES = 2;
+// A won game replays itself, a record every four frames or so, and
+// tablorum-cli play gives the last action 10000 frames to come to rest: a win
+// of more records would not be seen to the end.
+constexpr size_t MAX_REPLAYED_RECORDS = 2000;
 // What a held-back action adds to the cost of the table it makes.
 constexpr int HELD_BACK_COST = 1000;
 constexpr uint64_t RETURNING_STATES = 250000;
@@ -731,8 +735,9 @@ class OpenSearch {
     if (o == Outcome::Won) {
       std::vector<SolverAction> line;
       const std::vector<Act> steps = playerSteps(path);
-      if ((quickLine(steps, line) && lineWins(table_, line)) ||
-          (convert(table_, sh_, steps, line) && lineWins(table_, line))) {
+      if (recordsOf(path) <= MAX_REPLAYED_RECORDS &&
+          ((quickLine(steps, line) && lineWins(table_, line)) ||
+           (convert(table_, sh_, steps, line) && lineWins(table_, line)))) {
         answer.result.outcome = SolveOutcome::Solved;
         answer.result.line = std::move(line);
       }
@@ -750,6 +755,13 @@ class OpenSearch {
     if (++ticks_ % CHECK_EVERY != 0) return false;
     if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
     return std::chrono::duration<double>(Clock::now() - start_).count() > limits_.maxSeconds;
+  }
+
+  // The records the table's log holds at the end of the path.
+  size_t recordsOf(const std::vector<Act>& path) {
+    model_.load(table_);
+    for (const Act& a : path) model_.apply(a);
+    return static_cast<size_t>(table_.mark().logPos) + model_.mark().log;
   }
 
   // The player's steps of a path: where the engine plays nothing by itself,
