@@ -17,8 +17,8 @@ constexpr int ALL_PILES = MAX_PILES + SUITS;  // the foundations last, one a sui
 constexpr int CARDS = 52;
 constexpr int KING = 13;
 
-// The best-first search stores this many tables at most before the
-// depth-first search on keys alone takes over.
+// Tables of the longer best-first search of games with cells or spaces,
+// before the general search has its turn.
 constexpr uint64_t BEST_FIRST_STATES = 200000;
 // The bounds are read every this many tables.
 constexpr uint32_t CHECK_EVERY = 256;
