@@ -1,7 +1,9 @@
 #include "solver/fast_search.h"
 
+#include "solver/fast_pyramid.h"
+
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {};
+  static const std::vector<FastSearch> searches = {fastPyramid};
   return searches;
 }
 
