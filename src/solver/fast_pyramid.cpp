@@ -15,13 +15,15 @@ using Clock = std::chrono::steady_clock;
 
 // Reserve piles and stock cards share one 64-bit word of the key.
 constexpr int MAX_BITS = 64;
-// Stock cards laid onto pyramid cards at once: the key holds four.
-constexpr int MAX_PARKED = 4;
+// Stock cards laid onto pyramid cards at once: the key holds nine.
+constexpr int MAX_PARKED = 9;
 // Card codes: rank in bits 0-3, suit in bits 4-5.
 constexpr int CARD_CODES = 64;
 // The places a card is played from: reserves 0 .. 63, then these.
 constexpr int WASTE_SLOT = 64;
 constexpr int STOCK_SLOT = 65;
+// In the relaxed model, a stock card set aside: BAG_SLOT + its talon index.
+constexpr int BAG_SLOT = 128;
 // The clock and the cancel flag are read every this many tables.
 constexpr uint32_t CHECK_EVERY = 256;
 
@@ -53,6 +55,9 @@ struct Layout {
   bool keepsFaceUp = false;
   bool unlimited = false;
   int passesLeft = 0;
+  // The relaxed model: a stock card whose top lies face up and that could
+  // pair is set aside, free for good, instead of laid on a pyramid card.
+  bool bagging = false;
   bool pair[CARD_CODES][CARD_CODES] = {};  // [moved][under]: the two pair off
   // For the test of a table that cannot be won: the reserves that must all
   // go before each reserve is free, and those that wait for it.
@@ -70,7 +75,8 @@ struct Layout {
 // waste not yet filled, free Kings not yet played); every other is settled.
 struct State {
   uint64_t res = 0;    // reserves whose bottom card lies there
-  uint64_t out = 0;    // stock and waste cards gone (paired, played, or parked)
+  uint64_t out = 0;    // stock and waste cards gone (paired, played, laid or set aside)
+  uint64_t bag = 0;    // the relaxed model's stock cards set aside
   uint8_t pos = 0;     // the stock's top card by dealing order; nTalon: empty
   uint8_t passes = 0;  // redeals made since the copy (unlimited: 0 or 1)
   uint8_t parked = 0;
@@ -90,6 +96,8 @@ class Model {
  public:
   bool read(const Board& b, State& root);
   const Layout& layout() const { return L; }
+  // The relaxed model of the same table: it allows all the game allows, and more.
+  void relax() { L.bagging = true; }
 
   int wasteTop(const State& s) const {
     const uint64_t m = ~s.out & L.talonAll & below(s.pos);
@@ -113,18 +121,20 @@ class Model {
   bool accessible(const State& s, int slot) const {
     if (slot == WASTE_SLOT) return wasteTop(s) >= 0;
     if (slot == STOCK_SLOT) return stockUp(s);
+    if (slot >= BAG_SLOT) return ((s.bag >> (slot - BAG_SLOT)) & 1) != 0;
     return slot < L.nRes && isFree(s, slot);
   }
   Card topOf(const State& s, int slot) const {
     if (slot == WASTE_SLOT) return L.talon[wasteTop(s)];
     if (slot == STOCK_SLOT) return L.talon[s.pos];
+    if (slot >= BAG_SLOT) return L.talon[slot - BAG_SLOT];
     for (int k = s.parked - 1; k >= 0; --k)
       if (s.parkPile[k] == slot) return s.parkCard[k];
     return L.base[slot];
   }
   bool pairs(Card moved, Card under) const { return L.pair[moved & 63][under & 63]; }
   bool won(const State& s) const {
-    return s.res == 0 && (s.out & L.talonAll) == L.talonAll && s.parked == 0;
+    return s.res == 0 && (s.out & L.talonAll) == L.talonAll && s.parked == 0 && s.bag == 0;
   }
   // Passes of the stock still to come as the table stands.
   bool mayRedeal(const State& s) const {
@@ -138,6 +148,8 @@ class Model {
   // The step in the form of tablorum-cli play, on the table `s`.
   SolverAction action(const State& s, const Step& step) const;
   void settle(State& s) const;
+  // A card other than the stock's top lies free that pairs with `c`.
+  bool hasPartner(const State& s, Card c) const;
   // A stock tap: one card dealt, or the waste turned back into the stock.
   bool deal(State& s) const;
 
@@ -342,7 +354,7 @@ bool Model::read(const Board& b, State& root) {
 
 // One card of a rank still in play, as the test of a lost table sees it.
 struct Place {
-  enum Kind : uint8_t { Pyramid, Parked, Talon };
+  enum Kind : uint8_t { Pyramid, Parked, Talon, Set };
   Kind kind;
   uint8_t index;  // the reserve, or the talon card
 };
@@ -355,6 +367,7 @@ bool Model::winnable(const State& s) const {
   const bool redealLeft = L.unlimited || s.passes < L.passesLeft;
   const bool upLater = stockUp(s) || (L.keepsFaceUp && redealLeft);
   auto fits = [&](const Place& a, const Place& b) {
+    if (a.kind == Place::Set || b.kind == Place::Set) return true;
     if (a.kind == Place::Talon && b.kind == Place::Talon) {
       if (!upLater) return false;
       return redealLeft || a.index >= s.pos || b.index >= s.pos;
@@ -376,6 +389,8 @@ bool Model::winnable(const State& s) const {
       if (cardRank(s.parkCard[k]) == rank) out[n++] = {Place::Parked, s.parkPile[k]};
     for (uint64_t m = L.talonOfRank[rank] & ~s.out; m; m &= m - 1)
       out[n++] = {Place::Talon, static_cast<uint8_t>(std::countr_zero(m))};
+    for (uint64_t m = L.talonOfRank[rank] & s.bag; m; m &= m - 1)
+      out[n++] = {Place::Set, static_cast<uint8_t>(std::countr_zero(m))};
     return n;
   };
   Place a[MAX_BITS], b[MAX_BITS];
@@ -412,7 +427,7 @@ bool Model::forcedPair(const State& s, Step& step) const {
     if (q <= r) continue;
     const uint64_t ra = L.resOfRank[r] & s.res, rb = L.resOfRank[q] & s.res;
     if (std::popcount(ra) != 1 || std::popcount(rb) != 1) continue;
-    if ((L.talonOfRank[r] | L.talonOfRank[q]) & ~s.out & L.talonAll) continue;
+    if ((L.talonOfRank[r] | L.talonOfRank[q]) & (~s.out | s.bag) & L.talonAll) continue;
     bool parkedToo = false;
     for (int k = 0; k < s.parked; ++k)
       if (cardRank(s.parkCard[k]) == r || cardRank(s.parkCard[k]) == q) parkedToo = true;
@@ -431,6 +446,8 @@ void Model::remove(State& s, int slot) const {
   } else if (slot == STOCK_SLOT) {
     s.out |= bit(s.pos);
     canon(s);
+  } else if (slot >= BAG_SLOT) {
+    s.bag &= ~bit(slot - BAG_SLOT);
   } else {
     for (int k = s.parked - 1; k >= 0; --k)
       if (s.parkPile[k] == slot) {
@@ -478,32 +495,55 @@ bool Model::deal(State& s) const {
 // card, and every free card of the rank that goes alone is played.
 void Model::settle(State& s) const {
   for (;;) {
+    // The relaxed model sets aside a stock card that could pair, before the
+    // waste takes it: that does all that pairing it, dealing it or laying it
+    // on a pyramid card could.
+    if (L.bagging && stockUp(s) && hasPartner(s, L.talon[s.pos])) {
+      s.out |= bit(s.pos);
+      s.bag |= bit(s.pos);
+      canon(s);
+      continue;
+    }
     if (wasteTop(s) < 0 && s.pos < L.nTalon) {
       ++s.pos;
       canon(s);
       continue;
     }
-    if (L.lone < 0) return;
     bool changed = false;
-    for (uint64_t m = s.res & L.loneRes; m; m &= m - 1) {
-      const int i = std::countr_zero(m);
-      if (isFree(s, i) && parkedOn(s, i) == 0) {
-        s.res &= ~bit(i);
+    if (L.lone >= 0) {
+      for (uint64_t m = s.res & L.loneRes; m; m &= m - 1) {
+        const int i = std::countr_zero(m);
+        if (isFree(s, i) && parkedOn(s, i) == 0) {
+          s.res &= ~bit(i);
+          changed = true;
+        }
+      }
+      const int w = wasteTop(s);
+      if (w >= 0 && cardRank(L.talon[w]) == L.loneRank) {
+        s.out |= bit(w);
+        changed = true;
+      }
+      if (stockUp(s) && cardRank(L.talon[s.pos]) == L.loneRank) {
+        s.out |= bit(s.pos);
+        canon(s);
         changed = true;
       }
     }
-    const int w = wasteTop(s);
-    if (w >= 0 && cardRank(L.talon[w]) == L.loneRank) {
-      s.out |= bit(w);
-      changed = true;
-    }
-    if (stockUp(s) && cardRank(L.talon[s.pos]) == L.loneRank) {
-      s.out |= bit(s.pos);
-      canon(s);
-      changed = true;
-    }
     if (!changed) return;
   }
+}
+
+bool Model::hasPartner(const State& s, Card c) const {
+  auto with = [&](Card o) { return pairs(c, o) || pairs(o, c); };
+  const int w = wasteTop(s);
+  if (w >= 0 && with(L.talon[w])) return true;
+  for (uint64_t m = s.bag; m; m &= m - 1)
+    if (with(L.talon[std::countr_zero(m)])) return true;
+  for (uint64_t m = s.res; m; m &= m - 1) {
+    const int i = std::countr_zero(m);
+    if (isFree(s, i) && with(topOf(s, i))) return true;
+  }
+  return false;
 }
 
 bool Model::legal(const State& s, const Step& step) const {
@@ -624,21 +664,22 @@ class Seen {
   Seen() : slots_(size_t{1} << 16) {}
 
   // True when the table is new, or comes earlier in the passes than before.
-  bool visit(uint64_t a, uint64_t b, uint32_t order) {
+  // `a` holds the cards left, `p` and `q` (48 bits) the stock cards laid on
+  // pyramid cards.
+  bool visit(uint64_t a, uint64_t p, uint64_t q, uint32_t order) {
     if ((used_ + 1) * 2 > slots_.size()) grow();
-    const uint64_t tag = USED | (uint64_t{order} << ORDER_SHIFT) | b;
-    size_t i = slotOf(a, b);
+    const uint64_t tag = USED | (uint64_t{order} << ORDER_SHIFT) | q;
+    size_t i = slotOf(a, p, q);
     for (;; i = (i + 1) & (slots_.size() - 1)) {
       Entry& e = slots_[i];
-      if (e.b == 0) {
-        e.a = a;
-        e.b = tag;
+      if (e.q == 0) {
+        e = {a, p, tag};
         ++used_;
         return true;
       }
-      if (e.a == a && (e.b & PARK_MASK) == b) {
-        if (((e.b >> ORDER_SHIFT) & ORDER_MASK) <= order) return false;
-        e.b = tag;
+      if (e.a == a && e.p == p && (e.q & PARK_MASK) == q) {
+        if (((e.q >> ORDER_SHIFT) & ORDER_MASK) <= order) return false;
+        e.q = tag;
         return true;
       }
     }
@@ -651,20 +692,24 @@ class Seen {
   static constexpr uint64_t PARK_MASK = (uint64_t{1} << ORDER_SHIFT) - 1;
   struct Entry {
     uint64_t a = 0;
-    uint64_t b = 0;  // 0: empty; else USED, the order and the parked cards
+    uint64_t p = 0;
+    uint64_t q = 0;  // 0: empty; else USED, the order and the rest of the parked cards
   };
-  size_t slotOf(uint64_t a, uint64_t b) const {
-    uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull;
+  size_t slotOf(uint64_t a, uint64_t p, uint64_t q) const {
+    uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (p + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
+                 q * 0x94D049BB133111EBull;
     h ^= h >> 31;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
     return static_cast<size_t>(h) & (slots_.size() - 1);
   }
   void grow() {
     std::vector<Entry> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Entry& e : old) {
-      if (e.b == 0) continue;
-      size_t i = slotOf(e.a, e.b & PARK_MASK);
-      while (slots_[i].b != 0) i = (i + 1) & (slots_.size() - 1);
+      if (e.q == 0) continue;
+      size_t i = slotOf(e.a, e.p, e.q & PARK_MASK);
+      while (slots_[i].q != 0) i = (i + 1) & (slots_.size() - 1);
       slots_[i] = e;
     }
   }
@@ -676,8 +721,10 @@ class Search {
  public:
   // Without `parking` the search leaves out laying stock cards on pyramid
   // cards: a smaller space, which holds most wins, but proves nothing lost.
-  Search(const Model& model, const SolveLimits& limits, uint64_t maxStates, bool parking)
-      : m_(model), limits_(limits), maxStates_(maxStates), parking_(parking) {}
+  // With `proves`, running out of tables proves the deal lost.
+  Search(const Model& model, const SolveLimits& limits, uint64_t maxStates, bool parking,
+         bool proves)
+      : m_(model), limits_(limits), maxStates_(maxStates), parking_(parking), proves_(proves) {}
 
   // Searches from `root`; on a win `steps` holds the line.
   SolveOutcome run(const State& root);
@@ -710,10 +757,12 @@ class Search {
   }
   bool visit(const State& s) {
     const Layout& L = m_.layout();
-    uint64_t park = 0;
+    uint64_t park[2] = {0, 0};
     for (int k = 0; k < s.parked; ++k)
-      park |= static_cast<uint64_t>(((s.parkPile[k] + 1) << 6) | (s.parkCard[k] & 63)) << (12 * k);
-    return seen_.visit(s.res | (s.out << L.nRes), park, order(s));
+      park[k / 5] |= static_cast<uint64_t>(((s.parkPile[k] + 1) << 6) | (s.parkCard[k] & 63))
+                     << (12 * (k % 5));
+    if (L.bagging) park[0] = s.bag;
+    return seen_.visit(s.res | (s.out << L.nRes), park[0], park[1], order(s));
   }
   bool outOfBounds();
 
@@ -721,6 +770,7 @@ class Search {
   const SolveLimits& limits_;
   uint64_t maxStates_;
   bool parking_;
+  bool proves_;
   Clock::time_point start_ = Clock::now();
   Seen seen_;
   std::vector<Frame> frames_;
@@ -760,14 +810,19 @@ void Search::expand(const State& s) {
     add(s, forced, 0, 0);
     return;
   }
-  int free[MAX_BITS];
-  Card top[MAX_BITS];
+  int free[2 * MAX_BITS];
+  Card top[2 * MAX_BITS];
   int nFree = 0;
   for (uint64_t r = s.res; r; r &= r - 1) {
     const int i = std::countr_zero(r);
     if (!m_.isFree(s, i)) continue;
     free[nFree] = i;
     top[nFree++] = m_.topOf(s, i);
+  }
+  for (uint64_t m = s.bag; m; m &= m - 1) {
+    const int t = std::countr_zero(m);
+    free[nFree] = BAG_SLOT + t;
+    top[nFree++] = L.talon[t];
   }
   // Two pyramid cards: pairing them later, after dealing, gives a table this
   // one's child reaches by dealing.
@@ -855,7 +910,7 @@ SolveOutcome Search::run(const State& root) {
     expand(c.s);
     frames_.back().end = static_cast<uint32_t>(pool_.size());
   }
-  return incomplete_ || !parking_ ? SolveOutcome::Unknown : SolveOutcome::Unsolved;
+  return incomplete_ || !proves_ ? SolveOutcome::Unknown : SolveOutcome::Unsolved;
 }
 
 // The line in the game's own actions: the stock taps, then the move.
@@ -890,13 +945,26 @@ FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
     // part of the whole that holds most wins; then the whole space.
     std::vector<Search::Move> moves;
     SolveOutcome outcome = SolveOutcome::Unknown;
-    for (bool parking : {false, true}) {
+    // 1: without laying stock cards on pyramid cards; 2: the relaxed model,
+    // whose running out proves the deal lost; 3: the whole space.
+    Model relaxed = model;
+    relaxed.relax();
+    for (int phase = 1; phase <= 3; ++phase) {
       SolveLimits left = limits;
       left.maxSeconds =
           limits.maxSeconds - std::chrono::duration<double>(Clock::now() - start).count();
-      Search search(model, left, limits.maxStates - answer.result.states, parking);
-      outcome = search.run(root);
+      Search search(phase == 2 ? relaxed : model, left, limits.maxStates - answer.result.states,
+                    phase == 3, phase >= 2);
+      State from = root;
+      // The relaxed model's first table: whatever the game's first action,
+      // the relaxed model does as well from the table settled its own way.
+      if (phase == 2) relaxed.settle(from);
+      outcome = search.run(from);
       answer.result.states += search.states();
+      if (phase == 2) {
+        // A win of the relaxed model may not be one of the game.
+        if (outcome == SolveOutcome::Solved) outcome = SolveOutcome::Unknown;
+      }
       if (outcome == SolveOutcome::Solved) moves = search.line();
       if (outcome != SolveOutcome::Unknown || search.stopped()) break;
     }
