@@ -553,9 +553,9 @@ bool Model::legal(const State& s, const Step& step) const {
     case Step::Lone:
       return L.lone >= 0 && accessible(s, step.a) && cardRank(topOf(s, step.a)) == L.loneRank;
     case Step::Pair:
+      // The waste, empty or not, takes any card from the stock: a deal by hand.
+      if (step.a == STOCK_SLOT && step.b == WASTE_SLOT) return stockUp(s);
       if (step.a == step.b || !accessible(s, step.a) || !accessible(s, step.b)) return false;
-      // The waste takes any card from the stock: a deal by hand.
-      if (step.a == STOCK_SLOT && step.b == WASTE_SLOT) return true;
       return pairs(topOf(s, step.a), topOf(s, step.b));
   }
   return false;
@@ -648,6 +648,8 @@ std::vector<Step> everyStep(const Model& m, const State& s) {
       const Step step{Step::Pair, static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
       if (m.legal(s, step)) out.push_back(step);
     }
+  if (!m.accessible(s, WASTE_SLOT) && m.accessible(s, STOCK_SLOT))
+    out.push_back(Step{Step::Pair, STOCK_SLOT, WASTE_SLOT});
   for (int a : slots) {
     const Step step{Step::Lone, static_cast<uint8_t>(a), 0};
     if (m.legal(s, step)) out.push_back(step);
