@@ -666,20 +666,21 @@ class Seen {
   Seen() : slots_(size_t{1} << 16) {}
 
   // True when the table is new, or comes earlier in the passes than before.
-  // `a` holds the cards left, `p` and `q` (48 bits) the stock cards laid on
-  // pyramid cards.
-  bool visit(uint64_t a, uint64_t p, uint64_t q, uint32_t order) {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
+  // `a` holds the cards left, `p` and `r` (48 bits) the stock cards laid on
+  // pyramid cards, `q` (40 bits) the counts by rank of the cards that lie
+  // free and hold nothing up.
+  bool visit(uint64_t a, uint64_t p, uint64_t r, uint64_t q, uint32_t order) {
+    if ((used_ + 1) * 10 > slots_.size() * 7) grow();
     const uint64_t tag = USED | (uint64_t{order} << ORDER_SHIFT) | q;
-    size_t i = slotOf(a, p, q);
+    size_t i = slotOf(a, p, r, q);
     for (;; i = (i + 1) & (slots_.size() - 1)) {
       Entry& e = slots_[i];
       if (e.q == 0) {
-        e = {a, p, tag};
+        e = {a, p, r, tag};
         ++used_;
         return true;
       }
-      if (e.a == a && e.p == p && (e.q & PARK_MASK) == q) {
+      if (e.a == a && e.p == p && e.r == r && (e.q & COUNT_MASK) == q) {
         if (((e.q >> ORDER_SHIFT) & ORDER_MASK) <= order) return false;
         e.q = tag;
         return true;
@@ -689,17 +690,18 @@ class Seen {
 
  private:
   static constexpr uint64_t USED = uint64_t{1} << 63;
-  static constexpr int ORDER_SHIFT = 48;
+  static constexpr int ORDER_SHIFT = 40;
   static constexpr uint64_t ORDER_MASK = (uint64_t{1} << 15) - 1;
-  static constexpr uint64_t PARK_MASK = (uint64_t{1} << ORDER_SHIFT) - 1;
+  static constexpr uint64_t COUNT_MASK = (uint64_t{1} << ORDER_SHIFT) - 1;
   struct Entry {
     uint64_t a = 0;
     uint64_t p = 0;
-    uint64_t q = 0;  // 0: empty; else USED, the order and the rest of the parked cards
+    uint64_t r = 0;
+    uint64_t q = 0;  // 0: empty; else USED, the order and the counts
   };
-  size_t slotOf(uint64_t a, uint64_t p, uint64_t q) const {
+  size_t slotOf(uint64_t a, uint64_t p, uint64_t r, uint64_t q) const {
     uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (p + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
-                 q * 0x94D049BB133111EBull;
+                 r * 0x94D049BB133111EBull ^ (q + 0x2545F4914F6CDD1Dull) * 0xD1B54A32D192ED03ull;
     h ^= h >> 31;
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;
@@ -710,7 +712,7 @@ class Seen {
     old.swap(slots_);
     for (const Entry& e : old) {
       if (e.q == 0) continue;
-      size_t i = slotOf(e.a, e.p, e.q & PARK_MASK);
+      size_t i = slotOf(e.a, e.p, e.r, e.q & COUNT_MASK);
       while (slots_[i].q != 0) i = (i + 1) & (slots_.size() - 1);
       slots_[i] = e;
     }
@@ -760,11 +762,28 @@ class Search {
   bool visit(const State& s) {
     const Layout& L = m_.layout();
     uint64_t park[2] = {0, 0};
-    for (int k = 0; k < s.parked; ++k)
+    uint64_t held = 0;  // reserves with stock cards laid on them
+    for (int k = 0; k < s.parked; ++k) {
       park[k / 5] |= static_cast<uint64_t>(((s.parkPile[k] + 1) << 6) | (s.parkCard[k] & 63))
                      << (12 * (k % 5));
-    if (L.bagging) park[0] = s.bag;
-    return seen_.visit(s.res | (s.out << L.nRes), park[0], park[1], order(s));
+      held |= bit(s.parkPile[k]);
+    }
+    // Where cards pair by rank alone, two free cards of one rank that hold
+    // nothing up (a pyramid card nothing waits for, a card set aside) are
+    // alike: the key counts them by rank.
+    uint64_t loose = 0, counts = 0;
+    if (L.rankPairs) {
+      for (uint64_t m = s.res & ~held; m; m &= m - 1) {
+        const int i = std::countr_zero(m);
+        if ((L.coverers[i] & s.res) == 0 && (L.waits[i] & s.res) == 0) {
+          loose |= bit(i);
+          counts += uint64_t{1} << (3 * (cardRank(L.base[i]) - 1));
+        }
+      }
+      for (uint64_t m = s.bag; m; m &= m - 1)
+        counts += uint64_t{1} << (3 * (cardRank(L.talon[std::countr_zero(m)]) - 1));
+    }
+    return seen_.visit((s.res & ~loose) | (s.out << L.nRes), park[0], park[1], counts, order(s));
   }
   bool outOfBounds();
 
@@ -879,6 +898,12 @@ void Search::expand(const State& s) {
     m_.deal(next);
     m_.settle(next);
     if (L.unlimited && redeals == 1 && s.passes > 0 && next.pos >= s.pos) break;
+    if (next.bag != d.bag) {
+      // The relaxed model set a card aside, which may pair with pyramid
+      // cards now: the table is a child of its own, searched from there.
+      pool_.push_back({next, 0, {deals, {Step::Deal, 0, 0}}});
+      break;
+    }
     d = next;
   }
   std::stable_sort(pool_.begin() + begin, pool_.end(),
@@ -936,51 +961,60 @@ bool convert(const Model& model, const State& root, const std::vector<Search::Mo
 FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
   FastAnswer answer;
   const Clock::time_point start = Clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   Model model;
   State root;
   if (!model.read(table.board(), root)) return answer;
   answer.held = true;
   if (!model.winnable(root)) {
     answer.result.outcome = SolveOutcome::Unsolved;
-  } else {
-    // First without laying stock cards on pyramid cards, a space a small
-    // part of the whole that holds most wins; then the whole space.
-    std::vector<Search::Move> moves;
-    SolveOutcome outcome = SolveOutcome::Unknown;
-    // 1: without laying stock cards on pyramid cards; 2: the relaxed model,
-    // whose running out proves the deal lost; 3: the whole space.
-    Model relaxed = model;
-    relaxed.relax();
-    for (int phase = 1; phase <= 3; ++phase) {
-      SolveLimits left = limits;
-      left.maxSeconds =
-          limits.maxSeconds - std::chrono::duration<double>(Clock::now() - start).count();
-      Search search(phase == 2 ? relaxed : model, left, limits.maxStates - answer.result.states,
-                    phase == 3, phase >= 2);
-      State from = root;
-      // The relaxed model's first table: whatever the game's first action,
-      // the relaxed model does as well from the table settled its own way.
-      if (phase == 2) relaxed.settle(from);
-      outcome = search.run(from);
-      answer.result.states += search.states();
-      if (phase == 2) {
-        // A win of the relaxed model may not be one of the game.
-        if (outcome == SolveOutcome::Solved) outcome = SolveOutcome::Unknown;
-      }
-      if (outcome == SolveOutcome::Solved) moves = search.line();
-      if (outcome != SolveOutcome::Unknown || search.stopped()) break;
-    }
-    if (outcome == SolveOutcome::Solved) {
-      std::vector<SolverAction> line;
-      if (convert(model, root, moves, line) && lineWins(table, line)) {
-        answer.result.outcome = SolveOutcome::Solved;
-        answer.result.line = std::move(line);
-      }
-    } else {
-      answer.result.outcome = outcome;
-    }
+    answer.result.seconds = elapsed();
+    return answer;
   }
-  answer.result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  Model relaxed = model;
+  relaxed.relax();
+  // 1: the game without laying stock cards on pyramid cards, a small part of
+  // the whole space that holds nearly every win, with half the bounds; 2:
+  // the relaxed model, whose running out proves the deal lost; 3: the whole
+  // space of the game.
+  std::vector<Search::Move> moves;
+  SolveOutcome outcome = SolveOutcome::Unknown;
+  for (int phase = 1; phase <= 3; ++phase) {
+    if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) break;
+    SolveLimits left = limits;
+    left.maxSeconds = limits.maxSeconds - elapsed();
+    uint64_t states = limits.maxStates - std::min(limits.maxStates, answer.result.states);
+    if (phase == 1) {
+      left.maxSeconds /= 2;
+      states /= 2;
+    }
+    if (left.maxSeconds <= 0 || states == 0) break;
+    // The key of the relaxed model counts the cards set aside by rank.
+    if (phase == 2 && !model.layout().rankPairs) continue;
+    Search search(phase == 2 ? relaxed : model, left, states, phase == 3, phase >= 2);
+    State from = root;
+    // Whatever the game's first action, the relaxed model does as well from
+    // the table settled its own way.
+    if (phase == 2) relaxed.settle(from);
+    outcome = search.run(from);
+    answer.result.states += search.states();
+    // A win of the relaxed model need not be one of the game.
+    if (phase == 2 && outcome == SolveOutcome::Solved) outcome = SolveOutcome::Unknown;
+    if (outcome == SolveOutcome::Solved) moves = search.line();
+    if (outcome != SolveOutcome::Unknown || (search.stopped() && phase != 1)) break;
+  }
+  if (outcome == SolveOutcome::Solved) {
+    // The line in the game's own actions, played through the engine before
+    // it is believed; if it does not win, the general search goes on.
+    std::vector<SolverAction> line;
+    if (convert(model, root, moves, line) && lineWins(table, line)) {
+      answer.result.outcome = SolveOutcome::Solved;
+      answer.result.line = std::move(line);
+    }
+  } else {
+    answer.result.outcome = outcome;
+  }
+  answer.result.seconds = elapsed();
   return answer;
 }
 
@@ -1005,6 +1039,16 @@ std::string seen(const Board& board) {
   Model m;
   State s;
   return m.read(board, s) ? m.text(s) : std::string();
+}
+
+SolveOutcome relaxedOutcome(const Board& board, const SolveLimits& limits) {
+  Model m;
+  State s;
+  if (!m.read(board, s)) return SolveOutcome::Unknown;
+  m.relax();
+  m.settle(s);
+  Search search(m, limits, limits.maxStates, false, true);
+  return search.run(s);
 }
 
 std::string after(const Board& board, const SolverAction& action) {

@@ -37,4 +37,9 @@ std::string seen(const Board& board);
 // the game settles it, in the form of seen(); "" when the model refuses it.
 std::string after(const Board& board, const SolverAction& action);
 
+// The outcome of the relaxed model alone, which allows all the game allows
+// and more (a stock card that could pair may be set aside, free for good):
+// running out of tables proves the deal lost; a win proves nothing.
+SolveOutcome relaxedOutcome(const Board& board, const SolveLimits& limits);
+
 }  // namespace pyramid_model
