@@ -405,17 +405,17 @@ bool Model::winnable(const State& s) const {
     for (int i = 0; i < na; ++i)
       for (int j = 0; j < nb; ++j)
         if (fits(a[i], b[j])) ok[i] |= static_cast<uint8_t>(1u << j);
-    std::vector<bool> reach(size_t{1} << nb, false);
+    bool reach[256] = {};
     reach[0] = true;
     // reach[mask]: the first popcount(mask) cards of rank r matched to mask.
-    for (unsigned mask = 0; mask < reach.size(); ++mask) {
+    for (unsigned mask = 0; mask < (1u << nb); ++mask) {
       if (!reach[mask]) continue;
       const int i = std::popcount(mask);
       if (i == na) continue;
       for (int j = 0; j < nb; ++j)
         if (((ok[i] >> j) & 1) && !((mask >> j) & 1)) reach[mask | (1u << j)] = true;
     }
-    if (!reach[(size_t{1} << nb) - 1]) return false;
+    if (!reach[(1u << nb) - 1]) return false;
   }
   return true;
 }
@@ -425,16 +425,29 @@ bool Model::forcedPair(const State& s, Step& step) const {
   for (int r = 1; r <= 13; ++r) {
     const int q = L.partner[r];
     if (q <= r) continue;
-    const uint64_t ra = L.resOfRank[r] & s.res, rb = L.resOfRank[q] & s.res;
-    if (std::popcount(ra) != 1 || std::popcount(rb) != 1) continue;
-    if ((L.talonOfRank[r] | L.talonOfRank[q]) & (~s.out | s.bag) & L.talonAll) continue;
+    // Every card of the two ranks lies free for good and holds nothing up
+    // (no stock card is left that could be laid on one): they pair off in
+    // any order, so the first two may go now.
+    if ((L.talonOfRank[r] | L.talonOfRank[q]) & ~s.out & ~s.bag & L.talonAll) continue;
     bool parkedToo = false;
     for (int k = 0; k < s.parked; ++k)
       if (cardRank(s.parkCard[k]) == r || cardRank(s.parkCard[k]) == q) parkedToo = true;
-    const int x = std::countr_zero(ra), y = std::countr_zero(rb);
-    if (parkedToo || !isFree(s, x) || !isFree(s, y) || parkedOn(s, x) || parkedOn(s, y)) continue;
-    step = {Step::Pair, static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-    if (!pairs(L.base[x], L.base[y])) std::swap(step.a, step.b);
+    if (parkedToo) continue;
+    int slot[2] = {-1, -1};
+    bool loose = true;
+    for (int side = 0; side < 2 && loose; ++side) {
+      const int rank = side == 0 ? r : q;
+      for (uint64_t m = L.resOfRank[rank] & s.res; m && loose; m &= m - 1) {
+        const int i = std::countr_zero(m);
+        loose = isFree(s, i) && (L.waits[i] & s.res) == 0 && parkedOn(s, i) == 0;
+        if (slot[side] < 0) slot[side] = i;
+      }
+      for (uint64_t m = L.talonOfRank[rank] & s.bag; m && slot[side] < 0; m &= m - 1)
+        slot[side] = BAG_SLOT + std::countr_zero(m);
+    }
+    if (!loose || slot[0] < 0 || slot[1] < 0) continue;
+    step = {Step::Pair, static_cast<uint8_t>(slot[0]), static_cast<uint8_t>(slot[1])};
+    if (!pairs(topOf(s, slot[0]), topOf(s, slot[1]))) std::swap(step.a, step.b);
     return true;
   }
   return false;
@@ -726,14 +739,16 @@ class Search {
   // Without `parking` the search leaves out laying stock cards on pyramid
   // cards: a smaller space, which holds most wins, but proves nothing lost.
   // With `proves`, running out of tables proves the deal lost.
-  Search(const Model& model, const SolveLimits& limits, uint64_t maxStates, bool parking,
-         bool proves)
-      : m_(model), limits_(limits), maxStates_(maxStates), parking_(parking), proves_(proves) {}
+  Search(const Model& model, const SolveLimits& limits, bool parking, bool proves)
+      : m_(model), limits_(limits), parking_(parking), proves_(proves) {}
 
-  // Searches from `root`; on a win `steps` holds the line.
-  SolveOutcome run(const State& root);
+  // Searches from `root` for at most `maxStates` more tables and `maxSeconds`
+  // more seconds; called again, it goes on where it stopped. On a win
+  // line() holds the moves.
+  SolveOutcome run(const State& root, uint64_t maxStates, double maxSeconds);
   uint64_t states() const { return states_; }
   bool stopped() const { return stopped_; }
+  bool finished() const { return finished_; }
   struct Move {
     uint16_t deals;
     Step step;
@@ -789,7 +804,11 @@ class Search {
 
   const Model& m_;
   const SolveLimits& limits_;
-  uint64_t maxStates_;
+  uint64_t cap_ = 0;
+  double seconds_ = 0;
+  bool started_ = false;
+  bool finished_ = false;
+  SolveOutcome final_ = SolveOutcome::Unknown;
   bool parking_;
   bool proves_;
   Clock::time_point start_ = Clock::now();
@@ -804,10 +823,10 @@ class Search {
 };
 
 bool Search::outOfBounds() {
-  if (states_ >= maxStates_) stopped_ = true;
+  if (states_ >= cap_) stopped_ = true;
   if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
   if (++tick_ % CHECK_EVERY == 0 &&
-      std::chrono::duration<double>(Clock::now() - start_).count() >= limits_.maxSeconds)
+      std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_)
     stopped_ = true;
   return stopped_;
 }
@@ -906,15 +925,28 @@ void Search::expand(const State& s) {
     }
     d = next;
   }
-  std::stable_sort(pool_.begin() + begin, pool_.end(),
-                   [](const Child& x, const Child& y) { return x.score > y.score; });
+  // The likeliest first; equals keep their order.
+  for (size_t i = begin + 1; i < pool_.size(); ++i)
+    for (size_t j = i; j > begin && pool_[j - 1].score < pool_[j].score; --j)
+      std::swap(pool_[j - 1], pool_[j]);
 }
 
-SolveOutcome Search::run(const State& root) {
-  if (m_.won(root)) return SolveOutcome::Solved;
-  frames_.push_back({root, {}, 0, 0, 0});
-  expand(root);
-  frames_.back().end = static_cast<uint32_t>(pool_.size());
+SolveOutcome Search::run(const State& root, uint64_t maxStates, double maxSeconds) {
+  if (finished_) return final_;
+  start_ = Clock::now();
+  seconds_ = maxSeconds;
+  cap_ = states_ + maxStates;
+  stopped_ = false;
+  if (!started_) {
+    started_ = true;
+    if (m_.won(root)) {
+      finished_ = true;
+      return final_ = SolveOutcome::Solved;
+    }
+    frames_.push_back({root, {}, 0, 0, 0});
+    expand(root);
+    frames_.back().end = static_cast<uint32_t>(pool_.size());
+  }
   while (!frames_.empty()) {
     if (outOfBounds()) return SolveOutcome::Unknown;
     Frame& f = frames_.back();
@@ -927,7 +959,8 @@ SolveOutcome Search::run(const State& root) {
     if (m_.won(c.s)) {
       for (size_t k = 1; k < frames_.size(); ++k) line_.push_back(frames_[k].via);
       line_.push_back(c.move);
-      return SolveOutcome::Solved;
+      finished_ = true;
+      return final_ = SolveOutcome::Solved;
     }
     if (!visit(c.s)) continue;
     ++states_;
@@ -937,7 +970,8 @@ SolveOutcome Search::run(const State& root) {
     expand(c.s);
     frames_.back().end = static_cast<uint32_t>(pool_.size());
   }
-  return incomplete_ || !proves_ ? SolveOutcome::Unknown : SolveOutcome::Unsolved;
+  finished_ = true;
+  return final_ = incomplete_ || !proves_ ? SolveOutcome::Unknown : SolveOutcome::Unsolved;
 }
 
 // The line in the game's own actions: the stock taps, then the move.
@@ -973,36 +1007,48 @@ FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
   }
   Model relaxed = model;
   relaxed.relax();
-  // 1: the game without laying stock cards on pyramid cards, a small part of
-  // the whole space that holds nearly every win, with half the bounds; 2:
-  // the relaxed model, whose running out proves the deal lost; 3: the whole
-  // space of the game.
+  State relaxedRoot = root;
+  // Whatever the game's first action, the relaxed model does as well from
+  // the table settled its own way.
+  relaxed.settle(relaxedRoot);
+  // Three searches share the bounds: the relaxed model (its key counts the
+  // cards set aside by rank, so it runs where ranks pair), whose running out
+  // proves the deal lost and which does so soonest for most lost deals; the
+  // game without laying stock cards on pyramid cards, a small part of its
+  // space that holds nearly every win; and the whole game, where the relaxed
+  // model wins.
+  Search proof(relaxed, limits, false, true);
+  Search quick(model, limits, false, false);
+  Search whole(model, limits, true, true);
+  const bool relaxable = model.layout().rankPairs;
   std::vector<Search::Move> moves;
   SolveOutcome outcome = SolveOutcome::Unknown;
-  for (int phase = 1; phase <= 3; ++phase) {
-    if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) break;
-    SolveLimits left = limits;
-    left.maxSeconds = limits.maxSeconds - elapsed();
-    uint64_t states = limits.maxStates - std::min(limits.maxStates, answer.result.states);
-    if (phase == 1) {
-      left.maxSeconds /= 2;
-      states /= 2;
+  bool relaxedWins = !relaxable;
+  auto slice = [&](Search& search, const State& from, double share) {
+    const uint64_t used = proof.states() + quick.states() + whole.states();
+    const uint64_t left = limits.maxStates - std::min(limits.maxStates, used);
+    const double seconds = limits.maxSeconds - elapsed();
+    if (left == 0 || seconds <= 0) return SolveOutcome::Unknown;
+    const SolveOutcome o = search.run(
+        from, std::max<uint64_t>(1, static_cast<uint64_t>(left * share)), seconds * share);
+    if (&search != &proof) {
+      if (o == SolveOutcome::Solved) moves = search.line();
+      return o;
     }
-    if (left.maxSeconds <= 0 || states == 0) break;
-    // The key of the relaxed model counts the cards set aside by rank.
-    if (phase == 2 && !model.layout().rankPairs) continue;
-    Search search(phase == 2 ? relaxed : model, left, states, phase == 3, phase >= 2);
-    State from = root;
-    // Whatever the game's first action, the relaxed model does as well from
-    // the table settled its own way.
-    if (phase == 2) relaxed.settle(from);
-    outcome = search.run(from);
-    answer.result.states += search.states();
     // A win of the relaxed model need not be one of the game.
-    if (phase == 2 && outcome == SolveOutcome::Solved) outcome = SolveOutcome::Unknown;
-    if (outcome == SolveOutcome::Solved) moves = search.line();
-    if (outcome != SolveOutcome::Unknown || (search.stopped() && phase != 1)) break;
+    if (o == SolveOutcome::Solved) relaxedWins = true;
+    return o == SolveOutcome::Solved ? SolveOutcome::Unknown : o;
+  };
+  auto cancelled = [&] { return limits.cancel && limits.cancel->load(std::memory_order_relaxed); };
+  if (relaxable) outcome = slice(proof, relaxedRoot, 0.15);
+  if (outcome != SolveOutcome::Unsolved && !cancelled()) {
+    outcome = slice(quick, root, 0.5);
+    if (outcome != SolveOutcome::Solved && !relaxedWins && !cancelled())
+      outcome = slice(proof, relaxedRoot, 1.0);
+    if (relaxedWins && outcome != SolveOutcome::Solved && !cancelled())
+      outcome = slice(whole, root, 1.0);
   }
+  answer.result.states = proof.states() + quick.states() + whole.states();
   if (outcome == SolveOutcome::Solved) {
     // The line in the game's own actions, played through the engine before
     // it is believed; if it does not win, the general search goes on.
@@ -1047,8 +1093,8 @@ SolveOutcome relaxedOutcome(const Board& board, const SolveLimits& limits) {
   if (!m.read(board, s)) return SolveOutcome::Unknown;
   m.relax();
   m.settle(s);
-  Search search(m, limits, limits.maxStates, false, true);
-  return search.run(s);
+  Search search(m, limits, false, true);
+  return search.run(s, limits.maxStates, limits.maxSeconds);
 }
 
 std::string after(const Board& board, const SolverAction& action) {
