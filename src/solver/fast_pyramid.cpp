@@ -882,32 +882,44 @@ void Search::expand(const State& s) {
 
   State d = s;
   int redeals = 0;
+  // A card that lies on top of the waste or the stock again later in the
+  // dealing pairs off into a table its first time reaches by dealing on:
+  // only its first time is tried (and so for two that lie on top together).
+  uint64_t pairedSeen = 0, laidSeen = 0;
+  uint16_t bothSeen[2 * MAX_BITS + 2];
+  int nBoth = 0;
   for (uint16_t deals = 0;; ++deals) {
     const int w = m_.wasteTop(d);
     const bool up = m_.stockUp(d);
     const int32_t late = -deals;
-    if (w >= 0 || up) {
-      const Card tw = w >= 0 ? L.talon[w] : 0;
-      const Card ts = up ? L.talon[d.pos] : 0;
-      for (int x = 0; x < nFree; ++x) {
-        const auto i = static_cast<uint8_t>(free[x]);
-        if (w >= 0) {
-          if (m_.pairs(tw, top[x]))
-            add(d, {Step::Pair, WASTE_SLOT, i}, deals, 100 + late);
-          else if (m_.pairs(top[x], tw))
-            add(d, {Step::Pair, i, WASTE_SLOT}, deals, 100 + late);
-        }
-        if (up) {
-          if (m_.pairs(top[x], ts)) add(d, {Step::Pair, i, STOCK_SLOT}, deals, 100 + late);
-          if (parking_ && m_.pairs(ts, top[x]))
-            add(d, {Step::Pair, STOCK_SLOT, i}, deals, -1000 + late);
-        }
-      }
-      if (w >= 0 && up && m_.pairs(tw, ts))
-        add(d, {Step::Pair, WASTE_SLOT, STOCK_SLOT}, deals, 50 + late);
-      if (up && L.lone >= 0 && cardRank(ts) == L.loneRank)
-        add(d, {Step::Lone, STOCK_SLOT, 0}, deals, 300);
+    const bool wasteNew = w >= 0 && !((pairedSeen >> w) & 1);
+    const bool stockNew = up && !((pairedSeen >> d.pos) & 1);
+    const bool layNew = up && parking_ && !((laidSeen >> d.pos) & 1);
+    bool bothNew = w >= 0 && up;
+    if (bothNew) {
+      const auto pair = static_cast<uint16_t>(w * MAX_BITS + d.pos);
+      bothNew = std::find(bothSeen, bothSeen + nBoth, pair) == bothSeen + nBoth;
+      if (bothNew && nBoth < 2 * MAX_BITS + 2) bothSeen[nBoth++] = pair;
     }
+    if (wasteNew) pairedSeen |= bit(w);
+    if (stockNew) pairedSeen |= bit(d.pos);
+    if (layNew) laidSeen |= bit(d.pos);
+    const Card tw = w >= 0 ? L.talon[w] : 0;
+    const Card ts = up ? L.talon[d.pos] : 0;
+    for (int x = 0; x < nFree; ++x) {
+      const auto i = static_cast<uint8_t>(free[x]);
+      if (wasteNew) {
+        if (m_.pairs(tw, top[x]))
+          add(d, {Step::Pair, WASTE_SLOT, i}, deals, 100 + late);
+        else if (m_.pairs(top[x], tw))
+          add(d, {Step::Pair, i, WASTE_SLOT}, deals, 100 + late);
+      }
+      if (stockNew && m_.pairs(top[x], ts)) add(d, {Step::Pair, i, STOCK_SLOT}, deals, 100 + late);
+      if (layNew && m_.pairs(ts, top[x])) add(d, {Step::Pair, STOCK_SLOT, i}, deals, -1000 + late);
+    }
+    if (bothNew && m_.pairs(tw, ts)) add(d, {Step::Pair, WASTE_SLOT, STOCK_SLOT}, deals, 50 + late);
+    if (stockNew && L.lone >= 0 && cardRank(ts) == L.loneRank)
+      add(d, {Step::Lone, STOCK_SLOT, 0}, deals, 300);
     // The next point of the stock.
     if (!m_.mayDeal(d)) break;
     const bool redeal = d.pos >= L.nTalon;
