@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/table_text.h"
 
@@ -671,34 +672,59 @@ std::vector<Step> everyStep(const Model& m, const State& s) {
   return out;
 }
 
+// A table's key: `a` holds the cards left, `p` and `r` (48 bits) the stock
+// cards laid on pyramid cards, `q` (39 bits) the counts by rank of the cards
+// that lie free and hold nothing up; `order` is the point of the stock's
+// passes.
+struct Key {
+  uint64_t a = 0, p = 0, r = 0, q = 0;
+  uint32_t order = 0;
+  uint64_t hash = 0;
+  bool wide() const { return p != 0 || r != 0; }
+};
+
 // The transposition table: for each arrangement of the cards, the earliest
 // point of the stock's passes it was searched from. An arrangement reached
 // again at that point or later can only reach what that search reached.
+// Tables with stock cards laid on pyramid cards are kept apart, in entries
+// twice the size.
+template <bool Wide>
 class Seen {
  public:
-  Seen() : slots_(size_t{1} << 16) {}
+  Seen() : slots_(size_t{1} << (Wide ? 12 : 16)) {}
+
+  void prefetch(const Key& k) const {
+    __builtin_prefetch(&slots_[static_cast<size_t>(k.hash) & (slots_.size() - 1)]);
+  }
 
   // True when the table is new, or comes earlier in the passes than before.
-  // `a` holds the cards left, `p` and `r` (48 bits) the stock cards laid on
-  // pyramid cards, `q` (40 bits) the counts by rank of the cards that lie
-  // free and hold nothing up.
-  bool visit(uint64_t a, uint64_t p, uint64_t r, uint64_t q, uint32_t order) {
+  bool visit(const Key& k) {
     if ((used_ + 1) * 10 > slots_.size() * 7) grow();
-    const uint64_t tag = USED | (uint64_t{order} << ORDER_SHIFT) | q;
-    size_t i = slotOf(a, p, r, q);
-    for (;; i = (i + 1) & (slots_.size() - 1)) {
+    const uint64_t tag = USED | (uint64_t{k.order} << ORDER_SHIFT) | k.q;
+    for (size_t i = static_cast<size_t>(k.hash) & (slots_.size() - 1);;
+         i = (i + 1) & (slots_.size() - 1)) {
       Entry& e = slots_[i];
       if (e.q == 0) {
-        e = {a, p, r, tag};
+        e.set(k, tag);
         ++used_;
         return true;
       }
-      if (e.a == a && e.p == p && e.r == r && (e.q & COUNT_MASK) == q) {
-        if (((e.q >> ORDER_SHIFT) & ORDER_MASK) <= order) return false;
+      if (e.same(k)) {
+        if (((e.q >> ORDER_SHIFT) & ORDER_MASK) <= k.order) return false;
         e.q = tag;
         return true;
       }
     }
+  }
+
+  static uint64_t hashOf(const Key& k) {
+    uint64_t h =
+        k.a * 0x9E3779B97F4A7C15ull ^ (k.p + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
+        k.r * 0x94D049BB133111EBull ^ (k.q + 0x2545F4914F6CDD1Dull) * 0xD1B54A32D192ED03ull;
+    h ^= h >> 31;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return h;
   }
 
  private:
@@ -706,26 +732,29 @@ class Seen {
   static constexpr int ORDER_SHIFT = 40;
   static constexpr uint64_t ORDER_MASK = (uint64_t{1} << 15) - 1;
   static constexpr uint64_t COUNT_MASK = (uint64_t{1} << ORDER_SHIFT) - 1;
-  struct Entry {
+  struct Narrow {
     uint64_t a = 0;
-    uint64_t p = 0;
-    uint64_t r = 0;
     uint64_t q = 0;  // 0: empty; else USED, the order and the counts
+    void set(const Key& k, uint64_t tag) { a = k.a, q = tag; }
+    bool same(const Key& k) const { return a == k.a && (q & COUNT_MASK) == k.q; }
+    Key key() const { return {a, 0, 0, q & COUNT_MASK}; }
   };
-  size_t slotOf(uint64_t a, uint64_t p, uint64_t r, uint64_t q) const {
-    uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (p + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
-                 r * 0x94D049BB133111EBull ^ (q + 0x2545F4914F6CDD1Dull) * 0xD1B54A32D192ED03ull;
-    h ^= h >> 31;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 32;
-    return static_cast<size_t>(h) & (slots_.size() - 1);
-  }
+  struct Broad {
+    uint64_t a = 0, p = 0, r = 0;
+    uint64_t q = 0;
+    void set(const Key& k, uint64_t tag) { a = k.a, p = k.p, r = k.r, q = tag; }
+    bool same(const Key& k) const {
+      return a == k.a && p == k.p && r == k.r && (q & COUNT_MASK) == k.q;
+    }
+    Key key() const { return {a, p, r, q & COUNT_MASK}; }
+  };
+  using Entry = std::conditional_t<Wide, Broad, Narrow>;
   void grow() {
     std::vector<Entry> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Entry& e : old) {
       if (e.q == 0) continue;
-      size_t i = slotOf(e.a, e.p, e.r, e.q & COUNT_MASK);
+      size_t i = static_cast<size_t>(hashOf(e.key())) & (slots_.size() - 1);
       while (slots_[i].q != 0) i = (i + 1) & (slots_.size() - 1);
       slots_[i] = e;
     }
@@ -760,6 +789,7 @@ class Search {
     State s;
     int32_t score;
     Move move;
+    Key key;
   };
   struct Frame {
     State s;
@@ -774,14 +804,15 @@ class Search {
     if (L.unlimited) return s.passes == 0 ? s.pos : static_cast<uint32_t>(L.nTalon + 1);
     return static_cast<uint32_t>(s.passes) * static_cast<uint32_t>(L.nTalon + 1) + s.pos;
   }
-  bool visit(const State& s) {
+  Key keyOf(const State& s) const {
     const Layout& L = m_.layout();
+    Key k;
     uint64_t park[2] = {0, 0};
     uint64_t held = 0;  // reserves with stock cards laid on them
-    for (int k = 0; k < s.parked; ++k) {
-      park[k / 5] |= static_cast<uint64_t>(((s.parkPile[k] + 1) << 6) | (s.parkCard[k] & 63))
-                     << (12 * (k % 5));
-      held |= bit(s.parkPile[k]);
+    for (int i = 0; i < s.parked; ++i) {
+      park[i / 5] |= static_cast<uint64_t>(((s.parkPile[i] + 1) << 6) | (s.parkCard[i] & 63))
+                     << (12 * (i % 5));
+      held |= bit(s.parkPile[i]);
     }
     // Where cards pair by rank alone, two free cards of one rank that hold
     // nothing up (a pyramid card nothing waits for, a card set aside) are
@@ -798,8 +829,15 @@ class Search {
       for (uint64_t m = s.bag; m; m &= m - 1)
         counts += uint64_t{1} << (3 * (cardRank(L.talon[std::countr_zero(m)]) - 1));
     }
-    return seen_.visit((s.res & ~loose) | (s.out << L.nRes), park[0], park[1], counts, order(s));
+    k.a = (s.res & ~loose) | (s.out << L.nRes);
+    k.p = park[0];
+    k.r = park[1];
+    k.q = counts;
+    k.order = order(s);
+    k.hash = Seen<false>::hashOf(k);
+    return k;
   }
+  bool visit(const Key& k) { return k.wide() ? wide_.visit(k) : narrow_.visit(k); }
   bool outOfBounds();
 
   const Model& m_;
@@ -812,7 +850,8 @@ class Search {
   bool parking_;
   bool proves_;
   Clock::time_point start_ = Clock::now();
-  Seen seen_;
+  Seen<false> narrow_;
+  Seen<true> wide_;
   std::vector<Frame> frames_;
   std::vector<Child> pool_;
   std::vector<Move> line_;
@@ -837,7 +876,13 @@ void Search::add(const State& from, const Step& step, uint16_t deals, int32_t sc
     incomplete_ = true;  // more stock cards laid out than the key holds
     return;
   }
-  pool_.push_back({s, score, {deals, step}});
+  const Key k = keyOf(s);
+  // Most children are looked up soon after one another: the lookups overlap.
+  if (k.wide())
+    wide_.prefetch(k);
+  else
+    narrow_.prefetch(k);
+  pool_.push_back({s, score, {deals, step}, k});
 }
 
 // The children of `s`: pairs of pyramid cards now, and every pair with the
@@ -932,7 +977,7 @@ void Search::expand(const State& s) {
     if (next.bag != d.bag) {
       // The relaxed model set a card aside, which may pair with pyramid
       // cards now: the table is a child of its own, searched from there.
-      pool_.push_back({next, 0, {deals, {Step::Deal, 0, 0}}});
+      pool_.push_back({next, 0, {deals, {Step::Deal, 0, 0}}, keyOf(next)});
       break;
     }
     d = next;
@@ -974,7 +1019,7 @@ SolveOutcome Search::run(const State& root, uint64_t maxStates, double maxSecond
       finished_ = true;
       return final_ = SolveOutcome::Solved;
     }
-    if (!visit(c.s)) continue;
+    if (!visit(c.key)) continue;
     ++states_;
     if (!m_.winnable(c.s)) continue;
     const uint32_t begin = static_cast<uint32_t>(pool_.size());
