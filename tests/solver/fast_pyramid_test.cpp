@@ -271,7 +271,9 @@ TEST(PyramidModel, HandMadeTables) {
     const FastAnswer answer = fastPyramid(table, statesOnly(100000));
     ASSERT_TRUE(answer.held);
     EXPECT_EQ(answer.result.outcome, c.outcome);
-    if (c.outcome == SolveOutcome::Solved) EXPECT_TRUE(lineWins(table, answer.result.line));
+    if (c.outcome == SolveOutcome::Solved) {
+      EXPECT_TRUE(lineWins(table, answer.result.line));
+    }
   }
 }
 
