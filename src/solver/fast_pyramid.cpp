@@ -143,8 +143,10 @@ class Model {
   }
   bool mayDeal(const State& s) const { return s.pos < L.nTalon || mayRedeal(s); }
 
-  // Carries out a step the model allows and settles; false if it may not.
+  // Whether the game allows the step on `s`.
   bool legal(const State& s, const Step& step) const;
+  // Carries out a step and settles; false where the model cannot hold the
+  // table it leads to (more stock cards laid out than the key holds).
   bool apply(State& s, const Step& step) const;
   // The step in the form of tablorum-cli play, on the table `s`.
   SolverAction action(const State& s, const Step& step) const;
@@ -159,8 +161,8 @@ class Model {
   // False when the table can be seen to be lost: the cards of two ranks that
   // pair cannot all be matched into pairs that can lie free together.
   bool winnable(const State& s) const;
-  // A pair that may as well be removed at once: two free pyramid cards, the
-  // last two of their ranks. False when there is none.
+  // A pair that may as well be removed at once: every card left of two ranks
+  // that pair lies free for good and holds nothing up. False when none does.
   bool forcedPair(const State& s, Step& step) const;
 
  private:
@@ -366,7 +368,8 @@ bool Model::winnable(const State& s) const {
   // face up, now or after a redeal; and once no redeal is left, two cards
   // both in the waste never do.
   const bool redealLeft = L.unlimited || s.passes < L.passesLeft;
-  const bool upLater = stockUp(s) || (L.keepsFaceUp && redealLeft);
+  const bool upLater = stockUp(s) || (L.keepsFaceUp && redealLeft) ||
+                       (s.passes == 0 && (L.initialUp & ~s.out & ~below(s.pos) & L.talonAll) != 0);
   auto fits = [&](const Place& a, const Place& b) {
     if (a.kind == Place::Set || b.kind == Place::Set) return true;
     if (a.kind == Place::Talon && b.kind == Place::Talon) {
