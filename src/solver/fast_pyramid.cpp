@@ -633,23 +633,24 @@ std::string Model::text(const State& s) const {
   std::string t = "reserves:";
   for (int i = 0; i < L.nRes; ++i) {
     if (!((s.res >> i) & 1)) continue;
-    t += " " + std::to_string(L.resPile[i]) + "=" + cardText(L.base[i]);
+    t.append(" ").append(std::to_string(L.resPile[i])).append("=").append(cardText(L.base[i]));
     for (int k = 0; k < s.parked; ++k)
-      if (s.parkPile[k] == i) t += "+" + cardText(s.parkCard[k]);
+      if (s.parkPile[k] == i) t.append("+").append(cardText(s.parkCard[k]));
   }
-  t += "\nwaste:";
+  t.append("\nwaste:");
   for (int i = 0; i < s.pos && i < L.nTalon; ++i)
-    if (!((s.out >> i) & 1)) t += " " + cardText(L.talon[i]);
+    if (!((s.out >> i) & 1)) t.append(" ").append(cardText(L.talon[i]));
   // The stock from its top down, face-down cards marked.
-  t += "\nstock:";
+  t.append("\nstock:");
   for (int i = s.pos; i < L.nTalon; ++i) {
     if ((s.out >> i) & 1) continue;
     const bool up = s.passes ? L.keepsFaceUp : ((L.initialUp >> i) & 1) != 0;
-    t += std::string(" ") + (up ? "" : "#") + cardText(L.talon[i]);
+    t.append(up ? " " : " #").append(cardText(L.talon[i]));
   }
-  t += "\nredeals left: " +
-       (L.unlimited ? std::string("unlimited") : std::to_string(L.passesLeft - s.passes));
-  return t + "\n";
+  t.append("\nredeals left: ")
+      .append(L.unlimited ? std::string("unlimited") : std::to_string(L.passesLeft - s.passes))
+      .append("\n");
+  return t;
 }
 
 // Every step the model allows on `s`, one action each.
