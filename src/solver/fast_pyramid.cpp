@@ -160,7 +160,14 @@ class Model {
 
   // False when the table can be seen to be lost: the cards of two ranks that
   // pair cannot all be matched into pairs that can lie free together.
-  bool winnable(const State& s) const;
+  // `ranks` (a bit a rank) limits the test to the ranks pairing with those.
+  bool winnable(const State& s, uint32_t ranks = ~0u) const;
+  // Whether any two stock cards left may yet lie free together: the test of
+  // lost tables then reads no stock position, and a table's ranks untouched
+  // by the step that led to it need no test again.
+  bool stockPairsFree(const State& s) const {
+    return L.keepsFaceUp && (L.unlimited || s.passes < L.passesLeft);
+  }
   // A pair that may as well be removed at once: every card left of two ranks
   // that pair lies free for good and holds nothing up. False when none does.
   bool forcedPair(const State& s, Step& step) const;
@@ -362,7 +369,7 @@ struct Place {
   uint8_t index;  // the reserve, or the talon card
 };
 
-bool Model::winnable(const State& s) const {
+bool Model::winnable(const State& s, uint32_t ranks) const {
   if (!L.rankPairs) return true;
   // Two stock cards may lie free together only where the stock's top lies
   // face up, now or after a redeal; and once no redeal is left, two cards
@@ -400,7 +407,7 @@ bool Model::winnable(const State& s) const {
   Place a[MAX_BITS], b[MAX_BITS];
   for (int r = 1; r <= 13; ++r) {
     const int q = L.partner[r];
-    if (q <= r) continue;
+    if (q <= r || !(((ranks >> r) | (ranks >> q)) & 1)) continue;
     const int na = gather(r, a), nb = gather(q, b);
     if (na != nb) return false;
     if (na > 8) continue;  // more than the quick match below is worth
@@ -794,6 +801,7 @@ class Search {
     int32_t score;
     Move move;
     Key key;
+    uint8_t rank;  // of the card the step moved
   };
   struct Frame {
     State s;
@@ -886,7 +894,12 @@ void Search::add(const State& from, const Step& step, uint16_t deals, int32_t sc
     wide_.prefetch(k);
   else
     narrow_.prefetch(k);
-  pool_.push_back({s, score, {deals, step}, k});
+  pool_.push_back(
+      {s,
+       score,
+       {deals, step},
+       k,
+       static_cast<uint8_t>(step.kind == Step::Deal ? 0 : cardRank(m_.topOf(from, step.a)))});
 }
 
 // The children of `s`: pairs of pyramid cards now, and every pair with the
@@ -981,7 +994,7 @@ void Search::expand(const State& s) {
     if (next.bag != d.bag) {
       // The relaxed model set a card aside, which may pair with pyramid
       // cards now: the table is a child of its own, searched from there.
-      pool_.push_back({next, 0, {deals, {Step::Deal, 0, 0}}, keyOf(next)});
+      pool_.push_back({next, 0, {deals, {Step::Deal, 0, 0}}, keyOf(next), 0});
       break;
     }
     d = next;
@@ -1025,7 +1038,17 @@ SolveOutcome Search::run(const State& root, uint64_t maxStates, double maxSecond
     }
     if (!visit(c.key)) continue;
     ++states_;
-    if (!m_.winnable(c.s)) continue;
+    // A pair or a card laid out changes the test for their two ranks only,
+    // as long as the stock's position does not enter it.
+    uint32_t ranks = ~0u;
+    const State& parent = frames_.back().s;
+    if (c.move.step.kind == Step::Pair && m_.stockPairsFree(parent) && m_.stockPairsFree(c.s) &&
+        parent.passes == c.s.passes) {
+      ranks = 1u << c.rank;
+    } else if (c.move.step.kind == Step::Deal && m_.stockPairsFree(c.s)) {
+      ranks = 0;  // a card set aside by the relaxed model only loosens the test
+    }
+    if (ranks != 0 && !m_.winnable(c.s, ranks)) continue;
     const uint32_t begin = static_cast<uint32_t>(pool_.size());
     frames_.push_back({c.s, c.move, begin, begin, 0});
     expand(c.s);
