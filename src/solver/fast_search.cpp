@@ -1,9 +1,10 @@
 #include "solver/fast_search.h"
 
 #include "solver/fast_open.h"
+#include "solver/fast_pyramid.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {fastOpenSearch};
+  static const std::vector<FastSearch> searches = {fastOpenSearch, fastPyramid};
   return searches;
 }
 
