@@ -1,7 +1,11 @@
 #include "solver/fast_search.h"
 
+#include "solver/fast_golf.h"
+
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {};
+  static const std::vector<FastSearch> searches = {
+      fastGolf,
+  };
   return searches;
 }
 
