@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/board.h"
 
@@ -37,6 +38,7 @@ bool realCard(int v) {
 // on a face-up card, not on a face-down one.
 bool takesNothing(const Board& b, int32_t w, int hiddenTop) {
   if (w == 0) return false;
+  if (ruleRank(w) == RANK_SAME_BASE || ruleRank(w) == RANK_KINGS_FIRST) return false;
   if (hiddenTop == TOP_TAKES_ANY || hiddenTop == TOP_TAKES_KING) return false;
   for (int c = 0; c < 64; ++c) {
     if (!realCard(c)) continue;
@@ -96,6 +98,8 @@ bool GolfModel::read(const Board& b) {
   if (f.linkRule != 0 && f.link >= 0 && f.link < n) return false;
   if (f.len > 0 && f.hidden[f.len - 1]) return false;
   if (!singleCardGoes(f.rule)) return false;
+  // Ranks that change with the table would change which cards it takes.
+  if (ruleRank(f.rule) == RANK_SAME_BASE || ruleRank(f.rule) == RANK_KINGS_FIRST) return false;
   bool startLocked = false;
   for (int i = 0; i < n; ++i)
     if (b.cell(i).startLock == START_LOCK) startLocked = true;
@@ -118,13 +122,22 @@ bool GolfModel::read(const Board& b) {
   }
 
   // Every other pile takes nothing; its cards may go to the foundation.
+  // Piles share their rule words, so each word is tried once.
   modelOf_.assign(static_cast<size_t>(n), -1);
   int total = 0;
+  std::vector<std::pair<int32_t, int32_t>> refusing;
+  auto refuses = [&](int32_t w, int32_t hiddenTop) {
+    if (std::find(refusing.begin(), refusing.end(), std::pair{w, hiddenTop}) != refusing.end())
+      return true;
+    if (!takesNothing(b, w, hiddenTop)) return false;
+    refusing.push_back({w, hiddenTop});
+    return true;
+  };
   for (int i = 0; i < n; ++i) {
     if (i == foundation_ || i == stock_) continue;
     const Tcell& c = b.cell(i);
-    if (!takesNothing(b, c.rule, c.hiddenTop)) return false;
-    if (c.sameKindRule != 0 && !takesNothing(b, c.sameKindRule, c.hiddenTop)) return false;
+    if (!refuses(c.rule, c.hiddenTop)) return false;
+    if (c.sameKindRule != 0 && !refuses(c.sameKindRule, c.hiddenTop)) return false;
     if (pileCount_ == MAX_PILES) return false;
     modelOf_[static_cast<size_t>(i)] = pileCount_++;
   }

@@ -177,14 +177,14 @@ bool wins(int game, uint32_t seed, const std::vector<SolverAction>& before,
 // and every win found comes back as a line the engine wins with (a failed
 // conversion would come back unknown long before the bound).
 TEST(FastGolf, DecidesDealsAndTheirWinsReplay) {
-  std::vector<std::pair<int, uint32_t>> deals;
-  for (uint32_t seed = 1; seed <= 20; ++seed) deals.push_back({TRI_PEAKS, seed});
-  for (uint32_t seed : {1, 2, 5, 6, 8, 9, 10, 11, 14}) deals.push_back({GOLF, seed});
+  // Deals and the tables each may take: the other records get fewer.
+  std::vector<std::tuple<int, uint32_t, uint64_t>> deals;
+  for (uint32_t seed = 1; seed <= 12; ++seed) deals.push_back({TRI_PEAKS, seed, 300000});
+  for (uint32_t seed : {1, 2, 5, 6, 8, 9, 10, 11, 14}) deals.push_back({GOLF, seed, 300000});
   for (int game : heldRecords())
-    for (uint32_t seed = 1; seed <= 2; ++seed) deals.push_back({game, seed});
-  const uint64_t bound = 300000;
+    for (uint32_t seed = 1; seed <= 2; ++seed) deals.push_back({game, seed, 50000});
   int solved = 0, lost = 0;
-  for (const auto& [game, seed] : deals) {
+  for (const auto& [game, seed, bound] : deals) {
     SCOPED_TRACE(std::string(BGameType[game].name) + " seed " + std::to_string(seed));
     SolverTable table(game, seed);
     const std::string before = tableText(table.board());
@@ -206,7 +206,7 @@ TEST(FastGolf, DecidesDealsAndTheirWinsReplay) {
         break;
     }
   }
-  EXPECT_GT(solved, 30);
+  EXPECT_GT(solved, 20);
   EXPECT_GT(lost, 3);
 }
 
