@@ -243,11 +243,42 @@ bool GolfModel::read(const Board& b) {
   for (int m = 0; m < pileCount_; ++m)
     for (int k = 0; k < height_[m]; ++k) {
       const Pile& p = piles_[static_cast<size_t>(m)];
-      ++inPiles_[p.cards[k]];
       if (!p.movable[k]) ++unplayable_;
       count(p.cards[k], false, 1);
     }
   for (Card c : stockCards_) count(c, true, 1);
+  // The piles each pile covers, through the piles they cover.
+  const size_t piles = static_cast<size_t>(pileCount_);
+  std::vector<std::vector<bool>> under(piles, std::vector<bool>(piles));
+  for (size_t m = 0; m < piles; ++m) {
+    std::vector<int> open = {static_cast<int>(m)};
+    while (!open.empty()) {
+      const Pile& q = piles_[static_cast<size_t>(open.back())];
+      open.pop_back();
+      for (int k = 0; k < q.coverCount; ++k)
+        if (!under[m][static_cast<size_t>(q.covers[k])]) {
+          under[m][static_cast<size_t>(q.covers[k])] = true;
+          open.push_back(q.covers[k]);
+        }
+    }
+  }
+  for (size_t m = 0; m < piles; ++m) {
+    const Pile& p = piles_[m];
+    for (int k = 0; k < height_[m]; ++k) {
+      const int v = p.cards[k];
+      // A value that builds on itself is never judged stranded: another card
+      // of it in the piles may take it, which the takers do not count.
+      if (fits(v, v)) continue;
+      auto takes = [&](int t) { return t != v && fits(t, v) ? 1 : 0; };
+      int below = 0;
+      for (int j = 0; j < k; ++j) below += takes(p.cards[j]);
+      for (size_t o = 0; o < piles; ++o)
+        if (under[m][o])
+          for (int j = 0; j < height_[o]; ++j) below += takes(piles_[o].cards[j]);
+      copies_[v].push_back(
+          {static_cast<uint8_t>(m), static_cast<uint8_t>(k), static_cast<int16_t>(below)});
+    }
+  }
   for (int v = 0; v < 64; ++v) judge(v);
   return true;
 }
@@ -258,21 +289,25 @@ void GolfModel::count(int v, bool fromStock, int by) {
 }
 
 void GolfModel::judge(int v) {
-  const bool now = inPiles_[v] > 0 && takers_[v] == 0;
-  if (now != stranded_[v]) {
-    stranded_[v] = now;
-    strandedCount_ += now ? 1 : -1;
-  }
+  int now = 0;
+  for (const Copy& c : copies_[v])
+    if (height_[c.pile] > c.index && c.under == takers_[v]) ++now;
+  strandedCount_ += now - stranded_[v];
+  stranded_[v] = static_cast<uint8_t>(now);
 }
 
 bool GolfModel::hopeless() const {
   if (unplayable_ > 0) return true;
   if (strandedCount_ == 0) return false;
-  // A stranded card may still go onto the foundation's top card, but only
-  // one card of one value, unless it then takes the next of its value.
+  // A stranded card may still go onto the foundation's top card, as the
+  // next step: one card, free now. A second would find nothing left.
   if (strandedCount_ > 1) return true;
-  for (int v = 0; v < 64; ++v)
-    if (stranded_[v]) return !fits(top_, v) || (inPiles_[v] > 1 && !fits(v, v));
+  for (int v = 0; v < 64; ++v) {
+    if (!stranded_[v]) continue;
+    for (const Copy& c : copies_[v])
+      if (height_[c.pile] > c.index && c.under == takers_[v])
+        return !(height_[c.pile] == c.index + 1 && free(c.pile) && fits(top_, v));
+  }
   return false;
 }
 
@@ -338,7 +373,6 @@ void GolfModel::play(int step) {
   ++foundationLen_;
   if (height_[m] == 0)
     for (int k = 0; k < p.coverCount; ++k) --blockers_[p.covers[k]];
-  --inPiles_[top_];
   leave(top_, false, -1);
 }
 
@@ -363,11 +397,10 @@ void GolfModel::undo() {
   const Pile& p = piles_[static_cast<size_t>(m)];
   if (height_[m] == 0)
     for (int k = 0; k < p.coverCount; ++k) ++blockers_[p.covers[k]];
-  ++inPiles_[card];
-  leave(card, false, 1);
   ++height_[m];
   heightKey_ += heightStep_[m];
   ++cardsLeft_;
+  leave(card, false, 1);
 }
 
 uint64_t GolfModel::key() const {

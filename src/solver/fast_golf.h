@@ -95,12 +95,19 @@ class GolfModel {
   int foundationLen_ = 0;
   int cardsLeft_ = 0;  // in the piles the model plays from
   uint64_t heightKey_ = 0;
-  // For the hopeless test, by card value: cards left in the piles, cards
-  // left in the piles and the stock that would take one of this value
-  // (another of the same value only from the stock), and whether none does.
-  uint8_t inPiles_[64] = {};
+  // For the hopeless test, by card value: the cards left in the piles and
+  // the stock that would take one of this value (another of the same value
+  // only from the stock), and each card of the value in the piles with the
+  // takers that lie under it (below it in its pile, or in the piles it
+  // covers): they stay while it does, so it cannot go onto them. A card
+  // whose takers all lie under it is stranded.
+  struct Copy {
+    uint8_t pile, index;
+    int16_t under;
+  };
   int16_t takers_[64] = {};
-  bool stranded_[64] = {};
+  std::vector<Copy> copies_[64];
+  uint8_t stranded_[64] = {};  // stranded cards of each value
   int strandedCount_ = 0;
   int unplayable_ = 0;                // cards that may never leave their piles
   std::vector<uint8_t> takenBy_[64];  // the values a card of this value takes
