@@ -45,6 +45,7 @@ class GolfModel {
   // Every pile's cards are played: the rest of the stock then wins.
   bool cleared() const { return cardsLeft_ == 0; }
   int stockLeft() const { return stockLeft_; }
+  int cardsLeft() const { return cardsLeft_; }  // in the piles
   // Some card of the piles can never reach the foundation: no card left
   // outside it would take it, nor the foundation's top.
   bool hopeless() const;

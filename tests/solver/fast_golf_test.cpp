@@ -11,6 +11,7 @@
 #include <atomic>
 #include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -160,6 +161,52 @@ TEST(FastGolf, StepsAreTheEnginesMovesOnEveryRecordItHolds) {
     }
   }
   EXPECT_GT(tables, 300);
+}
+
+// Whether the model's table can be won, by trying every step (the search's
+// own pruning aside), each table once.
+bool winnable(GolfModel& model, std::set<uint64_t>& lost) {
+  if (model.cleared()) return true;
+  if (lost.count(model.key())) return false;
+  int steps[GolfModel::MAX_PILES + 1];
+  const int count = model.steps(steps);
+  for (int i = 0; i < count; ++i) {
+    model.play(steps[i]);
+    const bool won = winnable(model, lost);
+    model.undo();
+    if (won) return true;
+  }
+  lost.insert(model.key());
+  return false;
+}
+
+// The test that cuts the search short never gives up a table that can be
+// won: tables late in games played at random (few cards left, so each is
+// tried to the end at once).
+TEST(FastGolf, AHopelessTableIsNeverWon) {
+  int hopeless = 0, tried = 0;
+  for (int game : heldRecords()) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      SolverTable table(game, seed);
+      GolfModel model(table.board());
+      std::mt19937 random(game * 13 + seed);
+      for (int turn = 0; turn < 200 && !model.cleared(); ++turn) {
+        int steps[GolfModel::MAX_PILES + 1];
+        const int count = model.steps(steps);
+        if (count == 0) break;
+        model.play(steps[random() % static_cast<unsigned>(count)]);
+        if (model.cardsLeft() + model.stockLeft() > 22) continue;
+        std::set<uint64_t> lost;
+        const bool won = winnable(model, lost);
+        ++tried;
+        if (model.hopeless()) {
+          ++hopeless;
+          EXPECT_FALSE(won) << BGameType[game].name << " seed " << seed << " turn " << turn;
+        }
+      }
+    }
+  }
+  EXPECT_GT(hopeless, 20) << "of " << tried;
 }
 
 // Plays the line on a fresh table of the deal, as it stands after `before`.
