@@ -236,10 +236,13 @@ bool GolfModel::read(const Board& b) {
   history_.reserve(static_cast<size_t>(total + stockLeft_ + 1));
 
   // The counts of the hopeless test.
-  for (int t = 0; t < 64; ++t)
+  for (int t = 0; t < 64; ++t) {
+    takenStart_[t] = static_cast<uint16_t>(takenBy_.size());
     for (int c = 0; c < 64; ++c)
       if (c != t && realCard(t) && realCard(c) && fits(t, c))
-        takenBy_[t].push_back(static_cast<uint8_t>(c));
+        takenBy_.push_back(static_cast<uint8_t>(c));
+  }
+  takenStart_[64] = static_cast<uint16_t>(takenBy_.size());
   for (int m = 0; m < pileCount_; ++m)
     for (int k = 0; k < height_[m]; ++k) {
       const Pile& p = piles_[static_cast<size_t>(m)];
@@ -262,6 +265,7 @@ bool GolfModel::read(const Board& b) {
         }
     }
   }
+  std::vector<Copy> copies[64];
   for (size_t m = 0; m < piles; ++m) {
     const Pile& p = piles_[m];
     for (int k = 0; k < height_[m]; ++k) {
@@ -275,23 +279,31 @@ bool GolfModel::read(const Board& b) {
       for (size_t o = 0; o < piles; ++o)
         if (under[m][o])
           for (int j = 0; j < height_[o]; ++j) below += takes(piles_[o].cards[j]);
-      copies_[v].push_back(
+      copies[v].push_back(
           {static_cast<uint8_t>(m), static_cast<uint8_t>(k), static_cast<int16_t>(below)});
     }
   }
+  for (int v = 0; v < 64; ++v) {
+    copyStart_[v] = static_cast<uint16_t>(copies_.size());
+    copies_.insert(copies_.end(), copies[v].begin(), copies[v].end());
+  }
+  copyStart_[64] = static_cast<uint16_t>(copies_.size());
   for (int v = 0; v < 64; ++v) judge(v);
   return true;
 }
 
 void GolfModel::count(int v, bool fromStock, int by) {
-  for (uint8_t c : takenBy_[v]) takers_[c] = static_cast<int16_t>(takers_[c] + by);
+  for (int i = takenStart_[v]; i < takenStart_[v + 1]; ++i)
+    takers_[takenBy_[i]] = static_cast<int16_t>(takers_[takenBy_[i]] + by);
   if (fromStock && fits(v, v)) takers_[v] = static_cast<int16_t>(takers_[v] + by);
 }
 
 void GolfModel::judge(int v) {
   int now = 0;
-  for (const Copy& c : copies_[v])
+  for (int i = copyStart_[v]; i < copyStart_[v + 1]; ++i) {
+    const Copy& c = copies_[i];
     if (height_[c.pile] > c.index && c.under == takers_[v]) ++now;
+  }
   strandedCount_ += now - stranded_[v];
   stranded_[v] = static_cast<uint8_t>(now);
 }
@@ -304,9 +316,11 @@ bool GolfModel::hopeless() const {
   if (strandedCount_ > 1) return true;
   for (int v = 0; v < 64; ++v) {
     if (!stranded_[v]) continue;
-    for (const Copy& c : copies_[v])
+    for (int i = copyStart_[v]; i < copyStart_[v + 1]; ++i) {
+      const Copy& c = copies_[i];
       if (height_[c.pile] > c.index && c.under == takers_[v])
         return !(height_[c.pile] == c.index + 1 && free(c.pile) && fits(top_, v));
+    }
   }
   return false;
 }
@@ -377,9 +391,13 @@ void GolfModel::play(int step) {
 }
 
 void GolfModel::leave(int v, bool fromStock, int by) {
-  count(v, fromStock, by);
+  for (int i = takenStart_[v]; i < takenStart_[v + 1]; ++i) {
+    const int c = takenBy_[i];
+    takers_[c] = static_cast<int16_t>(takers_[c] + by);
+    if (copyStart_[c] != copyStart_[c + 1]) judge(c);
+  }
+  if (fromStock && fits(v, v)) takers_[v] = static_cast<int16_t>(takers_[v] + by);
   judge(v);
-  for (uint8_t c : takenBy_[v]) judge(c);
 }
 
 void GolfModel::undo() {

@@ -107,11 +107,13 @@ class GolfModel {
     int16_t under;
   };
   int16_t takers_[64] = {};
-  std::vector<Copy> copies_[64];
+  std::vector<Copy> copies_;  // by value, those of v from copyStart_[v]
+  uint16_t copyStart_[65] = {};
   uint8_t stranded_[64] = {};  // stranded cards of each value
   int strandedCount_ = 0;
-  int unplayable_ = 0;                // cards that may never leave their piles
-  std::vector<uint8_t> takenBy_[64];  // the values a card of this value takes
+  int unplayable_ = 0;            // cards that may never leave their piles
+  std::vector<uint8_t> takenBy_;  // the values a card of value v takes, from takenStart_[v]
+  uint16_t takenStart_[65] = {};
   struct Undo {
     int16_t pile;  // model pile, -1 for a stock deal
     int16_t top;
