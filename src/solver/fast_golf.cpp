@@ -456,6 +456,10 @@ class KeyTable {
     return false;
   }
   uint64_t size() const { return count_; }
+  // Brings the key's slot towards the cache while the caller works on.
+  void prefetch(uint64_t key) const {
+    __builtin_prefetch(&slots_[slotOf(key + 1, slots_.size() - 1)]);
+  }
 
  private:
   static size_t slotOf(uint64_t stored, size_t mask) {
@@ -548,6 +552,8 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
       won = true;
       break;
     }
+    const uint64_t key = model.key();
+    seen.prefetch(key);
     Frame& next = frames[static_cast<size_t>(depth) + 1];
     if (model.hopeless() || (next.count = model.steps(next.steps)) == 0) {
       model.undo();
@@ -555,7 +561,7 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
     }
     // A table with one step is walked through without being kept: the
     // table after its step is, so reaching it again costs one step.
-    if (next.count > 1 && !seen.insert(model.key())) {
+    if (next.count > 1 && !seen.insert(key)) {
       model.undo();
       continue;
     }
