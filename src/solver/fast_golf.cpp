@@ -289,7 +289,42 @@ bool GolfModel::read(const Board& b) {
   }
   copyStart_[64] = static_cast<uint16_t>(copies_.size());
   for (int v = 0; v < 64; ++v) judge(v);
+
+  // The needs: values with the same takers. A value that builds on itself
+  // has none (another card of it in the piles may take it).
+  int needs = 0;
+  for (int v = 0; v < 64; ++v) {
+    needOf_[v] = NO_NEED;
+    if (!realCard(v) || fits(v, v)) continue;
+    for (int w = 0; w < v && needOf_[v] == NO_NEED; ++w) {
+      if (needOf_[w] == NO_NEED) continue;
+      bool same = true;
+      for (int t = 0; t < 64 && same; ++t)
+        if (t != v && t != w) same = fits(t, v) == fits(t, w);
+      // v and w take each other alike or not at all.
+      if (same && fits(w, v) == fits(v, w) && !fits(w, v)) needOf_[v] = needOf_[w];
+    }
+    if (needOf_[v] == NO_NEED) {
+      needCard_[needs] = static_cast<uint8_t>(v);
+      needOf_[v] = static_cast<uint8_t>(needs++);
+    }
+  }
+  for (int m = 0; m < pileCount_; ++m)
+    for (int k = 0; k < height_[m]; ++k) {
+      const int v = piles_[static_cast<size_t>(m)].cards[k];
+      if (needOf_[v] != NO_NEED) ++needLeft_[needOf_[v]];
+    }
+  for (int n = 0; n < needs; ++n) rate(n);
   return true;
+}
+
+void GolfModel::rate(int n) {
+  const int shortBy = needLeft_[n] - takers_[needCard_[n]];
+  const uint8_t now = shortBy >= 2 ? 2 : shortBy == 1 ? 1 : 0;
+  if (now == shortBy_[n]) return;
+  tightCount_ += (now == 1) - (shortBy_[n] == 1);
+  overCount_ += (now == 2) - (shortBy_[n] == 2);
+  shortBy_[n] = now;
 }
 
 void GolfModel::count(int v, bool fromStock, int by) {
@@ -310,6 +345,18 @@ void GolfModel::judge(int v) {
 
 bool GolfModel::hopeless() const {
   if (unplayable_ > 0) return true;
+  if (overCount_ > 0 || tightCount_ > 1) return true;
+  if (tightCount_ == 1) {
+    // The need one short must take the foundation's top card with the next
+    // step: a free card of it must go there now.
+    bool goes = false;
+    for (int m = 0; m < pileCount_ && !goes; ++m) {
+      if (!free(m)) continue;
+      const int v = piles_[static_cast<size_t>(m)].cards[height_[m] - 1];
+      goes = needOf_[v] != NO_NEED && shortBy_[needOf_[v]] == 1 && fits(top_, v);
+    }
+    if (!goes) return true;
+  }
   if (strandedCount_ == 0) return false;
   // A stranded card may still go onto the foundation's top card, as the
   // next step: one card, free now. A second would find nothing left.
@@ -395,9 +442,14 @@ void GolfModel::leave(int v, bool fromStock, int by) {
     const int c = takenBy_[i];
     takers_[c] = static_cast<int16_t>(takers_[c] + by);
     if (copyStart_[c] != copyStart_[c + 1]) judge(c);
+    if (needOf_[c] != NO_NEED) rate(needOf_[c]);
   }
   if (fromStock && fits(v, v)) takers_[v] = static_cast<int16_t>(takers_[v] + by);
   judge(v);
+  if (!fromStock && needOf_[v] != NO_NEED) {
+    needLeft_[needOf_[v]] = static_cast<int16_t>(needLeft_[needOf_[v]] + by);
+    rate(needOf_[v]);
+  }
 }
 
 void GolfModel::undo() {

@@ -72,6 +72,7 @@ class GolfModel {
   // for the foundation, by `by` -1, or coming back, by +1.
   void count(int v, bool fromStock, int by);
   void judge(int v);
+  void rate(int cls);
   void leave(int v, bool fromStock, int by);
 
   bool held_ = false;
@@ -107,6 +108,16 @@ class GolfModel {
     int16_t under;
   };
   int16_t takers_[64] = {};
+  // And by need: values taken by the same cards share a need. Each card of
+  // a need left in the piles wants a card of its own to go onto, so there
+  // must be as many takers left as cards, or one fewer and the foundation's
+  // top a taker. A need is short by one (tight) or by more (over).
+  static constexpr uint8_t NO_NEED = 255;
+  uint8_t needOf_[64] = {};
+  uint8_t needCard_[64] = {};  // a value of each need
+  int16_t needLeft_[64] = {};  // its cards left in the piles
+  uint8_t shortBy_[64] = {};   // 0, 1 or 2 for more
+  int tightCount_ = 0, overCount_ = 0;
   std::vector<Copy> copies_;  // by value, those of v from copyStart_[v]
   uint16_t copyStart_[65] = {};
   uint8_t stranded_[64] = {};  // stranded cards of each value

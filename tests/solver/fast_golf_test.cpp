@@ -326,6 +326,8 @@ TEST(FastGolf, ConstructedPositions) {
       {"the five waits below the four", GOLF, "6H", "", {"4S 5D"}, O::Solved},
       {"the four is buried under the five", GOLF, "6H", "", {"5D 4S"}, O::Unsolved},
       {"a card face down", GOLF, "6H", "", {"#5D"}, O::Solved},
+      {"two Kings want the one Queen", GOLF, "JC", "", {"KS", "KH", "QD"}, O::Unsolved},
+      {"the top takes the first King", GOLF, "QC", "", {"KS", "KH", "QD"}, O::Solved},
   };
   for (const PositionCase& c : cases) {
     SCOPED_TRACE(c.what);
