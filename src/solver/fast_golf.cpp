@@ -172,7 +172,6 @@ bool GolfModel::read(const Board& b) {
       Pile& q = piles_[static_cast<size_t>(mb)];
       if (q.coverCount == 4) return false;
       q.covers[q.coverCount++] = m;
-      ++p.coveredBy;
     }
   }
   for (int m = 0; m < pileCount_; ++m)
@@ -351,7 +350,7 @@ bool GolfModel::hopeless() const {
     // step: a free card of it must go there now.
     bool goes = false;
     for (int m = 0; m < pileCount_ && !goes; ++m) {
-      if (!free(m)) continue;
+      if (!isFree(m)) continue;
       const int v = piles_[static_cast<size_t>(m)].cards[height_[m] - 1];
       goes = needOf_[v] != NO_NEED && shortBy_[needOf_[v]] == 1 && fits(top_, v);
     }
@@ -366,13 +365,13 @@ bool GolfModel::hopeless() const {
     for (int i = copyStart_[v]; i < copyStart_[v + 1]; ++i) {
       const Copy& c = copies_[i];
       if (height_[c.pile] > c.index && c.under == takers_[v])
-        return !(height_[c.pile] == c.index + 1 && free(c.pile) && fits(top_, v));
+        return !(height_[c.pile] == c.index + 1 && isFree(c.pile) && fits(top_, v));
     }
   }
   return false;
 }
 
-bool GolfModel::free(int m) const {
+bool GolfModel::isFree(int m) const {
   const int h = height_[m];
   return h > 0 && blockers_[m] == 0 && piles_[static_cast<size_t>(m)].movable[h - 1];
 }
@@ -383,7 +382,7 @@ int GolfModel::steps(int* out) const {
     int freePiles[MAX_PILES];
     int freeCount = 0;
     for (int m = 0; m < pileCount_; ++m)
-      if (free(m)) freePiles[freeCount++] = m;
+      if (isFree(m)) freePiles[freeCount++] = m;
     // Cards that keep a run going first, then those that free most cards,
     // then those of the tallest piles.
     int score[MAX_PILES];

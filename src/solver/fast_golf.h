@@ -46,8 +46,8 @@ class GolfModel {
   bool cleared() const { return cardsLeft_ == 0; }
   int stockLeft() const { return stockLeft_; }
   int cardsLeft() const { return cardsLeft_; }  // in the piles
-  // Some card of the piles can never reach the foundation: no card left
-  // outside it would take it, nor the foundation's top.
+  // The table cannot be won: a card of the piles may never leave them, or
+  // cards are left with nothing to go onto (see fast_golf.cpp).
   bool hopeless() const;
   // The table as a key: equal keys, tables that allow the same future.
   uint64_t key() const;
@@ -60,19 +60,20 @@ class GolfModel {
     int board = 0;       // index on the board
     int covers[4] = {};  // model piles this one covers
     int coverCount = 0;
-    int coveredBy = 0;           // how many covering piles there are
     Card cards[MAX_PILE_CARDS];  // bottom first
     bool movable[MAX_PILE_CARDS];
   };
 
   bool read(const Board& board);
   bool fits(int top, int card) const { return fits_[top * 65 + card] != 0; }
-  bool free(int p) const;
+  bool isFree(int p) const;
   // Counts a card of value `v` leaving a pile (or the stock, `fromStock`)
   // for the foundation, by `by` -1, or coming back, by +1.
   void count(int v, bool fromStock, int by);
-  void judge(int v);
-  void rate(int cls);
+  void judge(int v);    // whether cards of value v are stranded
+  void rate(int need);  // how short the need is
+  // Counts and judges again after a card of value v left (by -1) or came
+  // back (by +1).
   void leave(int v, bool fromStock, int by);
 
   bool held_ = false;
@@ -97,34 +98,34 @@ class GolfModel {
   int foundationLen_ = 0;
   int cardsLeft_ = 0;  // in the piles the model plays from
   uint64_t heightKey_ = 0;
-  // For the hopeless test, by card value: the cards left in the piles and
-  // the stock that would take one of this value (another of the same value
-  // only from the stock), and each card of the value in the piles with the
-  // takers that lie under it (below it in its pile, or in the piles it
-  // covers): they stay while it does, so it cannot go onto them. A card
-  // whose takers all lie under it is stranded.
+  // For the hopeless tests, by card value: the values a card of it takes,
+  // and the cards left in the piles and the stock that would take one of it
+  // (another of the same value only from the stock).
+  std::vector<uint8_t> takenBy_;  // those of value v from takenStart_[v]
+  uint16_t takenStart_[65] = {};
+  int16_t takers_[64] = {};
+  int unplayable_ = 0;  // cards that may never leave their piles
+  // Each card of the piles with the takers that lie under it (below it in
+  // its pile, or in the piles it covers): they stay while it does, so it
+  // cannot go onto them. A card whose takers all lie under it is stranded.
   struct Copy {
     uint8_t pile, index;
     int16_t under;
   };
-  int16_t takers_[64] = {};
-  // And by need: values taken by the same cards share a need. Each card of
-  // a need left in the piles wants a card of its own to go onto, so there
-  // must be as many takers left as cards, or one fewer and the foundation's
-  // top a taker. A need is short by one (tight) or by more (over).
+  std::vector<Copy> copies_;  // those of value v from copyStart_[v]
+  uint16_t copyStart_[65] = {};
+  uint8_t stranded_[64] = {};  // stranded cards of each value
+  int strandedCount_ = 0;
+  // Values taken by the same cards share a need. Each card of a need left in
+  // the piles wants a taker of its own, so there must be as many takers left
+  // as cards, or one fewer and the foundation's top a taker. A need is short
+  // by one (tight) or by more (over).
   static constexpr uint8_t NO_NEED = 255;
   uint8_t needOf_[64] = {};
   uint8_t needCard_[64] = {};  // a value of each need
   int16_t needLeft_[64] = {};  // its cards left in the piles
   uint8_t shortBy_[64] = {};   // 0, 1 or 2 for more
   int tightCount_ = 0, overCount_ = 0;
-  std::vector<Copy> copies_;  // by value, those of v from copyStart_[v]
-  uint16_t copyStart_[65] = {};
-  uint8_t stranded_[64] = {};  // stranded cards of each value
-  int strandedCount_ = 0;
-  int unplayable_ = 0;            // cards that may never leave their piles
-  std::vector<uint8_t> takenBy_;  // the values a card of value v takes, from takenStart_[v]
-  uint16_t takenStart_[65] = {};
   struct Undo {
     int16_t pile;  // model pile, -1 for a stock deal
     int16_t top;
