@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -387,6 +389,28 @@ TEST(FastGolf, BoundsAndACancelGiveUnknownAndLeaveTheTable) {
     EXPECT_TRUE(a.result.line.empty());
     EXPECT_EQ(tableText(table.board()), before);
   }
+}
+
+TEST(FastGolf, ACancelFromAnotherThreadStopsTheSearch) {
+  // Double Golf seed 10 takes far more than these bounds: only the cancel
+  // ends the search.
+  SolverTable table(gameNamed("Double Golf"), 10);
+  const std::string before = tableText(table.board());
+  std::atomic<bool> cancel{false}, done{false};
+  SolveLimits limits = statesOnly(50000000);
+  limits.cancel = &cancel;
+  FastAnswer a;
+  std::thread worker([&] {
+    a = fastGolf(table, limits);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done) << "the search ended before the cancel";
+  cancel = true;
+  worker.join();
+  EXPECT_TRUE(a.held);
+  EXPECT_EQ(a.result.outcome, SolveOutcome::Unknown);
+  EXPECT_EQ(tableText(table.board()), before);
 }
 
 // A line the model finds, through tablorum-cli solve and play.
