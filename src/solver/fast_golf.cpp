@@ -191,6 +191,9 @@ bool GolfModel::read(const Board& b) {
         fits_[t * 65 + c] = f.rule == 0 || (Board::seqTest(f.rule, cardOfValue(t), card, nullptr) &&
                                             Board::suitTest(f.rule, cardOfValue(t), card));
   }
+  for (int t = 0; t <= 64; ++t)
+    for (int c = 0; c < 64; ++c)
+      if (fits(t, c)) takes_[t] |= uint64_t{1} << c;
   // The foundation must have room for every card.
   capacity_ = f.fullSize;
   foundationLen_ = f.len;
@@ -314,6 +317,18 @@ bool GolfModel::read(const Board& b) {
       if (needOf_[v] != NO_NEED) ++needLeft_[needOf_[v]];
     }
   for (int n = 0; n < needs; ++n) rate(n);
+  // The needs a card of each value takes, each once.
+  for (int v = 0; v < 64; ++v) {
+    needsTakenStart_[v] = static_cast<uint16_t>(needsTaken_.size());
+    const size_t first = needsTaken_.size();
+    for (int i = takenStart_[v]; i < takenStart_[v + 1]; ++i) {
+      const uint8_t n = needOf_[takenBy_[i]];
+      if (n != NO_NEED && std::find(needsTaken_.begin() + static_cast<std::ptrdiff_t>(first),
+                                    needsTaken_.end(), n) == needsTaken_.end())
+        needsTaken_.push_back(n);
+    }
+  }
+  needsTakenStart_[64] = static_cast<uint16_t>(needsTaken_.size());
   return true;
 }
 
@@ -381,8 +396,12 @@ int GolfModel::steps(int* out) const {
   if (foundationLen_ < capacity_) {
     int freePiles[MAX_PILES];
     int freeCount = 0;
+    uint64_t freeTops = 0;  // the values on free tops
     for (int m = 0; m < pileCount_; ++m)
-      if (isFree(m)) freePiles[freeCount++] = m;
+      if (isFree(m)) {
+        freePiles[freeCount++] = m;
+        freeTops |= uint64_t{1} << piles_[static_cast<size_t>(m)].cards[height_[m] - 1];
+      }
     // Cards that keep a run going first, then those that free most cards,
     // then those of the tallest piles.
     int score[MAX_PILES];
@@ -395,13 +414,7 @@ int GolfModel::steps(int* out) const {
       if (height_[m] == 1)
         for (int k = 0; k < p.coverCount; ++k)
           if (blockers_[p.covers[k]] == 1) s += 8;
-      for (int j = 0; j < freeCount; ++j) {
-        const int o = freePiles[j];
-        if (o != m && fits(card, piles_[static_cast<size_t>(o)].cards[height_[o] - 1])) {
-          s += 32;
-          break;
-        }
-      }
+      if (takes_[card] & freeTops & ~(uint64_t{1} << card)) s += 32;
       int at = count++;
       while (at > 0 && score[at - 1] < s) {
         score[at] = score[at - 1];
@@ -441,8 +454,8 @@ void GolfModel::leave(int v, bool fromStock, int by) {
     const int c = takenBy_[i];
     takers_[c] = static_cast<int16_t>(takers_[c] + by);
     if (copyStart_[c] != copyStart_[c + 1]) judge(c);
-    if (needOf_[c] != NO_NEED) rate(needOf_[c]);
   }
+  for (int i = needsTakenStart_[v]; i < needsTakenStart_[v + 1]; ++i) rate(needsTaken_[i]);
   if (fromStock && fits(v, v)) takers_[v] = static_cast<int16_t>(takers_[v] + by);
   judge(v);
   if (!fromStock && needOf_[v] != NO_NEED) {

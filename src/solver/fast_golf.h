@@ -85,6 +85,7 @@ class GolfModel {
   std::vector<Card> stockCards_;  // bottom first
   // fits_[t * 65 + c]: card c (rank and suit, 0..63) may go onto top t.
   std::vector<uint8_t> fits_;
+  uint64_t takes_[65] = {};        // the same by top, a bit a card
   std::vector<uint8_t> topClass_;  // tops that take the same cards share a class
   int capacity_ = 0;               // the foundation's room
   uint64_t stockStep_ = 0, topStep_ = 0;
@@ -126,6 +127,8 @@ class GolfModel {
   int16_t needLeft_[64] = {};  // its cards left in the piles
   uint8_t shortBy_[64] = {};   // 0, 1 or 2 for more
   int tightCount_ = 0, overCount_ = 0;
+  std::vector<uint8_t> needsTaken_;  // the needs value v takes, from needsTakenStart_[v]
+  uint16_t needsTakenStart_[65] = {};
   struct Undo {
     int16_t pile;  // model pile, -1 for a stock deal
     int16_t top;
