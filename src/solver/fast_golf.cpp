@@ -609,6 +609,17 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
       --depth;
       continue;
     }
+    // The clock and the cancel flag every few thousand steps: well under a
+    // millisecond apart.
+    if (++sinceCheck == 4096) {
+      sinceCheck = 0;
+      const bool cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
+      if (cancelled ||
+          std::chrono::duration<double>(Clock::now() - start).count() >= limits.maxSeconds) {
+        stopped = true;
+        break;
+      }
+    }
     const int step = f.steps[f.next++];
     model.play(step);
     if (model.cleared()) {
@@ -632,17 +643,6 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
     if (seen.size() >= limits.maxStates) {
       stopped = true;
       break;
-    }
-    // The clock and the cancel flag every few thousand tables: well under a
-    // millisecond apart.
-    if (++sinceCheck == 4096) {
-      sinceCheck = 0;
-      const bool cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
-      if (cancelled ||
-          std::chrono::duration<double>(Clock::now() - start).count() >= limits.maxSeconds) {
-        stopped = true;
-        break;
-      }
     }
     path.push_back(step);
     ++depth;
