@@ -1,11 +1,10 @@
 #include "solver/fast_search.h"
 
 #include "solver/fast_golf.h"
+#include "solver/fast_open.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {
-      fastGolf,
-  };
+  static const std::vector<FastSearch> searches = {fastGolf, fastOpenSearch};
   return searches;
 }
 
