@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/board.h"
@@ -18,6 +20,7 @@ constexpr int BASE = 52;                    // "under" of a column's bottom card
 constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
 constexpr int MAX_REPLAYED_RECORDS = 2000;  // as the general search: play's victory replay
 constexpr int MAX_DEPTH = 3000;
+constexpr int MAX_LINE_TRIES = 20;  // wins of the open model tried through the engine
 
 // A card of the model: suit * 13 + rank - 1.
 constexpr int rankOf(int m) {
@@ -138,9 +141,19 @@ struct Step {
   uint8_t card = 0;  // the lowest card that moves
   uint8_t redeals = 0;
   int8_t score = 0;
+  // Taps first, where they change nothing but the waste's top card: the
+  // waste then holds `at` cards of the talon, `atCard` on top, after
+  // `atRedeals` redeals.
+  uint8_t at = 0;
+  uint8_t atRedeals = 0;
+  uint8_t atCard = 0;
 };
 
 void play(const Rules& r, State& s, const Step& m, bool exact) {
+  if (m.at) {
+    if (s.passes != UNLIMITED) s.passes = static_cast<uint8_t>(s.passes - m.atRedeals);
+    s.cursor = m.at;
+  }
   switch (m.kind) {
     case ColumnToColumn: {
       const int n = s.len[m.src] - m.from;
@@ -419,6 +432,12 @@ bool readState(const Board& b, const Rules& r, State& s) {
 // ---------------------------------------------------------------------
 // The moves of a table.
 
+// A talon position that pure taps reach, and the redeals they use.
+struct Reach {
+  uint8_t pos;
+  uint8_t redeals;
+};
+
 struct Generator {
   const Rules& r;
   bool exact;
@@ -426,6 +445,15 @@ struct Generator {
   // List moves into every empty column, not only the first, and whole
   // columns into empty ones (the same table): the engine's every drop.
   bool every = false;
+  mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
+
+  static Step after(Step m, const State& s, const Reach& p) {
+    m.at = static_cast<uint8_t>(p.pos + 1);
+    m.atRedeals = p.redeals;
+    m.atCard = s.talon[p.pos];
+    m.score = 5;
+    return m;
+  }
 
   void add(std::vector<Step>& out, Step m) const { out.push_back(m); }
 
@@ -458,8 +486,10 @@ struct Generator {
     }
   }
 
-  void generate(const State& s, std::vector<Step>& out) const {
+  void generate(const State& s, std::vector<Step>& out, bool root = false) const {
     const size_t first = out.size();
+    // Partial moves are left out only where the table has settled.
+    const bool prunePartial = prune && !root && !s.suppressed;
     // Column to column.
     int emptyColumn = -1;
     for (int c = 0; c < r.columns; ++c)
@@ -475,7 +505,7 @@ struct Generator {
         const int x = s.card[src][i];
         const bool uncovers = i > 0 && i == low;
         const bool empties = i == 0;
-        if (prune && !uncovers && !empties && !fits(s, s.card[src][i - 1])) continue;
+        if (prunePartial && !uncovers && !empties && !fits(s, s.card[src][i - 1])) continue;
         for (int dst = 0; dst < r.columns; ++dst) {
           if (dst == src) continue;
           const int dn = s.len[dst];
@@ -514,12 +544,43 @@ struct Generator {
       add(out, m);
     }
     // The stock and waste.
+    const size_t beforeStock = out.size();
+    pure_.clear();
     stockPlays(s, out);
-    // Foundation cards back to the columns.
+    // In the exact model a move whose automatic play takes a card up, and a
+    // card brought down from a foundation, may also be made after taps: the
+    // waste's top card then differs, and automatic play may take it too.
+    if (exact && !s.suppressed && !pure_.empty()) {
+      for (size_t i = first; i < beforeStock; ++i) {
+        const Step m = out[i];
+        const bool raises =
+            m.kind == ColumnToColumn && m.from > 0 && fits(s, s.card[m.src][m.from - 1]);
+        if (!raises) continue;
+        for (const Reach& p : pure_) out.push_back(after(m, s, p));
+      }
+    }
+    const size_t beforeDown = out.size();
+    // Foundation cards back to the columns, where some card may then be
+    // put on them: else automatic play takes them up again after the next
+    // action, which could as well have been made without them.
+    uint64_t free = 0;  // cards that might still be put somewhere
+    if (!every) {
+      for (int c = 0; c < r.columns; ++c)
+        for (int i = lowestUp(s, c); i < s.len[c]; ++i) free |= uint64_t(1) << s.card[c][i];
+      for (int i = 0; i < s.talonLen; ++i) free |= uint64_t(1) << s.talon[i];
+      for (int f = 0; f < 4; ++f)
+        if (s.found[f] > 1) free |= uint64_t(3) << (f * 13 + s.found[f] - 2);
+    }
     for (int f = 0; f < 4; ++f) {
       if (s.found[f] == 0) continue;
       const int x = f * 13 + s.found[f] - 1;
       if (!r.back[x]) continue;
+      if (!every) {
+        bool useful = false;
+        for (int z = 0; z < CARDS && !useful; ++z)
+          useful = z != x && r.build[x][z] && ((free >> z) & 1);
+        if (!useful) continue;
+      }
       bool spaceTried = false;
       for (int c = 0; c < r.columns; ++c) {
         const int n = s.len[c];
@@ -537,6 +598,24 @@ struct Generator {
         m.score = 10;
         add(out, m);
       }
+    }
+    if (exact && !s.suppressed && !pure_.empty()) {
+      for (size_t i = beforeDown, n = out.size(); i < n; ++i)
+        for (const Reach& p : pure_) out.push_back(after(out[i], s, p));
+    }
+    if (s.suppressed && !every && !root) {
+      // A card just came down from its foundation: only a move onto it is
+      // worth making now. After any other action automatic play takes it
+      // up again, and that table follows from the one before it came down.
+      uint32_t onto = 0;
+      for (int c = 0; c < r.columns; ++c)
+        if (s.len[c] > 0 && fits(s, s.card[c][s.len[c] - 1])) onto |= 1u << c;
+      auto useless = [&](const Step& m) {
+        const bool toColumn = m.kind == ColumnToColumn || m.kind == WasteToColumn || m.kind == Down;
+        return !toColumn || !((onto >> m.dst) & 1);
+      };
+      out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(), useless),
+                out.end());
     }
     std::stable_sort(out.begin() + static_cast<long>(first), out.end(),
                      [](const Step& a, const Step& b) { return a.score > b.score; });
@@ -582,6 +661,7 @@ struct Generator {
       }
       if (reached[p]) continue;
       reached[p] = true;
+      if (exact) pure_.push_back({static_cast<uint8_t>(p), static_cast<uint8_t>(redeals)});
       wastePlays(s, p, redeals, taps, out);
     }
   }
@@ -624,9 +704,8 @@ class Search {
   // Goes on after a win whose line did not replay.
   Outcome resume() {
     line_.clear();
-    uint32_t tick = 0;
     while (!frames_.empty()) {
-      if ((++tick & 255) == 0 && stop()) return Outcome::Stopped;
+      if ((++tick_ & 255) == 0 && stop()) return Outcome::Stopped;
       Frame& f = frames_.back();
       if (f.next == f.end) {
         pool_.resize(f.begin);
@@ -663,7 +742,7 @@ class Search {
     f.s = s;
     f.via = via;
     f.begin = static_cast<uint32_t>(pool_.size());
-    gen_.generate(s, pool_);
+    gen_.generate(s, pool_, frames_.size() == 1);
     f.end = static_cast<uint32_t>(pool_.size());
     f.next = f.begin;
   }
@@ -687,6 +766,7 @@ class Search {
   KeySet seen_;
   State child_;
   bool deep_ = false;
+  uint32_t tick_ = 0;
 };
 
 // ---------------------------------------------------------------------
@@ -745,8 +825,23 @@ bool convert(SolverTable& table, const Rules& r, const std::vector<Step>& line,
       if (modelCard(p.card[i]) == m) return i;
     return -1;
   };
+  SolverAction tap;
+  tap.kind = SolverAction::Stock;
+  tap.a = static_cast<int16_t>(r.stock);
+  const Tcell& w = b.cell(r.waste);
+  // Taps until card x is on the waste's top (or automatic play took it up).
+  auto tapTo = [&](int x) {
+    for (int taps = 0;; ++taps) {
+      if ((w.len > 0 && modelCard(w.top()) == x) || onFoundation(b, r, x)) return true;
+      if (taps > 2 * CARDS + 4 || !act(tap)) return false;
+    }
+  };
   for (const Step& m : line) {
     if (!ok) break;
+    if (m.at && !tapTo(m.atCard)) {
+      ok = false;
+      break;
+    }
     switch (m.kind) {
       case ColumnToColumn: {
         const int src = r.column[m.src];
@@ -768,15 +863,7 @@ bool convert(SolverTable& table, const Rules& r, const std::vector<Step>& line,
           ok = m.kind == WasteUp;
           break;
         }
-        SolverAction tap;
-        tap.kind = SolverAction::Stock;
-        tap.a = static_cast<int16_t>(r.stock);
-        const Tcell& w = b.cell(r.waste);
-        // Taps until the card is on top (or automatic play took it up).
-        for (int taps = 0; ok; ++taps) {
-          if ((w.len > 0 && modelCard(w.top()) == m.card) || onFoundation(b, r, m.card)) break;
-          ok = taps <= 2 * CARDS + 4 && act(tap);
-        }
+        ok = tapTo(m.card);
         if (!ok || onFoundation(b, r, m.card)) {
           ok = ok && m.kind == WasteUp;
           break;
@@ -790,13 +877,9 @@ bool convert(SolverTable& table, const Rules& r, const std::vector<Step>& line,
         ok = f >= 0 && move(r.column[m.dst], f, b.cell(f).len - 1);
         break;
       }
-      case Taps: {
-        SolverAction tap;
-        tap.kind = SolverAction::Stock;
-        tap.a = static_cast<int16_t>(r.stock);
+      case Taps:
         for (int i = 0; ok && i < m.from; ++i) ok = act(tap);
         break;
-      }
     }
   }
   ok = ok && table.won() && table.mark().logPos <= MAX_REPLAYED_RECORDS;
@@ -842,7 +925,7 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
     bool prune;
     double share;  // of the time and tables left
   };
-  const Phase phases[] = {{true, true, 0.5}, {false, false, 1.0}};
+  const Phase phases[] = {{true, true, 1.0}};
   for (const Phase& phase : phases) {
     const double left = limits.maxSeconds - secondsSince(start);
     if (left <= 0 || result.states >= limits.maxStates) break;
@@ -855,7 +938,7 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
     // A win of the open model that does not replay spoils its proof: it
     // goes on for other wins only.
     bool spoiled = false;
-    while (outcome == Search::Outcome::Won) {
+    for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
       std::vector<SolverAction> line;
       if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
         result.outcome = SolveOutcome::Solved;
@@ -865,10 +948,14 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
       spoiled = true;
       outcome = search.resume();
     }
+    if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
     result.states += search.states();
+    if (std::getenv("KDEBUG"))
+      std::fprintf(stderr, "phase exact %d outcome %d states %zu seconds %.3f spoiled %d\n",
+                   phase.exact, static_cast<int>(outcome), search.states(), secondsSince(start),
+                   spoiled);
     if (result.outcome == SolveOutcome::Solved) break;
-    if (outcome == Search::Outcome::Exhausted && !phase.exact && !phase.prune && !spoiled &&
-        !search.cutDeep()) {
+    if (outcome == Search::Outcome::Exhausted && !spoiled && !search.cutDeep()) {
       result.outcome = SolveOutcome::Unsolved;
       break;
     }
