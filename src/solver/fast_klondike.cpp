@@ -13,8 +13,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int MAX_COLUMNS = 12;
-constexpr int MAX_LEN = 64;
+constexpr int MAX_COLUMNS = 10;
+constexpr int MAX_LEN = 32;
 constexpr int CARDS = 52;
 constexpr int BASE = 52;                    // "under" of a column's bottom card
 constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
@@ -53,7 +53,7 @@ struct Rules {
 
 struct State {
   uint8_t len[MAX_COLUMNS];
-  uint64_t hidden[MAX_COLUMNS];  // a bit a face-down card
+  uint32_t hidden[MAX_COLUMNS];  // a bit a face-down card
   uint8_t card[MAX_COLUMNS][MAX_LEN];
   uint8_t found[4];      // cards on the foundation of each suit
   uint8_t talonLen;      // cards in waste and stock
@@ -69,12 +69,12 @@ bool fits(const State& s, int m) {
 
 // Lowest card of column c that may move (above its last face-down card).
 int lowestUp(const State& s, int c) {
-  const uint64_t h = s.hidden[c];
-  return h == 0 ? 0 : 64 - __builtin_clzll(h);
+  const uint32_t h = s.hidden[c];
+  return h == 0 ? 0 : 32 - __builtin_clz(h);
 }
 
 void uncover(State& s, int c) {
-  if (s.len[c] > 0) s.hidden[c] &= ~(uint64_t(1) << (s.len[c] - 1));
+  if (s.len[c] > 0) s.hidden[c] &= ~(uint32_t(1) << (s.len[c] - 1));
 }
 
 void removeTalon(State& s, int pos) {
@@ -398,7 +398,7 @@ bool readState(const Board& b, const Rules& r, State& s) {
     for (int i = 0; i < p.len; ++i) {
       if (!note(p.card[i])) return false;
       s.card[c][i] = static_cast<uint8_t>(modelCard(p.card[i]));
-      if (p.hidden[i]) s.hidden[c] |= uint64_t(1) << i;
+      if (p.hidden[i]) s.hidden[c] |= uint32_t(1) << i;
     }
   }
   for (int f : r.foundation) {
@@ -556,7 +556,16 @@ struct Generator {
         const bool raises =
             m.kind == ColumnToColumn && m.from > 0 && fits(s, s.card[m.src][m.from - 1]);
         if (!raises) continue;
-        for (const Reach& p : pure_) out.push_back(after(m, s, p));
+        // Only where some waste card then fits: else the move after the
+        // taps is the move before them, the taps following.
+        State t = s;
+        play(r, t, m, false);  // the columns' automatic play alone
+        int firstFit = s.talonLen;
+        for (int k = 0; k < s.talonLen && firstFit == s.talonLen; ++k)
+          if (fits(t, s.talon[k])) firstFit = k;
+        const bool topFits = s.cursor > 0 && fits(t, s.talon[s.cursor - 1]);
+        for (const Reach& p : pure_)
+          if (topFits || p.pos >= firstFit) out.push_back(after(m, s, p));
       }
     }
     const size_t beforeDown = out.size();
@@ -600,8 +609,20 @@ struct Generator {
       }
     }
     if (exact && !s.suppressed && !pure_.empty()) {
-      for (size_t i = beforeDown, n = out.size(); i < n; ++i)
-        for (const Reach& p : pure_) out.push_back(after(out[i], s, p));
+      for (size_t i = beforeDown, n = out.size(); i < n; ++i) {
+        // After taps where the waste's top card may go onto it, or where a
+        // move onto it might take a card up (or bring another down).
+        const Step m = out[i];
+        const int x = m.card;
+        bool chain = false;
+        for (int f = 0; f < 4 && !chain; ++f)
+          chain = f != m.src && s.found[f] > 0 && r.build[x][f * 13 + s.found[f] - 1];
+        for (int c = 0; c < r.columns && !chain; ++c)
+          for (int k = std::max(lowestUp(s, c), 1); k < s.len[c] && !chain; ++k)
+            chain = r.build[x][s.card[c][k]] && fits(s, s.card[c][k - 1]);
+        for (const Reach& p : pure_)
+          if (chain || r.build[x][s.talon[p.pos]]) out.push_back(after(m, s, p));
+      }
     }
     if (s.suppressed && !every && !root) {
       // A card just came down from its foundation: only a move onto it is
@@ -617,8 +638,14 @@ struct Generator {
       out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(), useless),
                 out.end());
     }
-    std::stable_sort(out.begin() + static_cast<long>(first), out.end(),
-                     [](const Step& a, const Step& b) { return a.score > b.score; });
+    // Best first, in the order found among equals (an insertion sort: the
+    // lists are short, and it allocates nothing).
+    for (size_t i = first + 1; i < out.size(); ++i) {
+      const Step m = out[i];
+      size_t j = i;
+      for (; j > first && out[j - 1].score < m.score; --j) out[j] = out[j - 1];
+      out[j] = m;
+    }
   }
 
   // Every card of the waste and stock the taps reach, each by the fewest
