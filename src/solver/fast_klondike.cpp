@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/board.h"
@@ -945,14 +943,16 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
   if (!readRules(table.board(), rules) || !readState(table.board(), rules, root)) return answer;
   answer.held = true;
   SolveResult& result = answer.result;
-  // First the exact model, pruned, for wins that replay as they are; then
-  // the open model, every move, to prove the deal lost.
+  // First without the partial moves that free nothing at once, which finds
+  // most wins soonest; then with every move, so that running out of tables
+  // proves the deal lost. (A partial move may be wanted later, to put the
+  // other card of its rank and colour where it lay.)
   struct Phase {
     bool exact;
     bool prune;
     double share;  // of the time and tables left
   };
-  const Phase phases[] = {{true, true, 1.0}};
+  const Phase phases[] = {{true, true, 0.5}, {true, false, 1.0}};
   for (const Phase& phase : phases) {
     const double left = limits.maxSeconds - secondsSince(start);
     if (left <= 0 || result.states >= limits.maxStates) break;
@@ -977,12 +977,8 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
     }
     if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
     result.states += search.states();
-    if (std::getenv("KDEBUG"))
-      std::fprintf(stderr, "phase exact %d outcome %d states %zu seconds %.3f spoiled %d\n",
-                   phase.exact, static_cast<int>(outcome), search.states(), secondsSince(start),
-                   spoiled);
     if (result.outcome == SolveOutcome::Solved) break;
-    if (outcome == Search::Outcome::Exhausted && !spoiled && !search.cutDeep()) {
+    if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
       result.outcome = SolveOutcome::Unsolved;
       break;
     }

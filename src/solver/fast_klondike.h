@@ -7,13 +7,15 @@
 // and waste fit in a few hundred bytes; cards of the stock are reached as
 // "the card k taps deep", so stock cycling does not multiply the tables.
 //
-// Two models share the code. The exact one carries out automatic play to
-// the foundations as the engine does (after every action, taps included), so
-// the lines it finds replay as they are. The open one plays the waste to the
-// foundations only when told to and lets a tap change nothing but which
-// waste card is on top: it allows every line the engine allows and more, and
-// in it taps can wait until the waste card they reach is played, so it can
-// be searched with stock macro-moves alone and, run out, proves a deal lost.
+// The model carries out automatic play to the foundations as the engine
+// does (after every action, taps included), so the lines it finds replay as
+// they are. Taps that change nothing but the waste's top card are never
+// tables of their own: the waste cards they reach are played at once, and
+// the few moves whose automatic play could take a waste card up (a move
+// that sends a card up, a card brought down from a foundation) are also
+// tried after such taps. So every line the engine allows has its like in
+// the model, and a search of the model that runs out of tables, with no
+// move left out, proves the deal lost.
 
 #include <vector>
 
