@@ -47,6 +47,8 @@ struct Rules {
   bool autoColumns = false;       // automatic play takes column cards up
   bool autoWaste = false;         // ... and the waste's top card
   bool hasSpace = false;          // some card may go into an empty column
+  uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
+  uint8_t takesCount[CARDS] = {};
 };
 
 struct State {
@@ -364,6 +366,7 @@ bool readRules(const Board& b, Rules& r) {
       const Card under = makeCard(rankOf(u), suitOf(u));
       r.build[u][m] =
           Board::seqTest(columnRule, under, c, nullptr) && Board::suitTest(columnRule, under, c);
+      if (r.build[u][m]) r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
     }
   }
   return true;
@@ -490,8 +493,18 @@ struct Generator {
     const bool prunePartial = prune && !root && !s.suppressed;
     // Column to column.
     int emptyColumn = -1;
-    for (int c = 0; c < r.columns; ++c)
-      if (s.len[c] == 0 && emptyColumn < 0) emptyColumn = c;
+    uint32_t emptyColumns = 0;
+    // The columns whose top card takes each card.
+    uint16_t wanted[CARDS] = {};
+    for (int c = 0; c < r.columns; ++c) {
+      if (s.len[c] == 0) {
+        emptyColumns |= 1u << c;
+        if (emptyColumn < 0) emptyColumn = c;
+        continue;
+      }
+      const int t = s.card[c][s.len[c] - 1];
+      for (int k = 0; k < r.takesCount[t]; ++k) wanted[r.takes[t][k]] |= uint16_t(1u << c);
+    }
     for (int src = 0; src < r.columns; ++src) {
       const int n = s.len[src];
       if (n == 0) continue;
@@ -504,14 +517,16 @@ struct Generator {
         const bool uncovers = i > 0 && i == low;
         const bool empties = i == 0;
         if (prunePartial && !uncovers && !empties && !fits(s, s.card[src][i - 1])) continue;
-        for (int dst = 0; dst < r.columns; ++dst) {
-          if (dst == src) continue;
-          const int dn = s.len[dst];
-          if (dn == 0) {
-            if (!r.space[x] || (!every && (dst != emptyColumn || empties))) continue;
-          } else if (!r.build[s.card[dst][dn - 1]][x]) {
-            continue;
-          }
+        uint32_t targets = wanted[x];
+        if (r.space[x]) {
+          if (every)
+            targets |= emptyColumns;
+          else if (emptyColumn >= 0 && !empties)
+            targets |= 1u << emptyColumn;
+        }
+        targets &= ~(1u << src);
+        for (; targets != 0; targets &= targets - 1) {
+          const int dst = __builtin_ctz(targets);
           Step m;
           m.kind = ColumnToColumn;
           m.src = static_cast<int8_t>(src);
