@@ -581,18 +581,27 @@ struct Generator {
           if (topFits || p.pos >= firstFit) out.push_back(after(m, s, p));
       }
     }
-    const size_t beforeDown = out.size();
     // Foundation cards back to the columns, where some card may then be
     // put on them: else automatic play takes them up again after the next
-    // action, which could as well have been made without them.
+    // action, which could as well have been made without them. A card
+    // brought down where nothing may go onto it at once is tried only after
+    // taps that turn up a waste card for it (below).
     uint64_t free = 0;  // cards that might still be put somewhere
+    int runFrom[MAX_COLUMNS] = {};
     if (!every) {
-      for (int c = 0; c < r.columns; ++c)
-        for (int i = lowestUp(s, c); i < s.len[c]; ++i) free |= uint64_t(1) << s.card[c][i];
+      for (int c = 0; c < r.columns; ++c) {
+        const int low = lowestUp(s, c);
+        for (int i = low; i < s.len[c]; ++i) free |= uint64_t(1) << s.card[c][i];
+        int k = s.len[c] > 0 ? s.len[c] - 1 : 0;
+        while (k > low && r.build[s.card[c][k - 1]][s.card[c][k]]) --k;
+        runFrom[c] = k;
+      }
       for (int i = 0; i < s.talonLen; ++i) free |= uint64_t(1) << s.talon[i];
       for (int f = 0; f < 4; ++f)
         if (s.found[f] > 1) free |= uint64_t(3) << (f * 13 + s.found[f] - 2);
     }
+    Step downs[4 * MAX_COLUMNS];
+    int downCount = 0;
     for (int f = 0; f < 4; ++f) {
       if (s.found[f] == 0) continue;
       const int x = f * 13 + s.found[f] - 1;
@@ -618,14 +627,25 @@ struct Generator {
         m.dst = static_cast<int8_t>(c);
         m.card = static_cast<uint8_t>(x);
         m.score = 10;
-        add(out, m);
+        downs[downCount++] = m;
+        // Made now, only where a card may go onto it next: a run's lowest
+        // card, the waste's top card, another foundation's top card.
+        bool now = every;
+        for (int c2 = 0; c2 < r.columns && !now; ++c2)
+          for (int i = runFrom[c2]; c2 != c && i < s.len[c2] && !now; ++i)
+            now = r.build[x][s.card[c2][i]];
+        now = now || (r.fromWaste && s.cursor > 0 && r.build[x][s.talon[s.cursor - 1]]);
+        for (int f2 = 0; f2 < 4 && !now; ++f2)
+          now = f2 != f && s.found[f2] > 0 && r.back[f2 * 13 + s.found[f2] - 1] &&
+                r.build[x][f2 * 13 + s.found[f2] - 1];
+        if (now) add(out, m);
       }
     }
     if (exact && !s.suppressed && !pure_.empty()) {
-      for (size_t i = beforeDown, n = out.size(); i < n; ++i) {
+      for (int i = 0; i < downCount; ++i) {
         // After taps where the waste's top card may go onto it, or where a
         // move onto it might take a card up (or bring another down).
-        const Step m = out[i];
+        const Step m = downs[i];
         const int x = m.card;
         bool chain = false;
         for (int f = 0; f < 4 && !chain; ++f)
