@@ -130,7 +130,7 @@ enum Kind : uint8_t {
   WasteToColumn,  // the waste card at `from` of the talon, reached by taps
   WasteUp,
   Down,  // a foundation's top card to a column
-  Taps,  // `from` taps (exact model: their automatic play changed the table)
+  Taps,  // `from` taps, whose automatic play changed the table
 };
 
 struct Step {
@@ -149,7 +149,9 @@ struct Step {
   uint8_t atCard = 0;
 };
 
-void play(const Rules& r, State& s, const Step& m, bool exact) {
+// Carries the step out, then automatic play (of the columns alone unless
+// `waste`: the waste's top card too, as the engine plays).
+void play(const Rules& r, State& s, const Step& m, bool waste = true) {
   if (m.at) {
     if (s.passes != UNLIMITED) s.passes = static_cast<uint8_t>(s.passes - m.atRedeals);
     s.cursor = m.at;
@@ -192,13 +194,13 @@ void play(const Rules& r, State& s, const Step& m, bool exact) {
       for (int i = 0; i < m.from; ++i) {
         tapCursor(r, s, redealt);
         s.suppressed = false;
-        if (exact) closure(r, s, true);
+        if (waste) closure(r, s, true);
       }
       return;
     }
   }
   s.suppressed = false;
-  closure(r, s, exact);
+  closure(r, s, waste);
 }
 
 // Won: every card on the foundations (a table set up by hand may hold
@@ -440,12 +442,14 @@ struct Reach {
 };
 
 struct Generator {
+  Generator(const Rules& rules, bool prunes, bool all = false)
+      : r(rules), prune(prunes), every(all) {}
+
   const Rules& r;
-  bool exact;
-  bool prune;  // leave out moves that rarely help (the exact model's search)
+  bool prune;  // leave out partial moves that free nothing at once
   // List moves into every empty column, not only the first, and whole
   // columns into empty ones (the same table): the engine's every drop.
-  bool every = false;
+  bool every;
   mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
 
   static Step after(Step m, const State& s, const Reach& p) {
@@ -560,10 +564,10 @@ struct Generator {
     const size_t beforeStock = out.size();
     pure_.clear();
     stockPlays(s, out);
-    // In the exact model a move whose automatic play takes a card up, and a
+    // A move whose automatic play takes a card up, and a
     // card brought down from a foundation, may also be made after taps: the
     // waste's top card then differs, and automatic play may take it too.
-    if (exact && !s.suppressed && !pure_.empty()) {
+    if (!s.suppressed && !pure_.empty()) {
       for (size_t i = first; i < beforeStock; ++i) {
         const Step m = out[i];
         const bool raises =
@@ -641,7 +645,7 @@ struct Generator {
         if (now) add(out, m);
       }
     }
-    if (exact && !s.suppressed && !pure_.empty()) {
+    if (!s.suppressed && !pure_.empty()) {
       for (int i = 0; i < downCount; ++i) {
         // After taps where the waste's top card may go onto it, or where a
         // move onto it might take a card up (or bring another down).
@@ -682,7 +686,7 @@ struct Generator {
   }
 
   // Every card of the waste and stock the taps reach, each by the fewest
-  // redeals. In the exact model the scan stops at a tap whose automatic
+  // redeals. The scan stops at a tap whose automatic
   // play changes the table: that table is a child of its own.
   void stockPlays(const State& s, std::vector<Step>& out) const {
     if (s.talonLen == 0) return;
@@ -708,20 +712,18 @@ struct Generator {
         ++redeals;
       }
       const int p = t.cursor - 1;
-      if (exact) {
-        const bool pure = !(taps == 1 && columnFits) && !(r.autoWaste && fits(s, s.talon[p]));
-        if (!pure) {
-          Step m;
-          m.kind = Taps;
-          m.from = static_cast<uint8_t>(taps);
-          m.score = 50;
-          add(out, m);
-          return;
-        }
+      const bool pure = !(taps == 1 && columnFits) && !(r.autoWaste && fits(s, s.talon[p]));
+      if (!pure) {
+        Step m;
+        m.kind = Taps;
+        m.from = static_cast<uint8_t>(taps);
+        m.score = 50;
+        add(out, m);
+        return;
       }
       if (reached[p]) continue;
       reached[p] = true;
-      if (exact) pure_.push_back({static_cast<uint8_t>(p), static_cast<uint8_t>(redeals)});
+      pure_.push_back({static_cast<uint8_t>(p), static_cast<uint8_t>(redeals)});
       wastePlays(s, p, redeals, taps, out);
     }
   }
@@ -738,12 +740,11 @@ struct Frame {
 
 class Search {
  public:
-  Search(const Rules& r, const State& root, bool exact, bool prune, const SolveLimits& limits,
+  Search(const Rules& r, const State& root, bool prune, const SolveLimits& limits,
          Clock::time_point start, double seconds, uint64_t states)
       : r_(r),
         root_(root),
-        gen_{r, exact, prune},
-        exact_(exact),
+        gen_(r, prune),
         limits_(limits),
         start_(start),
         seconds_(seconds),
@@ -774,7 +775,7 @@ class Search {
       }
       const Step m = pool_[f.next++];
       child_ = f.s;
-      play(r_, child_, m, exact_);
+      play(r_, child_, m);
       if (won(r_, child_)) {
         for (size_t i = 1; i < frames_.size(); ++i) line_.push_back(frames_[i].via);
         line_.push_back(m);
@@ -815,7 +816,6 @@ class Search {
   const Rules& r_;
   State root_;
   Generator gen_;
-  bool exact_;
   const SolveLimits& limits_;
   Clock::time_point start_;
   double seconds_;
@@ -955,7 +955,7 @@ double secondsSince(Clock::time_point t) {
 // The single actions of the model, for tests.
 
 std::vector<Step> singleSteps(const Rules& r, const State& s) {
-  Generator g{r, true, false, true};
+  Generator g(r, false, true);
   std::vector<Step> all;
   g.generate(s, all);
   std::vector<Step> out;
@@ -983,19 +983,18 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
   // proves the deal lost. (A partial move may be wanted later, to put the
   // other card of its rank and colour where it lay.)
   struct Phase {
-    bool exact;
     bool prune;
     double share;  // of the time and tables left
   };
-  const Phase phases[] = {{true, true, 0.5}, {true, false, 1.0}};
+  const Phase phases[] = {{true, 0.5}, {false, 1.0}};
   for (const Phase& phase : phases) {
     const double left = limits.maxSeconds - secondsSince(start);
     if (left <= 0 || result.states >= limits.maxStates) break;
     if (limits.cancel && limits.cancel->load()) break;
     const uint64_t states =
         static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
-    Search search(rules, root, phase.exact, phase.prune, limits, start,
-                  secondsSince(start) + left * phase.share, std::max<uint64_t>(states, 1));
+    Search search(rules, root, phase.prune, limits, start, secondsSince(start) + left * phase.share,
+                  std::max<uint64_t>(states, 1));
     Search::Outcome outcome = search.run();
     // A win of the open model that does not replay spoils its proof: it
     // goes on for other wins only.
@@ -1148,7 +1147,7 @@ bool sameAfter(SolverTable& table, const SolverAction& action) {
   } else {
     return false;
   }
-  play(r, s, m, true);
+  play(r, s, m);
   const TableMark start = table.mark();
   std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
   table.saveFaces(faces.data());
