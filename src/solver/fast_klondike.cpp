@@ -614,6 +614,11 @@ struct Generator {
         bool useful = false;
         for (int z = 0; z < CARDS && !useful; ++z)
           useful = z != x && r.build[x][z] && ((free >> z) & 1);
+        // Or a card under it on the foundation may come down after it, and
+        // some card then go onto that one.
+        for (int k = x - 1; !useful && k >= f * 13 && r.back[k]; --k)
+          for (int z = 0; z < CARDS && !useful; ++z)
+            useful = suitOf(z) != f && r.build[k][z] && ((free >> z) & 1);
         if (!useful) continue;
       }
       bool spaceTried = false;
@@ -642,6 +647,12 @@ struct Generator {
         for (int f2 = 0; f2 < 4 && !now; ++f2)
           now = f2 != f && s.found[f2] > 0 && r.back[f2 * 13 + s.found[f2] - 1] &&
                 r.build[x][f2 * 13 + s.found[f2] - 1];
+        // Or the card under it on the foundation may then come down too.
+        if (!now && s.found[f] >= 2 && r.back[x - 1]) {
+          const uint32_t others = ~(1u << c);
+          now = (wanted[x - 1] & others) != 0 || r.build[x][x - 1] ||
+                (r.space[x - 1] && (emptyColumns & others) != 0);
+        }
         if (now) add(out, m);
       }
     }
@@ -651,7 +662,7 @@ struct Generator {
         // move onto it might take a card up (or bring another down).
         const Step m = downs[i];
         const int x = m.card;
-        bool chain = false;
+        bool chain = s.found[m.src] >= 2;  // the card under it may come down next
         for (int f = 0; f < 4 && !chain; ++f)
           chain = f != m.src && s.found[f] > 0 && r.build[x][f * 13 + s.found[f] - 1];
         for (int c = 0; c < r.columns && !chain; ++c)
@@ -662,14 +673,18 @@ struct Generator {
       }
     }
     if (s.suppressed && !every && !root) {
-      // A card just came down from its foundation: only a move onto it is
-      // worth making now. After any other action automatic play takes it
-      // up again, and that table follows from the one before it came down.
+      // A card just came down from its foundation: only a move onto it, or
+      // another card down, is worth making now. After any other action
+      // automatic play takes it up again, and that table follows from the
+      // one before it came down.
       uint32_t onto = 0;
       for (int c = 0; c < r.columns; ++c)
         if (s.len[c] > 0 && fits(s, s.card[c][s.len[c] - 1])) onto |= 1u << c;
       auto useless = [&](const Step& m) {
-        const bool toColumn = m.kind == ColumnToColumn || m.kind == WasteToColumn || m.kind == Down;
+        // Another card down (the one under it, say) is no action of
+        // automatic play's: the first stays down through it.
+        if (m.kind == Down) return false;
+        const bool toColumn = m.kind == ColumnToColumn || m.kind == WasteToColumn;
         return !toColumn || !((onto >> m.dst) & 1);
       };
       out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(), useless),

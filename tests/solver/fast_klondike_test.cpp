@@ -29,7 +29,7 @@ constexpr uint32_t SEEDS = 1;
 #else
 constexpr uint32_t SEEDS = 3;
 #endif
-constexpr int STEPS = 40;  // random actions played from each deal
+constexpr int STEPS = 80;  // random actions played from each deal
 
 SolveLimits statesOnly(uint64_t states) {
   SolveLimits limits;
