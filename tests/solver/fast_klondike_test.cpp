@@ -70,7 +70,9 @@ TEST(FastKlondike, HoldsTheRecordsOfItsShapeByTheirRuleWords) {
     if (game < 0) continue;
     SolverTable table(game, 1);
     EXPECT_EQ(klondike_model::holds(table.board()), c.held);
-    if (!c.held) EXPECT_FALSE(fastKlondike(table, statesOnly(1000)).held);
+    if (!c.held) {
+      EXPECT_FALSE(fastKlondike(table, statesOnly(1000)).held);
+    }
   }
 }
 
@@ -229,6 +231,19 @@ TEST(FastKlondike, DecidesTablesSetUpByHand) {
       {"a card comes down from a foundation to free an Ace",
        {{0, "AS 2S 3S 4S"}, {1, "AD 2D 3D"}, {4, "#AH 3H"}, {5, "2H"}, {6, "5D"}, {11, "#4D"}},
        SolveOutcome::Solved},
+      // The three of spades needs a red four, and both lie under a five on
+      // their foundations: the five of hearts comes down onto the six of
+      // spades, then the four of hearts onto the five, and the three onto it.
+      {"two cards of one suit come down from their foundation, one after the other",
+       {{0, "AH 2H 3H 4H 5H"},
+        {1, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC"},
+        {2, "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD"},
+        {4, "#4S #AS 3S"},
+        {5, "2S"},
+        {6, "6S"},
+        {7, "5S"},
+        {11, "#KH #QH #JH #TH #9H #8H #7H #6H #KS #QS #JS #TS #9S #8S #7S"}},
+       SolveOutcome::Solved},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,7 +254,9 @@ TEST(FastKlondike, DecidesTablesSetUpByHand) {
     ASSERT_TRUE(answer.held);
     EXPECT_EQ(answer.result.outcome, c.outcome) << outcomeWord(answer.result.outcome);
     EXPECT_EQ(tableText(table.board()), before);
-    if (c.outcome == SolveOutcome::Solved) EXPECT_TRUE(lineWins(table, answer.result.line));
+    if (c.outcome == SolveOutcome::Solved) {
+      EXPECT_TRUE(lineWins(table, answer.result.line));
+    }
   }
 }
 
