@@ -300,8 +300,9 @@ bool readRules(const Board& b, Rules& r) {
         const int32_t w = p.rule;
         if (foundations == 4 || ruleRank(w) != RANK_A || ruleSuit(w) != SUIT_SAME ||
             ruleSeq(w) != SEQ_ASCENDING || ruleColor(w) != COLOR_ANY || ruleWrap(w) ||
-            ruleGroup(w) != GROUP_SINGLE || !kindIn(ruleKinds(w), KIND_TABLEAU) ||
-            !kindIn(ruleKinds(w), KIND_WASTE) || p.stockDeal != 0 || p.fullSize < 13)
+            ruleDoubling(w) || ruleGroup(w) != GROUP_SINGLE ||
+            !kindIn(ruleKinds(w), KIND_TABLEAU) || !kindIn(ruleKinds(w), KIND_WASTE) ||
+            p.stockDeal != 0 || p.fullSize < 13)
           return false;
         if (foundations > 0 && p.outRule != foundationOut) return false;
         foundationOut = p.outRule;
@@ -312,9 +313,9 @@ bool readRules(const Board& b, Rules& r) {
         const int32_t w = p.rule;
         if (r.columns == MAX_COLUMNS || (r.columns > 0 && w != columnRule) || p.outRule != 0 ||
             p.hiddenTop != TOP_TURNS_UP || ruleSeq(w) != SEQ_DESCENDING || ruleWrap(w) ||
-            ruleGroup(w) != GROUP_SEQUENCES || ruleKinds(w) != 0 || p.fullSize < MAX_LEN ||
-            ruleRank(w) > RANK_K || p.stockDeal != 0 || p.autoFrom == AUTO_WHEN_SAFE ||
-            (columnAuto >= 0 && p.autoFrom != columnAuto))
+            ruleDoubling(w) || ruleGroup(w) != GROUP_SEQUENCES || ruleKinds(w) != 0 ||
+            p.fullSize < MAX_LEN || ruleRank(w) > RANK_K || p.stockDeal != 0 ||
+            p.autoFrom == AUTO_WHEN_SAFE || (columnAuto >= 0 && p.autoFrom != columnAuto))
           return false;
         columnRule = w;
         columnAuto = p.autoFrom;
