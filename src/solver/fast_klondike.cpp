@@ -447,7 +447,9 @@ struct Generator {
       : r(rules), prune(prunes), every(all) {}
 
   const Rules& r;
-  bool prune;  // leave out partial moves that free nothing at once
+  // Leave out partial moves that free nothing at once, and cards brought
+  // down from a foundation only for the card under it: rarely needed.
+  bool prune;
   // List moves into every empty column, not only the first, and whole
   // columns into empty ones (the same table): the engine's every drop.
   bool every;
@@ -617,7 +619,7 @@ struct Generator {
           useful = z != x && r.build[x][z] && ((free >> z) & 1);
         // Or a card under it on the foundation may come down after it, and
         // some card then go onto that one.
-        for (int k = x - 1; !useful && k >= f * 13 && r.back[k]; --k)
+        for (int k = x - 1; !prune && !useful && k >= f * 13 && r.back[k]; --k)
           for (int z = 0; z < CARDS && !useful; ++z)
             useful = suitOf(z) != f && r.build[k][z] && ((free >> z) & 1);
         if (!useful) continue;
@@ -649,7 +651,7 @@ struct Generator {
           now = f2 != f && s.found[f2] > 0 && r.back[f2 * 13 + s.found[f2] - 1] &&
                 r.build[x][f2 * 13 + s.found[f2] - 1];
         // Or the card under it on the foundation may then come down too.
-        if (!now && s.found[f] >= 2 && r.back[x - 1]) {
+        if (!now && !prune && s.found[f] >= 2 && r.back[x - 1]) {
           const uint32_t others = ~(1u << c);
           now = (wanted[x - 1] & others) != 0 || r.build[x][x - 1] ||
                 (r.space[x - 1] && (emptyColumns & others) != 0);
@@ -663,7 +665,7 @@ struct Generator {
         // move onto it might take a card up (or bring another down).
         const Step m = downs[i];
         const int x = m.card;
-        bool chain = s.found[m.src] >= 2;  // the card under it may come down next
+        bool chain = !prune && s.found[m.src] >= 2;  // the card under it may come down next
         for (int f = 0; f < 4 && !chain; ++f)
           chain = f != m.src && s.found[f] > 0 && r.build[x][f * 13 + s.found[f] - 1];
         for (int c = 0; c < r.columns && !chain; ++c)
@@ -684,7 +686,7 @@ struct Generator {
       auto useless = [&](const Step& m) {
         // Another card down (the one under it, say) is no action of
         // automatic play's: the first stays down through it.
-        if (m.kind == Down) return false;
+        if (m.kind == Down && !prune) return false;
         const bool toColumn = m.kind == ColumnToColumn || m.kind == WasteToColumn;
         return !toColumn || !((onto >> m.dst) & 1);
       };
