@@ -18,7 +18,7 @@ constexpr int BASE = 52;                    // "under" of a column's bottom card
 constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
 constexpr int MAX_REPLAYED_RECORDS = 2000;  // as the general search: play's victory replay
 constexpr int MAX_DEPTH = 3000;
-constexpr int MAX_LINE_TRIES = 20;  // wins of the open model tried through the engine
+constexpr int MAX_LINE_TRIES = 20;  // wins tried through the engine before giving up
 
 // A card of the model: suit * 13 + rank - 1.
 constexpr int rankOf(int m) {
@@ -1014,8 +1014,9 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
     Search search(rules, root, phase.prune, limits, start, secondsSince(start) + left * phase.share,
                   std::max<uint64_t>(states, 1));
     Search::Outcome outcome = search.run();
-    // A win of the open model that does not replay spoils its proof: it
-    // goes on for other wins only.
+    // A win that does not replay through the engine (the model is exact,
+    // so it should not happen) spoils the proof: the search goes on for
+    // other wins only.
     bool spoiled = false;
     for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
       std::vector<SolverAction> line;
