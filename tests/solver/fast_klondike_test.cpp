@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <random>
 #include <regex>
@@ -275,6 +277,29 @@ TEST(FastKlondike, BoundsAndCancelGiveUnknown) {
   EXPECT_TRUE(stopped.held);
   EXPECT_EQ(stopped.result.outcome, SolveOutcome::Unknown);
   EXPECT_LT(stopped.result.states, whole.result.states);
+}
+
+TEST(FastKlondike, ACancelFromAnotherThreadEndsTheSearch) {
+  // Seed 36 is lost, and its proof takes millions of tables: only the
+  // cancel ends the search this soon.
+  SolverTable table(KLONDIKE, 36);
+  const std::string before = tableText(table.board());
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  SolveLimits limits = statesOnly(100000000);
+  limits.cancel = &cancel;
+  FastAnswer answer;
+  std::thread worker([&] {
+    answer = fastKlondike(table, limits);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done) << "the search ended before the cancel";
+  cancel = true;
+  worker.join();
+  EXPECT_TRUE(answer.held);
+  EXPECT_EQ(answer.result.outcome, SolveOutcome::Unknown);
+  EXPECT_EQ(tableText(table.board()), before);
 }
 
 }  // namespace
