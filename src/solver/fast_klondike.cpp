@@ -455,6 +455,32 @@ struct Generator {
   bool every;
   mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
 
+  // The talon positions after whose taps bringing card x down from its
+  // foundation may lead elsewhere than bringing it down before them: where
+  // the waste's top card may go onto it, where a move onto it might take a
+  // card up (every position), and so on for a card brought down onto it or
+  // the card under it on its foundation brought down next.
+  uint64_t tapsFor(const State& s, int x, int depth) const {
+    constexpr uint64_t EVERY = ~uint64_t(0);
+    uint64_t at = 0;
+    for (int p = 0; p < s.talonLen; ++p)
+      if (r.build[x][s.talon[p]]) at |= uint64_t(1) << p;
+    for (int c = 0; c < r.columns; ++c)
+      for (int k = std::max(lowestUp(s, c), 1); k < s.len[c]; ++k)
+        if (r.build[x][s.card[c][k]] && fits(s, s.card[c][k - 1])) return EVERY;
+    const int f = suitOf(x);
+    for (int g = 0; g < 4; ++g) {
+      if (s.found[g] == 0) continue;
+      // The top card of another foundation, or the card under x on its own.
+      const int y = g == f ? x - 1 : g * 13 + s.found[g] - 1;
+      if (g == f ? (prune || rankOf(x) < 2 || !r.back[y]) : (!r.back[y] || !r.build[x][y]))
+        continue;
+      if (depth >= 2) return EVERY;
+      at |= tapsFor(s, y, depth + 1);
+    }
+    return at;
+  }
+
   static Step after(Step m, const State& s, const Reach& p) {
     m.at = static_cast<uint8_t>(p.pos + 1);
     m.atRedeals = p.redeals;
@@ -661,18 +687,10 @@ struct Generator {
     }
     if (!s.suppressed && !pure_.empty()) {
       for (int i = 0; i < downCount; ++i) {
-        // After taps where the waste's top card may go onto it, or where a
-        // move onto it might take a card up (or bring another down).
         const Step m = downs[i];
-        const int x = m.card;
-        bool chain = !prune && s.found[m.src] >= 2;  // the card under it may come down next
-        for (int f = 0; f < 4 && !chain; ++f)
-          chain = f != m.src && s.found[f] > 0 && r.build[x][f * 13 + s.found[f] - 1];
-        for (int c = 0; c < r.columns && !chain; ++c)
-          for (int k = std::max(lowestUp(s, c), 1); k < s.len[c] && !chain; ++k)
-            chain = r.build[x][s.card[c][k]] && fits(s, s.card[c][k - 1]);
+        const uint64_t at = tapsFor(s, m.card, 0);
         for (const Reach& p : pure_)
-          if (chain || r.build[x][s.talon[p.pos]]) out.push_back(after(m, s, p));
+          if ((at >> p.pos) & 1) out.push_back(after(m, s, p));
       }
     }
     if (s.suppressed && !every && !root) {
