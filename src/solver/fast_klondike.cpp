@@ -46,7 +46,6 @@ struct Rules {
   int deal = 1;                   // cards a tap turns
   bool autoColumns = false;       // automatic play takes column cards up
   bool autoWaste = false;         // ... and the waste's top card
-  bool hasSpace = false;          // some card may go into an empty column
   uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
   uint8_t takesCount[CARDS] = {};
 };
@@ -362,7 +361,6 @@ bool readRules(const Board& b, Rules& r) {
   for (int m = 0; m < CARDS; ++m) {
     const Card c = makeCard(rankOf(m), suitOf(m));
     r.space[m] = b.rankTest(columnRule, c) && Board::colorTest(columnRule, c);
-    r.hasSpace = r.hasSpace || r.space[m];
     r.back[m] = backKinds && (foundationOut == 0 ||
                               (b.rankTest(foundationOut, c) && Board::colorTest(foundationOut, c)));
     for (int u = 0; u < CARDS; ++u) {
