@@ -1,9 +1,10 @@
 #include "solver/fast_search.h"
 
 #include "solver/fast_klondike.h"
+#include "solver/fast_open.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {fastKlondike};
+  static const std::vector<FastSearch> searches = {fastKlondike, fastOpenSearch};
   return searches;
 }
 
