@@ -85,6 +85,9 @@ struct Shape {
   bool autoFrom[MAX_PILES] = {};
   Room tableauRoom[DEST_KINDS] = {};
   Room cellRoom[DEST_KINDS] = {};
+  // Cards move one at a time, onto a tableau card or home: no cells, no
+  // empty pile takes a card, no run moves as one.
+  bool singleCards = false;
 };
 
 constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
@@ -193,6 +196,9 @@ bool readShape(const SolverTable& table, Shape& sh) {
     sh.tableauRoom[k] = roomOf(aTableau, destRules[k]);
     sh.cellRoom[k] = sh.nc > 0 ? roomOf(b.cell(sh.board[sh.nt]), destRules[k]) : NO_ROOM;
   }
+  sh.singleCards = sh.nc == 0 && sh.emptyRank == RANK_NO && sh.limited && sh.foundationLimited;
+  for (int k = 0; k < DEST_KINDS; ++k)
+    sh.singleCards = sh.singleCards && sh.tableauRoom[k] == NO_ROOM;
   return true;
 }
 
@@ -240,7 +246,12 @@ struct Act {
 // back.
 class Model {
  public:
-  explicit Model(const Shape& sh) : sh_(sh), words_(keyWords()) {}
+  explicit Model(const Shape& sh) : sh_(sh), words_(keyWords()) {
+    for (int c = 0; c < CARDS; ++c)
+      for (int z = 0; z < CARDS; ++z)
+        if (builds(makeCard(z % 13 + 1, z / 13), makeCard(c % 13 + 1, c / 13)))
+          targets_[c] |= 1ULL << z;
+  }
 
   void load(const SolverTable& table) {
     const Board& b = table.board();
@@ -359,6 +370,12 @@ class Model {
 
   // Lower is better: the search's guess, by a taste, at what is left to do.
   int cost(const Taste& t) const;
+
+  // Whether the table holds a set of cards none of which can ever be the
+  // first of the set to leave its place: such cards never go home, and the
+  // table is lost. Only for games whose cards move one at a time onto a card
+  // a rank above, with no cells and no empty pile taking a card.
+  bool locked() const;
 
   // Whether cards may be taken from the foundations: a search for a win
   // may leave them out, a proof may not.
@@ -503,10 +520,63 @@ class Model {
   uint64_t ha_[MAX_PILES] = {}, hb_[MAX_PILES] = {};
   std::vector<Step> log_;
   bool returns_ = true;
+  uint64_t targets_[CARDS] = {};  // the cards each card builds on
   // With automatic play: the cards taken from the foundations since the last
   // action that set it going (which then stays away until the next action).
   uint64_t chain_ = 0;
 };
+
+// Each card of the set S (at first every tableau card) needs, to leave its
+// place, either to go home, for which every lower card of its suit must be
+// home, or to go onto a card Z a rank above that it builds on, which must be
+// uncovered while the card is still in place. A card stays in S while every
+// such way waits for some card of S to leave first: a card of S above it, a
+// lower card of its suit in S or below it (which cannot leave before it
+// does), and, for each Z, Z lying below it or under a card of S. A card on a
+// foundation may be taken back, so a Z there is always open. Cards leave S
+// until none may; then the first card of S to leave its place would need an
+// earlier one: none ever leaves, and none goes home.
+bool Model::locked() const {
+  if (!sh_.singleCards) return false;
+  uint64_t above[CARDS], below[CARDS];
+  uint64_t tableau = 0, home = 0;
+  for (int p = 0; p < sh_.nt; ++p) {
+    uint64_t acc = 0;
+    for (int h = 0; h < len_[p]; ++h) {
+      const int c = cardIndex(card_[p][h]);
+      below[c] = acc;
+      acc |= 1ULL << c;
+    }
+    tableau |= acc;
+    for (int h = 0; h < len_[p]; ++h) {
+      const int c = cardIndex(card_[p][h]);
+      above[c] = acc & ~below[c] & ~(1ULL << c);
+    }
+  }
+  for (int s = 0; s < SUITS; ++s)
+    home |= ((1ULL << len_[SUIT_BASE + s]) - 1) << (s * 13);
+  uint64_t S = tableau;
+  for (bool changed = true; changed && S;) {
+    changed = false;
+    for (uint64_t m = S; m; m &= m - 1) {
+      const int c = __builtin_ctzll(m);
+      if (above[c] & S) continue;
+      const int rank = c % 13 + 1;
+      const uint64_t lower = ((1ULL << (rank - 1)) - 1) << (c - rank + 1);
+      bool open = (lower & (S | below[c])) == 0;
+      for (uint64_t t = targets_[c]; t && !open; t &= t - 1) {
+        const int z = __builtin_ctzll(t);
+        if ((home >> z) & 1) open = true;
+        else if (!((below[c] >> z) & 1) && (above[z] & S) == 0) open = true;
+      }
+      if (open) {
+        S &= ~(1ULL << c);
+        changed = true;
+      }
+    }
+  }
+  return S != 0;
+}
 
 void Model::actions(std::vector<Act>& out) const {
   const int nt = sh_.nt, nc = sh_.nc;
@@ -694,6 +764,7 @@ class OpenSearch {
     Outcome o = Outcome::Open;
     model_.load(table_);
     if (model_.won()) o = Outcome::Won;
+    else if (model_.locked()) o = Outcome::Lost;
     auto bestFirstFrom = [&](const Taste& taste, uint64_t budget, bool returns) {
       model_.load(table_);
       model_.allowReturns(returns);
@@ -849,7 +920,9 @@ class OpenSearch {
         if (seen.insert(asKey(model_.key()))) {
           ++states_;
           if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
-          if (depth < 65535)
+          if (model_.locked()) {
+            // Lost: nothing to look at beyond it.
+          } else if (depth < 65535)
             addNode(at, a, depth);
           else
             incomplete_ = true;
@@ -905,6 +978,10 @@ class OpenSearch {
         continue;
       }
       if (++states_ >= maxStates_) return Outcome::Stopped;
+      if (model_.locked()) {
+        model_.undoTo(m);
+        continue;
+      }
       open(m);
     }
     return Outcome::Lost;
