@@ -553,8 +553,7 @@ bool Model::locked() const {
       above[c] = acc & ~below[c] & ~(1ULL << c);
     }
   }
-  for (int s = 0; s < SUITS; ++s)
-    home |= ((1ULL << len_[SUIT_BASE + s]) - 1) << (s * 13);
+  for (int s = 0; s < SUITS; ++s) home |= ((1ULL << len_[SUIT_BASE + s]) - 1) << (s * 13);
   uint64_t S = tableau;
   for (bool changed = true; changed && S;) {
     changed = false;
@@ -566,8 +565,10 @@ bool Model::locked() const {
       bool open = (lower & (S | below[c])) == 0;
       for (uint64_t t = targets_[c]; t && !open; t &= t - 1) {
         const int z = __builtin_ctzll(t);
-        if ((home >> z) & 1) open = true;
-        else if (!((below[c] >> z) & 1) && (above[z] & S) == 0) open = true;
+        if ((home >> z) & 1)
+          open = true;
+        else if (!((below[c] >> z) & 1) && (above[z] & S) == 0)
+          open = true;
       }
       if (open) {
         S &= ~(1ULL << c);
@@ -763,8 +764,10 @@ class OpenSearch {
     std::vector<Act> path;
     Outcome o = Outcome::Open;
     model_.load(table_);
-    if (model_.won()) o = Outcome::Won;
-    else if (model_.locked()) o = Outcome::Lost;
+    if (model_.won())
+      o = Outcome::Won;
+    else if (model_.locked())
+      o = Outcome::Lost;
     auto bestFirstFrom = [&](const Taste& taste, uint64_t budget, bool returns) {
       model_.load(table_);
       model_.allowReturns(returns);
@@ -1037,15 +1040,36 @@ bool findAct(const SolverTable& table, const Shape& sh, const Model& m, const fa
 
 }  // namespace
 
-FastAnswer fastOpenSearch(SolverTable& table, const SolveLimits& limits) {
+namespace {
+
+FastAnswer openSearch(SolverTable& table, const SolveLimits& limits, bool lockTest) {
   Shape sh;
   // A won table (on which automatic play has stopped) is left to the general search.
   if (table.won() || table.board().gameData->finished || !readShape(table, sh)) return {};
+  sh.singleCards = sh.singleCards && lockTest;
   OpenSearch search(table, sh, limits);
   return search.run();
 }
 
+}  // namespace
+
+FastAnswer fastOpenSearch(SolverTable& table, const SolveLimits& limits) {
+  return openSearch(table, limits, true);
+}
+
 namespace fast_open {
+
+bool locked(const SolverTable& table) {
+  Shape sh;
+  if (!readShape(table, sh)) return false;
+  Model m(sh);
+  m.load(table);
+  return m.locked();
+}
+
+FastAnswer searchWithoutLocks(SolverTable& table, const SolveLimits& limits) {
+  return openSearch(table, limits, false);
+}
 
 bool holds(const SolverTable& table) {
   Shape sh;

@@ -39,6 +39,15 @@ struct Key {
   bool operator==(const Key& o) const { return a == o.a && b == o.b; }
 };
 Key modelKey(const SolverTable& table);
+
+// Whether the table holds cards that can never leave their places, which the
+// search takes as lost (in games whose cards move one at a time onto a card a
+// rank above, with no cells and no empty pile taking a card). For tests.
+bool locked(const SolverTable& table);
+
+// The search without that test. For tests.
+FastAnswer searchWithoutLocks(SolverTable& table, const SolveLimits& limits);
+
 Key modelKeyAfter(const SolverTable& table, const Drop& drop);
 
 }  // namespace fast_open

@@ -24,8 +24,10 @@ constexpr int KLONDIKE = 291;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr uint32_t SEEDS = 1;
+constexpr int LATE_TABLES = 60;
 #else
 constexpr uint32_t SEEDS = 3;
+constexpr int LATE_TABLES = 200;
 #endif
 constexpr int STEPS = 40;  // random actions played from each deal
 
@@ -218,6 +220,69 @@ TEST(FastOpen, ConstructedTables) {
     EXPECT_EQ(a.result.outcome, c.outcome) << outcomeWord(a.result.outcome);
     EXPECT_EQ(a.result.line.empty(), c.outcome != SolveOutcome::Solved);
   }
+}
+
+// Late Thistlemoorby tables: each suit's top few cards dealt at random over
+// the tableau, the rest home. The search without the lock test runs out of
+// every one the test rejects (taking cards back from the foundations
+// included) without a win.
+TEST(FastOpen, LockedTablesAreLost) {
+  const char* ranks = "A23456789TJQK";
+  const char* suits = "SHDC";
+  std::mt19937 rng(47);
+  int locked = 0, open = 0, proven = 0;
+  for (int t = 0; t < LATE_TABLES; ++t) {
+    std::map<int, std::string> piles;
+    std::vector<std::string> loose;
+    for (int s = 0; s < 4; ++s) {
+      const int out = static_cast<int>(rng() % 4);  // cards of the suit not home
+      std::string home;
+      for (int r = 0; r < 13; ++r) {
+        const std::string card = std::string(1, ranks[r]) + suits[s];
+        if (r < 13 - out)
+          home += (home.empty() ? "" : " ") + card;
+        else
+          loose.push_back(card);
+      }
+      if (!home.empty()) piles[s] = home;
+    }
+    std::shuffle(loose.begin(), loose.end(), rng);
+    for (const std::string& card : loose) {
+      std::string& pile = piles[4 + static_cast<int>(rng() % 13)];
+      pile += (pile.empty() ? "" : " ") + card;
+    }
+    SolverTable table(THISTLEMOORBY, 1);
+    setTable(table, piles);
+    if (!fast_open::locked(table)) {
+      ++open;
+      continue;
+    }
+    ++locked;
+    const FastAnswer a = fast_open::searchWithoutLocks(table, statesOnly(50000));
+    EXPECT_NE(a.result.outcome, SolveOutcome::Solved) << tableText(table.board());
+    proven += a.result.outcome == SolveOutcome::Unsolved ? 1 : 0;
+  }
+  // The sample holds tables of both kinds.
+  EXPECT_GT(locked, 0);
+  EXPECT_GT(open, 0);
+  EXPECT_GT(proven, 0) << "some rejected tables are run out of";
+}
+
+// No table of a line the search wins without the lock test is locked.
+TEST(FastOpen, WonLinesPassNoLockedTable) {
+  int won = 0;
+  for (uint32_t seed = 1; seed <= 2 * SEEDS + 4; ++seed) {
+    SCOPED_TRACE("thistlemoorby seed " + std::to_string(seed));
+    SolverTable table(THISTLEMOORBY, seed);
+    const FastAnswer a = fast_open::searchWithoutLocks(table, statesOnly(300000));
+    if (a.result.outcome != SolveOutcome::Solved) continue;
+    ++won;
+    for (const SolverAction& act : a.result.line) {
+      ASSERT_FALSE(fast_open::locked(table)) << tableText(table.board());
+      ASSERT_EQ(table.apply(act), SolverTable::Played::Done);
+    }
+  }
+  EXPECT_GT(won, 0);
 }
 
 TEST(FastOpen, BoundsAndCancelGiveUnknown) {
