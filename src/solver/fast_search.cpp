@@ -1,7 +1,9 @@
 #include "solver/fast_search.h"
 
+#include "solver/fast_spider.h"
+
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {};
+  static const std::vector<FastSearch> searches = {fastSpider};
   return searches;
 }
 
