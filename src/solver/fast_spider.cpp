@@ -26,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <queue>
+#include <cstdio>
 
 namespace {
 
@@ -42,21 +43,33 @@ constexpr int RUN = 13;
 constexpr uint8_t DEAL = 0xFF;
 
 // How a table is valued: done runs, face-down cards, links in the columns.
-constexpr int W_DONE = 1000;
-constexpr int W_SUIT = 20;    // a card on the next higher card of its suit
-constexpr int W_DESC = 6;     // on the next higher card of another suit
-constexpr int W_BREAK = 12;   // on a card it does not build on
-constexpr int W_HIDDEN = 40;  // a face-down card
-constexpr int W_EMPTY = 60;   // an empty column
-constexpr int W_COVER = 6;    // a run lying above face-down cards
+int W_DONE = 1000;
+int W_SUIT = 20;    // a card on the next higher card of its suit
+int W_DESC = 6;     // on the next higher card of another suit
+int W_BREAK = 12;   // on a card it does not build on
+int W_HIDDEN = 40;  // a face-down card
+int W_EMPTY = 60;   // an empty column
+int W_COVER = 6;    // a run lying above face-down cards
 // Later stages come first: a deal more is worth this much.
-constexpr int W_STAGE = 2000;
+int W_STAGE = 2000;
 
 // Column moves a stage search expands, and its tables handed on as stages.
-constexpr int STAGE_EXPANSIONS = 4000;
-constexpr int LAST_STAGE_EXPANSIONS = 40000;
-constexpr int STAGE_CHILDREN = 4;
+int STAGE_EXPANSIONS = 2000;
+int LAST_STAGE_EXPANSIONS = 20000;
+int STAGE_CHILDREN = 6;
+int BEAM_WIDTH = 20;
+int W_SQ = 3;
 
+#include <cstdlib>
+struct TuneInit {
+  TuneInit() {
+    const char* e = std::getenv("FS_TUNE");
+    if (!e) return;
+    int* vars[] = {&W_DONE, &W_SUIT, &W_DESC, &W_BREAK, &W_HIDDEN, &W_EMPTY, &W_COVER, &W_STAGE, &STAGE_EXPANSIONS, &LAST_STAGE_EXPANSIONS, &STAGE_CHILDREN, &BEAM_WIDTH, &W_SQ};
+    char* q = const_cast<char*>(e);
+    for (int* v : vars) { char* end; long x = std::strtol(q, &end, 10); if (end == q) break; *v = (int)x; q = end; if (*q == ',') ++q; }
+  }
+} tuneInit;
 struct Move {
   uint8_t src, dst, from;  // src == DEAL: the deal
 };
@@ -282,12 +295,15 @@ struct Model {
       const uint8_t* c = s.card[p];
       v -= W_HIDDEN * h;
       int runs = 1;
+      int runLen = 1;
       for (int i = h + 1; i < L; ++i) {
         const uint8_t a = c[i - 1], b = c[i];
         if (suitOf(a) == suitOf(b) && rankOf(b) + 1 == rankOf(a)) {
-          v += W_SUIT;
+          v += W_SUIT + W_SQ * runLen;
+          ++runLen;
         } else {
           ++runs;
+          runLen = 1;
           v += build[a][b] ? W_DESC : -W_BREAK;
         }
       }
@@ -451,6 +467,19 @@ void settle(const Model& m, State& s) {
   }
 }
 
+std::string columnText(const State& s, int p) {
+  static const char RANKS[] = "?A23456789TJQK";
+  static const char SUITS[] = "HDCS";
+  std::string t;
+  for (int k = 0; k < s.len[p]; ++k) {
+    if (!t.empty()) t += ' ';
+    if (k < s.hid[p]) t += '#';
+    t += RANKS[rankOf(s.card[p][k]) % 14];
+    t += SUITS[suitOf(s.card[p][k])];
+  }
+  return t;
+}
+
 // A set of 64-bit keys, open addressing; 0 stands for no key.
 class KeySet {
  public:
@@ -506,6 +535,7 @@ class Search {
     int parent;
     std::vector<Move> moves;  // from the parent's table, the deal last
     int dealt;
+    int value;
   };
   struct Node {
     int32_t parent;
@@ -533,7 +563,7 @@ class Search {
 
   std::vector<Stage> stages_;
   KeySet stageKeys_;
-  std::priority_queue<std::pair<int64_t, int>> stageQueue_;
+  std::vector<int> next_;  // the stages the stage searches of a level hand on
 
   // The stage search under way.
   const State* root_ = nullptr;
@@ -605,6 +635,8 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
   std::priority_queue<std::pair<int64_t, int>> open;
   uint32_t order = 0;
   open.push({static_cast<int64_t>(m_.value(*root_)) << 32, 0});
+  int bestDone = 0, bestV = -1000000;
+  struct D2 { bool last; const State* r; const Model& m; int* bd; int* bv; ~D2() { if (last && std::getenv("FS_DEBUG2")) { fprintf(stderr, "final root value %d done %d: best done %d value %d\n", m.value(*r), r->done, *bd, *bv); if (std::getenv("FS_DEBUG3")) for (int p = 0; p < m.columns; ++p) fprintf(stderr, "  %s\n", columnText(*r, p).c_str()); } } } d2{last, root_, m_, &bestDone, &bestV};
   for (int expanded = 0; !open.empty() && expanded < budget; ++expanded) {
     if (outOfBounds()) return false;
     const int node = open.top().second;
@@ -622,6 +654,7 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
           return true;
         }
         const int64_t v = m_.value(s);
+        bestDone = std::max<int>(bestDone, s.done); bestV = std::max<int>(bestV, (int)v);
         open.push({(v << 32) | ++order, child});
         consider(s, child);
       }
@@ -641,9 +674,9 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
     pathTo(c.node, st.moves);
     st.moves.push_back({DEAL, 0, 0});
     st.dealt = stages_[stage].dealt + 1;
-    const int64_t priority = static_cast<int64_t>(c.value) + int64_t{W_STAGE} * st.dealt;
+    st.value = c.value;
     stages_.push_back(std::move(st));
-    stageQueue_.push({priority, static_cast<int>(stages_.size()) - 1});
+    next_.push_back(static_cast<int>(stages_.size()) - 1);
   }
   return false;
 }
@@ -651,25 +684,39 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
 bool Search::run(std::vector<Move>& line) {
   line.clear();
   if (m_.won(m_.start)) return true;
-  stageKeys_.clear(1024);
-  Stage root;
-  root.state = std::make_unique<State>(m_.start);
-  root.parent = -1;
-  root.dealt = 0;
-  stages_.push_back(std::move(root));
-  stageKeys_.insert(m_.key(m_.start));
-  stageQueue_.push({0, 0});
   std::vector<Move> win;
-  while (!stageQueue_.empty() && !outOfBounds()) {
-    const int stage = stageQueue_.top().second;
-    stageQueue_.pop();
-    if (searchStage(stage, win)) {
-      std::vector<int> chain;
-      for (int st = stage; st > 0; st = stages_[st].parent) chain.push_back(st);
-      for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        line.insert(line.end(), stages_[*it].moves.begin(), stages_[*it].moves.end());
-      line.insert(line.end(), win.begin(), win.end());
-      return true;
+  std::vector<int> beam;
+  int width = BEAM_WIDTH;
+  for (int round = 0; !outOfBounds(); ++round, width *= 2) {
+    stages_.clear();
+    stageKeys_.clear(1024);
+    Stage root;
+    root.state = std::make_unique<State>(m_.start);
+    root.parent = -1;
+    root.dealt = 0;
+    root.value = 0;
+    stages_.push_back(std::move(root));
+    stageKeys_.insert(m_.key(m_.start));
+    beam.assign(1, 0);
+    while (!beam.empty()) {
+      next_.clear();
+      for (int stage : beam) {
+        if (searchStage(stage, win)) {
+          std::vector<int> chain;
+          for (int st = stage; st > 0; st = stages_[st].parent) chain.push_back(st);
+          for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            line.insert(line.end(), stages_[*it].moves.begin(), stages_[*it].moves.end());
+          line.insert(line.end(), win.begin(), win.end());
+          if (std::getenv("FS_DEBUG")) fprintf(stderr, "won in round %d width %d\n", round, width);
+          return true;
+        }
+        if (outOfBounds()) return false;
+      }
+      std::sort(next_.begin(), next_.end(),
+                [&](int a, int b) { return stages_[a].value > stages_[b].value; });
+      if (static_cast<int>(next_.size()) > width) next_.resize(static_cast<size_t>(width));
+      if (std::getenv("FS_DEBUG4") && !next_.empty()) { const State& b = *stages_[next_[0]].state; int h = 0; for (int p = 0; p < m_.columns; ++p) h += b.hid[p]; fprintf(stderr, "r%d level %d: %zu stages, best value %d done %d hidden %d stock %d\n", round, stages_[next_[0]].dealt, next_.size(), stages_[next_[0]].value, b.done, h, b.stock); }
+      beam = next_;
     }
   }
   return false;
@@ -723,19 +770,6 @@ bool toActions(SolverTable& table, const Model& m, const std::vector<Move>& move
   }
   table.undoTo(start, faces.data());
   return ok;
-}
-
-std::string columnText(const State& s, int p) {
-  static const char RANKS[] = "?A23456789TJQK";
-  static const char SUITS[] = "HDCS";
-  std::string t;
-  for (int k = 0; k < s.len[p]; ++k) {
-    if (!t.empty()) t += ' ';
-    if (k < s.hid[p]) t += '#';
-    t += RANKS[rankOf(s.card[p][k]) % 14];
-    t += SUITS[suitOf(s.card[p][k])];
-  }
-  return t;
 }
 
 }  // namespace
