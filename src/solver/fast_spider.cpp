@@ -58,7 +58,7 @@ int STAGE_EXPANSIONS = 2000;
 int LAST_STAGE_EXPANSIONS = 20000;
 int STAGE_CHILDREN = 6;
 int BEAM_WIDTH = 20;
-int W_SQ = 3;
+int W_SQ = 10;
 
 #include <cstdlib>
 struct TuneInit {
