@@ -13,11 +13,11 @@
 // The search: a stage is the table after a deal (or as it stood). From each
 // stage a best-first search of column moves, bounded, looks for the tables
 // the next deal may be made on, and values each as it will be after that
-// deal (the solver sees the stock). The best few become stages of their
-// own, and the stages are searched best first, the later stages before the
-// earlier ones, so the search goes on from the most promising deal and comes
-// back to another when one leads nowhere. After the last deal the stage
-// search looks for the win itself.
+// deal (the solver sees the stock). The best few become stages of the next
+// deal. A beam keeps the best stages of each deal, level by level, down to
+// the last deal, after which the stage search looks for the win itself;
+// when no stage of the last level is won, the search starts again with a
+// wider beam.
 
 #include "solver/fast_spider.h"
 
@@ -26,7 +26,6 @@
 #include <cstring>
 #include <memory>
 #include <queue>
-#include <cstdio>
 
 namespace {
 
@@ -43,33 +42,27 @@ constexpr int RUN = 13;
 constexpr uint8_t DEAL = 0xFF;
 
 // How a table is valued: done runs, face-down cards, links in the columns.
-int W_DONE = 1000;
-int W_SUIT = 20;    // a card on the next higher card of its suit
-int W_DESC = 6;     // on the next higher card of another suit
-int W_BREAK = 12;   // on a card it does not build on
-int W_HIDDEN = 40;  // a face-down card
-int W_EMPTY = 60;   // an empty column
-int W_COVER = 6;    // a run lying above face-down cards
-// Later stages come first: a deal more is worth this much.
-int W_STAGE = 2000;
+// A run of one suit is worth more the longer it grows (W_LONG more for each
+// card it already holds), so the search builds runs to their end instead of
+// many short ones; that, more than any other weight, wins four-suit deals.
+constexpr int W_DONE = 1000;
+constexpr int W_SUIT = 20;    // a card on the next higher card of its suit
+constexpr int W_LONG = 10;    // and for each card of the run below it
+constexpr int W_DESC = 6;     // on the next higher card of another suit
+constexpr int W_BREAK = 12;   // on a card it does not build on
+constexpr int W_HIDDEN = 40;  // a face-down card
+constexpr int W_EMPTY = 60;   // an empty column
+constexpr int W_COVER = 6;    // a run lying above face-down cards
 
-// Column moves a stage search expands, and its tables handed on as stages.
-int STAGE_EXPANSIONS = 2000;
-int LAST_STAGE_EXPANSIONS = 20000;
-int STAGE_CHILDREN = 6;
-int BEAM_WIDTH = 20;
-int W_SQ = 10;
+// Column moves a stage search expands (after the last deal, where it looks
+// for the win, more), and the best tables after the deal it hands on.
+constexpr int STAGE_EXPANSIONS = 2000;
+constexpr int LAST_STAGE_EXPANSIONS = 20000;
+constexpr int STAGE_CHILDREN = 6;
+// Stages kept from one deal to the next in the first round; each round
+// after it keeps twice as many.
+constexpr int BEAM_WIDTH = 20;
 
-#include <cstdlib>
-struct TuneInit {
-  TuneInit() {
-    const char* e = std::getenv("FS_TUNE");
-    if (!e) return;
-    int* vars[] = {&W_DONE, &W_SUIT, &W_DESC, &W_BREAK, &W_HIDDEN, &W_EMPTY, &W_COVER, &W_STAGE, &STAGE_EXPANSIONS, &LAST_STAGE_EXPANSIONS, &STAGE_CHILDREN, &BEAM_WIDTH, &W_SQ};
-    char* q = const_cast<char*>(e);
-    for (int* v : vars) { char* end; long x = std::strtol(q, &end, 10); if (end == q) break; *v = (int)x; q = end; if (*q == ',') ++q; }
-  }
-} tuneInit;
 struct Move {
   uint8_t src, dst, from;  // src == DEAL: the deal
 };
@@ -299,7 +292,7 @@ struct Model {
       for (int i = h + 1; i < L; ++i) {
         const uint8_t a = c[i - 1], b = c[i];
         if (suitOf(a) == suitOf(b) && rankOf(b) + 1 == rankOf(a)) {
-          v += W_SUIT + W_SQ * runLen;
+          v += W_SUIT + W_LONG * runLen;
           ++runLen;
         } else {
           ++runs;
@@ -635,8 +628,6 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
   std::priority_queue<std::pair<int64_t, int>> open;
   uint32_t order = 0;
   open.push({static_cast<int64_t>(m_.value(*root_)) << 32, 0});
-  int bestDone = 0, bestV = -1000000;
-  struct D2 { bool last; const State* r; const Model& m; int* bd; int* bv; ~D2() { if (last && std::getenv("FS_DEBUG2")) { fprintf(stderr, "final root value %d done %d: best done %d value %d\n", m.value(*r), r->done, *bd, *bv); if (std::getenv("FS_DEBUG3")) for (int p = 0; p < m.columns; ++p) fprintf(stderr, "  %s\n", columnText(*r, p).c_str()); } } } d2{last, root_, m_, &bestDone, &bestV};
   for (int expanded = 0; !open.empty() && expanded < budget; ++expanded) {
     if (outOfBounds()) return false;
     const int node = open.top().second;
@@ -654,7 +645,6 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
           return true;
         }
         const int64_t v = m_.value(s);
-        bestDone = std::max<int>(bestDone, s.done); bestV = std::max<int>(bestV, (int)v);
         open.push({(v << 32) | ++order, child});
         consider(s, child);
       }
@@ -707,7 +697,6 @@ bool Search::run(std::vector<Move>& line) {
           for (auto it = chain.rbegin(); it != chain.rend(); ++it)
             line.insert(line.end(), stages_[*it].moves.begin(), stages_[*it].moves.end());
           line.insert(line.end(), win.begin(), win.end());
-          if (std::getenv("FS_DEBUG")) fprintf(stderr, "won in round %d width %d\n", round, width);
           return true;
         }
         if (outOfBounds()) return false;
@@ -715,7 +704,6 @@ bool Search::run(std::vector<Move>& line) {
       std::sort(next_.begin(), next_.end(),
                 [&](int a, int b) { return stages_[a].value > stages_[b].value; });
       if (static_cast<int>(next_.size()) > width) next_.resize(static_cast<size_t>(width));
-      if (std::getenv("FS_DEBUG4") && !next_.empty()) { const State& b = *stages_[next_[0]].state; int h = 0; for (int p = 0; p < m_.columns; ++p) h += b.hid[p]; fprintf(stderr, "r%d level %d: %zu stages, best value %d done %d hidden %d stock %d\n", round, stages_[next_[0]].dealt, next_.size(), stages_[next_[0]].value, b.done, h, b.stock); }
       beam = next_;
     }
   }
