@@ -74,14 +74,18 @@ bool AppGameMenuPopup::show() {
   streaks->setAnchorPoint({0, 1});
   streaks->setPositionX(values->getPositionX() - values->getContentSize().width * 0.46f);
 
+  // The four long buttons stand one under another, evenly, at one size.
+  constexpr float DEAL_SCALE = 0.85f;
   // In menu order: New deal, Resume, Retry deal, Main menu, the two boxes, sound.
   bool ok =
-      addButton("appbuttonnewdeal.png", fs.width / 2, 320, 0.9f, 1.1f, [this] { onClickNew(); }) &&
+      addButton("appbuttonnewdeal.png", fs.width / 2, 322, DEAL_SCALE, 1.1f,
+                [this] { onClickNew(); }) &&
       addButton("appbuttoresume.png", fs.width - 50, fs.height - 50, 0.9f, 1.1f,
                 [this] { onClickResume(); }) &&
-      addButton("appbuttonretrydeal.png", fs.width / 2, 220, 0.9f, 1.1f,
+      addButton("appbuttonretrydeal.png", fs.width / 2, 244, DEAL_SCALE, 1.1f,
                 [this] { onClickReplay(); }) &&
-      addButton("appbuttonmenu.png", fs.width / 2, 90, 0.9f, 1.1f, [this] { onClickGoMenu(); }) &&
+      addButton("appbuttonmenu.png", fs.width / 2, 88, DEAL_SCALE, 1.1f,
+                [this] { onClickGoMenu(); }) &&
       addButton(
           "menucheckback.png", 590, 576, 1, 1.0f, [this] { onClickHint(); }, HINT_TAG) &&
       addButton(
@@ -94,7 +98,7 @@ bool AppGameMenuPopup::show() {
       addButton(
           "menucheckback.png", 590, 381, 1, 1.0f, [this] { onClickLight(); }, LIGHT_TAG) &&
       addButton(
-          "appbuttonchoose.png", fs.width / 2, 155, 0.55f, 1.1f, [this] { onClickChoose(); },
+          "appbuttonchoose.png", fs.width / 2, 166, DEAL_SCALE, 1.1f, [this] { onClickChoose(); },
           CHOOSE_TAG);
   if (!ok) return false;
   const std::pair<int, const char*> marks[] = {{HINT_TAG, "menucheck.png"},

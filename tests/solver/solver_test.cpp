@@ -197,7 +197,7 @@ TEST(Solver, NeverTouchesThePlayersStore) {
   AppGameData* player = AppGameData::Get();
   player->curGame = player->selGame = KLONDIKE;
   player->stats[FREECELL].played = 7;
-  player->moveLog[0] = {4, 5, 1, 2, 0, 1, 0, {}};
+  player->moveLog[0] = {4, 5, 1, 2, 0, 1, 0, 0, 0};
   player->logLen = player->logPos = 1;
   std::vector<char> before(sizeof(GameDataBlock1) + sizeof(GameDataBlock2));
   std::memcpy(before.data(), static_cast<GameDataBlock1*>(player), sizeof(GameDataBlock1));
