@@ -61,7 +61,7 @@ constexpr int LAST_STAGE_EXPANSIONS = 20000;
 constexpr int STAGE_CHILDREN = 6;
 // Stages kept from one deal to the next in the first round; each round
 // after it keeps twice as many.
-constexpr int BEAM_WIDTH = 20;
+constexpr int BEAM_WIDTH = 5;
 
 struct Move {
   uint8_t src, dst, from;  // src == DEAL: the deal
