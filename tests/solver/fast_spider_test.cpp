@@ -195,8 +195,10 @@ TEST(FastSpider, WonLinesWinThroughTheEngine) {
 #if defined(__SANITIZE_ADDRESS__)
   const Case cases[] = {{"Spider 1 Suit", 1}};
 #else
-  const Case cases[] = {
-      {"Spider", 17}, {"Spider", 12}, {"Spider 1 Suit", 1}, {"Spider 2 Suits", 2}};
+  const Case cases[] = {{"Spider", 10},        {"Spider", 12},        {"Spider", 17},
+                        {"Spider", 67},        {"Spider 1 Suit", 1},  {"Spider 1 Suit", 2},
+                        {"Spider 1 Suit", 3},  {"Spider 2 Suits", 1}, {"Spider 2 Suits", 2},
+                        {"Spider 2 Suits", 3}, {"Black Widow", 1},    {"Simple Simon", 1}};
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.game) + " seed " + std::to_string(c.seed));
