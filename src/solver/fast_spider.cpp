@@ -73,6 +73,12 @@ struct State {
   uint8_t stock;       // cards left in the stock
   uint8_t freeFounds;  // empty foundations
   uint16_t done;       // runs on the foundations
+  // Each column's share of the table's value and key, kept up to date by
+  // every change, so that a move looks at the two columns it changes only.
+  int32_t colValue[MAX_COLUMNS];
+  uint64_t colKey[MAX_COLUMNS];
+  uint8_t topRun[MAX_COLUMNS];  // cards of the run of one suit on top
+  uint8_t runs[MAX_COLUMNS];    // runs of one suit its face-up cards make
   uint8_t card[MAX_COLUMNS][COLUMN_CARDS];
 };
 
@@ -85,6 +91,9 @@ struct Undo {
   bool turned;
   int8_t doneDst, doneSrc;  // the suit of the run gone, or -1
   bool turnedDst, turnedSrc;
+  int32_t valueSrc, valueDst;
+  uint64_t keySrc, keyDst;
+  uint8_t topRunSrc, topRunDst, runsSrc, runsDst;
 };
 
 constexpr int rankOf(uint8_t c) {
@@ -160,6 +169,20 @@ struct Model {
     --s.done;
   }
 
+  // Carries a column move out, as apply does, but leaves the columns'
+  // shares of value and key stale: a path played again refreshes them once,
+  // at its end.
+  void replay(State& s, const Move& m) const {
+    const int n = s.len[m.src] - m.from;
+    std::memcpy(s.card[m.dst] + s.len[m.dst], s.card[m.src] + m.from, static_cast<size_t>(n));
+    s.len[m.dst] = static_cast<uint8_t>(s.len[m.dst] + n);
+    s.len[m.src] = m.from;
+    if (m.from > 0 && s.hid[m.src] == m.from) --s.hid[m.src];
+    bool turned;
+    if (complete(s, m.dst)) takeRun(s, m.dst, turned);
+    if (complete(s, m.src)) takeRun(s, m.src, turned);
+  }
+
   Undo apply(State& s, const Move& m) const {
     Undo u{};
     u.m = m;
@@ -173,6 +196,16 @@ struct Model {
     if (u.turned) --s.hid[m.src];
     if (complete(s, m.dst)) u.doneDst = takeRun(s, m.dst, u.turnedDst);
     if (complete(s, m.src)) u.doneSrc = takeRun(s, m.src, u.turnedSrc);
+    u.valueSrc = s.colValue[m.src];
+    u.valueDst = s.colValue[m.dst];
+    u.keySrc = s.colKey[m.src];
+    u.keyDst = s.colKey[m.dst];
+    u.topRunSrc = s.topRun[m.src];
+    u.topRunDst = s.topRun[m.dst];
+    u.runsSrc = s.runs[m.src];
+    u.runsDst = s.runs[m.dst];
+    refresh(s, m.src);
+    refresh(s, m.dst);
     return u;
   }
 
@@ -184,6 +217,14 @@ struct Model {
     s.len[m.dst] = static_cast<uint8_t>(s.len[m.dst] - u.n);
     std::memcpy(s.card[m.src] + m.from, s.card[m.dst] + s.len[m.dst], u.n);
     s.len[m.src] = static_cast<uint8_t>(m.from + u.n);
+    s.colValue[m.src] = u.valueSrc;
+    s.colValue[m.dst] = u.valueDst;
+    s.colKey[m.src] = u.keySrc;
+    s.colKey[m.dst] = u.keyDst;
+    s.topRun[m.src] = u.topRunSrc;
+    s.topRun[m.dst] = u.topRunDst;
+    s.runs[m.src] = u.runsSrc;
+    s.runs[m.dst] = u.runsDst;
   }
 
   bool canDeal(const State& s) const {
@@ -193,14 +234,58 @@ struct Model {
     return true;
   }
 
+  // What a deal may need to take back: the columns dealt to, and the runs
+  // it completed.
+  struct DealUndo {
+    int dealt;
+    int8_t done[MAX_COLUMNS];
+    bool turned[MAX_COLUMNS];
+    int32_t colValue[MAX_COLUMNS];
+    uint64_t colKey[MAX_COLUMNS];
+    uint8_t topRun[MAX_COLUMNS], runs[MAX_COLUMNS];
+  };
+
   // One card onto every column, the first column first, while the stock lasts.
-  void deal(State& s) const {
-    const int k = std::min<int>(s.stock, columns);
-    for (int p = 0; p < k; ++p) s.card[p][s.len[p]++] = stockCards[--s.stock];
-    for (int p = 0; p < k; ++p) {
-      bool turned;
-      if (complete(s, p)) takeRun(s, p, turned);
+  DealUndo deal(State& s) const {
+    DealUndo u;
+    std::memcpy(u.colValue, s.colValue, sizeof u.colValue);
+    std::memcpy(u.colKey, s.colKey, sizeof u.colKey);
+    std::memcpy(u.topRun, s.topRun, sizeof u.topRun);
+    std::memcpy(u.runs, s.runs, sizeof u.runs);
+    u.dealt = std::min<int>(s.stock, columns);
+    for (int p = 0; p < u.dealt; ++p) s.card[p][s.len[p]++] = stockCards[--s.stock];
+    for (int p = 0; p < u.dealt; ++p) {
+      u.turned[p] = false;
+      u.done[p] = complete(s, p) ? takeRun(s, p, u.turned[p]) : -1;
     }
+    refreshAll(s);
+    return u;
+  }
+
+  void undeal(State& s, const DealUndo& u) const {
+    for (int p = u.dealt - 1; p >= 0; --p) {
+      if (u.done[p] >= 0) giveRun(s, p, u.done[p], u.turned[p]);
+      --s.len[p];
+      ++s.stock;
+    }
+    std::memcpy(s.colValue, u.colValue, sizeof u.colValue);
+    std::memcpy(s.colKey, u.colKey, sizeof u.colKey);
+    std::memcpy(s.topRun, u.topRun, sizeof u.topRun);
+    std::memcpy(s.runs, u.runs, sizeof u.runs);
+  }
+
+  // Copies the table, the cards of its columns only.
+  void copy(State& to, const State& from) const {
+    std::memcpy(to.len, from.len, sizeof from.len);
+    std::memcpy(to.hid, from.hid, sizeof from.hid);
+    to.stock = from.stock;
+    to.freeFounds = from.freeFounds;
+    to.done = from.done;
+    std::memcpy(to.colValue, from.colValue, sizeof from.colValue);
+    std::memcpy(to.colKey, from.colKey, sizeof from.colKey);
+    std::memcpy(to.topRun, from.topRun, sizeof from.topRun);
+    std::memcpy(to.runs, from.runs, sizeof from.runs);
+    for (int p = 0; p < columns; ++p) std::memcpy(to.card[p], from.card[p], from.len[p]);
   }
 
   void play(State& s, const Move& m) const {
@@ -253,55 +338,89 @@ struct Model {
     }
   }
 
+  uint64_t columnKey(const State& s, int p) const {
+    // Once the stock is out, columns are alike but for their face-down cards.
+    const uint64_t salt = (s.stock != 0 || s.hid[p] != 0) ? static_cast<uint64_t>(p + 1) : 0;
+    uint64_t h = mix((salt << 40) ^ (static_cast<uint64_t>(s.hid[p]) << 16) ^ s.len[p]);
+    const uint8_t* c = s.card[p] + s.hid[p];
+    int n = s.len[p] - s.hid[p];
+    for (; n >= 8; n -= 8, c += 8) {
+      uint64_t w;
+      std::memcpy(&w, c, 8);
+      h = mix(h ^ w);
+    }
+    if (n > 0) {
+      uint64_t w = 0;
+      std::memcpy(&w, c, static_cast<size_t>(n));
+      h = mix(h ^ w ^ (static_cast<uint64_t>(n) << 59));
+    }
+    return h;
+  }
+
+  int columnValue(State& s, int p) const {
+    const int L = s.len[p];
+    s.topRun[p] = 0;
+    s.runs[p] = 0;
+    if (L == 0) return W_EMPTY;
+    const int h = s.hid[p];
+    const uint8_t* c = s.card[p];
+    int v = -W_HIDDEN * h;
+    int runs = 1;
+    int runLen = 1;
+    for (int i = h + 1; i < L; ++i) {
+      const uint8_t a = c[i - 1], b = c[i];
+      if (suitOf(a) == suitOf(b) && rankOf(b) + 1 == rankOf(a)) {
+        v += W_SUIT + W_LONG * runLen;
+        ++runLen;
+      } else {
+        ++runs;
+        runLen = 1;
+        v += build[a][b] ? W_DESC : -W_BREAK;
+      }
+    }
+    if (h > 0) v -= W_COVER * runs;
+    s.topRun[p] = static_cast<uint8_t>(runLen);
+    s.runs[p] = static_cast<uint8_t>(std::min(runs, 255));
+    return v;
+  }
+
+  // The value of the table after the deal, without dealing, unless the
+  // deal completes a run: false then.
+  bool valueAfterDeal(const State& s, int& out) const {
+    int v = value(s);
+    const int k = std::min<int>(s.stock, columns);
+    for (int p = 0; p < k; ++p) {
+      const uint8_t x = stockCards[s.stock - 1 - p];
+      const uint8_t top = s.card[p][s.len[p] - 1];
+      if (suitOf(top) == suitOf(x) && rankOf(x) + 1 == rankOf(top)) {
+        if (s.topRun[p] + 1 >= RUN) return false;
+        v += W_SUIT + W_LONG * s.topRun[p];
+      } else {
+        v += build[top][x] ? W_DESC : -W_BREAK;
+        if (s.hid[p] > 0) v -= W_COVER;
+      }
+    }
+    out = v;
+    return true;
+  }
+
+  void refresh(State& s, int p) const {
+    s.colValue[p] = columnValue(s, p);
+    s.colKey[p] = columnKey(s, p);
+  }
+  void refreshAll(State& s) const {
+    for (int p = 0; p < columns; ++p) refresh(s, p);
+  }
+
   uint64_t key(const State& s) const {
     uint64_t k = mix(s.stock + 0x1234567ULL);
-    for (int p = 0; p < columns; ++p) {
-      // Once the stock is out, columns are alike but for their face-down cards.
-      const uint64_t salt = (s.stock != 0 || s.hid[p] != 0) ? static_cast<uint64_t>(p + 1) : 0;
-      uint64_t h = mix((salt << 40) ^ (static_cast<uint64_t>(s.hid[p]) << 16) ^ s.len[p]);
-      const uint8_t* c = s.card[p] + s.hid[p];
-      int n = s.len[p] - s.hid[p];
-      for (; n >= 8; n -= 8, c += 8) {
-        uint64_t w;
-        std::memcpy(&w, c, 8);
-        h = mix(h ^ w);
-      }
-      if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, c, static_cast<size_t>(n));
-        h = mix(h ^ w ^ (static_cast<uint64_t>(n) << 59));
-      }
-      k += h;
-    }
+    for (int p = 0; p < columns; ++p) k += s.colKey[p];
     return k;
   }
 
   int value(const State& s) const {
     int v = s.done * W_DONE;
-    for (int p = 0; p < columns; ++p) {
-      const int L = s.len[p];
-      if (L == 0) {
-        v += W_EMPTY;
-        continue;
-      }
-      const int h = s.hid[p];
-      const uint8_t* c = s.card[p];
-      v -= W_HIDDEN * h;
-      int runs = 1;
-      int runLen = 1;
-      for (int i = h + 1; i < L; ++i) {
-        const uint8_t a = c[i - 1], b = c[i];
-        if (suitOf(a) == suitOf(b) && rankOf(b) + 1 == rankOf(a)) {
-          v += W_SUIT + W_LONG * runLen;
-          ++runLen;
-        } else {
-          ++runs;
-          runLen = 1;
-          v += build[a][b] ? W_DESC : -W_BREAK;
-        }
-      }
-      if (h > 0) v -= W_COVER * runs;
-    }
+    for (int p = 0; p < columns; ++p) v += s.colValue[p];
     return v;
   }
 };
@@ -449,6 +568,7 @@ bool Model::load(const Board& b) {
     totalCards += c.len;
   }
   if (totalCards > COLUMN_CARDS) return false;
+  refreshAll(start);
   return true;
 }
 
@@ -458,6 +578,7 @@ void settle(const Model& m, State& s) {
     bool turned;
     while (m.complete(s, p)) m.takeRun(s, p, turned);
   }
+  m.refreshAll(s);
 }
 
 std::string columnText(const State& s, int p) {
@@ -585,9 +706,10 @@ void Search::pathTo(int node, std::vector<Move>& out) const {
 }
 
 void Search::restore(int node, State& s) {
-  std::memcpy(&s, root_, sizeof(State));
+  m_.copy(s, *root_);
   pathTo(node, path_);
-  for (const Move& mv : path_) m_.apply(s, mv);
+  for (const Move& mv : path_) m_.replay(s, mv);
+  if (!path_.empty()) m_.refreshAll(s);
 }
 
 // Keeps the best few tables after the deal, each once.
@@ -617,14 +739,20 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
   nodes_.push_back({-1, {0, 0, 0}});
   seen_.insert(m_.key(*root_));
   State s;
-  State after;
-  auto consider = [&](const State& t, int node) {
+  // A table the deal may be made on, by its key (the table after the deal
+  // follows from it), and its value after the deal.
+  auto consider = [&](State& t, uint64_t key, int node) {
     if (last || !m_.canDeal(t)) return;
-    std::memcpy(&after, &t, sizeof(State));
-    m_.deal(after);
-    offer(m_.value(after), m_.key(after), node);
+    int v;
+    if (!m_.valueAfterDeal(t, v)) {
+      const Model::DealUndo u = m_.deal(t);
+      v = m_.value(t);
+      m_.undeal(t, u);
+    }
+    offer(v, key, node);
   };
-  consider(*root_, 0);
+  m_.copy(s, *root_);
+  consider(s, m_.key(s), 0);
   std::priority_queue<std::pair<int64_t, int>> open;
   uint32_t order = 0;
   open.push({static_cast<int64_t>(m_.value(*root_)) << 32, 0});
@@ -636,7 +764,8 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
     m_.moves(s, true, moves_);
     for (const Move& mv : moves_) {
       const Undo u = m_.apply(s, mv);
-      if (seen_.insert(m_.key(s))) {
+      const uint64_t key = m_.key(s);
+      if (seen_.insert(key)) {
         ++states_;
         nodes_.push_back({node, mv});
         const int child = static_cast<int>(nodes_.size()) - 1;
@@ -646,7 +775,7 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
         }
         const int64_t v = m_.value(s);
         open.push({(v << 32) | ++order, child});
-        consider(s, child);
+        consider(s, key, child);
       }
       m_.undo(s, u);
     }
