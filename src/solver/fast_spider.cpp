@@ -62,6 +62,8 @@ constexpr int STAGE_CHILDREN = 6;
 // Stages kept from one deal to the next in the first round; each round
 // after it keeps twice as many.
 constexpr int BEAM_WIDTH = 5;
+constexpr int MAX_BEAM_WIDTH = 1 << 14;
+constexpr int MAX_SCALE = 8;
 
 struct Move {
   uint8_t src, dst, from;  // src == DEAL: the deal
@@ -678,6 +680,8 @@ class Search {
   std::vector<Stage> stages_;
   KeySet stageKeys_;
   std::vector<int> next_;  // the stages the stage searches of a level hand on
+  int scale_ = 1;          // the stage searches' bounds, times this
+  bool cut_ = false;       // a stage search of this round ran out of its bound
 
   // The stage search under way.
   const State* root_ = nullptr;
@@ -732,10 +736,10 @@ void Search::offer(int value, uint64_t key, int node) {
 bool Search::searchStage(int stage, std::vector<Move>& win) {
   root_ = stages_[stage].state.get();
   const bool last = root_->stock == 0;
-  const int budget = last ? LAST_STAGE_EXPANSIONS : STAGE_EXPANSIONS;
+  const int budget = (last ? LAST_STAGE_EXPANSIONS : STAGE_EXPANSIONS) * scale_;
   nodes_.clear();
   best_.clear();
-  seen_.clear(static_cast<size_t>(budget) * 8);
+  seen_.clear(std::min<size_t>(static_cast<size_t>(budget) * 8, size_t{1} << 20));
   nodes_.push_back({-1, {0, 0, 0}});
   seen_.insert(m_.key(*root_));
   State s;
@@ -756,7 +760,8 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
   std::priority_queue<std::pair<int64_t, int>> open;
   uint32_t order = 0;
   open.push({static_cast<int64_t>(m_.value(*root_)) << 32, 0});
-  for (int expanded = 0; !open.empty() && expanded < budget; ++expanded) {
+  int expanded = 0;
+  for (; !open.empty() && expanded < budget; ++expanded) {
     if (outOfBounds()) return false;
     const int node = open.top().second;
     open.pop();
@@ -780,6 +785,7 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
       m_.undo(s, u);
     }
   }
+  if (expanded == budget) cut_ = true;
   // The best tables after the deal become stages.
   std::sort(best_.begin(), best_.end(),
             [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
@@ -806,7 +812,8 @@ bool Search::run(std::vector<Move>& line) {
   std::vector<Move> win;
   std::vector<int> beam;
   int width = BEAM_WIDTH;
-  for (int round = 0; !outOfBounds(); ++round, width *= 2) {
+  scale_ = 1;
+  while (!outOfBounds()) {
     stages_.clear();
     stageKeys_.clear(1024);
     Stage root;
@@ -817,6 +824,8 @@ bool Search::run(std::vector<Move>& line) {
     stages_.push_back(std::move(root));
     stageKeys_.insert(m_.key(m_.start));
     beam.assign(1, 0);
+    bool narrowed = false;  // a level had more stages than the beam keeps
+    cut_ = false;
     while (!beam.empty()) {
       next_.clear();
       for (int stage : beam) {
@@ -828,13 +837,28 @@ bool Search::run(std::vector<Move>& line) {
           line.insert(line.end(), win.begin(), win.end());
           return true;
         }
+        stages_[stage].state.reset();  // searched: only its moves are needed now
         if (outOfBounds()) return false;
       }
       std::sort(next_.begin(), next_.end(),
                 [&](int a, int b) { return stages_[a].value > stages_[b].value; });
-      if (static_cast<int>(next_.size()) > width) next_.resize(static_cast<size_t>(width));
+      if (static_cast<int>(next_.size()) > width) {
+        narrowed = true;
+        for (size_t i = static_cast<size_t>(width); i < next_.size(); ++i)
+          stages_[next_[i]].state.reset();
+        next_.resize(static_cast<size_t>(width));
+      }
       beam = next_;
     }
+    // The next round searches more: a wider beam where it left stages out,
+    // else longer stage searches; when neither bound cut anything, there is
+    // nothing more to find this way.
+    if (narrowed && width < MAX_BEAM_WIDTH)
+      width *= 2;
+    else if (cut_ && scale_ < MAX_SCALE)
+      scale_ *= 2;
+    else
+      return false;
   }
   return false;
 }

@@ -236,6 +236,18 @@ TEST(FastSpider, MidGameTablesAreSolvedFromWhereTheyStand) {
   EXPECT_TRUE(lineWins(table, answer.result.line));
 }
 
+// A small deal whose stages run out of tables before the bounds do: the
+// search widens, then lengthens its stage searches, then gives up by itself.
+TEST(FastSpider, ADealItCannotWinEndsUnknownOfItself) {
+  SolverTable table(findGameIndex("Spiderette"), 5);
+  SolveLimits limits;
+  limits.maxStates = 1000000000;
+  limits.maxSeconds = 600;
+  const FastAnswer answer = fastSpider(table, limits);
+  EXPECT_TRUE(answer.held);
+  EXPECT_EQ(answer.result.outcome, SolveOutcome::Unknown);
+}
+
 TEST(FastSpider, ACancelledSearchEndsUnknownAndLeavesTheTable) {
   SolverTable table(findGameIndex("Spider"), 1);
   const std::string before = tableText(table.board());
