@@ -17,7 +17,7 @@
 // deal. A beam keeps the best stages of each deal, level by level, down to
 // the last deal, after which the stage search looks for the win itself;
 // when no stage of the last level is won, the search starts again with a
-// wider beam.
+// wider beam (or, when the beam left nothing out, longer stage searches).
 
 #include "solver/fast_spider.h"
 
@@ -60,7 +60,8 @@ constexpr int STAGE_EXPANSIONS = 2000;
 constexpr int LAST_STAGE_EXPANSIONS = 20000;
 constexpr int STAGE_CHILDREN = 6;
 // Stages kept from one deal to the next in the first round; each round
-// after it keeps twice as many.
+// after it keeps twice as many, up to the most; the stage searches of a
+// round may be up to MAX_SCALE times as long as the first round's.
 constexpr int BEAM_WIDTH = 5;
 constexpr int MAX_BEAM_WIDTH = 1 << 14;
 constexpr int MAX_SCALE = 8;
