@@ -57,7 +57,7 @@ constexpr int W_COVER = 6;    // a run lying above face-down cards
 // Column moves a stage search expands (after the last deal, where it looks
 // for the win, more), and the best tables after the deal it hands on.
 constexpr int STAGE_EXPANSIONS = 2000;
-constexpr int LAST_STAGE_EXPANSIONS = 20000;
+constexpr int LAST_STAGE_EXPANSIONS = 6000;
 constexpr int STAGE_CHILDREN = 6;
 // Stages kept from one deal to the next in the first round; each round
 // after it keeps twice as many, up to the most; the stage searches of a
