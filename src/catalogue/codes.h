@@ -12,6 +12,11 @@ constexpr int RULE_SUIT_SHIFT = 12;
 constexpr int RULE_SEQ_SHIFT = 16;
 constexpr int RULE_WRAP_SHIFT = 20;
 constexpr int RULE_GROUP_SHIFT = 21;
+// One bit of its own beside the sequence field: the doubling order, in which
+// each card is twice the rank of the one below it, modulo 13 (A 2 4 8 3 6 Q J
+// 9 5 10 7, then the Ace again). A King has no place in it: a pile of this
+// rule takes no King at all, not even as its first card.
+constexpr int RULE_DOUBLING_SHIFT = 24;
 constexpr int RULE_KINDS_SHIFT = 25;
 
 // Rank codes (rankWord); 1 .. 13 are the ranks themselves.

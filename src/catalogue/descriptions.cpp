@@ -217,7 +217,7 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
     /* 186 */ games::doubleStonewallDescription,
     /* 187 */ games::doubleTheWishDescription,
     /* 188 */ games::doubleYukonDescription,
-    /* 189 */ described("Doublets"),
+    /* 189 */ games::doubletsDescription,
     /* 190 */ games::doubletCell5.text,
     /* 191 */ games::doubtDescription,
     /* 192 */ games::dreamFan.text,

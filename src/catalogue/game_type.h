@@ -125,6 +125,9 @@ constexpr int ruleSeq(int32_t w) {
 constexpr bool ruleWrap(int32_t w) {
   return (w >> RULE_WRAP_SHIFT) & 1;
 }
+constexpr bool ruleDoubling(int32_t w) {
+  return (w >> RULE_DOUBLING_SHIFT) & 1;
+}
 constexpr int ruleGroup(int32_t w) {
   return (w >> RULE_GROUP_SHIFT) & 0x7;
 }

@@ -218,7 +218,7 @@ constinit const BGAMETYPE BGameType[CATALOGUE_SLOTS] = {
     /* 186 */ games::doubleStonewall,
     /* 187 */ games::doubleTheWish,
     /* 188 */ games::doubleYukon,
-    /* 189 */ named("Doublets"),
+    /* 189 */ games::doublets,
     /* 190 */ games::doubletCell5.type,
     /* 191 */ games::doubt,
     /* 192 */ games::dreamFan.type,

@@ -75,6 +75,9 @@ constexpr Rule lower{SEQ_LOWER << RULE_SEQ_SHIFT};
 constexpr Rule upOrSame{SEQ_UP_OR_SAME << RULE_SEQ_SHIFT};
 constexpr Rule downOrSame{SEQ_DOWN_OR_SAME << RULE_SEQ_SHIFT};
 constexpr Rule wrap{1 << RULE_WRAP_SHIFT};  // King and Ace are neighbours
+// Each card twice the rank of the one below, modulo 13; never a King, not even
+// on an empty pile. It takes the place of the sequence field, left "any".
+constexpr Rule doubling{1 << RULE_DOUBLING_SHIFT};
 }  // namespace Seq
 
 // What may move as a unit.

@@ -19,8 +19,14 @@ std::string plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The doubling order, said in full wherever a pile follows it.
+const char* const DOUBLING_ORDER =
+    "each card twice the rank of the one below, modulo 13: A 2 4 8 3 6 Q J 9 5 10 7, then the Ace "
+    "again";
+
 // "down", "up", "up or down" ...; empty when the word builds nothing.
 std::string direction(int32_t w) {
+  if (ruleDoubling(w)) return "by doubling the rank";
   switch (ruleSeq(w)) {
     case 2:
       return "down";
@@ -118,7 +124,7 @@ std::string rankLimit(int32_t w) {
   if (r >= 1 && r <= 13) return std::string("only by ") + RANK_PLURAL[r];
   switch (r) {
     case 0:
-      return "by any card";
+      return ruleDoubling(w) ? "by any card but a King" : "by any card";
     case 15:
       return "only by cards of the base rank";
     case 16:
@@ -346,6 +352,10 @@ std::string foundationLines(const BGAMETYPE& t, const BGAMEGROUP& g,
       build += ", starting with " + firstCard(w, t.decks);
     }
     line(s, build + ".");
+    if (ruleDoubling(w)) {
+      line(s, std::string("The order: ") + DOUBLING_ORDER + ".");
+      line(s, "A King may never be placed here.");
+    }
     int color = ruleColor(w);
     if (color != 0 && r >= 1 && r <= 13 && color <= 4)
       line(s, std::string("The first card must be the ") + RANK_NAME[r] + " of " +
@@ -438,8 +448,15 @@ std::string pileLines(const BGAMETYPE& t, const BGAMEGROUP& g, const std::vector
       line(s, buildLine(g.rule));
   } else if (nothing) {
     if (t.pairCode == 0) line(s, "Cards may not be placed here.");
+  } else if (ruleDoubling(g.rule) && g.fullSize == 1) {
+    // A single card, so only the King the order leaves out matters.
+    line(s, "A King may never be placed here.");
   } else if (t.pairCode == 0 || ruleSeq(g.rule) != 1) {
     line(s, buildLine(g.rule));
+    if (ruleDoubling(g.rule)) {
+      line(s, std::string("The order: ") + DOUBLING_ORDER + ".");
+      line(s, "A King may never be placed here.");
+    }
     if (ruleColor(g.rule) != 0)
       line(s, "An empty pile takes only " + colorPhrase(ruleColor(g.rule)) + ".");
     if (ruleWrap(g.rule)) line(s, "Building turns the corner: King and Ace are neighbours.");

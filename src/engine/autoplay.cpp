@@ -31,7 +31,7 @@ int lowestMovable(const Tcell& p) {
 int evalMove(const Tcell& d, const Tcell& s) {
   const bool dFoundation = d.kind == KIND_FOUNDATION;
   if (d.len > 0 && !d.hidden[d.len - 1]) {
-    if (ruleSeq(d.rule) == SEQ_ANY) return 3;
+    if (ruleSeq(d.rule) == SEQ_ANY && !ruleDoubling(d.rule)) return 3;
     const bool sFoundation = s.kind == KIND_FOUNDATION;
     if (dFoundation != sFoundation) return 0;
     if (!dFoundation && d.kind == s.kind) return 1;
@@ -63,6 +63,7 @@ void Board::autoPlay0(int force) {
       if (target.kind == KIND_FOUNDATION &&
           (!colorTest(target.rule, card) || !rankTest(target.rule, card)))
         continue;
+      if (fillRefuses(target, card)) continue;
       // The filling belongs to the player's move that emptied the pile: it
       // takes that move's number, and its landing counts the move again.
       if (moves >= 1) --moves;

@@ -105,6 +105,8 @@ int Board::totalCards() const {
 bool Board::rankTest(int32_t rule, Card card) const {
   int r = ruleRank(rule);
   int rank = cardRank(card);
+  // The doubling order has no place for a King, on a card or on an empty pile.
+  if (ruleDoubling(rule) && rank == RANK_K) return false;
   int wanted;
   switch (r) {
     case RANK_ANY:
@@ -174,7 +176,20 @@ bool Board::suitTest(int32_t rule, Card base, Card placed) {
   }
 }
 
+bool Board::doublesRank(Card base, Card placed) {
+  const int b = cardRank(base);
+  // 2 generates every rank but the King modulo 13, so the order runs through
+  // all twelve before it comes back to the Ace; twice a King (0) is nothing.
+  return b >= RANK_A && b < RANK_K && cardRank(placed) == (2 * b) % 13;
+}
+
+bool Board::fillRefuses(const Tcell& target, Card card) const {
+  return ruleDoubling(target.rule) &&
+         (!rankTest(target.rule, card) || !colorTest(target.rule, card));
+}
+
 bool Board::seqTest(int32_t rule, Card base, Card placed, const Tcell* linked) {
+  if (ruleDoubling(rule)) return doublesRank(base, placed);
   int b = cardRank(base);
   int p = cardRank(placed);
   bool wrap = ruleWrap(rule);

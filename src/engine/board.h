@@ -106,6 +106,11 @@ class Board {
   static bool colorTest(int32_t rule, Card card);
   static bool suitTest(int32_t rule, Card base, Card placed);
   static bool seqTest(int32_t rule, Card base, Card placed, const Tcell* linked);
+  // The doubling order: whether `placed` is twice the rank of `base`, modulo 13.
+  static bool doublesRank(Card base, Card placed);
+  // Whether an empty pile that fills itself refuses `card` by its own rule
+  // (a pile of the doubling order never takes a King).
+  bool fillRefuses(const Tcell& target, Card card) const;
 
   static const BGAMETYPE* findGame(const char* name);
 

@@ -421,7 +421,9 @@ int ActionMaker::actionBonus(const SolverAction& a) const {
 bool ActionMaker::holdsBack(const Tcell& src, int from, int lowest, const Tcell& dst) const {
   if (src.kind == KIND_FOUNDATION) return true;
   // A pile built regardless of sequence (a waste, a reserve) has no runs.
-  if (from <= lowest || dst.kind == KIND_FOUNDATION || ruleSeq(src.rule) == 0) return false;
+  if (from <= lowest || dst.kind == KIND_FOUNDATION ||
+      (ruleSeq(src.rule) == 0 && !ruleDoubling(src.rule)))
+    return false;
   const Card moving = src.card[from];
   return linked(src, src.card[from - 1], moving) &&
          (dst.len == 0 || dst.hidden[dst.len - 1] || !linked(src, dst.top(), moving));

@@ -134,7 +134,12 @@ TEST(CatalogueRecords, GroupsKeepTheirInvariants) {
       EXPECT_GE(gr.count, 0);
       EXPECT_EQ(ruleSeq(gr.rule) == 0 && ruleWrap(gr.rule), false) << "wrap without a sequence";
       for (int32_t w : {gr.rule, gr.outRule, gr.sameKindRule, gr.linkRule, gr.dealRule}) {
-        EXPECT_EQ(w & (1 << 24), 0) << "bit 24 of a rule word, group " << g;
+        // Bit 24 is the doubling order, which stands in for the sequence
+        // field: with it the field stays "any" and nothing turns the corner.
+        if (ruleDoubling(w)) {
+          EXPECT_TRUE(ruleSeq(w) == SEQ_ANY && !ruleWrap(w))
+              << "doubling with a sequence of its own, group " << g;
+        }
         EXPECT_GE(w, 0) << "bit 31 of a rule word, group " << g;
         EXPECT_LE(ruleRank(w), 19) << "group " << g;
       }

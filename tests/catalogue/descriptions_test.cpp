@@ -245,6 +245,27 @@ TEST(Descriptions, RulesHeadingsCountEachKind) {
   }
 }
 
+// A game built in the doubling order says the order itself, in its
+// description and in the draft the rules command prints: the rank alone
+// would not tell a player which card comes next.
+TEST(Descriptions, TheDoublingOrderIsSpelledOutWhereARecordUsesIt) {
+  int games = 0;
+  for (int i : WRITTEN) {
+    const BGAMETYPE& t = BGameType[i];
+    bool doubling = false;
+    for (int g = 0; g < t.groupCount; ++g) doubling = doubling || ruleDoubling(t.group[g].rule);
+    if (!doubling) continue;
+    SCOPED_TRACE(t.name);
+    ++games;
+    const std::string order = "A 2 4 8 3 6 Q J 9 5 10 7";
+    EXPECT_NE(std::string(BoardType[i].rules).find(order), std::string::npos);
+    const std::string draft = draftRules(t);
+    EXPECT_NE(draft.find(order), std::string::npos) << draft;
+    EXPECT_NE(draft.find("A King may never be placed here."), std::string::npos) << draft;
+  }
+  EXPECT_GE(games, 1) << "Doublets builds in the doubling order";
+}
+
 // The table of every written game fits the 320-unit-wide screen: every pile
 // lies inside it, no pile's dealt cards run over another pile, and a pile
 // fanned sideways stays inside even when it holds every card of the game.

@@ -252,6 +252,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {187,
      {0x9f476b3497f379c9ull, 0x4bf5abf4db1256c3ull, 0x87525a82989e361full}},  // Double The Wish
     {188, {0x94b700ec8b03e808ull, 0x7f4c27995c5da77aull, 0x770421a8eaf8ae20ull}},  // Double Yukon
+    {189, {0xf68866fb8fb0ea2full, 0xb4540430e2dde79bull, 0xa3e0f323cffb02b1ull}},  // Doublets
     {190, {0x660ec75a6aff0c1eull, 0x7c057bac8557071eull, 0xaa70ad843191ee66ull}},  // Doublet Cell 5
     {191, {0x6fdc4ff7ab6aae38ull, 0x623985af928e5502ull, 0x1a5c78e8999abcb0ull}},  // Doubt
     {192, {0xe666b97267457030ull, 0x0160b5969c192cc2ull, 0xe4898f8c53103ec6ull}},  // Dream Fan

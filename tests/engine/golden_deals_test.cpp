@@ -50,11 +50,12 @@ TEST(GoldenDeals, EveryPinnedDealIsDealtAgain) {
       const std::string table = tableText(*b);
       const uint64_t d = digest(table);
       line += (k ? ", " : "") + hex(d);
-      if (gold)
+      if (gold) {
         EXPECT_EQ(hex(d), hex(gold->digest[k]))
             << "entry " << game << " (" << BGameType[game].name << ") dealt from seed "
             << GOLDEN_SEEDS[k] << " is another table than the pinned one; it now reads:\n"
             << table;
+      }
     }
     line += "}},  // " + std::string(BGameType[game].name) + "\n";
     if (!gold) missing += line;

@@ -143,9 +143,11 @@ TEST_F(ChooserTest, ChosenBySearchAndWonByTouchOnlyItsStatisticsChange) {
   EXPECT_EQ(s.streak, 1);
   EXPECT_EQ(s.bestStreak, 1);
   EXPECT_GT(s.bestMoves, 0);
-  for (int g = 0; g < STATS_SLOTS; ++g)
-    if (g != FREECELL)
+  for (int g = 0; g < STATS_SLOTS; ++g) {
+    if (g != FREECELL) {
       ASSERT_EQ(std::memcmp(&before[g], &data().stats[g], sizeof(GameStats)), 0) << g;
+    }
+  }
 
   // A played deal left unwon ends the streak; the longest stays.
   settle();

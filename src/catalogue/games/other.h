@@ -2243,4 +2243,96 @@ inline constexpr BOARDTYPE casketDescription = describeByHand(
     " -Fills the emptied Waste at once.\n"
     " -No redeal.");
 
+// Doublets: one foundation whose base is dealt at the start, never a King,
+// built regardless of suit in the doubling order (A 2 4 8 3 6 Q J 9 5 10 7,
+// then the Ace again); seven single-card spots round it, filled at once from
+// the waste; the stock turns one card at a time, with two redeals. Kings are
+// dead cards: they go only to a pile of their own beside the table, and the
+// game is won when the 48 other cards are on the foundation.
+constexpr Geometry doubletsGeometry{0.7f, 360};
+constexpr float doubletsStep = doubletsGeometry.cardW() + 24;
+constexpr float doubletsRow = doubletsGeometry.cardH() + 8;
+constexpr float doubletsCentre = (320 - doubletsGeometry.cardW()) / 2;
+constexpr float doubletsTop = doubletsGeometry.cardH() + 18;  // the ring below the stock band
+// A spot takes any card but a King, from the waste only; its card goes only
+// to the foundation. The deal, too, gives the spots and the base no King
+// where a King among the first eight cards would go to the bottom of the
+// stock: the stock holds the Kings wherever they fall, which changes only
+// when each turns up, as each is dead the moment it does.
+constexpr Group doubletsSpots(int n, float x, float y, float step) {
+  return tableau(n)
+      .at(doubletsGeometry.x(x), doubletsGeometry.y(y))
+      .span(doubletsGeometry.xSpan(n, step), 0)
+      .deal(n)
+      .dealRule(Seq::doubling)
+      .fullSize(1)
+      .rule(Seq::doubling | Only::waste | Move::single)
+      .outRule(Only::foundation | Move::single);
+}
+inline constexpr BGAMETYPE doublets =
+    game("Doublets")
+        .unread(1, 2, 0, 1)
+        .groups(foundations(1)
+                    .at(doubletsGeometry.x(doubletsCentre),
+                        doubletsGeometry.y(doubletsTop + doubletsRow))
+                    .deal(1)
+                    .fullSize(48)
+                    .rule(Seq::doubling | Only::tableau | Only::waste | Move::single)
+                    .outRule(Rank::no),
+                // The dead Kings.
+                foundations(1)
+                    .at(0, 0)
+                    .fullSize(4)
+                    .rule(Rank::K | Seq::sameRank | Only::waste | Move::single)
+                    .outRule(Rank::no),
+                doubletsSpots(3, doubletsCentre - doubletsStep, doubletsTop, doubletsStep),
+                doubletsSpots(2, doubletsCentre - doubletsStep, doubletsTop + doubletsRow,
+                              2 * doubletsStep),
+                doubletsSpots(2, doubletsCentre - doubletsStep / 2, doubletsTop + 2 * doubletsRow,
+                              doubletsStep),
+                wastePile()
+                    .at(doubletsGeometry.x(320 - 2 * doubletsGeometry.cardW() - 10), 0)
+                    .rule(Only::stock | Move::single)
+                    .outRule(Move::single)
+                    .autoFill(1),
+                // The stock turns over onto an emptied waste by itself, so a
+                // spot emptied with the waste empty is filled from the stock.
+                stockPile()
+                    .at(1000, 0)
+                    .dealRest()
+                    .rule(takesNothing)
+                    .outRule(Move::single)
+                    .hidden(HIDE_ALL)
+                    .hiddenTop(TOP_STAYS_DOWN)
+                    .stock(stockDeals(1))
+                    .redeals(2)
+                    .autoFill(1))
+        .record();
+
+inline constexpr BOARDTYPE doubletsDescription = describeByHand(
+    doublets, Look{doubletsGeometry.scale, doubletsGeometry.height, 18, 18, true}, 1, 1, 5,
+    "1 Foundation pile\n \n"
+    " -At the start of the game 1 card is dealt here, face up: the base, which is never a King.\n"
+    " -Build regardless of suit by doubling the rank: each card is twice the rank of the one "
+    "below, modulo 13, so the order runs A 2 4 8 3 6 Q J 9 5 10 7, then the Ace again.\n"
+    " -A King never goes here. Cards come from the spots or the Waste and may not be moved "
+    "off.\n \n"
+    "1 Foundation pile: the dead Kings\n \n"
+    " -The Kings are dead cards: each goes here from the Waste as it turns up, and nowhere "
+    "else.\n \n"
+    "7 Tableau piles: the spots\n \n"
+    " -At the start of the game 1 card is dealt to each spot, face up; never a King.\n"
+    " -Each spot holds one card, which may be played only to the Foundation.\n"
+    " -An emptied spot is filled at once from the Waste, or from the Stock when the Waste is "
+    "empty.\n \n"
+    "1 Waste pile\n \n"
+    " -The top card may be played to the Foundation (a King to the dead Kings), or into an empty "
+    "spot.\n \n"
+    "1 Stock pile\n \n"
+    " -At the start of the game it holds the 44 remaining cards, face down.\n"
+    " -Turns one card at a time onto the Waste; when a play empties the Waste, the next card "
+    "turns up by itself.\n"
+    " -2 redeals: the Waste is turned over into a new Stock.",
+    "To move the 48 cards that are not Kings to the Foundation, in the doubling order.");
+
 }  // namespace games
