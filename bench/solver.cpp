@@ -1,6 +1,6 @@
-// The solver on fixed deals of Freecell, Klondike and Spider: the time to solve each
-// set, and the tables reached per second. Each search is bounded by tables,
-// not time, so every run does the same work.
+// The solver on fixed deals of Freecell, Klondike, Spider, Golf and Tri Peaks: the time to solve
+// each set, and the tables reached per second. Each search is bounded by tables, not time, so every
+// run does the same work.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,8 @@ namespace {
 constexpr int FREECELL = 243;
 constexpr int KLONDIKE = 291;
 constexpr int SPIDER = 471;
+constexpr int GOLF = 255;
+constexpr int TRI_PEAKS = 527;
 constexpr uint64_t STATES_A_DEAL = 50000;
 
 void solveSet(benchmark::State& state, int game, const std::vector<uint32_t>& seeds) {
@@ -53,5 +55,16 @@ void BM_SolveSpider(benchmark::State& state) {
   solveSet(state, SPIDER, {1, 2, 3, 4, 5});
 }
 BENCHMARK(BM_SolveSpider)->Unit(benchmark::kMillisecond);
+
+void BM_SolveGolf(benchmark::State& state) {
+  // Ten deals, won, lost and undecided within the bound.
+  solveSet(state, GOLF, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+BENCHMARK(BM_SolveGolf)->Unit(benchmark::kMillisecond);
+
+void BM_SolveTriPeaks(benchmark::State& state) {
+  solveSet(state, TRI_PEAKS, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+BENCHMARK(BM_SolveTriPeaks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

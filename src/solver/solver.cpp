@@ -745,7 +745,7 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
       // exhaust: all the tastes at once find more of its wins.
       r = Search(table, hasher, left, 0, TASTE_COUNT, limits.maxStates - result.states).run();
     } else {
-      r = DepthSearch(table, hasher, left, limits.maxStates).run();
+      r = DepthSearch(table, hasher, left, limits.maxStates - result.states).run();
     }
     result.states += r.states;
     result.outcome = r.outcome;

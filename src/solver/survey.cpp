@@ -39,7 +39,8 @@ SurveySummary SurveyTally::summary() const {
     }
     seen += count;
   }
-  s.medianSeconds = (atLo + atHi) / 2;
+  // Kept to the millisecond, a time may round above the longest one.
+  s.medianSeconds = std::min((atLo + atHi) / 2, s.maxSeconds);
   return s;
 }
 

@@ -1,0 +1,666 @@
+// The search of the games played onto one building pile. The model holds a
+// game only when nothing but its one foundation can ever take a card, so the
+// only steps are a free card played to the foundation and a stock deal; the
+// rule words decide which cards the foundation takes (tested with the
+// engine's own card tests) and which cards may leave their piles. See
+// fast_golf.h.
+
+#include "solver/fast_golf.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "engine/board.h"
+
+namespace {
+
+bool kindIn(int mask, int kind) {
+  return kind >= 0 && kind < 6 && (mask & (1 << kind)) != 0;
+}
+
+// The kinds a rule word takes cards from (or sends them to): all when it
+// names none.
+int kindsOf(int32_t w) {
+  return ruleKinds(w) ? ruleKinds(w) : 0x3F;
+}
+
+// Every card value of a deck, as a card byte.
+Card cardOfValue(int v) {
+  return static_cast<Card>(v);
+}
+
+bool realCard(int v) {
+  return cardRank(cardOfValue(v)) >= 1 && cardRank(cardOfValue(v)) <= 13;
+}
+
+// Whether a pile under rule word `w` takes no card ever: not when empty, not
+// on a face-up card, not on a face-down one.
+bool takesNothing(const Board& b, int32_t w, int hiddenTop) {
+  if (w == 0) return false;
+  if (ruleRank(w) == RANK_SAME_BASE || ruleRank(w) == RANK_KINGS_FIRST) return false;
+  if (hiddenTop == TOP_TAKES_ANY || hiddenTop == TOP_TAKES_KING) return false;
+  for (int c = 0; c < 64; ++c) {
+    if (!realCard(c)) continue;
+    if (b.rankTest(w, cardOfValue(c)) && Board::colorTest(w, cardOfValue(c))) return false;
+    for (int t = 0; t < 64; ++t)
+      if (realCard(t) && Board::seqTest(w, cardOfValue(t), cardOfValue(c), nullptr) &&
+          Board::suitTest(w, cardOfValue(t), cardOfValue(c)))
+        return false;
+  }
+  return true;
+}
+
+// A group rule that lets a lone top card go whichever card of the pile it is.
+bool singleCardGoes(int32_t w) {
+  const int g = ruleGroup(w);
+  return g != GROUP_NOT_ALL_CARDS && g != GROUP_ALL_13;
+}
+
+// The pile a cover code of pile `i` names, or -1.
+int coverPile(const Board& b, int i, int32_t cover) {
+  if (cover == 0) return -1;
+  const unsigned index = static_cast<unsigned>(i + cover);
+  return index < static_cast<unsigned>(b.cellCount()) ? static_cast<int>(index) : -1;
+}
+
+}  // namespace
+
+GolfModel::GolfModel(const Board& board) {
+  held_ = read(board);
+}
+
+bool GolfModel::read(const Board& b) {
+  const BGAMETYPE* type = b.gameType;
+  if (!type || type->pairCode != 0 || b.finishMode != 0) return false;
+  if (b.inMotion()) return false;
+  const int n = b.cellCount();
+  // Exactly one foundation, at most one stock.
+  for (int i = 0; i < n; ++i) {
+    const Tcell& c = b.cell(i);
+    if (c.kind == KIND_FOUNDATION) {
+      if (foundation_ >= 0) return false;
+      foundation_ = i;
+    } else if (c.kind == KIND_STOCK) {
+      if (stock_ >= 0) return false;
+      stock_ = i;
+    }
+    // Automatic filling would move cards the model does not.
+    if (c.autoFill > 0) return false;
+    if (type->autoPlay != 0 && c.autoFrom != AUTO_NEVER) return false;
+  }
+  if (foundation_ < 0) return false;
+  const Tcell& f = b.cell(foundation_);
+  // Nothing covers the foundation, no pile is linked to it, and its top lies
+  // face up.
+  if (coverPile(b, foundation_, f.cover1) >= 0 || coverPile(b, foundation_, f.cover2) >= 0)
+    return false;
+  if (f.linkRule != 0 && f.link >= 0 && f.link < n) return false;
+  if (f.len > 0 && f.hidden[f.len - 1]) return false;
+  if (!singleCardGoes(f.rule)) return false;
+  // Ranks that change with the table would change which cards it takes.
+  if (ruleRank(f.rule) == RANK_SAME_BASE || ruleRank(f.rule) == RANK_KINGS_FIRST) return false;
+  bool startLocked = false;
+  for (int i = 0; i < n; ++i)
+    if (b.cell(i).startLock == START_LOCK) startLocked = true;
+  if (startLocked && f.len == 0) return false;
+
+  // The stock deals one card onto the foundation, and has no redeal left.
+  if (stock_ >= 0) {
+    const Tcell& s = b.cell(stock_);
+    if (s.stockDeal != stockDeals(1)) return false;
+    if (s.redeals == REDEALS_UNLIMITED || s.passCount < s.redeals) return false;
+    if (!takesNothing(b, s.rule, s.hiddenTop)) return false;
+    if (s.sameKindRule != 0) return false;
+    const int mask = b.chooseDest(stock_);
+    if ((mask & (1 << KIND_WASTE)) && b.wasteCell >= 0 && b.wasteCell < n) return false;
+    int target = -1;
+    for (int i = 0; i < n && target < 0; ++i)
+      if (i != stock_ && kindIn(mask, b.cell(i).kind)) target = i;
+    if (target != foundation_) return false;
+    for (int k = 0; k < s.len; ++k) stockCards_.push_back(static_cast<Card>(s.card[k] & 0x3F));
+  }
+
+  // Every other pile takes nothing; its cards may go to the foundation.
+  // Piles share their rule words, so each word is tried once.
+  modelOf_.assign(static_cast<size_t>(n), -1);
+  int total = 0;
+  std::vector<std::pair<int32_t, int32_t>> refusing;
+  auto refuses = [&](int32_t w, int32_t hiddenTop) {
+    if (std::find(refusing.begin(), refusing.end(), std::pair{w, hiddenTop}) != refusing.end())
+      return true;
+    if (!takesNothing(b, w, hiddenTop)) return false;
+    refusing.push_back({w, hiddenTop});
+    return true;
+  };
+  for (int i = 0; i < n; ++i) {
+    if (i == foundation_ || i == stock_) continue;
+    const Tcell& c = b.cell(i);
+    if (!refuses(c.rule, c.hiddenTop)) return false;
+    if (c.sameKindRule != 0 && !refuses(c.sameKindRule, c.hiddenTop)) return false;
+    if (pileCount_ == MAX_PILES) return false;
+    modelOf_[static_cast<size_t>(i)] = pileCount_++;
+  }
+  piles_.resize(static_cast<size_t>(pileCount_));
+  const bool foundationTakes = f.rule == 0;
+  for (int i = 0; i < n; ++i) {
+    const int m = modelOf_[static_cast<size_t>(i)];
+    if (m < 0) continue;
+    const Tcell& c = b.cell(i);
+    Pile& p = piles_[static_cast<size_t>(m)];
+    p.board = i;
+    height_[m] = static_cast<uint8_t>(c.len);
+    total += c.len;
+    // A card leaves for the foundation when the foundation's rule takes
+    // cards of this kind and the pile's out rule lets it go there.
+    const bool kindsAgree = (foundationTakes || kindIn(kindsOf(f.rule), c.kind)) &&
+                            (c.outRule == 0 || (kindIn(kindsOf(c.outRule), KIND_FOUNDATION) &&
+                                                singleCardGoes(c.outRule)));
+    for (int k = 0; k < c.len; ++k) {
+      const Card card = c.card[k];
+      p.cards[k] = static_cast<Card>(card & 0x3F);
+      bool goes = kindsAgree && !(c.hidden[k] && c.hiddenTop == TOP_STAYS_DOWN);
+      if (c.outRule != 0)
+        goes = goes && b.rankTest(c.outRule, card) && Board::colorTest(c.outRule, card);
+      p.movable[k] = goes;
+    }
+    for (int32_t cover : {c.cover1, c.cover2}) {
+      const int by = coverPile(b, i, cover);
+      if (by < 0) continue;
+      const int mb = modelOf_[static_cast<size_t>(by)];
+      if (mb < 0) return false;  // covered by the foundation or the stock
+      Pile& q = piles_[static_cast<size_t>(mb)];
+      if (q.coverCount == 4) return false;
+      q.covers[q.coverCount++] = m;
+    }
+  }
+  for (int m = 0; m < pileCount_; ++m)
+    for (int k = 0; k < piles_[static_cast<size_t>(m)].coverCount; ++k)
+      if (height_[m] > 0) ++blockers_[piles_[static_cast<size_t>(m)].covers[k]];
+
+  // Which cards the foundation takes on which: the engine's own tests of its
+  // rule word (an empty foundation tests rank and colour).
+  fits_.assign(65 * 65, 0);
+  for (int c = 0; c < 64; ++c) {
+    if (!realCard(c)) continue;
+    const Card card = cardOfValue(c);
+    fits_[EMPTY * 65 + c] =
+        f.rule == 0 || (b.rankTest(f.rule, card) && Board::colorTest(f.rule, card));
+    for (int t = 0; t < 64; ++t)
+      if (realCard(t))
+        fits_[t * 65 + c] = f.rule == 0 || (Board::seqTest(f.rule, cardOfValue(t), card, nullptr) &&
+                                            Board::suitTest(f.rule, cardOfValue(t), card));
+  }
+  for (int t = 0; t <= 64; ++t)
+    for (int c = 0; c < 64; ++c)
+      if (fits(t, c)) takes_[t] |= uint64_t{1} << c;
+  // The foundation must have room for every card.
+  capacity_ = f.fullSize;
+  foundationLen_ = f.len;
+  if (f.fullSize < f.len + total + static_cast<int>(stockCards_.size())) return false;
+  if (f.len + total + static_cast<int>(stockCards_.size()) > MAX_PILE_CARDS) return false;
+  top_ = f.len > 0 ? (f.top() & 0x3F) : EMPTY;
+  stockLeft_ = static_cast<int>(stockCards_.size());
+  cardsLeft_ = total;
+
+  // Tops that take the same cards are one class in the key.
+  topClass_.assign(65, 0);
+  std::vector<int> firsts;
+  for (int t = 0; t <= 64; ++t) {
+    if (t < 64 && !realCard(t)) continue;
+    int cls = -1;
+    for (size_t k = 0; k < firsts.size() && cls < 0; ++k)
+      if (std::equal(fits_.begin() + firsts[k] * 65, fits_.begin() + firsts[k] * 65 + 64,
+                     fits_.begin() + t * 65))
+        cls = static_cast<int>(k);
+    if (cls < 0) {
+      cls = static_cast<int>(firsts.size());
+      firsts.push_back(t);
+    }
+    topClass_[static_cast<size_t>(t)] = static_cast<uint8_t>(cls);
+  }
+  // The key: the heights in mixed radix, then the stock, then the top's
+  // class; it must fit 64 bits.
+  unsigned __int128 step = 1;
+  const unsigned __int128 limit = static_cast<unsigned __int128>(1) << 64;
+  for (int m = 0; m < pileCount_; ++m) {
+    heightStep_[m] = static_cast<uint64_t>(step);
+    heightKey_ += heightStep_[m] * height_[m];
+    step *= static_cast<unsigned>(height_[m]) + 1;
+    if (step >= limit) return false;
+  }
+  stockStep_ = static_cast<uint64_t>(step);
+  step *= static_cast<unsigned>(stockLeft_) + 1;
+  if (step >= limit) return false;
+  topStep_ = static_cast<uint64_t>(step);
+  step *= firsts.size();
+  if (step >= limit) return false;
+  history_.reserve(static_cast<size_t>(total + stockLeft_ + 1));
+
+  // The counts of the hopeless test.
+  for (int t = 0; t < 64; ++t) {
+    takenStart_[t] = static_cast<uint16_t>(takenBy_.size());
+    for (int c = 0; c < 64; ++c)
+      if (c != t && realCard(t) && realCard(c) && fits(t, c))
+        takenBy_.push_back(static_cast<uint8_t>(c));
+  }
+  takenStart_[64] = static_cast<uint16_t>(takenBy_.size());
+  for (int m = 0; m < pileCount_; ++m)
+    for (int k = 0; k < height_[m]; ++k) {
+      const Pile& p = piles_[static_cast<size_t>(m)];
+      if (!p.movable[k]) ++unplayable_;
+      count(p.cards[k], false, 1);
+    }
+  for (Card c : stockCards_) count(c, true, 1);
+  // The piles each pile covers, through the piles they cover.
+  const size_t piles = static_cast<size_t>(pileCount_);
+  std::vector<std::vector<bool>> under(piles, std::vector<bool>(piles));
+  for (size_t m = 0; m < piles; ++m) {
+    std::vector<int> open = {static_cast<int>(m)};
+    while (!open.empty()) {
+      const Pile& q = piles_[static_cast<size_t>(open.back())];
+      open.pop_back();
+      for (int k = 0; k < q.coverCount; ++k)
+        if (!under[m][static_cast<size_t>(q.covers[k])]) {
+          under[m][static_cast<size_t>(q.covers[k])] = true;
+          open.push_back(q.covers[k]);
+        }
+    }
+  }
+  std::vector<Copy> copies[64];
+  for (size_t m = 0; m < piles; ++m) {
+    const Pile& p = piles_[m];
+    for (int k = 0; k < height_[m]; ++k) {
+      const int v = p.cards[k];
+      // A value that builds on itself is never judged stranded: another card
+      // of it in the piles may take it, which the takers do not count.
+      if (fits(v, v)) continue;
+      auto takes = [&](int t) { return t != v && fits(t, v) ? 1 : 0; };
+      int below = 0;
+      for (int j = 0; j < k; ++j) below += takes(p.cards[j]);
+      for (size_t o = 0; o < piles; ++o)
+        if (under[m][o])
+          for (int j = 0; j < height_[o]; ++j) below += takes(piles_[o].cards[j]);
+      copies[v].push_back(
+          {static_cast<uint8_t>(m), static_cast<uint8_t>(k), static_cast<int16_t>(below)});
+    }
+  }
+  for (int v = 0; v < 64; ++v) {
+    copyStart_[v] = static_cast<uint16_t>(copies_.size());
+    copies_.insert(copies_.end(), copies[v].begin(), copies[v].end());
+  }
+  copyStart_[64] = static_cast<uint16_t>(copies_.size());
+  for (int v = 0; v < 64; ++v) judge(v);
+
+  // The needs: values with the same takers. A value that builds on itself
+  // has none (another card of it in the piles may take it).
+  int needs = 0;
+  for (int v = 0; v < 64; ++v) {
+    needOf_[v] = NO_NEED;
+    if (!realCard(v) || fits(v, v)) continue;
+    for (int w = 0; w < v && needOf_[v] == NO_NEED; ++w) {
+      if (needOf_[w] == NO_NEED) continue;
+      bool same = true;
+      for (int t = 0; t < 64 && same; ++t)
+        if (t != v && t != w) same = fits(t, v) == fits(t, w);
+      // v and w take each other alike or not at all.
+      if (same && fits(w, v) == fits(v, w) && !fits(w, v)) needOf_[v] = needOf_[w];
+    }
+    if (needOf_[v] == NO_NEED) {
+      needCard_[needs] = static_cast<uint8_t>(v);
+      needOf_[v] = static_cast<uint8_t>(needs++);
+    }
+  }
+  for (int m = 0; m < pileCount_; ++m)
+    for (int k = 0; k < height_[m]; ++k) {
+      const int v = piles_[static_cast<size_t>(m)].cards[k];
+      if (needOf_[v] != NO_NEED) ++needLeft_[needOf_[v]];
+    }
+  for (int n = 0; n < needs; ++n) rate(n);
+  // The needs a card of each value takes, each once.
+  for (int v = 0; v < 64; ++v) {
+    needsTakenStart_[v] = static_cast<uint16_t>(needsTaken_.size());
+    const size_t first = needsTaken_.size();
+    for (int i = takenStart_[v]; i < takenStart_[v + 1]; ++i) {
+      const uint8_t n = needOf_[takenBy_[i]];
+      if (n != NO_NEED && std::find(needsTaken_.begin() + static_cast<std::ptrdiff_t>(first),
+                                    needsTaken_.end(), n) == needsTaken_.end())
+        needsTaken_.push_back(n);
+    }
+  }
+  needsTakenStart_[64] = static_cast<uint16_t>(needsTaken_.size());
+  return true;
+}
+
+void GolfModel::rate(int n) {
+  const int shortBy = needLeft_[n] - takers_[needCard_[n]];
+  const uint8_t now = shortBy >= 2 ? 2 : shortBy == 1 ? 1 : 0;
+  if (now == shortBy_[n]) return;
+  tightCount_ += (now == 1) - (shortBy_[n] == 1);
+  overCount_ += (now == 2) - (shortBy_[n] == 2);
+  shortBy_[n] = now;
+}
+
+void GolfModel::count(int v, bool fromStock, int by) {
+  for (int i = takenStart_[v]; i < takenStart_[v + 1]; ++i)
+    takers_[takenBy_[i]] = static_cast<int16_t>(takers_[takenBy_[i]] + by);
+  if (fromStock && fits(v, v)) takers_[v] = static_cast<int16_t>(takers_[v] + by);
+}
+
+void GolfModel::judge(int v) {
+  int now = 0;
+  for (int i = copyStart_[v]; i < copyStart_[v + 1]; ++i) {
+    const Copy& c = copies_[i];
+    if (height_[c.pile] > c.index && c.under == takers_[v]) ++now;
+  }
+  strandedCount_ += now - stranded_[v];
+  stranded_[v] = static_cast<uint8_t>(now);
+}
+
+bool GolfModel::hopeless() const {
+  if (unplayable_ > 0) return true;
+  if (overCount_ > 0 || tightCount_ > 1) return true;
+  if (tightCount_ == 1) {
+    // The need one short must take the foundation's top card with the next
+    // step: a free card of it must go there now.
+    bool goes = false;
+    for (int m = 0; m < pileCount_ && !goes; ++m) {
+      if (!isFree(m)) continue;
+      const int v = piles_[static_cast<size_t>(m)].cards[height_[m] - 1];
+      goes = needOf_[v] != NO_NEED && shortBy_[needOf_[v]] == 1 && fits(top_, v);
+    }
+    if (!goes) return true;
+  }
+  if (strandedCount_ == 0) return false;
+  // A stranded card may still go onto the foundation's top card, as the
+  // next step: one card, free now. A second would find nothing left.
+  if (strandedCount_ > 1) return true;
+  for (int v = 0; v < 64; ++v) {
+    if (!stranded_[v]) continue;
+    for (int i = copyStart_[v]; i < copyStart_[v + 1]; ++i) {
+      const Copy& c = copies_[i];
+      if (height_[c.pile] > c.index && c.under == takers_[v])
+        return !(height_[c.pile] == c.index + 1 && isFree(c.pile) && fits(top_, v));
+    }
+  }
+  return false;
+}
+
+bool GolfModel::isFree(int m) const {
+  const int h = height_[m];
+  return h > 0 && blockers_[m] == 0 && piles_[static_cast<size_t>(m)].movable[h - 1];
+}
+
+int GolfModel::steps(int* out) const {
+  int count = 0;
+  if (foundationLen_ < capacity_) {
+    int freePiles[MAX_PILES];
+    int freeCount = 0;
+    uint64_t freeTops = 0;  // the values on free tops
+    for (int m = 0; m < pileCount_; ++m)
+      if (isFree(m)) {
+        freePiles[freeCount++] = m;
+        freeTops |= uint64_t{1} << piles_[static_cast<size_t>(m)].cards[height_[m] - 1];
+      }
+    // Cards that keep a run going first, then those that free most cards,
+    // then those of the tallest piles.
+    int score[MAX_PILES];
+    for (int i = 0; i < freeCount; ++i) {
+      const int m = freePiles[i];
+      const Pile& p = piles_[static_cast<size_t>(m)];
+      const int card = p.cards[height_[m] - 1];
+      if (!fits(top_, card)) continue;
+      int s = height_[m];
+      if (height_[m] == 1)
+        for (int k = 0; k < p.coverCount; ++k)
+          if (blockers_[p.covers[k]] == 1) s += 8;
+      if (takes_[card] & freeTops & ~(uint64_t{1} << card)) s += 32;
+      int at = count++;
+      while (at > 0 && score[at - 1] < s) {
+        score[at] = score[at - 1];
+        out[at] = out[at - 1];
+        --at;
+      }
+      score[at] = s;
+      out[at] = p.board;
+    }
+  }
+  if (stockLeft_ > 0) out[count++] = stock_;
+  return count;
+}
+
+void GolfModel::play(int step) {
+  if (step == stock_) {
+    history_.push_back({-1, static_cast<int16_t>(top_)});
+    top_ = stockCards_[static_cast<size_t>(--stockLeft_)];
+    ++foundationLen_;
+    leave(top_, true, -1);
+    return;
+  }
+  const int m = modelOf_[static_cast<size_t>(step)];
+  Pile& p = piles_[static_cast<size_t>(m)];
+  history_.push_back({static_cast<int16_t>(m), static_cast<int16_t>(top_)});
+  top_ = p.cards[--height_[m]];
+  heightKey_ -= heightStep_[m];
+  --cardsLeft_;
+  ++foundationLen_;
+  if (height_[m] == 0)
+    for (int k = 0; k < p.coverCount; ++k) --blockers_[p.covers[k]];
+  leave(top_, false, -1);
+}
+
+void GolfModel::leave(int v, bool fromStock, int by) {
+  for (int i = takenStart_[v]; i < takenStart_[v + 1]; ++i) {
+    const int c = takenBy_[i];
+    takers_[c] = static_cast<int16_t>(takers_[c] + by);
+    if (copyStart_[c] != copyStart_[c + 1]) judge(c);
+  }
+  for (int i = needsTakenStart_[v]; i < needsTakenStart_[v + 1]; ++i) rate(needsTaken_[i]);
+  if (fromStock && fits(v, v)) takers_[v] = static_cast<int16_t>(takers_[v] + by);
+  judge(v);
+  if (!fromStock && needOf_[v] != NO_NEED) {
+    needLeft_[needOf_[v]] = static_cast<int16_t>(needLeft_[needOf_[v]] + by);
+    rate(needOf_[v]);
+  }
+}
+
+void GolfModel::undo() {
+  const Undo u = history_.back();
+  history_.pop_back();
+  const int card = top_;
+  top_ = u.top;
+  --foundationLen_;
+  if (u.pile < 0) {
+    ++stockLeft_;
+    leave(card, true, 1);
+    return;
+  }
+  const int m = u.pile;
+  const Pile& p = piles_[static_cast<size_t>(m)];
+  if (height_[m] == 0)
+    for (int k = 0; k < p.coverCount; ++k) ++blockers_[p.covers[k]];
+  ++height_[m];
+  heightKey_ += heightStep_[m];
+  ++cardsLeft_;
+  leave(card, false, 1);
+}
+
+uint64_t GolfModel::key() const {
+  return heightKey_ + stockStep_ * static_cast<uint64_t>(stockLeft_) +
+         topStep_ * topClass_[static_cast<size_t>(top_)];
+}
+
+bool GolfModel::matches(const Board& b) const {
+  if (!held_) return false;
+  const Tcell& f = b.cell(foundation_);
+  if (f.len != foundationLen_ || (f.len > 0 ? (f.top() & 0x3F) : EMPTY) != top_) return false;
+  if (stock_ >= 0 && b.cell(stock_).len != stockLeft_) return false;
+  for (int m = 0; m < pileCount_; ++m)
+    if (b.cell(piles_[static_cast<size_t>(m)].board).len != height_[m]) return false;
+  return true;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The keys of the tables reached: open addressing, a key stored plus one so
+// that zero marks a free slot; it doubles when half full.
+class KeyTable {
+ public:
+  KeyTable() { slots_.assign(size_t{1} << 16, 0); }
+
+  // False when the key was there already.
+  bool insert(uint64_t key) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    if (place(slots_, key + 1)) {
+      ++count_;
+      return true;
+    }
+    return false;
+  }
+  uint64_t size() const { return count_; }
+  // Brings the key's slot towards the cache while the caller works on.
+  void prefetch(uint64_t key) const {
+    __builtin_prefetch(&slots_[slotOf(key + 1, slots_.size() - 1)]);
+  }
+
+ private:
+  static size_t slotOf(uint64_t stored, size_t mask) {
+    return static_cast<size_t>((stored * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+  }
+  static bool place(std::vector<uint64_t>& slots, uint64_t stored) {
+    const size_t mask = slots.size() - 1;
+    for (size_t i = slotOf(stored, mask);; i = (i + 1) & mask) {
+      if (slots[i] == stored) return false;
+      if (slots[i] == 0) {
+        slots[i] = stored;
+        return true;
+      }
+    }
+  }
+  void grow() {
+    std::vector<uint64_t> bigger(slots_.size() * 2, 0);
+    for (uint64_t stored : slots_)
+      if (stored != 0) place(bigger, stored);
+    slots_.swap(bigger);
+  }
+
+  std::vector<uint64_t> slots_;
+  uint64_t count_ = 0;
+};
+
+// The model's steps from the table as it stood to the win, as a player's
+// actions: a face-down card is turned up first, a stock deal is a tap.
+std::vector<SolverAction> actionsOf(const Board& b, const std::vector<int>& path, int foundation,
+                                    int stock) {
+  std::vector<SolverAction> line;
+  std::vector<int> height(static_cast<size_t>(b.cellCount()));
+  for (int i = 0; i < b.cellCount(); ++i) height[static_cast<size_t>(i)] = b.cell(i).len;
+  for (int step : path) {
+    if (step == stock) {
+      line.push_back({SolverAction::Stock, static_cast<int16_t>(stock), 0, 0});
+      continue;
+    }
+    const int index = --height[static_cast<size_t>(step)];
+    if (b.cell(step).hidden[index])
+      line.push_back(
+          {SolverAction::Tap, static_cast<int16_t>(step), static_cast<int16_t>(index), 0});
+    line.push_back({SolverAction::Move, static_cast<int16_t>(foundation),
+                    static_cast<int16_t>(step), static_cast<int16_t>(index)});
+  }
+  return line;
+}
+
+}  // namespace
+
+FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
+  const Clock::time_point start = Clock::now();
+  FastAnswer answer;
+  GolfModel model(table.board());
+  if (!model.held()) return answer;
+  answer.held = true;
+  SolveResult& result = answer.result;
+
+  struct Frame {
+    int steps[GolfModel::MAX_PILES + 1];
+    int count;
+    int next;
+  };
+  const int most = model.stockLeft() + 1 + MAX_PILE_CARDS;
+  std::vector<Frame> frames(static_cast<size_t>(most) + 1);
+  std::vector<int> path;
+  KeyTable seen;
+  seen.insert(model.key());
+  bool won = model.cleared();
+  bool stopped = false;
+  int depth = 0;
+  if (!won) {
+    frames[0].count = model.hopeless() ? 0 : model.steps(frames[0].steps);
+    frames[0].next = 0;
+  }
+  uint64_t sinceCheck = 0;
+  while (!won) {
+    Frame& f = frames[static_cast<size_t>(depth)];
+    if (f.next == f.count) {
+      if (depth == 0) break;
+      model.undo();
+      path.pop_back();
+      --depth;
+      continue;
+    }
+    // The clock and the cancel flag every few thousand steps: well under a
+    // millisecond apart.
+    if (++sinceCheck == 4096) {
+      sinceCheck = 0;
+      const bool cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
+      if (cancelled ||
+          std::chrono::duration<double>(Clock::now() - start).count() >= limits.maxSeconds) {
+        stopped = true;
+        break;
+      }
+    }
+    const int step = f.steps[f.next++];
+    model.play(step);
+    if (model.cleared()) {
+      path.push_back(step);
+      won = true;
+      break;
+    }
+    const uint64_t key = model.key();
+    seen.prefetch(key);
+    Frame& next = frames[static_cast<size_t>(depth) + 1];
+    if (model.hopeless() || (next.count = model.steps(next.steps)) == 0) {
+      model.undo();
+      continue;
+    }
+    // A table with one step is walked through without being kept: the
+    // table after its step is, so reaching it again costs one step.
+    if (next.count > 1 && !seen.insert(key)) {
+      model.undo();
+      continue;
+    }
+    if (seen.size() >= limits.maxStates) {
+      stopped = true;
+      break;
+    }
+    path.push_back(step);
+    ++depth;
+    next.next = 0;
+  }
+  result.states = seen.size();
+  if (won) {
+    // The rest of the stock goes onto the foundation.
+    for (int k = 0; k < model.stockLeft(); ++k) path.push_back(model.stock());
+    std::vector<SolverAction> line =
+        actionsOf(table.board(), path, model.foundation(), model.stock());
+    if (lineWins(table, line)) {
+      result.outcome = SolveOutcome::Solved;
+      result.line = std::move(line);
+    }
+  } else if (!stopped) {
+    result.outcome = SolveOutcome::Unsolved;
+  }
+  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return answer;
+}

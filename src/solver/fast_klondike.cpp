@@ -1,0 +1,1195 @@
+#include "solver/fast_klondike.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "engine/board.h"
+#include "solver/position_key.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MAX_COLUMNS = 10;
+constexpr int MAX_LEN = 32;
+constexpr int CARDS = 52;
+constexpr int BASE = 52;                    // "under" of a column's bottom card
+constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
+constexpr int MAX_REPLAYED_RECORDS = 2000;  // as the general search: play's victory replay
+constexpr int MAX_DEPTH = 3000;
+constexpr int MAX_LINE_TRIES = 20;  // wins tried through the engine before giving up
+
+// A card of the model: suit * 13 + rank - 1.
+constexpr int rankOf(int m) {
+  return m % 13 + 1;
+}
+constexpr int suitOf(int m) {
+  return m / 13;
+}
+int modelCard(Card c) {
+  return cardSuit(c) * 13 + cardRank(c) - 1;
+}
+
+// What the rule words of the piles allow, read once.
+struct Rules {
+  int columns = 0;
+  int column[MAX_COLUMNS] = {};  // the engine's pile of each column
+  int foundation[4] = {};        // the engine's foundation piles
+  int stock = -1;
+  int waste = -1;
+  bool build[CARDS][CARDS] = {};  // [under][card]: card may lie on under
+  bool space[CARDS] = {};         // may go into an empty column
+  bool back[CARDS] = {};          // may come back from its foundation to a column
+  bool fromWaste = false;         // the waste's top card may go to the columns
+  bool wasteUp = false;           // ... and to the foundations
+  int deal = 1;                   // cards a tap turns
+  bool autoColumns = false;       // automatic play takes column cards up
+  bool autoWaste = false;         // ... and the waste's top card
+  uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
+  uint8_t takesCount[CARDS] = {};
+};
+
+struct State {
+  uint8_t len[MAX_COLUMNS];
+  uint32_t hidden[MAX_COLUMNS];  // a bit a face-down card
+  uint8_t card[MAX_COLUMNS][MAX_LEN];
+  uint8_t found[4];      // cards on the foundation of each suit
+  uint8_t talonLen;      // cards in waste and stock
+  uint8_t cursor;        // of them, on the waste
+  uint8_t passes;        // redeals left
+  bool suppressed;       // the last action took a card from a foundation
+  uint8_t talon[CARDS];  // waste bottom to top, then stock top to bottom
+};
+
+bool fits(const State& s, int m) {
+  return s.found[suitOf(m)] == rankOf(m) - 1;
+}
+
+// Lowest card of column c that may move (above its last face-down card).
+int lowestUp(const State& s, int c) {
+  const uint32_t h = s.hidden[c];
+  return h == 0 ? 0 : 32 - __builtin_clz(h);
+}
+
+void uncover(State& s, int c) {
+  if (s.len[c] > 0) s.hidden[c] &= ~(uint32_t(1) << (s.len[c] - 1));
+}
+
+void removeTalon(State& s, int pos) {
+  std::memmove(s.talon + pos, s.talon + pos + 1, static_cast<size_t>(s.talonLen - pos - 1));
+  --s.talonLen;
+  if (s.cursor > pos) --s.cursor;
+}
+
+// Automatic play to the foundations until nothing more goes up. Its result
+// does not depend on the order the engine takes the cards in.
+bool closure(const Rules& r, State& s, bool withWaste) {
+  bool any = false;
+  for (bool changed = true; changed;) {
+    changed = false;
+    if (r.autoColumns) {
+      for (int c = 0; c < r.columns; ++c) {
+        while (s.len[c] > 0 && lowestUp(s, c) < s.len[c] && fits(s, s.card[c][s.len[c] - 1])) {
+          ++s.found[suitOf(s.card[c][s.len[c] - 1])];
+          --s.len[c];
+          uncover(s, c);
+          changed = any = true;
+        }
+      }
+    }
+    if (withWaste && r.autoWaste) {
+      while (s.cursor > 0 && fits(s, s.talon[s.cursor - 1])) {
+        ++s.found[suitOf(s.talon[s.cursor - 1])];
+        removeTalon(s, s.cursor - 1);
+        changed = any = true;
+      }
+    }
+  }
+  return any;
+}
+
+// One tap on the stock: false when it does nothing.
+bool tapCursor(const Rules& r, State& s, bool& redealt) {
+  redealt = false;
+  if (s.cursor < s.talonLen) {
+    s.cursor = static_cast<uint8_t>(std::min<int>(s.cursor + r.deal, s.talonLen));
+    return true;
+  }
+  if (s.talonLen == 0 || s.passes == 0) return false;
+  if (s.passes != UNLIMITED) --s.passes;
+  redealt = true;
+  s.cursor = static_cast<uint8_t>(std::min<int>(r.deal, s.talonLen));
+  return true;
+}
+
+enum Kind : uint8_t {
+  ColumnToColumn,
+  ColumnUp,       // a column's top card to its foundation
+  WasteToColumn,  // the waste card at `from` of the talon, reached by taps
+  WasteUp,
+  Down,  // a foundation's top card to a column
+  Taps,  // `from` taps, whose automatic play changed the table
+};
+
+struct Step {
+  Kind kind = ColumnToColumn;
+  int8_t src = 0;    // column, or suit for Down
+  int8_t dst = 0;    // column
+  uint8_t from = 0;  // card index in the column; talon position; tap count
+  uint8_t card = 0;  // the lowest card that moves
+  uint8_t redeals = 0;
+  int8_t score = 0;
+  // Taps first, where they change nothing but the waste's top card: the
+  // waste then holds `at` cards of the talon, `atCard` on top, after
+  // `atRedeals` redeals.
+  uint8_t at = 0;
+  uint8_t atRedeals = 0;
+  uint8_t atCard = 0;
+};
+
+// Carries the step out, then automatic play (of the columns alone unless
+// `waste`: the waste's top card too, as the engine plays).
+void play(const Rules& r, State& s, const Step& m, bool waste = true) {
+  if (m.at) {
+    if (s.passes != UNLIMITED) s.passes = static_cast<uint8_t>(s.passes - m.atRedeals);
+    s.cursor = m.at;
+  }
+  switch (m.kind) {
+    case ColumnToColumn: {
+      const int n = s.len[m.src] - m.from;
+      std::memcpy(&s.card[m.dst][s.len[m.dst]], &s.card[m.src][m.from], static_cast<size_t>(n));
+      s.len[m.dst] = static_cast<uint8_t>(s.len[m.dst] + n);
+      s.len[m.src] = m.from;
+      uncover(s, m.src);
+      break;
+    }
+    case ColumnUp:
+      ++s.found[suitOf(s.card[m.src][s.len[m.src] - 1])];
+      --s.len[m.src];
+      uncover(s, m.src);
+      break;
+    case WasteToColumn:
+    case WasteUp: {
+      if (s.passes != UNLIMITED) s.passes = static_cast<uint8_t>(s.passes - m.redeals);
+      s.cursor = static_cast<uint8_t>(m.from + 1);
+      const int x = s.talon[m.from];
+      removeTalon(s, m.from);
+      if (m.kind == WasteUp)
+        ++s.found[suitOf(x)];
+      else
+        s.card[m.dst][s.len[m.dst]++] = static_cast<uint8_t>(x);
+      break;
+    }
+    case Down: {
+      const int x = m.src * 13 + s.found[m.src] - 1;
+      --s.found[m.src];
+      s.card[m.dst][s.len[m.dst]++] = static_cast<uint8_t>(x);
+      s.suppressed = true;
+      return;  // automatic play leaves the table alone after it
+    }
+    case Taps: {
+      bool redealt;
+      for (int i = 0; i < m.from; ++i) {
+        tapCursor(r, s, redealt);
+        s.suppressed = false;
+        if (waste) closure(r, s, true);
+      }
+      return;
+    }
+  }
+  s.suppressed = false;
+  closure(r, s, waste);
+}
+
+// Won: every card on the foundations (a table set up by hand may hold
+// fewer than the whole deck).
+bool won(const Rules& r, const State& s) {
+  if (s.talonLen != 0) return false;
+  for (int c = 0; c < r.columns; ++c)
+    if (s.len[c] != 0) return false;
+  return true;
+}
+
+// Random words for the keys, the same in every run.
+struct Keys {
+  PositionKey at[CARDS][BASE + 1][2];
+  PositionKey found[4][14];
+  PositionKey cursor[CARDS + 1];
+  PositionKey passes[256];
+  PositionKey suppressed;
+  Keys() {
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&x] {
+      x += 0x9E3779B97F4A7C15ull;
+      uint64_t z = x;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      return z ^ (z >> 31);
+    };
+    auto word = [&] { return PositionKey{next(), next()}; };
+    for (auto& a : at)
+      for (auto& b : a)
+        for (auto& c : b) c = word();
+    for (auto& f : found)
+      for (auto& k : f) k = word();
+    for (auto& k : cursor) k = word();
+    for (auto& k : passes) k = word();
+    suppressed = word();
+  }
+};
+
+const Keys& keys() {
+  static const Keys k;
+  return k;
+}
+
+void mix(PositionKey& k, const PositionKey& w) {
+  k.lo ^= w.lo;
+  k.hi ^= w.hi;
+}
+
+// The key of a table: each column card by the card under it (so columns
+// that trade places share a key), the foundations, the waste's size and
+// the redeals left. The cards of stock and waste follow from the rest.
+PositionKey keyOf(const Rules& r, const State& s) {
+  const Keys& z = keys();
+  PositionKey k{0, 0};
+  for (int c = 0; c < r.columns; ++c) {
+    int under = BASE;
+    for (int i = 0; i < s.len[c]; ++i) {
+      const int m = s.card[c][i];
+      mix(k, z.at[m][under][(s.hidden[c] >> i) & 1]);
+      under = m;
+    }
+  }
+  for (int f = 0; f < 4; ++f) mix(k, z.found[f][s.found[f]]);
+  mix(k, z.cursor[s.cursor]);
+  mix(k, z.passes[s.passes]);
+  if (s.suppressed) mix(k, z.suppressed);
+  return k;
+}
+
+// ---------------------------------------------------------------------
+// Reading the rules and the table.
+
+bool kindIn(int mask, int kind) {
+  return mask == 0 || (mask & (1 << kind)) != 0;
+}
+
+bool plainSingle(int32_t w) {
+  return ruleGroup(w) == GROUP_SINGLE && ruleRank(w) == RANK_ANY && ruleColor(w) == COLOR_ANY;
+}
+
+bool readRules(const Board& b, Rules& r) {
+  const BGAMETYPE* gt = b.gameType;
+  if (!gt || gt->pairCode != 0 || gt->decks != 1 || b.finishMode != 0) return false;
+  int foundations = 0;
+  int32_t columnRule = 0;
+  int columnAuto = -1;
+  int wasteAuto = AUTO_NEVER;
+  int32_t foundationOut = 0;
+  for (int i = 0; i < b.cellCount(); ++i) {
+    const Tcell& p = b.cell(i);
+    if (p.autoFill != 0 || p.cover1 != 0 || p.cover2 != 0 || p.linkRule != 0 ||
+        p.startLock == START_LOCK || p.sameKindRule != 0)
+      return false;
+    switch (p.kind) {
+      case KIND_FOUNDATION: {
+        const int32_t w = p.rule;
+        if (foundations == 4 || ruleRank(w) != RANK_A || ruleSuit(w) != SUIT_SAME ||
+            ruleSeq(w) != SEQ_ASCENDING || ruleColor(w) != COLOR_ANY || ruleWrap(w) ||
+            ruleDoubling(w) || ruleGroup(w) != GROUP_SINGLE ||
+            !kindIn(ruleKinds(w), KIND_TABLEAU) || !kindIn(ruleKinds(w), KIND_WASTE) ||
+            p.stockDeal != 0 || p.fullSize < 13)
+          return false;
+        if (foundations > 0 && p.outRule != foundationOut) return false;
+        foundationOut = p.outRule;
+        r.foundation[foundations++] = i;
+        break;
+      }
+      case KIND_TABLEAU: {
+        const int32_t w = p.rule;
+        if (r.columns == MAX_COLUMNS || (r.columns > 0 && w != columnRule) || p.outRule != 0 ||
+            p.hiddenTop != TOP_TURNS_UP || ruleSeq(w) != SEQ_DESCENDING || ruleWrap(w) ||
+            ruleDoubling(w) || ruleGroup(w) != GROUP_SEQUENCES || ruleKinds(w) != 0 ||
+            p.fullSize < MAX_LEN || ruleRank(w) > RANK_K || p.stockDeal != 0 ||
+            p.autoFrom == AUTO_WHEN_SAFE || (columnAuto >= 0 && p.autoFrom != columnAuto))
+          return false;
+        columnRule = w;
+        columnAuto = p.autoFrom;
+        r.column[r.columns++] = i;
+        break;
+      }
+      case KIND_STOCK:
+        if (r.stock >= 0 || p.stockDeal < 1 || p.stockDeal > CARDS || p.redealMode != 0 ||
+            p.hiddenTop != TOP_STAYS_DOWN || p.hiddenRule != HIDE_ALL ||
+            b.chooseDest(i) != (1 << KIND_WASTE) || ruleRank(p.rule) != RANK_NO ||
+            ruleSeq(p.rule) != SEQ_NO)
+          return false;
+        r.stock = i;
+        r.deal = p.stockDeal;
+        break;
+      case KIND_WASTE:
+        if (r.waste >= 0 || ruleKinds(p.rule) != (1 << KIND_STOCK) || !plainSingle(p.outRule) ||
+            p.autoFrom == AUTO_WHEN_SAFE || p.stockDeal != 0)
+          return false;
+        r.waste = i;
+        wasteAuto = p.autoFrom;
+        r.fromWaste = kindIn(ruleKinds(p.outRule), KIND_TABLEAU);
+        r.wasteUp = kindIn(ruleKinds(p.outRule), KIND_FOUNDATION);
+        break;
+      default:
+        return false;
+    }
+  }
+  if (foundations != 4 || r.columns == 0 || r.stock < 0 || r.waste < 0 || b.wasteCell != r.waste)
+    return false;
+  // An empty column that takes any card counts as a free place for cards in
+  // transit: stacks of single-card rules (the waste's, the foundations') may
+  // then move as far as such columns allow, which the model does not hold.
+  if (ruleRank(columnRule) == RANK_ANY && ruleColor(columnRule) == COLOR_ANY &&
+      (columnRule & 0xFF000000) == 0)
+    return false;
+  const bool autoOn = gt->autoPlay != 0 && globalAutoplay != 0;
+  r.autoColumns = autoOn && columnAuto == AUTO_ALWAYS;
+  r.autoWaste = autoOn && wasteAuto == AUTO_ALWAYS;
+  // A foundation's card may come back to a column when the foundation's rule
+  // for what leaves it lets it go there.
+  const bool backKinds = foundationOut == 0 || (ruleGroup(foundationOut) == GROUP_SINGLE &&
+                                                kindIn(ruleKinds(foundationOut), KIND_TABLEAU));
+  for (int m = 0; m < CARDS; ++m) {
+    const Card c = makeCard(rankOf(m), suitOf(m));
+    r.space[m] = b.rankTest(columnRule, c) && Board::colorTest(columnRule, c);
+    r.back[m] = backKinds && (foundationOut == 0 ||
+                              (b.rankTest(foundationOut, c) && Board::colorTest(foundationOut, c)));
+    for (int u = 0; u < CARDS; ++u) {
+      const Card under = makeCard(rankOf(u), suitOf(u));
+      r.build[u][m] =
+          Board::seqTest(columnRule, under, c, nullptr) && Board::suitTest(columnRule, under, c);
+      if (r.build[u][m]) r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
+    }
+  }
+  return true;
+}
+
+bool lastTookFromFoundation(const Board& b) {
+  const AppGameData& g = *b.gameData;
+  const int pos = g.safeLogPos();
+  if (pos < 1) return false;
+  const MoveRecord& last = g.moveLog[pos - 1];
+  return last.src >= 0 && last.src < b.cellCount() && last.dst >= 0 && last.dst < b.cellCount() &&
+         b.cell(last.src).kind == KIND_FOUNDATION && b.cell(last.dst).kind != KIND_FOUNDATION;
+}
+
+bool readState(const Board& b, const Rules& r, State& s) {
+  std::memset(&s, 0, sizeof s);
+  bool seen[CARDS] = {};
+  auto note = [&](Card c) {
+    if (cardRank(c) < 1 || cardRank(c) > 13) return false;
+    const int m = modelCard(c);
+    if (seen[m]) return false;
+    seen[m] = true;
+    return true;
+  };
+  for (int c = 0; c < r.columns; ++c) {
+    const Tcell& p = b.cell(r.column[c]);
+    if (p.len + 13 > MAX_LEN) return false;
+    if (p.len > 0 && p.hidden[p.len - 1]) return false;  // a face-down top waits for a tap
+    s.len[c] = static_cast<uint8_t>(p.len);
+    for (int i = 0; i < p.len; ++i) {
+      if (!note(p.card[i])) return false;
+      s.card[c][i] = static_cast<uint8_t>(modelCard(p.card[i]));
+      if (p.hidden[i]) s.hidden[c] |= uint32_t(1) << i;
+    }
+  }
+  for (int f : r.foundation) {
+    const Tcell& p = b.cell(f);
+    for (int i = 0; i < p.len; ++i) {
+      if (!note(p.card[i]) || cardRank(p.card[i]) != i + 1 ||
+          cardSuit(p.card[i]) != cardSuit(p.card[0]))
+        return false;
+    }
+    if (p.len > 0) s.found[cardSuit(p.card[0])] = static_cast<uint8_t>(p.len);
+  }
+  const Tcell& waste = b.cell(r.waste);
+  const Tcell& stock = b.cell(r.stock);
+  for (int i = 0; i < waste.len; ++i) {
+    if (waste.hidden[i] || !note(waste.card[i])) return false;
+    s.talon[s.talonLen++] = static_cast<uint8_t>(modelCard(waste.card[i]));
+  }
+  s.cursor = s.talonLen;
+  for (int i = stock.len - 1; i >= 0; --i) {
+    if (!stock.hidden[i] || !note(stock.card[i])) return false;
+    s.talon[s.talonLen++] = static_cast<uint8_t>(modelCard(stock.card[i]));
+  }
+  if (stock.redeals == REDEALS_UNLIMITED)
+    s.passes = UNLIMITED;
+  else
+    s.passes = static_cast<uint8_t>(std::clamp(stock.redeals - stock.passCount, 0, 254));
+  s.suppressed = lastTookFromFoundation(b);
+  return true;
+}
+
+// ---------------------------------------------------------------------
+// The moves of a table.
+
+// A talon position that pure taps reach, and the redeals they use.
+struct Reach {
+  uint8_t pos;
+  uint8_t redeals;
+};
+
+struct Generator {
+  Generator(const Rules& rules, bool prunes, bool all = false)
+      : r(rules), prune(prunes), every(all) {}
+
+  const Rules& r;
+  // Leave out partial moves that free nothing at once, and cards brought
+  // down from a foundation only for the card under it: rarely needed.
+  bool prune;
+  // List moves into every empty column, not only the first, and whole
+  // columns into empty ones (the same table): the engine's every drop.
+  bool every;
+  mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
+
+  // The talon positions after whose taps bringing card x down from its
+  // foundation may lead elsewhere than bringing it down before them: where
+  // the waste's top card may go onto it, where a move onto it might take a
+  // card up (every position), and so on for a card brought down onto it or
+  // the card under it on its foundation brought down next.
+  uint64_t tapsFor(const State& s, int x, int depth) const {
+    constexpr uint64_t EVERY = ~uint64_t(0);
+    uint64_t at = 0;
+    for (int p = 0; p < s.talonLen; ++p)
+      if (r.build[x][s.talon[p]]) at |= uint64_t(1) << p;
+    for (int c = 0; c < r.columns; ++c)
+      for (int k = std::max(lowestUp(s, c), 1); k < s.len[c]; ++k)
+        if (r.build[x][s.card[c][k]] && fits(s, s.card[c][k - 1])) return EVERY;
+    const int f = suitOf(x);
+    for (int g = 0; g < 4; ++g) {
+      if (s.found[g] == 0) continue;
+      // The top card of another foundation, or the card under x on its own.
+      const int y = g == f ? x - 1 : g * 13 + s.found[g] - 1;
+      if (g == f ? (prune || rankOf(x) < 2 || !r.back[y]) : (!r.back[y] || !r.build[x][y]))
+        continue;
+      if (depth >= 2) return EVERY;
+      at |= tapsFor(s, y, depth + 1);
+    }
+    return at;
+  }
+
+  static Step after(Step m, const State& s, const Reach& p) {
+    m.at = static_cast<uint8_t>(p.pos + 1);
+    m.atRedeals = p.redeals;
+    m.atCard = s.talon[p.pos];
+    m.score = 5;
+    return m;
+  }
+
+  void add(std::vector<Step>& out, Step m) const { out.push_back(m); }
+
+  // The waste plays of card at talon position p, reached with `redeals`.
+  void wastePlays(const State& s, int p, int redeals, int taps, std::vector<Step>& out) const {
+    const int x = s.talon[p];
+    Step m;
+    m.from = static_cast<uint8_t>(p);
+    m.card = static_cast<uint8_t>(x);
+    m.redeals = static_cast<uint8_t>(redeals);
+    if (r.wasteUp && fits(s, x)) {
+      m.kind = WasteUp;
+      m.score = static_cast<int8_t>(100 - std::min(taps, 30));
+      add(out, m);
+    }
+    if (!r.fromWaste) return;
+    bool spaceTried = false;
+    for (int c = 0; c < r.columns; ++c) {
+      const int n = s.len[c];
+      if (n == 0) {
+        if (!r.space[x] || spaceTried) continue;
+        spaceTried = !every;  // every empty column is the same
+      } else if (!r.build[s.card[c][n - 1]][x]) {
+        continue;
+      }
+      m.kind = WasteToColumn;
+      m.dst = static_cast<int8_t>(c);
+      m.score = static_cast<int8_t>(60 - std::min(taps, 30));
+      add(out, m);
+    }
+  }
+
+  void generate(const State& s, std::vector<Step>& out, bool root = false) const {
+    const size_t first = out.size();
+    // Partial moves are left out only where the table has settled.
+    const bool prunePartial = prune && !root && !s.suppressed;
+    // Column to column.
+    int emptyColumn = -1;
+    uint32_t emptyColumns = 0;
+    // The columns whose top card takes each card.
+    uint16_t wanted[CARDS] = {};
+    for (int c = 0; c < r.columns; ++c) {
+      if (s.len[c] == 0) {
+        emptyColumns |= 1u << c;
+        if (emptyColumn < 0) emptyColumn = c;
+        continue;
+      }
+      const int t = s.card[c][s.len[c] - 1];
+      for (int k = 0; k < r.takesCount[t]; ++k) wanted[r.takes[t][k]] |= uint16_t(1u << c);
+    }
+    for (int src = 0; src < r.columns; ++src) {
+      const int n = s.len[src];
+      if (n == 0) continue;
+      const int low = lowestUp(s, src);
+      // The run on top: from `start` up every card lies on the one below.
+      int start = n - 1;
+      while (start > low && r.build[s.card[src][start - 1]][s.card[src][start]]) --start;
+      for (int i = start; i < n; ++i) {
+        const int x = s.card[src][i];
+        const bool uncovers = i > 0 && i == low;
+        const bool empties = i == 0;
+        if (prunePartial && !uncovers && !empties && !fits(s, s.card[src][i - 1])) continue;
+        uint32_t targets = wanted[x];
+        if (r.space[x]) {
+          if (every)
+            targets |= emptyColumns;
+          else if (emptyColumn >= 0 && !empties)
+            targets |= 1u << emptyColumn;
+        }
+        targets &= ~(1u << src);
+        for (; targets != 0; targets &= targets - 1) {
+          const int dst = __builtin_ctz(targets);
+          Step m;
+          m.kind = ColumnToColumn;
+          m.src = static_cast<int8_t>(src);
+          m.dst = static_cast<int8_t>(dst);
+          m.from = static_cast<uint8_t>(i);
+          m.card = static_cast<uint8_t>(x);
+          if (uncovers)
+            m.score = static_cast<int8_t>(80 + std::min(low, 19));
+          else if (empties)
+            m.score = 40;
+          else
+            m.score = 20;
+          add(out, m);
+        }
+      }
+    }
+    // A column's top to its foundation: automatic play has taken every such
+    // card but after a card came down from a foundation.
+    for (int c = 0; c < r.columns; ++c) {
+      const int n = s.len[c];
+      if (n == 0 || !fits(s, s.card[c][n - 1])) continue;
+      Step m;
+      m.kind = ColumnUp;
+      m.src = static_cast<int8_t>(c);
+      m.from = static_cast<uint8_t>(n - 1);
+      m.card = s.card[c][n - 1];
+      m.score = 110;
+      add(out, m);
+    }
+    // The stock and waste.
+    const size_t beforeStock = out.size();
+    pure_.clear();
+    stockPlays(s, out);
+    // A move whose automatic play takes a card up, and a
+    // card brought down from a foundation, may also be made after taps: the
+    // waste's top card then differs, and automatic play may take it too.
+    if (!s.suppressed && !pure_.empty()) {
+      for (size_t i = first; i < beforeStock; ++i) {
+        const Step m = out[i];
+        const bool raises =
+            m.kind == ColumnToColumn && m.from > 0 && fits(s, s.card[m.src][m.from - 1]);
+        if (!raises) continue;
+        // Only where some waste card then fits: else the move after the
+        // taps is the move before them, the taps following.
+        State t = s;
+        play(r, t, m, false);  // the columns' automatic play alone
+        int firstFit = s.talonLen;
+        for (int k = 0; k < s.talonLen && firstFit == s.talonLen; ++k)
+          if (fits(t, s.talon[k])) firstFit = k;
+        const bool topFits = s.cursor > 0 && fits(t, s.talon[s.cursor - 1]);
+        for (const Reach& p : pure_)
+          if (topFits || p.pos >= firstFit) out.push_back(after(m, s, p));
+      }
+    }
+    // Foundation cards back to the columns, where some card may then be
+    // put on them: else automatic play takes them up again after the next
+    // action, which could as well have been made without them. A card
+    // brought down where nothing may go onto it at once is tried only after
+    // taps that turn up a waste card for it (below).
+    uint64_t free = 0;  // cards that might still be put somewhere
+    int runFrom[MAX_COLUMNS] = {};
+    if (!every) {
+      for (int c = 0; c < r.columns; ++c) {
+        const int low = lowestUp(s, c);
+        for (int i = low; i < s.len[c]; ++i) free |= uint64_t(1) << s.card[c][i];
+        int k = s.len[c] > 0 ? s.len[c] - 1 : 0;
+        while (k > low && r.build[s.card[c][k - 1]][s.card[c][k]]) --k;
+        runFrom[c] = k;
+      }
+      for (int i = 0; i < s.talonLen; ++i) free |= uint64_t(1) << s.talon[i];
+      for (int f = 0; f < 4; ++f)
+        if (s.found[f] > 1) free |= uint64_t(3) << (f * 13 + s.found[f] - 2);
+    }
+    Step downs[4 * MAX_COLUMNS];
+    int downCount = 0;
+    for (int f = 0; f < 4; ++f) {
+      if (s.found[f] == 0) continue;
+      const int x = f * 13 + s.found[f] - 1;
+      if (!r.back[x]) continue;
+      if (!every) {
+        bool useful = false;
+        for (int z = 0; z < CARDS && !useful; ++z)
+          useful = z != x && r.build[x][z] && ((free >> z) & 1);
+        // Or a card under it on the foundation may come down after it, and
+        // some card then go onto that one.
+        for (int k = x - 1; !prune && !useful && k >= f * 13 && r.back[k]; --k)
+          for (int z = 0; z < CARDS && !useful; ++z)
+            useful = suitOf(z) != f && r.build[k][z] && ((free >> z) & 1);
+        if (!useful) continue;
+      }
+      bool spaceTried = false;
+      for (int c = 0; c < r.columns; ++c) {
+        const int n = s.len[c];
+        if (n == 0) {
+          if (!r.space[x] || spaceTried) continue;
+          spaceTried = !every;
+        } else if (!r.build[s.card[c][n - 1]][x]) {
+          continue;
+        }
+        Step m;
+        m.kind = Down;
+        m.src = static_cast<int8_t>(f);
+        m.dst = static_cast<int8_t>(c);
+        m.card = static_cast<uint8_t>(x);
+        m.score = 10;
+        downs[downCount++] = m;
+        // Made now, only where a card may go onto it next: a run's lowest
+        // card, the waste's top card, another foundation's top card.
+        bool now = every;
+        for (int c2 = 0; c2 < r.columns && !now; ++c2)
+          for (int i = runFrom[c2]; c2 != c && i < s.len[c2] && !now; ++i)
+            now = r.build[x][s.card[c2][i]];
+        now = now || (r.fromWaste && s.cursor > 0 && r.build[x][s.talon[s.cursor - 1]]);
+        for (int f2 = 0; f2 < 4 && !now; ++f2)
+          now = f2 != f && s.found[f2] > 0 && r.back[f2 * 13 + s.found[f2] - 1] &&
+                r.build[x][f2 * 13 + s.found[f2] - 1];
+        // Or the card under it on the foundation may then come down too.
+        if (!now && !prune && s.found[f] >= 2 && r.back[x - 1]) {
+          const uint32_t others = ~(1u << c);
+          now = (wanted[x - 1] & others) != 0 || r.build[x][x - 1] ||
+                (r.space[x - 1] && (emptyColumns & others) != 0);
+        }
+        if (now) add(out, m);
+      }
+    }
+    if (!s.suppressed && !pure_.empty()) {
+      for (int i = 0; i < downCount; ++i) {
+        const Step m = downs[i];
+        const uint64_t at = tapsFor(s, m.card, 0);
+        for (const Reach& p : pure_)
+          if ((at >> p.pos) & 1) out.push_back(after(m, s, p));
+      }
+    }
+    if (s.suppressed && !every && !root) {
+      // A card just came down from its foundation: only a move onto it, or
+      // another card down, is worth making now. After any other action
+      // automatic play takes it up again, and that table follows from the
+      // one before it came down.
+      uint32_t onto = 0;
+      for (int c = 0; c < r.columns; ++c)
+        if (s.len[c] > 0 && fits(s, s.card[c][s.len[c] - 1])) onto |= 1u << c;
+      auto useless = [&](const Step& m) {
+        // Another card down (the one under it, say) is no action of
+        // automatic play's: the first stays down through it.
+        if (m.kind == Down && !prune) return false;
+        const bool toColumn = m.kind == ColumnToColumn || m.kind == WasteToColumn;
+        return !toColumn || !((onto >> m.dst) & 1);
+      };
+      out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(), useless),
+                out.end());
+    }
+    // Best first, in the order found among equals (an insertion sort: the
+    // lists are short, and it allocates nothing).
+    for (size_t i = first + 1; i < out.size(); ++i) {
+      const Step m = out[i];
+      size_t j = i;
+      for (; j > first && out[j - 1].score < m.score; --j) out[j] = out[j - 1];
+      out[j] = m;
+    }
+  }
+
+  // Every card of the waste and stock the taps reach, each by the fewest
+  // redeals. The scan stops at a tap whose automatic
+  // play changes the table: that table is a child of its own.
+  void stockPlays(const State& s, std::vector<Step>& out) const {
+    if (s.talonLen == 0) return;
+    if (s.cursor > 0) wastePlays(s, s.cursor - 1, 0, 0, out);
+    bool reached[CARDS + 1] = {};
+    if (s.cursor > 0) reached[s.cursor - 1] = true;
+    State t;
+    t.talonLen = s.talonLen;
+    t.cursor = s.cursor;
+    t.passes = s.passes;
+    int redeals = 0;
+    const int most = 2 * (s.talonLen / r.deal + 2);
+    // A column card that fits its foundation (after one came down, or on a
+    // table not yet settled) goes up after the first tap.
+    bool columnFits = false;
+    for (int c = 0; c < r.columns && r.autoColumns; ++c)
+      columnFits = columnFits || (s.len[c] > 0 && fits(s, s.card[c][s.len[c] - 1]));
+    for (int taps = 1; taps <= most; ++taps) {
+      bool redealt;
+      if (!tapCursor(r, t, redealt)) break;
+      if (redealt) {
+        if (redeals == 1) break;  // a second redeal reaches nothing new
+        ++redeals;
+      }
+      const int p = t.cursor - 1;
+      const bool pure = !(taps == 1 && columnFits) && !(r.autoWaste && fits(s, s.talon[p]));
+      if (!pure) {
+        Step m;
+        m.kind = Taps;
+        m.from = static_cast<uint8_t>(taps);
+        m.score = 50;
+        add(out, m);
+        return;
+      }
+      if (reached[p]) continue;
+      reached[p] = true;
+      pure_.push_back({static_cast<uint8_t>(p), static_cast<uint8_t>(redeals)});
+      wastePlays(s, p, redeals, taps, out);
+    }
+  }
+};
+
+// ---------------------------------------------------------------------
+// The search.
+
+struct Frame {
+  State s;
+  uint32_t begin, end, next;
+  Step via;
+};
+
+class Search {
+ public:
+  Search(const Rules& r, const State& root, bool prune, const SolveLimits& limits,
+         Clock::time_point start, double seconds, uint64_t states)
+      : r_(r),
+        root_(root),
+        gen_(r, prune),
+        limits_(limits),
+        start_(start),
+        seconds_(seconds),
+        states_(states) {}
+
+  enum class Outcome { Won, Exhausted, Stopped };
+
+  Outcome run() {
+    frames_.clear();
+    frames_.reserve(MAX_DEPTH + 1);
+    pool_.clear();
+    if (won(r_, root_)) return Outcome::Won;
+    seen_.insert(keyOf(r_, root_));
+    push(root_, Step{});
+    return resume();
+  }
+
+  // Goes on after a win whose line did not replay.
+  Outcome resume() {
+    line_.clear();
+    while (!frames_.empty()) {
+      if ((++tick_ & 255) == 0 && stop()) return Outcome::Stopped;
+      Frame& f = frames_.back();
+      if (f.next == f.end) {
+        pool_.resize(f.begin);
+        frames_.pop_back();
+        continue;
+      }
+      const Step m = pool_[f.next++];
+      child_ = f.s;
+      play(r_, child_, m);
+      if (won(r_, child_)) {
+        for (size_t i = 1; i < frames_.size(); ++i) line_.push_back(frames_[i].via);
+        line_.push_back(m);
+        return Outcome::Won;
+      }
+      if (!seen_.insert(keyOf(r_, child_))) continue;
+      if (seen_.size() >= states_) return Outcome::Stopped;
+      if (frames_.size() >= MAX_DEPTH) {
+        deep_ = true;
+        continue;
+      }
+      push(child_, m);
+    }
+    return Outcome::Exhausted;
+  }
+
+  const std::vector<Step>& line() const { return line_; }
+  size_t states() const { return seen_.size(); }
+  bool cutDeep() const { return deep_; }
+
+ private:
+  void push(const State& s, const Step& via) {
+    frames_.emplace_back();
+    Frame& f = frames_.back();
+    f.s = s;
+    f.via = via;
+    f.begin = static_cast<uint32_t>(pool_.size());
+    gen_.generate(s, pool_, frames_.size() == 1);
+    f.end = static_cast<uint32_t>(pool_.size());
+    f.next = f.begin;
+  }
+
+  bool stop() const {
+    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
+    return std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_;
+  }
+
+  const Rules& r_;
+  State root_;
+  Generator gen_;
+  const SolveLimits& limits_;
+  Clock::time_point start_;
+  double seconds_;
+  uint64_t states_;
+  std::vector<Frame> frames_;
+  std::vector<Step> pool_;
+  std::vector<Step> line_;
+  KeySet seen_;
+  State child_;
+  bool deep_ = false;
+  uint32_t tick_ = 0;
+};
+
+// ---------------------------------------------------------------------
+// Lines through the engine.
+
+// The engine's foundation pile that takes card m now, or holds it on top.
+int foundationFor(const Board& b, const Rules& r, int m, bool holding) {
+  int empty = -1;
+  for (int f : r.foundation) {
+    const Tcell& p = b.cell(f);
+    if (p.len == 0) {
+      if (empty < 0) empty = f;
+      continue;
+    }
+    if (cardSuit(p.card[0]) != suitOf(m)) continue;
+    if (holding) return p.len > 0 && modelCard(p.top()) == m ? f : -1;
+    return p.len == rankOf(m) - 1 ? f : -1;
+  }
+  return holding || rankOf(m) != 1 ? -1 : empty;
+}
+
+bool onFoundation(const Board& b, const Rules& r, int m) {
+  for (int f : r.foundation) {
+    const Tcell& p = b.cell(f);
+    if (p.len > 0 && cardSuit(p.card[0]) == suitOf(m) && p.len >= rankOf(m)) return true;
+  }
+  return false;
+}
+
+// Plays the model's line on the table through the engine, adapting it to
+// what the engine's automatic play did on its own; the actions are appended
+// to `out`. The table is left as it stood. False when the line does not win.
+bool convert(SolverTable& table, const Rules& r, const std::vector<Step>& line,
+             std::vector<SolverAction>& out) {
+  const TableMark start = table.mark();
+  std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
+  table.saveFaces(faces.data());
+  const Board& b = table.board();
+  bool ok = true;
+  auto act = [&](SolverAction a) {
+    if (table.apply(a) != SolverTable::Played::Done) return false;
+    out.push_back(a);
+    return true;
+  };
+  auto move = [&](int dst, int src, int from) {
+    SolverAction a;
+    a.kind = SolverAction::Move;
+    a.a = static_cast<int16_t>(dst);
+    a.b = static_cast<int16_t>(src);
+    a.c = static_cast<int16_t>(from);
+    return act(a);
+  };
+  auto indexIn = [&](int pile, int m) {
+    const Tcell& p = b.cell(pile);
+    for (int i = 0; i < p.len; ++i)
+      if (modelCard(p.card[i]) == m) return i;
+    return -1;
+  };
+  SolverAction tap;
+  tap.kind = SolverAction::Stock;
+  tap.a = static_cast<int16_t>(r.stock);
+  const Tcell& w = b.cell(r.waste);
+  // Taps until card x is on the waste's top (or automatic play took it up).
+  auto tapTo = [&](int x) {
+    for (int taps = 0;; ++taps) {
+      if ((w.len > 0 && modelCard(w.top()) == x) || onFoundation(b, r, x)) return true;
+      if (taps > 2 * CARDS + 4 || !act(tap)) return false;
+    }
+  };
+  for (const Step& m : line) {
+    if (!ok) break;
+    if (m.at && !tapTo(m.atCard)) {
+      ok = false;
+      break;
+    }
+    switch (m.kind) {
+      case ColumnToColumn: {
+        const int src = r.column[m.src];
+        const int i = indexIn(src, m.card);
+        ok = i >= 0 && move(r.column[m.dst], src, i);
+        break;
+      }
+      case ColumnUp: {
+        if (onFoundation(b, r, m.card)) break;
+        const int src = r.column[m.src];
+        const int f = foundationFor(b, r, m.card, false);
+        ok = f >= 0 && b.cell(src).len > 0 && modelCard(b.cell(src).top()) == m.card &&
+             move(f, src, b.cell(src).len - 1);
+        break;
+      }
+      case WasteToColumn:
+      case WasteUp: {
+        if (onFoundation(b, r, m.card)) {
+          ok = m.kind == WasteUp;
+          break;
+        }
+        ok = tapTo(m.card);
+        if (!ok || onFoundation(b, r, m.card)) {
+          ok = ok && m.kind == WasteUp;
+          break;
+        }
+        const int dst = m.kind == WasteUp ? foundationFor(b, r, m.card, false) : r.column[m.dst];
+        ok = dst >= 0 && move(dst, r.waste, w.len - 1);
+        break;
+      }
+      case Down: {
+        const int f = foundationFor(b, r, m.card, true);
+        ok = f >= 0 && move(r.column[m.dst], f, b.cell(f).len - 1);
+        break;
+      }
+      case Taps:
+        for (int i = 0; ok && i < m.from; ++i) ok = act(tap);
+        break;
+    }
+  }
+  ok = ok && table.won() && table.mark().logPos <= MAX_REPLAYED_RECORDS;
+  table.undoTo(start, faces.data());
+  return ok;
+}
+
+double secondsSince(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+// ---------------------------------------------------------------------
+// The single actions of the model, for tests.
+
+std::vector<Step> singleSteps(const Rules& r, const State& s) {
+  Generator g(r, false, true);
+  std::vector<Step> all;
+  g.generate(s, all);
+  std::vector<Step> out;
+  for (const Step& m : all) {
+    if (m.kind == Taps) continue;
+    // Waste plays of the top card only; the others need taps first.
+    if ((m.kind == WasteToColumn || m.kind == WasteUp) && m.from + 1 != s.cursor) continue;
+    out.push_back(m);
+  }
+  return out;
+}
+
+}  // namespace
+
+FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
+  const Clock::time_point start = Clock::now();
+  FastAnswer answer;
+  Rules rules;
+  State root;
+  if (!readRules(table.board(), rules) || !readState(table.board(), rules, root)) return answer;
+  answer.held = true;
+  SolveResult& result = answer.result;
+  // First without the partial moves that free nothing at once, which finds
+  // most wins soonest; then with every move, so that running out of tables
+  // proves the deal lost. (A partial move may be wanted later, to put the
+  // other card of its rank and colour where it lay.)
+  struct Phase {
+    bool prune;
+    double share;  // of the time and tables left
+  };
+  const Phase phases[] = {{true, 0.5}, {false, 1.0}};
+  for (const Phase& phase : phases) {
+    const double left = limits.maxSeconds - secondsSince(start);
+    if (left <= 0 || result.states >= limits.maxStates) break;
+    if (limits.cancel && limits.cancel->load()) break;
+    const uint64_t states =
+        static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
+    Search search(rules, root, phase.prune, limits, start, secondsSince(start) + left * phase.share,
+                  std::max<uint64_t>(states, 1));
+    Search::Outcome outcome = search.run();
+    // A win that does not replay through the engine (the model is exact,
+    // so it should not happen) spoils the proof: the search goes on for
+    // other wins only.
+    bool spoiled = false;
+    for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
+      std::vector<SolverAction> line;
+      if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
+        result.outcome = SolveOutcome::Solved;
+        result.line = std::move(line);
+        break;
+      }
+      spoiled = true;
+      outcome = search.resume();
+    }
+    if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
+    result.states += search.states();
+    if (result.outcome == SolveOutcome::Solved) break;
+    if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
+      result.outcome = SolveOutcome::Unsolved;
+      break;
+    }
+  }
+  result.seconds = secondsSince(start);
+  return answer;
+}
+
+namespace klondike_model {
+
+bool holds(const Board& board) {
+  Rules r;
+  State s;
+  return readRules(board, r) && readState(board, r, s);
+}
+
+namespace {
+
+SolverAction engineAction(const Board& b, const Rules& r, const State& s, const Step& m) {
+  SolverAction a;
+  a.kind = SolverAction::Move;
+  switch (m.kind) {
+    case ColumnToColumn:
+      a.a = static_cast<int16_t>(r.column[m.dst]);
+      a.b = static_cast<int16_t>(r.column[m.src]);
+      a.c = m.from;
+      break;
+    case ColumnUp:
+    case WasteUp:
+      a.a = static_cast<int16_t>(foundationFor(b, r, m.card, false));
+      a.b = static_cast<int16_t>(m.kind == ColumnUp ? r.column[m.src] : r.waste);
+      a.c = static_cast<int16_t>(m.kind == ColumnUp ? m.from : s.cursor - 1);
+      break;
+    case WasteToColumn:
+      a.a = static_cast<int16_t>(r.column[m.dst]);
+      a.b = static_cast<int16_t>(r.waste);
+      a.c = static_cast<int16_t>(s.cursor - 1);
+      break;
+    case Down: {
+      const int f = foundationFor(b, r, m.card, true);
+      a.a = static_cast<int16_t>(r.column[m.dst]);
+      a.b = static_cast<int16_t>(f);
+      a.c = static_cast<int16_t>(f >= 0 ? b.cell(f).len - 1 : 0);
+      break;
+    }
+    case Taps:
+      a.kind = SolverAction::Stock;
+      a.a = static_cast<int16_t>(r.stock);
+      break;
+  }
+  return a;
+}
+
+bool sameState(const Rules& r, const State& x, const State& y) {
+  if (std::memcmp(x.found, y.found, sizeof x.found) != 0 || x.talonLen != y.talonLen ||
+      x.cursor != y.cursor || x.passes != y.passes ||
+      std::memcmp(x.talon, y.talon, x.talonLen) != 0)
+    return false;
+  for (int c = 0; c < r.columns; ++c)
+    if (x.len[c] != y.len[c] || x.hidden[c] != y.hidden[c] ||
+        std::memcmp(x.card[c], y.card[c], x.len[c]) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<SolverAction> actions(const Board& board) {
+  Rules r;
+  State s;
+  std::vector<SolverAction> out;
+  if (!readRules(board, r) || !readState(board, r, s)) return out;
+  for (const Step& m : singleSteps(r, s)) {
+    if ((m.kind == ColumnUp || m.kind == WasteUp) && rankOf(m.card) == 1) {
+      // An Ace may go to any empty foundation.
+      for (int f : r.foundation) {
+        if (board.cell(f).len != 0) continue;
+        SolverAction a = engineAction(board, r, s, m);
+        a.a = static_cast<int16_t>(f);
+        out.push_back(a);
+      }
+      continue;
+    }
+    out.push_back(engineAction(board, r, s, m));
+  }
+  State t = s;
+  bool redealt;
+  if (tapCursor(r, t, redealt)) {
+    Step m;
+    m.kind = Taps;
+    out.push_back(engineAction(board, r, s, m));
+  }
+  return out;
+}
+
+bool sameAfter(SolverTable& table, const SolverAction& action) {
+  const Board& before = table.board();
+  Rules r;
+  State s, engine;
+  if (!readRules(before, r) || !readState(before, r, s)) return false;
+  Step m;
+  int column = -1, target = -1;
+  const bool move = action.kind == SolverAction::Move && action.b >= 0 &&
+                    action.b < before.cellCount() && action.c >= 0 &&
+                    action.c < before.cell(action.b).len;
+  for (int c = 0; c < r.columns; ++c) {
+    if (move && r.column[c] == action.b) column = c;
+    if (r.column[c] == action.a) target = c;
+  }
+  const Tcell* src = move ? &before.cell(action.b) : nullptr;
+  if (action.kind == SolverAction::Stock) {
+    m.kind = Taps;
+    m.from = 1;
+  } else if (!move) {
+    return false;
+  } else if (src->kind == KIND_TABLEAU) {
+    m.src = static_cast<int8_t>(column);
+    m.from = static_cast<uint8_t>(action.c);
+    m.card = static_cast<uint8_t>(modelCard(src->card[action.c]));
+    m.kind = target >= 0 ? ColumnToColumn : ColumnUp;
+    m.dst = static_cast<int8_t>(target);
+  } else if (src->kind == KIND_WASTE && s.cursor > 0) {
+    m.kind = target >= 0 ? WasteToColumn : WasteUp;
+    m.from = static_cast<uint8_t>(s.cursor - 1);
+    m.card = s.talon[s.cursor - 1];
+    m.dst = static_cast<int8_t>(target);
+  } else if (src->kind == KIND_FOUNDATION && target >= 0) {
+    m.kind = Down;
+    m.src = static_cast<int8_t>(cardSuit(src->top()));
+    m.card = static_cast<uint8_t>(modelCard(src->top()));
+    m.dst = static_cast<int8_t>(target);
+  } else {
+    return false;
+  }
+  play(r, s, m);
+  const TableMark start = table.mark();
+  std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
+  table.saveFaces(faces.data());
+  if (table.apply(action) != SolverTable::Played::Done) return false;
+  const bool read = readState(table.board(), r, engine);
+  table.undoTo(start, faces.data());
+  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed;
+}
+
+}  // namespace klondike_model

@@ -1,0 +1,305 @@
+// The search of its own for Klondike and the records of its shape: which
+// records it holds, its moves against the engine's on tables played at
+// random, its won lines played through tablorum-cli play, deals it proves
+// lost, and its bounds.
+
+#include "solver/fast_klondike.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <random>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue/lookup.h"
+#include "cli_run.h"
+#include "engine/table_text.h"
+#include "solver/move_generator.h"
+
+namespace {
+
+constexpr int KLONDIKE = 291;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t SEEDS = 1;
+#else
+constexpr uint32_t SEEDS = 3;
+#endif
+constexpr int STEPS = 80;  // random actions played from each deal
+
+SolveLimits statesOnly(uint64_t states) {
+  SolveLimits limits;
+  limits.maxStates = states;
+  limits.maxSeconds = 600;
+  return limits;
+}
+
+int gameIndex(const char* name) {
+  const int game = findGameIndex(name);
+  EXPECT_GE(game, 0) << name;
+  return game;
+}
+
+TEST(FastKlondike, HoldsTheRecordsOfItsShapeByTheirRuleWords) {
+  const struct {
+    const char* name;
+    bool held;
+  } cases[] = {
+      {"Klondike", true},
+      {"Klondike 3", true},
+      {"Gold Rush", true},
+      {"Chinaman", true},
+      {"Ordered Suits", true},
+      {"Impatience", false},         // any card into a space: stacks move through spaces
+      {"Whitehead", false},          // runs of one suit leave the columns
+      {"Double Klondike", false},    // two decks
+      {"Klondike Freecell", false},  // free cells
+      {"Kingsley", false},           // foundations from the King down
+      {"Klider", false},             // runs of one suit leave the columns
+      {"Freecell", false},
+      {"Spider", false},
+      {"Golf", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int game = gameIndex(c.name);
+    if (game < 0) continue;
+    SolverTable table(game, 1);
+    EXPECT_EQ(klondike_model::holds(table.board()), c.held);
+    if (!c.held) {
+      EXPECT_FALSE(fastKlondike(table, statesOnly(1000)).held);
+    }
+  }
+}
+
+bool sameAction(const SolverAction& x, const SolverAction& y) {
+  return x.kind == y.kind && x.a == y.a && x.b == y.b && x.c == y.c;
+}
+
+// Every action the engine allows from the table: its drops (less an Ace's
+// move between two foundations, which changes nothing the game can tell)
+// and the stock tap, where it changes anything.
+std::vector<SolverAction> engineActions(SolverTable& table) {
+  const Board& b = table.board();
+  std::vector<PileMove> drops;
+  legalMoves(b, drops);
+  std::vector<SolverAction> out;
+  for (const PileMove& d : drops) {
+    if (b.cell(d.src).kind == KIND_FOUNDATION && b.cell(d.dst).kind == KIND_FOUNDATION) continue;
+    SolverAction a;
+    a.a = d.dst;
+    a.b = d.src;
+    a.c = d.from;
+    out.push_back(a);
+  }
+  for (int i = 0; i < b.cellCount(); ++i) {
+    if (b.cell(i).kind != KIND_STOCK) continue;
+    SolverAction tap;
+    tap.kind = SolverAction::Stock;
+    tap.a = static_cast<int16_t>(i);
+    const TableMark m = table.mark();
+    std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
+    table.saveFaces(faces.data());
+    if (table.apply(tap) == SolverTable::Played::Done) {
+      out.push_back(tap);
+      table.undoTo(m, faces.data());
+    }
+  }
+  return out;
+}
+
+TEST(FastKlondike, ItsMovesAreTheEnginesAndLeadToTheEnginesTablesOnEveryRecordItHolds) {
+  int records = 0, tables = 0;
+  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
+    if (!playableEntry(game)) continue;
+    {
+      SolverTable probe(game, 1);
+      if (!klondike_model::holds(probe.board())) continue;
+    }
+    ++records;
+    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
+      SolverTable table(game, seed);
+      std::mt19937 random(seed * 7919u + static_cast<uint32_t>(game));
+      for (int step = 0; step < STEPS; ++step) {
+        SCOPED_TRACE("game " + std::to_string(game) + " seed " + std::to_string(seed) + " step " +
+                     std::to_string(step) + "\n" + tableText(table.board()));
+        if (!klondike_model::holds(table.board())) break;  // a face-down top waits for a tap
+        ++tables;
+        const std::vector<SolverAction> engine = engineActions(table);
+        const std::vector<SolverAction> model = klondike_model::actions(table.board());
+        for (const SolverAction& a : engine) {
+          EXPECT_TRUE(std::any_of(model.begin(), model.end(),
+                                  [&](const SolverAction& m) { return sameAction(a, m); }))
+              << "the model leaves out " << actionText(a);
+          EXPECT_TRUE(klondike_model::sameAfter(table, a))
+              << "the model's table differs after " << actionText(a);
+        }
+        for (const SolverAction& m : model)
+          EXPECT_TRUE(std::any_of(engine.begin(), engine.end(),
+                                  [&](const SolverAction& a) { return sameAction(a, m); }))
+              << "the engine refuses " << actionText(m);
+        if (engine.empty() || ::testing::Test::HasFailure()) break;
+        // Drops more often than taps, or the walk is mostly the stock.
+        std::vector<SolverAction> drops;
+        for (const SolverAction& a : engine)
+          if (a.kind == SolverAction::Move) drops.push_back(a);
+        const std::vector<SolverAction>& from =
+            !drops.empty() && random() % 3 != 0 ? drops : engine;
+        ASSERT_EQ(table.apply(from[random() % from.size()]), SolverTable::Played::Done);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GE(records, 5);
+  EXPECT_GE(tables, records * static_cast<int>(SEEDS) * 10);
+}
+
+std::string lastLine(const std::string& out) {
+  std::string s = out;
+  while (!s.empty() && s.back() == '\n') s.pop_back();
+  const size_t at = s.rfind('\n');
+  return at == std::string::npos ? s : s.substr(at + 1);
+}
+
+TEST(FastKlondike, WonLinesReplayThroughPlay) {
+  const struct {
+    const char* name;
+    uint32_t seeds;
+  } games[] = {{"Klondike", 8}, {"Klondike 3", 3}, {"Gold Rush", 3}, {"Ordered Suits", 3}};
+  int won = 0;
+  for (const auto& g : games) {
+    const int game = gameIndex(g.name);
+    for (uint32_t seed = 1; seed <= g.seeds; ++seed) {
+      SCOPED_TRACE(std::string(g.name) + " seed " + std::to_string(seed));
+      SolverTable table(game, seed);
+      const std::string before = tableText(table.board());
+      const FastAnswer answer = fastKlondike(table, statesOnly(2000000));
+      ASSERT_TRUE(answer.held);
+      EXPECT_EQ(tableText(table.board()), before) << "the table is left as it stood";
+      if (answer.result.outcome != SolveOutcome::Solved) {
+        EXPECT_TRUE(answer.result.line.empty());
+        continue;
+      }
+      ++won;
+      std::string input;
+      for (const SolverAction& a : answer.result.line) input += actionText(a) + "\n";
+      CliRun played =
+          runCli("play " + std::to_string(game) + " --seed " + std::to_string(seed), input);
+      EXPECT_EQ(played.status, 0) << played.err;
+      EXPECT_TRUE(std::regex_search(lastLine(played.out), std::regex(" won 1$"))) << played.out;
+    }
+  }
+  EXPECT_GE(won, 6);
+}
+
+// Every pile of the table emptied, then the given piles filled.
+void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
+  std::string text;
+  const Board& b = table.board();
+  for (int i = 0; i < b.cellCount(); ++i) {
+    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
+    auto it = piles.find(i);
+    if (it != piles.end()) text += " " + it->second;
+    text += "\n";
+  }
+  std::string error;
+  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
+}
+
+TEST(FastKlondike, DecidesTablesSetUpByHand) {
+  // Klondike's piles: foundations 0-3, columns 4-10, stock 11, waste 12.
+  const struct {
+    const char* what;
+    std::map<int, std::string> piles;
+    SolveOutcome outcome;
+  } cases[] = {
+      {"the two has nowhere to go and the Ace under it stays buried",
+       {{4, "#AH 2H"}, {11, "#5C #6D"}},
+       SolveOutcome::Unsolved},
+      // The stock's King, Queen and Jack build a column, but no black ten
+      // comes for the nine, whose column hides the two Aces under the twos.
+      {"each Ace lies under the other colour's two",
+       {{4, "#AH 2C"}, {5, "#AC 2H"}, {6, "#TS #TC 9D"}, {11, "#JC #QH #KS"}},
+       SolveOutcome::Unsolved},
+      // The four of spades comes down from its foundation onto the five to
+      // take the three, which frees the Ace; automatic play does the rest
+      // once the stock's four of diamonds is turned.
+      {"a card comes down from a foundation to free an Ace",
+       {{0, "AS 2S 3S 4S"}, {1, "AD 2D 3D"}, {4, "#AH 3H"}, {5, "2H"}, {6, "5D"}, {11, "#4D"}},
+       SolveOutcome::Solved},
+      // The three of spades needs a red four, and both lie under a five on
+      // their foundations: the five of hearts comes down onto the six of
+      // spades, then the four of hearts onto the five, and the three onto it.
+      {"two cards of one suit come down from their foundation, one after the other",
+       {{0, "AH 2H 3H 4H 5H"},
+        {1, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC"},
+        {2, "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD"},
+        {4, "#4S #AS 3S"},
+        {5, "2S"},
+        {6, "6S"},
+        {7, "5S"},
+        {11, "#KH #QH #JH #TH #9H #8H #7H #6H #KS #QS #JS #TS #9S #8S #7S"}},
+       SolveOutcome::Solved},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverTable table(KLONDIKE, 1);
+    setTable(table, c.piles);
+    const std::string before = tableText(table.board());
+    const FastAnswer answer = fastKlondike(table, statesOnly(100000));
+    ASSERT_TRUE(answer.held);
+    EXPECT_EQ(answer.result.outcome, c.outcome) << outcomeWord(answer.result.outcome);
+    EXPECT_EQ(tableText(table.board()), before);
+    if (c.outcome == SolveOutcome::Solved) {
+      EXPECT_TRUE(lineWins(table, answer.result.line));
+    }
+  }
+}
+
+TEST(FastKlondike, BoundsAndCancelGiveUnknown) {
+  // Seed 2 is lost; its proof takes tens of thousands of tables.
+  SolverTable table(KLONDIKE, 2);
+  const FastAnswer whole = fastKlondike(table, statesOnly(2000000));
+  ASSERT_EQ(whole.result.outcome, SolveOutcome::Unsolved);
+  const FastAnswer cut = fastKlondike(table, statesOnly(whole.result.states / 4));
+  EXPECT_TRUE(cut.held);
+  EXPECT_EQ(cut.result.outcome, SolveOutcome::Unknown);
+  std::atomic<bool> cancel{true};
+  SolveLimits cancelled = statesOnly(2000000);
+  cancelled.cancel = &cancel;
+  const FastAnswer stopped = fastKlondike(table, cancelled);
+  EXPECT_TRUE(stopped.held);
+  EXPECT_EQ(stopped.result.outcome, SolveOutcome::Unknown);
+  EXPECT_LT(stopped.result.states, whole.result.states);
+}
+
+TEST(FastKlondike, ACancelFromAnotherThreadEndsTheSearch) {
+  // Seed 36 is lost, and its proof takes millions of tables: only the
+  // cancel ends the search this soon.
+  SolverTable table(KLONDIKE, 36);
+  const std::string before = tableText(table.board());
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  SolveLimits limits = statesOnly(100000000);
+  limits.cancel = &cancel;
+  FastAnswer answer;
+  std::thread worker([&] {
+    answer = fastKlondike(table, limits);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done) << "the search ended before the cancel";
+  cancel = true;
+  worker.join();
+  EXPECT_TRUE(answer.held);
+  EXPECT_EQ(answer.result.outcome, SolveOutcome::Unknown);
+  EXPECT_EQ(tableText(table.board()), before);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The open games' own model against the engine: on every written record it
+// holds, dealt and played at random, it lists every drop testMove allows (or
+// one that makes the same table) and no other, and each of its drops settles
+// to the table the engine's own action and automatic play leave; its wins
+// play through the engine; a table with no win is proven lost; a cancel stops it.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/table_text.h"
+#include "solver/fast_open.h"
+#include "solver/solver_table.h"
+
+namespace {
+
+constexpr int THISTLEMOORBY = 47;
+constexpr int FREECELL = 243;
+constexpr int KLONDIKE = 291;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t SEEDS = 1;
+#else
+constexpr uint32_t SEEDS = 3;
+#endif
+constexpr int STEPS = 40;  // random actions played from each deal
+
+SolveLimits statesOnly(uint64_t states) {
+  SolveLimits limits;
+  limits.maxStates = states;
+  limits.maxSeconds = 600;
+  return limits;
+}
+
+std::vector<fast_open::Drop> engineDrops(const Board& b) {
+  std::vector<fast_open::Drop> out;
+  for (int src = 0; src < b.cellCount(); ++src)
+    for (int from = 0; from < b.cell(src).len; ++from)
+      for (int dst = 0; dst < b.cellCount(); ++dst)
+        if (dst != src && b.testMove(dst, src, from, 0) > 0) out.push_back({dst, src, from});
+  return out;
+}
+
+SolverAction moveOf(const fast_open::Drop& d) {
+  SolverAction a;
+  a.kind = SolverAction::Move;
+  a.a = static_cast<int16_t>(d.dst);
+  a.b = static_cast<int16_t>(d.src);
+  a.c = static_cast<int16_t>(d.from);
+  return a;
+}
+
+// Compares the model with the engine on the table as it stands; false (after
+// reporting) on the first difference.
+bool agrees(SolverTable& table, const std::string& where) {
+  const Board& b = table.board();
+  const fast_open::Key here = fast_open::modelKey(table);
+  std::vector<fast_open::Key> modelKeys;
+  for (const fast_open::Drop& d : fast_open::modelDrops(table)) {
+    if (b.testMove(d.dst, d.src, d.from, 0) <= 0) {
+      ADD_FAILURE() << where << ": the model moves " << d.dst << " " << d.src << " " << d.from
+                    << ", which testMove refuses\n"
+                    << tableText(b);
+      return false;
+    }
+    const fast_open::Key after = fast_open::modelKeyAfter(table, d);
+    const TableMark m = table.mark();
+    std::vector<uint8_t> faces(table.faceBytes());
+    table.saveFaces(faces.data());
+    const SolverTable::Played played = table.apply(moveOf(d));
+    const fast_open::Key engine = fast_open::modelKey(table);
+    if (played == SolverTable::Played::Done) table.undoTo(m, faces.data());
+    if (played != SolverTable::Played::Done || !(engine == after)) {
+      ADD_FAILURE() << where << ": move " << d.dst << " " << d.src << " " << d.from
+                    << " settles otherwise in the model\n"
+                    << tableText(b);
+      return false;
+    }
+    modelKeys.push_back(after);
+  }
+  for (const fast_open::Drop& d : engineDrops(b)) {
+    const TableMark m = table.mark();
+    std::vector<uint8_t> faces(table.faceBytes());
+    table.saveFaces(faces.data());
+    if (table.apply(moveOf(d)) != SolverTable::Played::Done) continue;
+    const fast_open::Key engine = fast_open::modelKey(table);
+    table.undoTo(m, faces.data());
+    bool found = engine == here;  // a move that changes nothing the model keys
+    for (const fast_open::Key& k : modelKeys) found = found || k == engine;
+    if (!found) {
+      ADD_FAILURE() << where << ": the model has nothing like move " << d.dst << " " << d.src << " "
+                    << d.from << "\n"
+                    << tableText(b);
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(FastOpen, MatchesTheEngineOnEveryRecordItHolds) {
+  int records = 0;
+  bool sawFreecell = false, sawThistlemoorby = false;
+  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
+    if (!playableEntry(game)) continue;
+    bool held = false;
+    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
+      SolverTable table(game, seed);
+      if (!fast_open::holds(table)) break;
+      held = true;
+      std::mt19937 rng(seed * 7919u + static_cast<uint32_t>(game));
+      for (int step = 0; step < STEPS; ++step) {
+        const std::string where = std::string(BGameType[game].name) + " seed " +
+                                  std::to_string(seed) + " step " + std::to_string(step);
+        if (!fast_open::holds(table) || !agrees(table, where)) break;
+        const std::vector<fast_open::Drop> drops = engineDrops(table.board());
+        if (drops.empty()) break;
+        table.apply(moveOf(drops[rng() % drops.size()]));
+      }
+    }
+    if (!held) continue;
+    ++records;
+    sawFreecell = sawFreecell || game == FREECELL;
+    sawThistlemoorby = sawThistlemoorby || game == THISTLEMOORBY;
+  }
+  EXPECT_TRUE(sawFreecell);
+  EXPECT_TRUE(sawThistlemoorby);
+  RecordProperty("records", records);
+}
+
+TEST(FastOpen, HoldsOnlyOpenGames) {
+  SolverTable klondike(KLONDIKE, 1);
+  EXPECT_FALSE(fast_open::holds(klondike));
+  EXPECT_FALSE(fastOpenSearch(klondike, statesOnly(1000)).held);
+}
+
+TEST(FastOpen, WinsPlayThroughTheEngineAndLeaveTheTable) {
+  for (int game : {FREECELL, THISTLEMOORBY}) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(std::string(BGameType[game].name) + " seed " + std::to_string(seed));
+      SolverTable table(game, seed);
+      const std::string before = tableText(table.board());
+      const FastAnswer a = fastOpenSearch(table, statesOnly(200000));
+      ASSERT_TRUE(a.held);
+      EXPECT_EQ(tableText(table.board()), before);
+      if (a.result.outcome != SolveOutcome::Solved) continue;
+      SolverTable replay(game, seed);
+      for (const SolverAction& act : a.result.line)
+        ASSERT_EQ(replay.apply(act), SolverTable::Played::Done) << actionText(act);
+      EXPECT_TRUE(replay.won());
+    }
+  }
+}
+
+TEST(FastOpen, WinsWithoutAutomaticPlayMoveEveryCardHome) {
+  SolverTable table(FREECELL, 1);
+  table.store().autoPlayOff = 1;
+  const FastAnswer a = fastOpenSearch(table, statesOnly(200000));
+  ASSERT_TRUE(a.held);
+  ASSERT_EQ(a.result.outcome, SolveOutcome::Solved);
+  // The table plays nothing by itself: the line wins only if it moves every
+  // card home with actions of its own.
+  EXPECT_TRUE(lineWins(table, a.result.line));
+}
+
+// Every pile of the table emptied, then the given piles filled.
+void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
+  std::string text;
+  const Board& b = table.board();
+  for (int i = 0; i < b.cellCount(); ++i) {
+    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
+    auto it = piles.find(i);
+    if (it != piles.end()) text += " " + it->second;
+    text += "\n";
+  }
+  std::string error;
+  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
+}
+
+TEST(FastOpen, ConstructedTables) {
+  struct Case {
+    const char* what;
+    int game;
+    std::map<int, std::string> piles;
+    SolveOutcome outcome;
+  };
+  const Case cases[] = {
+      // The King lies on the Queen it waits for, and spaces are never filled;
+      // cards taken back from the foundations onto the King change nothing.
+      {"thistlemoorby: a King on its Queen",
+       THISTLEMOORBY,
+       {{0, "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS"}, {1, "AH 2H 3H 4H 5H"}, {4, "QS KS"}, {5, "6H"}},
+       SolveOutcome::Unsolved},
+      // Nothing takes the Jack off the Ten but the Queen of hearts taken
+      // back onto the King: a win only with a card from a foundation.
+      {"thistlemoorby: a win that takes a card back",
+       THISTLEMOORBY,
+       {{0, "AS 2S 3S 4S 5S 6S 7S 8S 9S"},
+        {1, "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH"},
+        {4, "KS"},
+        {5, "QS TS JS"}},
+       SolveOutcome::Solved},
+      // In Freecell the King goes to a free cell.
+      {"freecell: a King on its Queen",
+       FREECELL,
+       {{0, "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS"}, {4, "QS KS"}},
+       SolveOutcome::Solved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverTable table(c.game, 1);
+    setTable(table, c.piles);
+    const FastAnswer a = fastOpenSearch(table, statesOnly(100000));
+    ASSERT_TRUE(a.held);
+    EXPECT_EQ(a.result.outcome, c.outcome) << outcomeWord(a.result.outcome);
+    EXPECT_EQ(a.result.line.empty(), c.outcome != SolveOutcome::Solved);
+  }
+}
+
+TEST(FastOpen, BoundsAndCancelGiveUnknown) {
+  // Thistlemoorby seed 3 takes more than a few tables whichever way it goes.
+  SolverTable table(THISTLEMOORBY, 3);
+  const FastAnswer few = fastOpenSearch(table, statesOnly(50));
+  EXPECT_TRUE(few.held);
+  EXPECT_EQ(few.result.outcome, SolveOutcome::Unknown);
+  EXPECT_LE(few.result.states, 50u);
+
+  std::atomic<bool> cancel{true};
+  SolveLimits cancelled = statesOnly(100000000);
+  cancelled.cancel = &cancel;
+  const FastAnswer stopped = fastOpenSearch(table, cancelled);
+  EXPECT_TRUE(stopped.held);
+  EXPECT_EQ(stopped.result.outcome, SolveOutcome::Unknown);
+  EXPECT_LT(stopped.result.states, 1000u) << "the flag is read within a few hundred tables";
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+// The Pyramid model against the engine: on every record it holds, played at
+// random, it allows exactly the drops testMove allows and the stock taps that
+// change the table, and each action leaves the table the engine leaves; its
+// verdicts on deals and on hand-made tables; its lines replayed in
+// tablorum-cli play; its bounds and cancel.
+
+#include "solver/fast_pyramid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "cli_run.h"
+#include "engine/table_text.h"
+#include "solver/solver_table.h"
+
+namespace {
+
+constexpr int PYRAMID = 392;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t SEEDS = 1;
+constexpr uint32_t DEALS = 12;
+#else
+constexpr uint32_t SEEDS = 3;
+constexpr uint32_t DEALS = 40;
+#endif
+// Random actions from each deal: enough for the stock to be turned twice.
+constexpr int STEPS = 150;
+
+SolveLimits statesOnly(uint64_t states) {
+  SolveLimits limits;
+  limits.maxStates = states;
+  limits.maxSeconds = 600;  // the bound that counts is the states
+  return limits;
+}
+
+using Key = std::tuple<int, int, int, int>;
+Key keyOf(const SolverAction& a) {
+  return {a.kind, a.a, a.b, a.c};
+}
+
+std::vector<int> heldRecords() {
+  std::vector<int> held;
+  for (int game = 0; game < CATALOGUE_GAMES; ++game)
+    if (playableEntry(game) && pyramid_model::holds(SolverTable(game, 1).board()))
+      held.push_back(game);
+  return held;
+}
+
+std::string nameOf(int game) {
+  return BGameType[game].name;
+}
+
+TEST(PyramidModel, HoldsTheRecordsOfItsShapeAndNoOthers) {
+  const std::vector<int> held = heldRecords();
+  std::set<std::string> names;
+  for (int game : held) names.insert(nameOf(game));
+  // Held: single-card pyramids, a stock dealt one at a time to a waste.
+  for (const char* name : {"Pyramid", "Pyramid Seven", "Tomb", "Obelisk"})
+    EXPECT_TRUE(names.count(name)) << name;
+  // Not held: free cells, three cards a deal, waste piles of the stock's own,
+  // two decks, built games.
+  for (const char* name : {"Akhens Temple", "King Tut", "Apophis", "Double Pyramid", "Golf",
+                           "Tri Peaks", "Klondike", "Freecell"})
+    EXPECT_FALSE(names.count(name)) << name;
+  for (int game : held) EXPECT_NE(BGameType[game].pairCode, 0) << nameOf(game);
+}
+
+// Every table of a random game on the record: the model's drops are exactly
+// testMove's, its stock tap is there exactly when the engine's changes the
+// table, and every action reaches the table the engine reaches.
+bool sameAsEngine(SolverTable& table, int game, uint32_t seed, int step,
+                  std::vector<SolverAction>& done) {
+  const Board& b = table.board();
+  const std::string where = nameOf(game) + " seed " + std::to_string(seed) + " step " +
+                            std::to_string(step) + "\n" + tableText(b);
+  std::set<Key> model;
+  for (const SolverAction& a : pyramid_model::actions(b)) model.insert(keyOf(a));
+  std::vector<SolverAction> engine;
+  for (int src = 0; src < b.cellCount(); ++src)
+    for (int from = 0; from < b.cell(src).len; ++from)
+      for (int dst = 0; dst < b.cellCount(); ++dst)
+        if (dst != src && b.testMove(dst, src, from, 0) > 0)
+          engine.push_back({SolverAction::Move, static_cast<int16_t>(dst),
+                            static_cast<int16_t>(src), static_cast<int16_t>(from)});
+  for (int p = 0; p < b.cellCount(); ++p)
+    if (b.cell(p).kind == KIND_STOCK)
+      engine.push_back({SolverAction::Stock, static_cast<int16_t>(p)});
+  done.clear();
+  std::set<Key> engineDone;
+  const TableMark mark = table.mark();
+  std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
+  table.saveFaces(faces.data());
+  const std::string before = tableText(b);
+  for (const SolverAction& a : engine) {
+    const std::string expected = pyramid_model::after(b, a);
+    if (table.apply(a) != SolverTable::Played::Done) {
+      EXPECT_EQ(a.kind, SolverAction::Stock)
+          << "a legal drop changed nothing: " << actionText(a) << " at " << where;
+      continue;
+    }
+    done.push_back(a);
+    engineDone.insert(keyOf(a));
+    const std::string reached = pyramid_model::seen(table.board());
+    table.undoTo(mark, faces.data());
+    if (expected != reached) {
+      ADD_FAILURE() << actionText(a) << " at " << where << "the model reaches\n"
+                    << expected << "the engine\n"
+                    << reached;
+      return false;
+    }
+  }
+  EXPECT_EQ(tableText(b), before);
+  if (model != engineDone) {
+    std::string listed;
+    for (const Key& k : model)
+      if (!engineDone.count(k)) listed += " model-only";
+    for (const Key& k : engineDone)
+      if (!model.count(k)) listed += " engine-only";
+    ADD_FAILURE() << "the actions differ:" << listed << " at " << where;
+    return false;
+  }
+  return true;
+}
+
+TEST(PyramidModel, AllowsWhatTheEngineAllowsAndReachesTheSameTables) {
+  const std::vector<int> held = heldRecords();
+  ASSERT_FALSE(held.empty());
+  int laidOn = 0;  // tables with a stock card laid on a pyramid card
+  for (int game : held) {
+    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
+      SolverTable table(game, seed);
+      std::mt19937 random(game * 7919 + seed);
+      std::vector<SolverAction> done;
+      for (int step = 0; step < STEPS; ++step) {
+        if (!sameAsEngine(table, game, seed, step, done) || done.empty()) break;
+        // Stock taps half the time, so that the stock is turned over.
+        std::vector<SolverAction> taps, drops;
+        for (const SolverAction& a : done)
+          (a.kind == SolverAction::Stock ? taps : drops).push_back(a);
+        const bool tap = !taps.empty() && (drops.empty() || random() % 2 == 0);
+        const std::vector<SolverAction>& pick = tap ? taps : drops;
+        ASSERT_EQ(table.apply(pick[random() % pick.size()]), SolverTable::Played::Done);
+        const Board& b = table.board();
+        for (int p = 0; p < b.cellCount(); ++p)
+          if (b.cell(p).kind == KIND_RESERVE && b.cell(p).len > 1) ++laidOn;
+      }
+    }
+  }
+  EXPECT_GT(laidOn, 0) << "no stock card was ever laid on a pyramid card";
+}
+
+TEST(PyramidModel, DecidesDealsAndItsWinsPlayThroughTheEngine) {
+  int solved = 0, lost = 0;
+  for (uint32_t seed = 1; seed <= DEALS; ++seed) {
+    // Seeds 2 and 8 take half a million tables and more to prove lost: the
+    // survey has them.
+    if (seed == 2 || seed == 8) continue;
+    SolverTable table(PYRAMID, seed);
+    const std::string before = tableText(table.board());
+    const FastAnswer answer = fastPyramid(table, statesOnly(1000000));
+    ASSERT_TRUE(answer.held);
+    EXPECT_EQ(tableText(table.board()), before) << "seed " << seed;
+    // A win the search finds whose line does not play through the engine
+    // comes back unknown.
+    EXPECT_NE(answer.result.outcome, SolveOutcome::Unknown) << "seed " << seed;
+    if (answer.result.outcome == SolveOutcome::Solved) {
+      ++solved;
+      EXPECT_TRUE(lineWins(table, answer.result.line)) << "seed " << seed;
+      // The relaxed model, which proves deals lost, must not lose a won one.
+      EXPECT_NE(pyramid_model::relaxedOutcome(table.board(), statesOnly(1000000)),
+                SolveOutcome::Unsolved)
+          << "seed " << seed;
+    } else if (answer.result.outcome == SolveOutcome::Unsolved) {
+      ++lost;
+      EXPECT_TRUE(answer.result.line.empty());
+    }
+  }
+  EXPECT_GT(solved, 0);
+  EXPECT_GT(lost, 0);
+}
+
+std::string lastLine(const std::string& out) {
+  std::string s = out;
+  while (!s.empty() && s.back() == '\n') s.pop_back();
+  const size_t at = s.rfind('\n');
+  return at == std::string::npos ? s : s.substr(at + 1);
+}
+
+std::string lineText(const std::vector<SolverAction>& line) {
+  std::string text;
+  for (const SolverAction& a : line) text += actionText(a) + "\n";
+  return text;
+}
+
+TEST(PyramidModel, WonLinesReplayInPlayFromTheDealAndFromAPlayedTable) {
+  // From the deal, and after the stock has been turned once and a pair made.
+  struct Case {
+    uint32_t seed;
+    int taps;  // stock taps played first
+  };
+  for (const Case& c : {Case{3, 0}, Case{6, 0}, Case{16, 30}}) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    SolverTable table(PYRAMID, c.seed);
+    std::string start;
+    for (int k = 0; k < c.taps; ++k) {
+      const SolverAction tap{SolverAction::Stock, 30};
+      if (table.apply(tap) == SolverTable::Played::Done) start += actionText(tap) + "\n";
+    }
+    const FastAnswer answer = fastPyramid(table, statesOnly(3000000));
+    ASSERT_TRUE(answer.held);
+    ASSERT_EQ(answer.result.outcome, SolveOutcome::Solved);
+    const CliRun played =
+        runCli("play 392 --seed " + std::to_string(c.seed), start + lineText(answer.result.line));
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_TRUE(std::regex_search(lastLine(played.out), std::regex(" won 1$"))) << played.out;
+  }
+}
+
+// Every pile of the table emptied, then the given piles filled.
+void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
+  std::string text;
+  const Board& b = table.board();
+  for (int i = 0; i < b.cellCount(); ++i) {
+    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
+    auto it = piles.find(i);
+    if (it != piles.end()) text += " " + it->second;
+    text += "\n";
+  }
+  std::string error;
+  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
+}
+
+TEST(PyramidModel, HandMadeTables) {
+  // Pyramid's piles: 2 the apex, 3-4 the row below it, ... 23-29 the bottom
+  // row; 30 the stock, 31 the waste.
+  struct Case {
+    const char* what;
+    std::map<int, std::string> piles;
+    SolveOutcome outcome;
+  };
+  const Case cases[] = {
+      {"an eight under the five it pairs with", {{2, "8H"}, {3, "5S"}}, SolveOutcome::Unsolved},
+      {"two free cards that pair", {{23, "8H"}, {24, "5S"}}, SolveOutcome::Solved},
+      {"the apex with the stock's face-up top", {{2, "8H"}, {30, "5S"}}, SolveOutcome::Solved},
+      {"the waste's cards under each other, no redeal left",
+       {{31, "8H 5S"}},
+       SolveOutcome::Unsolved},
+      {"a King goes alone", {{23, "KH"}, {24, "QS"}, {25, "AD"}}, SolveOutcome::Solved},
+      {"three of one rank, one of its partner",
+       {{23, "8H"}, {24, "8S"}, {30, "8D 5C"}},
+       SolveOutcome::Unsolved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverTable table(PYRAMID, 1);
+    setTable(table, c.piles);
+    // No redeal left: the stock's passes are spent.
+    table.board().cell(30).passCount = table.board().cell(30).redeals;
+    const FastAnswer answer = fastPyramid(table, statesOnly(100000));
+    ASSERT_TRUE(answer.held);
+    EXPECT_EQ(answer.result.outcome, c.outcome);
+    if (c.outcome == SolveOutcome::Solved) {
+      EXPECT_TRUE(lineWins(table, answer.result.line));
+    }
+  }
+}
+
+TEST(PyramidModel, HonoursItsBoundsAndACancel) {
+  SolverTable table(PYRAMID, 115);
+  const std::string before = tableText(table.board());
+  const FastAnswer bounded = fastPyramid(table, statesOnly(50));
+  EXPECT_TRUE(bounded.held);
+  EXPECT_EQ(bounded.result.outcome, SolveOutcome::Unknown);
+  EXPECT_LE(bounded.result.states, 50u);
+
+  std::atomic<bool> cancel{true};
+  SolveLimits cancelled = statesOnly(100000000);
+  cancelled.cancel = &cancel;
+  EXPECT_EQ(fastPyramid(table, cancelled).result.outcome, SolveOutcome::Unknown);
+
+  // From another thread, while the search runs.
+  cancel = false;
+  std::atomic<bool> finished{false};
+  FastAnswer answer;
+  std::thread worker([&] {
+    answer = fastPyramid(table, cancelled);
+    finished = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  cancel = true;
+  worker.join();
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(tableText(table.board()), before);
+}
+
+}  // namespace
