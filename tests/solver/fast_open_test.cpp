@@ -24,12 +24,11 @@ constexpr int KLONDIKE = 291;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr uint32_t SEEDS = 1;
-constexpr int LATE_TABLES = 60;
 #else
 constexpr uint32_t SEEDS = 3;
-constexpr int LATE_TABLES = 200;
 #endif
-constexpr int STEPS = 40;  // random actions played from each deal
+constexpr int LATE_TABLES = 200;  // random late tables tried by the lock test
+constexpr int STEPS = 40;         // random actions played from each deal
 
 SolveLimits statesOnly(uint64_t states) {
   SolveLimits limits;
