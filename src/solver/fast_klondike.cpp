@@ -50,7 +50,46 @@ struct Rules {
   uint8_t takesCount[CARDS] = {};
 };
 
+// Random words for the keys, the same in every run.
+struct Keys {
+  PositionKey at[CARDS][BASE + 1][2];
+  PositionKey found[4][14];
+  PositionKey cursor[CARDS + 1];
+  PositionKey passes[256];
+  PositionKey suppressed;
+  Keys() {
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&x] {
+      x += 0x9E3779B97F4A7C15ull;
+      uint64_t z = x;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      return z ^ (z >> 31);
+    };
+    auto word = [&] { return PositionKey{next(), next()}; };
+    for (auto& a : at)
+      for (auto& b : a)
+        for (auto& c : b) c = word();
+    for (auto& f : found)
+      for (auto& k : f) k = word();
+    for (auto& k : cursor) k = word();
+    for (auto& k : passes) k = word();
+    suppressed = word();
+  }
+};
+
+const Keys& keys() {
+  static const Keys k;
+  return k;
+}
+
+void mix(PositionKey& k, const PositionKey& w) {
+  k.lo ^= w.lo;
+  k.hi ^= w.hi;
+}
+
 struct State {
+  PositionKey ck;  // the columns' part of the key, kept as the cards move
   uint8_t len[MAX_COLUMNS];
   uint32_t hidden[MAX_COLUMNS];  // a bit a face-down card
   uint8_t card[MAX_COLUMNS][MAX_LEN];
@@ -72,8 +111,26 @@ int lowestUp(const State& s, int c) {
   return h == 0 ? 0 : 32 - __builtin_clz(h);
 }
 
+// The card under card i of column c (BASE for none).
+int underOf(const State& s, int c, int i) {
+  return i > 0 ? s.card[c][i - 1] : BASE;
+}
+
+// The key word of face-up card m put on top of column c, or taken off it.
+void keyTop(State& s, int c, int m) {
+  mix(s.ck, keys().at[m][underOf(s, c, s.len[c])][0]);
+}
+
 void uncover(State& s, int c) {
-  if (s.len[c] > 0) s.hidden[c] &= ~(uint32_t(1) << (s.len[c] - 1));
+  if (s.len[c] == 0) return;
+  const int i = s.len[c] - 1;
+  const uint32_t bit = uint32_t(1) << i;
+  if ((s.hidden[c] & bit) == 0) return;
+  const int m = s.card[c][i];
+  const int under = underOf(s, c, i);
+  mix(s.ck, keys().at[m][under][1]);
+  mix(s.ck, keys().at[m][under][0]);
+  s.hidden[c] &= ~bit;
 }
 
 void removeTalon(State& s, int pos) {
@@ -93,6 +150,7 @@ bool closure(const Rules& r, State& s, bool withWaste) {
         while (s.len[c] > 0 && lowestUp(s, c) < s.len[c] && fits(s, s.card[c][s.len[c] - 1])) {
           ++s.found[suitOf(s.card[c][s.len[c] - 1])];
           --s.len[c];
+          keyTop(s, c, s.card[c][s.len[c]]);
           uncover(s, c);
           changed = any = true;
         }
@@ -158,6 +216,9 @@ void play(const Rules& r, State& s, const Step& m, bool waste = true) {
   switch (m.kind) {
     case ColumnToColumn: {
       const int n = s.len[m.src] - m.from;
+      const int x = s.card[m.src][m.from];
+      mix(s.ck, keys().at[x][underOf(s, m.src, m.from)][0]);
+      keyTop(s, m.dst, x);
       std::memcpy(&s.card[m.dst][s.len[m.dst]], &s.card[m.src][m.from], static_cast<size_t>(n));
       s.len[m.dst] = static_cast<uint8_t>(s.len[m.dst] + n);
       s.len[m.src] = m.from;
@@ -167,6 +228,7 @@ void play(const Rules& r, State& s, const Step& m, bool waste = true) {
     case ColumnUp:
       ++s.found[suitOf(s.card[m.src][s.len[m.src] - 1])];
       --s.len[m.src];
+      keyTop(s, m.src, s.card[m.src][s.len[m.src]]);
       uncover(s, m.src);
       break;
     case WasteToColumn:
@@ -177,13 +239,16 @@ void play(const Rules& r, State& s, const Step& m, bool waste = true) {
       removeTalon(s, m.from);
       if (m.kind == WasteUp)
         ++s.found[suitOf(x)];
-      else
+      else {
+        keyTop(s, m.dst, x);
         s.card[m.dst][s.len[m.dst]++] = static_cast<uint8_t>(x);
+      }
       break;
     }
     case Down: {
       const int x = m.src * 13 + s.found[m.src] - 1;
       --s.found[m.src];
+      keyTop(s, m.dst, x);
       s.card[m.dst][s.len[m.dst]++] = static_cast<uint8_t>(x);
       s.suppressed = true;
       return;  // automatic play leaves the table alone after it
@@ -211,48 +276,10 @@ bool won(const Rules& r, const State& s) {
   return true;
 }
 
-// Random words for the keys, the same in every run.
-struct Keys {
-  PositionKey at[CARDS][BASE + 1][2];
-  PositionKey found[4][14];
-  PositionKey cursor[CARDS + 1];
-  PositionKey passes[256];
-  PositionKey suppressed;
-  Keys() {
-    uint64_t x = 0x9E3779B97F4A7C15ull;
-    auto next = [&x] {
-      x += 0x9E3779B97F4A7C15ull;
-      uint64_t z = x;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      return z ^ (z >> 31);
-    };
-    auto word = [&] { return PositionKey{next(), next()}; };
-    for (auto& a : at)
-      for (auto& b : a)
-        for (auto& c : b) c = word();
-    for (auto& f : found)
-      for (auto& k : f) k = word();
-    for (auto& k : cursor) k = word();
-    for (auto& k : passes) k = word();
-    suppressed = word();
-  }
-};
-
-const Keys& keys() {
-  static const Keys k;
-  return k;
-}
-
-void mix(PositionKey& k, const PositionKey& w) {
-  k.lo ^= w.lo;
-  k.hi ^= w.hi;
-}
-
 // The key of a table: each column card by the card under it (so columns
 // that trade places share a key), the foundations, the waste's size and
 // the redeals left. The cards of stock and waste follow from the rest.
-PositionKey keyOf(const Rules& r, const State& s) {
+PositionKey columnsKey(const Rules& r, const State& s) {
   const Keys& z = keys();
   PositionKey k{0, 0};
   for (int c = 0; c < r.columns; ++c) {
@@ -263,6 +290,12 @@ PositionKey keyOf(const Rules& r, const State& s) {
       under = m;
     }
   }
+  return k;
+}
+
+PositionKey keyOf(const State& s) {
+  const Keys& z = keys();
+  PositionKey k = s.ck;
   for (int f = 0; f < 4; ++f) mix(k, z.found[f][s.found[f]]);
   mix(k, z.cursor[s.cursor]);
   mix(k, z.passes[s.passes]);
@@ -383,7 +416,7 @@ bool lastTookFromFoundation(const Board& b) {
 }
 
 bool readState(const Board& b, const Rules& r, State& s) {
-  std::memset(&s, 0, sizeof s);
+  s = State{};
   bool seen[CARDS] = {};
   auto note = [&](Card c) {
     if (cardRank(c) < 1 || cardRank(c) > 13) return false;
@@ -428,6 +461,7 @@ bool readState(const Board& b, const Rules& r, State& s) {
   else
     s.passes = static_cast<uint8_t>(std::clamp(stock.redeals - stock.passCount, 0, 254));
   s.suppressed = lastTookFromFoundation(b);
+  s.ck = columnsKey(r, s);
   return true;
 }
 
@@ -791,7 +825,7 @@ class Search {
     frames_.reserve(MAX_DEPTH + 1);
     pool_.clear();
     if (won(r_, root_)) return Outcome::Won;
-    seen_.insert(keyOf(r_, root_));
+    seen_.insert(keyOf(root_));
     push(root_, Step{});
     return resume();
   }
@@ -815,7 +849,7 @@ class Search {
         line_.push_back(m);
         return Outcome::Won;
       }
-      if (!seen_.insert(keyOf(r_, child_))) continue;
+      if (!seen_.insert(keyOf(child_))) continue;
       if (seen_.size() >= states_) return Outcome::Stopped;
       if (frames_.size() >= MAX_DEPTH) {
         deep_ = true;
@@ -1189,7 +1223,7 @@ bool sameAfter(SolverTable& table, const SolverAction& action) {
   if (table.apply(action) != SolverTable::Played::Done) return false;
   const bool read = readState(table.board(), r, engine);
   table.undoTo(start, faces.data());
-  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed;
+  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed && s.ck == engine.ck;
 }
 
 }  // namespace klondike_model
