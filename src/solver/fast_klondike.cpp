@@ -48,6 +48,7 @@ struct Rules {
   bool autoWaste = false;         // ... and the waste's top card
   uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
   uint8_t takesCount[CARDS] = {};
+  uint64_t takesMask[CARDS] = {};  // the same, a bit a card
 };
 
 // Random words for the keys, the same in every run.
@@ -400,7 +401,9 @@ bool readRules(const Board& b, Rules& r) {
       const Card under = makeCard(rankOf(u), suitOf(u));
       r.build[u][m] =
           Board::seqTest(columnRule, under, c, nullptr) && Board::suitTest(columnRule, under, c);
-      if (r.build[u][m]) r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
+      if (!r.build[u][m]) continue;
+      r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
+      r.takesMask[u] |= uint64_t(1) << m;
     }
   }
   return true;
@@ -486,6 +489,7 @@ struct Generator {
   // columns into empty ones (the same table): the engine's every drop.
   bool every;
   mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
+  mutable Step downs_[4 * MAX_COLUMNS];
 
   // The talon positions after whose taps bringing card x down from its
   // foundation may lead elsewhere than bringing it down before them: where
@@ -651,35 +655,35 @@ struct Generator {
     // action, which could as well have been made without them. A card
     // brought down where nothing may go onto it at once is tried only after
     // taps that turn up a waste card for it (below).
-    uint64_t free = 0;  // cards that might still be put somewhere
-    int runFrom[MAX_COLUMNS] = {};
+    uint64_t free = 0;                // cards that might still be put somewhere
+    uint64_t runs[MAX_COLUMNS] = {};  // the cards of each column's top run
     if (!every) {
       for (int c = 0; c < r.columns; ++c) {
         const int low = lowestUp(s, c);
         for (int i = low; i < s.len[c]; ++i) free |= uint64_t(1) << s.card[c][i];
-        int k = s.len[c] > 0 ? s.len[c] - 1 : 0;
-        while (k > low && r.build[s.card[c][k - 1]][s.card[c][k]]) --k;
-        runFrom[c] = k;
+        int k = s.len[c] - 1;
+        if (k < 0) continue;
+        runs[c] = uint64_t(1) << s.card[c][k];
+        for (; k > low && r.build[s.card[c][k - 1]][s.card[c][k]]; --k)
+          runs[c] |= uint64_t(1) << s.card[c][k - 1];
       }
       for (int i = 0; i < s.talonLen; ++i) free |= uint64_t(1) << s.talon[i];
       for (int f = 0; f < 4; ++f)
         if (s.found[f] > 1) free |= uint64_t(3) << (f * 13 + s.found[f] - 2);
     }
-    Step downs[4 * MAX_COLUMNS];
+    Step* downs = downs_;
     int downCount = 0;
     for (int f = 0; f < 4; ++f) {
       if (s.found[f] == 0) continue;
       const int x = f * 13 + s.found[f] - 1;
       if (!r.back[x]) continue;
       if (!every) {
-        bool useful = false;
-        for (int z = 0; z < CARDS && !useful; ++z)
-          useful = z != x && r.build[x][z] && ((free >> z) & 1);
+        bool useful = (r.takesMask[x] & free & ~(uint64_t(1) << x)) != 0;
         // Or a card under it on the foundation may come down after it, and
         // some card then go onto that one.
+        const uint64_t otherSuits = ~(uint64_t(0x1FFF) << (f * 13));
         for (int k = x - 1; !prune && !useful && k >= f * 13 && r.back[k]; --k)
-          for (int z = 0; z < CARDS && !useful; ++z)
-            useful = suitOf(z) != f && r.build[k][z] && ((free >> z) & 1);
+          useful = (r.takesMask[k] & free & otherSuits) != 0;
         if (!useful) continue;
       }
       bool spaceTried = false;
@@ -701,9 +705,12 @@ struct Generator {
         // Made now, only where a card may go onto it next: a run's lowest
         // card, the waste's top card, another foundation's top card.
         bool now = every;
-        for (int c2 = 0; c2 < r.columns && !now; ++c2)
-          for (int i = runFrom[c2]; c2 != c && i < s.len[c2] && !now; ++i)
-            now = r.build[x][s.card[c2][i]];
+        if (!now) {
+          uint64_t others = 0;
+          for (int c2 = 0; c2 < r.columns; ++c2)
+            if (c2 != c) others |= runs[c2];
+          now = (r.takesMask[x] & others) != 0;
+        }
         now = now || (r.fromWaste && s.cursor > 0 && r.build[x][s.talon[s.cursor - 1]]);
         for (int f2 = 0; f2 < 4 && !now; ++f2)
           now = f2 != f && s.found[f2] > 0 && r.back[f2 * 13 + s.found[f2] - 1] &&
