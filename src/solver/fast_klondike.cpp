@@ -490,6 +490,8 @@ struct Generator {
   bool every;
   mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
   mutable Step downs_[4 * MAX_COLUMNS];
+  mutable uint16_t wanted_[CARDS];  // the columns whose top card takes each card
+  mutable uint32_t empties_ = 0;    // the empty columns
 
   // The talon positions after whose taps bringing card x down from its
   // foundation may lead elsewhere than bringing it down before them: where
@@ -540,15 +542,11 @@ struct Generator {
       add(out, m);
     }
     if (!r.fromWaste) return;
-    bool spaceTried = false;
-    for (int c = 0; c < r.columns; ++c) {
-      const int n = s.len[c];
-      if (n == 0) {
-        if (!r.space[x] || spaceTried) continue;
-        spaceTried = !every;  // every empty column is the same
-      } else if (!r.build[s.card[c][n - 1]][x]) {
-        continue;
-      }
+    uint32_t targets = wanted_[x];
+    if (r.space[x] && empties_ != 0)  // every empty column is the same
+      targets |= every ? empties_ : empties_ & (~empties_ + 1);
+    for (; targets != 0; targets &= targets - 1) {
+      const int c = __builtin_ctz(targets);
       m.kind = WasteToColumn;
       m.dst = static_cast<int8_t>(c);
       m.score = static_cast<int8_t>(60 - std::min(taps, 30));
@@ -564,7 +562,8 @@ struct Generator {
     int emptyColumn = -1;
     uint32_t emptyColumns = 0;
     // The columns whose top card takes each card.
-    uint16_t wanted[CARDS] = {};
+    uint16_t* wanted = wanted_;
+    std::memset(wanted_, 0, sizeof wanted_);
     for (int c = 0; c < r.columns; ++c) {
       if (s.len[c] == 0) {
         emptyColumns |= 1u << c;
@@ -574,6 +573,7 @@ struct Generator {
       const int t = s.card[c][s.len[c] - 1];
       for (int k = 0; k < r.takesCount[t]; ++k) wanted[r.takes[t][k]] |= uint16_t(1u << c);
     }
+    empties_ = emptyColumns;
     for (int src = 0; src < r.columns; ++src) {
       const int n = s.len[src];
       if (n == 0) continue;
