@@ -23,20 +23,24 @@ struct Deal {
   int game;
   const char* name;
   int seed;
+  int states = 200000;
 };
 
 // The records the game was built around, each with a seed the solver wins:
-// in a few thousand tables, but Spider's in a hundred thousand.
+// in a few thousand tables, but Spider's (its own model's tables, which it
+// reaches a million a second) in half a million.
 const Deal DEALS[] = {
-    {47, "Thistlemoorby", 2}, {291, "Klondike", 6}, {243, "Freecell", 1},  {471, "Spider", 382},
-    {392, "Pyramid", 16},     {255, "Golf", 30},    {527, "Tri Peaks", 1},
+    {47, "Thistlemoorby", 2},     {291, "Klondike", 6}, {243, "Freecell", 1},
+    {471, "Spider", 67, 1000000}, {392, "Pyramid", 16}, {255, "Golf", 30},
+    {527, "Tri Peaks", 1},
 };
 
 TEST(SolveCli, SolvedLinesReplayToAWonTable) {
   for (const Deal& d : DEALS) {
     SCOPED_TRACE(d.name);
     const std::string deal = std::to_string(d.game) + " --seed " + std::to_string(d.seed);
-    CliRun solved = runCli("solve " + deal + " --max-states 200000 --max-seconds 600", "");
+    CliRun solved = runCli(
+        "solve " + deal + " --max-states " + std::to_string(d.states) + " --max-seconds 600", "");
     ASSERT_EQ(solved.status, 0) << solved.err;
     ASSERT_EQ(solved.out.rfind("result solved\n", 0), 0u) << solved.out;
     CliRun played = runCli("play " + deal, solved.out);

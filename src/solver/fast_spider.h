@@ -1,0 +1,32 @@
+#pragma once
+// A search of its own for the games built like Spider: columns built down
+// regardless of suit (or as their rule words say), runs moved as their rules
+// allow, a full King-to-Ace run of one suit leaving for a foundation, and a
+// stock that deals one card onto every column when none is empty. The model
+// is a few arrays of bytes; the search plays whole stages between deals as
+// one step: a bounded best-first search of column moves from each dealt
+// table, whose best tables after the next deal become the next stages.
+
+#include <string>
+#include <vector>
+
+#include "solver/fast_search.h"
+
+FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits);
+
+// What the model makes of a table, for the tests that hold it to the engine.
+namespace fast_spider {
+
+// Whether the model holds the game on this table, as it stands.
+bool holds(const Board& board);
+
+// Every action the model allows on the table: column moves (to every pile
+// that may take them), full runs to the first empty foundation, the deal.
+std::vector<SolverAction> actions(const Board& board);
+
+// The table as the model sees it after `action` (or as it stands, when
+// null): a line a column ("cards", face-down ones with '#'), then the cards
+// left in the stock and the runs done. "" when the model does not hold it.
+std::string tableAfter(const Board& board, const SolverAction* action);
+
+}  // namespace fast_spider
