@@ -48,9 +48,49 @@ struct Rules {
   bool autoWaste = false;         // ... and the waste's top card
   uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
   uint8_t takesCount[CARDS] = {};
+  uint64_t takesMask[CARDS] = {};  // the same, a bit a card
 };
 
+// Random words for the keys, the same in every run.
+struct Keys {
+  PositionKey at[CARDS][BASE + 1][2];
+  PositionKey found[4][14];
+  PositionKey cursor[CARDS + 1];
+  PositionKey passes[256];
+  PositionKey suppressed;
+  Keys() {
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&x] {
+      x += 0x9E3779B97F4A7C15ull;
+      uint64_t z = x;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      return z ^ (z >> 31);
+    };
+    auto word = [&] { return PositionKey{next(), next()}; };
+    for (auto& a : at)
+      for (auto& b : a)
+        for (auto& c : b) c = word();
+    for (auto& f : found)
+      for (auto& k : f) k = word();
+    for (auto& k : cursor) k = word();
+    for (auto& k : passes) k = word();
+    suppressed = word();
+  }
+};
+
+const Keys& keys() {
+  static const Keys k;
+  return k;
+}
+
+void mix(PositionKey& k, const PositionKey& w) {
+  k.lo ^= w.lo;
+  k.hi ^= w.hi;
+}
+
 struct State {
+  PositionKey ck;  // the columns' part of the key, kept as the cards move
   uint8_t len[MAX_COLUMNS];
   uint32_t hidden[MAX_COLUMNS];  // a bit a face-down card
   uint8_t card[MAX_COLUMNS][MAX_LEN];
@@ -72,8 +112,26 @@ int lowestUp(const State& s, int c) {
   return h == 0 ? 0 : 32 - __builtin_clz(h);
 }
 
+// The card under card i of column c (BASE for none).
+int underOf(const State& s, int c, int i) {
+  return i > 0 ? s.card[c][i - 1] : BASE;
+}
+
+// The key word of face-up card m put on top of column c, or taken off it.
+void keyTop(State& s, int c, int m) {
+  mix(s.ck, keys().at[m][underOf(s, c, s.len[c])][0]);
+}
+
 void uncover(State& s, int c) {
-  if (s.len[c] > 0) s.hidden[c] &= ~(uint32_t(1) << (s.len[c] - 1));
+  if (s.len[c] == 0) return;
+  const int i = s.len[c] - 1;
+  const uint32_t bit = uint32_t(1) << i;
+  if ((s.hidden[c] & bit) == 0) return;
+  const int m = s.card[c][i];
+  const int under = underOf(s, c, i);
+  mix(s.ck, keys().at[m][under][1]);
+  mix(s.ck, keys().at[m][under][0]);
+  s.hidden[c] &= ~bit;
 }
 
 void removeTalon(State& s, int pos) {
@@ -93,6 +151,7 @@ bool closure(const Rules& r, State& s, bool withWaste) {
         while (s.len[c] > 0 && lowestUp(s, c) < s.len[c] && fits(s, s.card[c][s.len[c] - 1])) {
           ++s.found[suitOf(s.card[c][s.len[c] - 1])];
           --s.len[c];
+          keyTop(s, c, s.card[c][s.len[c]]);
           uncover(s, c);
           changed = any = true;
         }
@@ -158,6 +217,9 @@ void play(const Rules& r, State& s, const Step& m, bool waste = true) {
   switch (m.kind) {
     case ColumnToColumn: {
       const int n = s.len[m.src] - m.from;
+      const int x = s.card[m.src][m.from];
+      mix(s.ck, keys().at[x][underOf(s, m.src, m.from)][0]);
+      keyTop(s, m.dst, x);
       std::memcpy(&s.card[m.dst][s.len[m.dst]], &s.card[m.src][m.from], static_cast<size_t>(n));
       s.len[m.dst] = static_cast<uint8_t>(s.len[m.dst] + n);
       s.len[m.src] = m.from;
@@ -167,6 +229,7 @@ void play(const Rules& r, State& s, const Step& m, bool waste = true) {
     case ColumnUp:
       ++s.found[suitOf(s.card[m.src][s.len[m.src] - 1])];
       --s.len[m.src];
+      keyTop(s, m.src, s.card[m.src][s.len[m.src]]);
       uncover(s, m.src);
       break;
     case WasteToColumn:
@@ -177,13 +240,16 @@ void play(const Rules& r, State& s, const Step& m, bool waste = true) {
       removeTalon(s, m.from);
       if (m.kind == WasteUp)
         ++s.found[suitOf(x)];
-      else
+      else {
+        keyTop(s, m.dst, x);
         s.card[m.dst][s.len[m.dst]++] = static_cast<uint8_t>(x);
+      }
       break;
     }
     case Down: {
       const int x = m.src * 13 + s.found[m.src] - 1;
       --s.found[m.src];
+      keyTop(s, m.dst, x);
       s.card[m.dst][s.len[m.dst]++] = static_cast<uint8_t>(x);
       s.suppressed = true;
       return;  // automatic play leaves the table alone after it
@@ -211,48 +277,10 @@ bool won(const Rules& r, const State& s) {
   return true;
 }
 
-// Random words for the keys, the same in every run.
-struct Keys {
-  PositionKey at[CARDS][BASE + 1][2];
-  PositionKey found[4][14];
-  PositionKey cursor[CARDS + 1];
-  PositionKey passes[256];
-  PositionKey suppressed;
-  Keys() {
-    uint64_t x = 0x9E3779B97F4A7C15ull;
-    auto next = [&x] {
-      x += 0x9E3779B97F4A7C15ull;
-      uint64_t z = x;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      return z ^ (z >> 31);
-    };
-    auto word = [&] { return PositionKey{next(), next()}; };
-    for (auto& a : at)
-      for (auto& b : a)
-        for (auto& c : b) c = word();
-    for (auto& f : found)
-      for (auto& k : f) k = word();
-    for (auto& k : cursor) k = word();
-    for (auto& k : passes) k = word();
-    suppressed = word();
-  }
-};
-
-const Keys& keys() {
-  static const Keys k;
-  return k;
-}
-
-void mix(PositionKey& k, const PositionKey& w) {
-  k.lo ^= w.lo;
-  k.hi ^= w.hi;
-}
-
 // The key of a table: each column card by the card under it (so columns
 // that trade places share a key), the foundations, the waste's size and
 // the redeals left. The cards of stock and waste follow from the rest.
-PositionKey keyOf(const Rules& r, const State& s) {
+PositionKey columnsKey(const Rules& r, const State& s) {
   const Keys& z = keys();
   PositionKey k{0, 0};
   for (int c = 0; c < r.columns; ++c) {
@@ -263,6 +291,12 @@ PositionKey keyOf(const Rules& r, const State& s) {
       under = m;
     }
   }
+  return k;
+}
+
+PositionKey keyOf(const State& s) {
+  const Keys& z = keys();
+  PositionKey k = s.ck;
   for (int f = 0; f < 4; ++f) mix(k, z.found[f][s.found[f]]);
   mix(k, z.cursor[s.cursor]);
   mix(k, z.passes[s.passes]);
@@ -367,7 +401,9 @@ bool readRules(const Board& b, Rules& r) {
       const Card under = makeCard(rankOf(u), suitOf(u));
       r.build[u][m] =
           Board::seqTest(columnRule, under, c, nullptr) && Board::suitTest(columnRule, under, c);
-      if (r.build[u][m]) r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
+      if (!r.build[u][m]) continue;
+      r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
+      r.takesMask[u] |= uint64_t(1) << m;
     }
   }
   return true;
@@ -383,7 +419,7 @@ bool lastTookFromFoundation(const Board& b) {
 }
 
 bool readState(const Board& b, const Rules& r, State& s) {
-  std::memset(&s, 0, sizeof s);
+  s = State{};
   bool seen[CARDS] = {};
   auto note = [&](Card c) {
     if (cardRank(c) < 1 || cardRank(c) > 13) return false;
@@ -428,6 +464,7 @@ bool readState(const Board& b, const Rules& r, State& s) {
   else
     s.passes = static_cast<uint8_t>(std::clamp(stock.redeals - stock.passCount, 0, 254));
   s.suppressed = lastTookFromFoundation(b);
+  s.ck = columnsKey(r, s);
   return true;
 }
 
@@ -452,6 +489,9 @@ struct Generator {
   // columns into empty ones (the same table): the engine's every drop.
   bool every;
   mutable std::vector<Reach> pure_;  // positions the taps reach, changing nothing else
+  mutable Step downs_[4 * MAX_COLUMNS];
+  mutable uint16_t wanted_[CARDS];  // the columns whose top card takes each card
+  mutable uint32_t empties_ = 0;    // the empty columns
 
   // The talon positions after whose taps bringing card x down from its
   // foundation may lead elsewhere than bringing it down before them: where
@@ -502,15 +542,11 @@ struct Generator {
       add(out, m);
     }
     if (!r.fromWaste) return;
-    bool spaceTried = false;
-    for (int c = 0; c < r.columns; ++c) {
-      const int n = s.len[c];
-      if (n == 0) {
-        if (!r.space[x] || spaceTried) continue;
-        spaceTried = !every;  // every empty column is the same
-      } else if (!r.build[s.card[c][n - 1]][x]) {
-        continue;
-      }
+    uint32_t targets = wanted_[x];
+    if (r.space[x] && empties_ != 0)  // every empty column is the same
+      targets |= every ? empties_ : empties_ & (~empties_ + 1);
+    for (; targets != 0; targets &= targets - 1) {
+      const int c = __builtin_ctz(targets);
       m.kind = WasteToColumn;
       m.dst = static_cast<int8_t>(c);
       m.score = static_cast<int8_t>(60 - std::min(taps, 30));
@@ -526,7 +562,8 @@ struct Generator {
     int emptyColumn = -1;
     uint32_t emptyColumns = 0;
     // The columns whose top card takes each card.
-    uint16_t wanted[CARDS] = {};
+    uint16_t* wanted = wanted_;
+    std::memset(wanted_, 0, sizeof wanted_);
     for (int c = 0; c < r.columns; ++c) {
       if (s.len[c] == 0) {
         emptyColumns |= 1u << c;
@@ -536,6 +573,7 @@ struct Generator {
       const int t = s.card[c][s.len[c] - 1];
       for (int k = 0; k < r.takesCount[t]; ++k) wanted[r.takes[t][k]] |= uint16_t(1u << c);
     }
+    empties_ = emptyColumns;
     for (int src = 0; src < r.columns; ++src) {
       const int n = s.len[src];
       if (n == 0) continue;
@@ -617,35 +655,35 @@ struct Generator {
     // action, which could as well have been made without them. A card
     // brought down where nothing may go onto it at once is tried only after
     // taps that turn up a waste card for it (below).
-    uint64_t free = 0;  // cards that might still be put somewhere
-    int runFrom[MAX_COLUMNS] = {};
+    uint64_t free = 0;                // cards that might still be put somewhere
+    uint64_t runs[MAX_COLUMNS] = {};  // the cards of each column's top run
     if (!every) {
       for (int c = 0; c < r.columns; ++c) {
         const int low = lowestUp(s, c);
         for (int i = low; i < s.len[c]; ++i) free |= uint64_t(1) << s.card[c][i];
-        int k = s.len[c] > 0 ? s.len[c] - 1 : 0;
-        while (k > low && r.build[s.card[c][k - 1]][s.card[c][k]]) --k;
-        runFrom[c] = k;
+        int k = s.len[c] - 1;
+        if (k < 0) continue;
+        runs[c] = uint64_t(1) << s.card[c][k];
+        for (; k > low && r.build[s.card[c][k - 1]][s.card[c][k]]; --k)
+          runs[c] |= uint64_t(1) << s.card[c][k - 1];
       }
       for (int i = 0; i < s.talonLen; ++i) free |= uint64_t(1) << s.talon[i];
       for (int f = 0; f < 4; ++f)
         if (s.found[f] > 1) free |= uint64_t(3) << (f * 13 + s.found[f] - 2);
     }
-    Step downs[4 * MAX_COLUMNS];
+    Step* downs = downs_;
     int downCount = 0;
     for (int f = 0; f < 4; ++f) {
       if (s.found[f] == 0) continue;
       const int x = f * 13 + s.found[f] - 1;
       if (!r.back[x]) continue;
       if (!every) {
-        bool useful = false;
-        for (int z = 0; z < CARDS && !useful; ++z)
-          useful = z != x && r.build[x][z] && ((free >> z) & 1);
+        bool useful = (r.takesMask[x] & free & ~(uint64_t(1) << x)) != 0;
         // Or a card under it on the foundation may come down after it, and
         // some card then go onto that one.
+        const uint64_t otherSuits = ~(uint64_t(0x1FFF) << (f * 13));
         for (int k = x - 1; !prune && !useful && k >= f * 13 && r.back[k]; --k)
-          for (int z = 0; z < CARDS && !useful; ++z)
-            useful = suitOf(z) != f && r.build[k][z] && ((free >> z) & 1);
+          useful = (r.takesMask[k] & free & otherSuits) != 0;
         if (!useful) continue;
       }
       bool spaceTried = false;
@@ -667,9 +705,12 @@ struct Generator {
         // Made now, only where a card may go onto it next: a run's lowest
         // card, the waste's top card, another foundation's top card.
         bool now = every;
-        for (int c2 = 0; c2 < r.columns && !now; ++c2)
-          for (int i = runFrom[c2]; c2 != c && i < s.len[c2] && !now; ++i)
-            now = r.build[x][s.card[c2][i]];
+        if (!now) {
+          uint64_t others = 0;
+          for (int c2 = 0; c2 < r.columns; ++c2)
+            if (c2 != c) others |= runs[c2];
+          now = (r.takesMask[x] & others) != 0;
+        }
         now = now || (r.fromWaste && s.cursor > 0 && r.build[x][s.talon[s.cursor - 1]]);
         for (int f2 = 0; f2 < 4 && !now; ++f2)
           now = f2 != f && s.found[f2] > 0 && r.back[f2 * 13 + s.found[f2] - 1] &&
@@ -791,7 +832,7 @@ class Search {
     frames_.reserve(MAX_DEPTH + 1);
     pool_.clear();
     if (won(r_, root_)) return Outcome::Won;
-    seen_.insert(keyOf(r_, root_));
+    seen_.insert(keyOf(root_));
     push(root_, Step{});
     return resume();
   }
@@ -815,7 +856,7 @@ class Search {
         line_.push_back(m);
         return Outcome::Won;
       }
-      if (!seen_.insert(keyOf(r_, child_))) continue;
+      if (!seen_.insert(keyOf(child_))) continue;
       if (seen_.size() >= states_) return Outcome::Stopped;
       if (frames_.size() >= MAX_DEPTH) {
         deep_ = true;
@@ -1189,7 +1230,7 @@ bool sameAfter(SolverTable& table, const SolverAction& action) {
   if (table.apply(action) != SolverTable::Played::Done) return false;
   const bool read = readState(table.board(), r, engine);
   table.undoTo(start, faces.data());
-  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed;
+  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed && s.ck == engine.ck;
 }
 
 }  // namespace klondike_model
