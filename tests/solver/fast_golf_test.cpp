@@ -22,6 +22,7 @@
 #include "cli_run.h"
 #include "engine/table_text.h"
 #include "solver/solver_table.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ std::vector<int> heldRecords() {
     if (GolfModel(table.board()).held()) held.push_back(game);
   }
   return held;
-}
-
-SolveLimits statesOnly(uint64_t states) {
-  SolveLimits limits;
-  limits.maxStates = states;
-  limits.maxSeconds = 600;
-  return limits;
 }
 
 TEST(FastGolf, HoldsTheGamesOfItsShapeAndNoOther) {

@@ -21,6 +21,7 @@
 #include "cli_run.h"
 #include "engine/table_text.h"
 #include "solver/move_generator.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ constexpr uint32_t SEEDS = 1;
 constexpr uint32_t SEEDS = 3;
 #endif
 constexpr int STEPS = 80;  // random actions played from each deal
-
-SolveLimits statesOnly(uint64_t states) {
-  SolveLimits limits;
-  limits.maxStates = states;
-  limits.maxSeconds = 600;
-  return limits;
-}
 
 int gameIndex(const char* name) {
   const int game = findGameIndex(name);
@@ -160,13 +154,6 @@ TEST(FastKlondike, ItsMovesAreTheEnginesAndLeadToTheEnginesTablesOnEveryRecordIt
   EXPECT_GE(tables, records * static_cast<int>(SEEDS) * 10);
 }
 
-std::string lastLine(const std::string& out) {
-  std::string s = out;
-  while (!s.empty() && s.back() == '\n') s.pop_back();
-  const size_t at = s.rfind('\n');
-  return at == std::string::npos ? s : s.substr(at + 1);
-}
-
 TEST(FastKlondike, WonLinesReplayThroughPlay) {
   const struct {
     const char* name;
@@ -196,20 +183,6 @@ TEST(FastKlondike, WonLinesReplayThroughPlay) {
     }
   }
   EXPECT_GE(won, 6);
-}
-
-// Every pile of the table emptied, then the given piles filled.
-void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
-  std::string text;
-  const Board& b = table.board();
-  for (int i = 0; i < b.cellCount(); ++i) {
-    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
-    auto it = piles.find(i);
-    if (it != piles.end()) text += " " + it->second;
-    text += "\n";
-  }
-  std::string error;
-  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
 }
 
 TEST(FastKlondike, DecidesTablesSetUpByHand) {

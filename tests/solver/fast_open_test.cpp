@@ -15,6 +15,7 @@
 #include "engine/table_text.h"
 #include "solver/fast_open.h"
 #include "solver/solver_table.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ constexpr uint32_t SEEDS = 3;
 #endif
 constexpr int LATE_TABLES = 200;  // random late tables tried by the lock test
 constexpr int STEPS = 40;         // random actions played from each deal
-
-SolveLimits statesOnly(uint64_t states) {
-  SolveLimits limits;
-  limits.maxStates = states;
-  limits.maxSeconds = 600;
-  return limits;
-}
 
 std::vector<fast_open::Drop> engineDrops(const Board& b) {
   std::vector<fast_open::Drop> out;
@@ -165,20 +159,6 @@ TEST(FastOpen, WinsWithoutAutomaticPlayMoveEveryCardHome) {
   // The table plays nothing by itself: the line wins only if it moves every
   // card home with actions of its own.
   EXPECT_TRUE(lineWins(table, a.result.line));
-}
-
-// Every pile of the table emptied, then the given piles filled.
-void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
-  std::string text;
-  const Board& b = table.board();
-  for (int i = 0; i < b.cellCount(); ++i) {
-    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
-    auto it = piles.find(i);
-    if (it != piles.end()) text += " " + it->second;
-    text += "\n";
-  }
-  std::string error;
-  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
 }
 
 TEST(FastOpen, ConstructedTables) {

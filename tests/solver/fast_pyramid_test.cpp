@@ -23,6 +23,7 @@
 #include "cli_run.h"
 #include "engine/table_text.h"
 #include "solver/solver_table.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ constexpr uint32_t DEALS = 40;
 #endif
 // Random actions from each deal: enough for the stock to be turned twice.
 constexpr int STEPS = 150;
-
-SolveLimits statesOnly(uint64_t states) {
-  SolveLimits limits;
-  limits.maxStates = states;
-  limits.maxSeconds = 600;  // the bound that counts is the states
-  return limits;
-}
 
 using Key = std::tuple<int, int, int, int>;
 Key keyOf(const SolverAction& a) {
@@ -191,13 +185,6 @@ TEST(PyramidModel, DecidesDealsAndItsWinsPlayThroughTheEngine) {
   EXPECT_GT(lost, 0);
 }
 
-std::string lastLine(const std::string& out) {
-  std::string s = out;
-  while (!s.empty() && s.back() == '\n') s.pop_back();
-  const size_t at = s.rfind('\n');
-  return at == std::string::npos ? s : s.substr(at + 1);
-}
-
 std::string lineText(const std::vector<SolverAction>& line) {
   std::string text;
   for (const SolverAction& a : line) text += actionText(a) + "\n";
@@ -226,20 +213,6 @@ TEST(PyramidModel, WonLinesReplayInPlayFromTheDealAndFromAPlayedTable) {
     EXPECT_EQ(played.status, 0) << played.err;
     EXPECT_TRUE(std::regex_search(lastLine(played.out), std::regex(" won 1$"))) << played.out;
   }
-}
-
-// Every pile of the table emptied, then the given piles filled.
-void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
-  std::string text;
-  const Board& b = table.board();
-  for (int i = 0; i < b.cellCount(); ++i) {
-    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
-    auto it = piles.find(i);
-    if (it != piles.end()) text += " " + it->second;
-    text += "\n";
-  }
-  std::string error;
-  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
 }
 
 TEST(PyramidModel, HandMadeTables) {

@@ -9,15 +9,9 @@
 
 #include "catalogue/game_type.h"
 #include "cli_run.h"
+#include "solver_fixtures.h"
 
 namespace {
-
-std::string lastLine(const std::string& out) {
-  std::string s = out;
-  while (!s.empty() && s.back() == '\n') s.pop_back();
-  const size_t at = s.rfind('\n');
-  return at == std::string::npos ? s : s.substr(at + 1);
-}
 
 struct Deal {
   int game;

@@ -17,6 +17,7 @@
 #include "solver/position_key.h"
 #include "solver/solver.h"
 #include "solver/survey.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -26,27 +27,6 @@ constexpr int GOLF = 255;
 constexpr int KLONDIKE = 291;
 constexpr int PYRAMID = 392;
 constexpr int SPIDER = 471;
-
-SolveLimits statesOnly(uint64_t states) {
-  SolveLimits limits;
-  limits.maxStates = states;
-  limits.maxSeconds = 600;  // the bound that counts is the states, so runs repeat exactly
-  return limits;
-}
-
-// Every pile of the table emptied, then the given piles filled.
-void setTable(SolverTable& table, const std::map<int, std::string>& piles) {
-  std::string text;
-  const Board& b = table.board();
-  for (int i = 0; i < b.cellCount(); ++i) {
-    text += "pile " + std::to_string(i) + " " + cellWord[b.cell(i).kind] + " :";
-    auto it = piles.find(i);
-    if (it != piles.end()) text += " " + it->second;
-    text += "\n";
-  }
-  std::string error;
-  ASSERT_TRUE(loadTableText(table.board(), text, &error)) << error;
-}
 
 // Plays the line on a fresh table of the same deal and position.
 bool lineWins(int game, uint32_t seed, const std::map<int, std::string>& piles,
