@@ -184,8 +184,7 @@ bool Board::doublesRank(Card base, Card placed) {
 }
 
 bool Board::fillRefuses(const Tcell& target, Card card) const {
-  return ruleDoubling(target.rule) &&
-         (!rankTest(target.rule, card) || !colorTest(target.rule, card));
+  return ruleDoubling(target.rule) && !takesOnEmpty(target.rule, card);
 }
 
 bool Board::seqTest(int32_t rule, Card base, Card placed, const Tcell* linked) {

@@ -106,6 +106,14 @@ class Board {
   static bool colorTest(int32_t rule, Card card);
   static bool suitTest(int32_t rule, Card base, Card placed);
   static bool seqTest(int32_t rule, Card base, Card placed, const Tcell* linked);
+  // Both tests of a card on an empty pile (rank and colour), and of a card
+  // placed on another (sequence and suit).
+  bool takesOnEmpty(int32_t rule, Card card) const {
+    return rankTest(rule, card) && colorTest(rule, card);
+  }
+  static bool buildsOn(int32_t rule, Card base, Card placed, const Tcell* linked = nullptr) {
+    return seqTest(rule, base, placed, linked) && suitTest(rule, base, placed);
+  }
   // The doubling order: whether `placed` is twice the rank of `base`, modulo 13.
   static bool doublesRank(Card base, Card placed);
   // Whether an empty pile that fills itself refuses `card` by its own rule

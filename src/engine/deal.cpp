@@ -123,9 +123,9 @@ bool Board::testStart(const Tcell* pile, int p, int index) const {
     return suitTest(w, t, c) && seqTest(w, t, c, nullptr);
   }
   if (pile->kind == KIND_FOUNDATION && pile->dealRule == 0) {
-    if (!rankTest(pile->rule, c) || !colorTest(pile->rule, c)) return false;
+    if (!takesOnEmpty(pile->rule, c)) return false;
   }
-  return rankTest(pile->dealRule, c) && colorTest(pile->dealRule, c);
+  return takesOnEmpty(pile->dealRule, c);
 }
 
 int Board::deal(Tcell* pile, bool* used, int n) {
@@ -325,10 +325,10 @@ void Board::dealTimePulls() {
         Card c = B.card[index];
         bool pull;
         if (A.len == 0) {
-          pull = rankTest(A.rule, c) && colorTest(A.rule, c);
+          pull = takesOnEmpty(A.rule, c);
         } else {
           if (A.len >= A.fullSize || code == PULL_FIRST || A.len >= MAX_PILE_CARDS) break;
-          pull = seqTest(A.rule, A.top(), c, nullptr) && suitTest(A.rule, A.top(), c);
+          pull = buildsOn(A.rule, A.top(), c);
         }
         if (!pull) {
           ++index;

@@ -45,13 +45,13 @@ bool Board::pairTest(Card moved, Card top) const {
 
 bool Board::firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c,
                           const Tcell* linked) const {
-  if (baseLen == 0) return rankTest(w, c) && colorTest(w, c);
+  if (baseLen == 0) return takesOnEmpty(w, c);
   if (base.hidden[baseLen - 1]) {
     const int ht = base.hiddenTop;
     return ht == TOP_TAKES_ANY || (ht == TOP_TAKES_KING && cardRank(c) == RANK_K);
   }
   const Card t = base.card[baseLen - 1];
-  return seqTest(w, t, c, linked) && suitTest(w, t, c);
+  return buildsOn(w, t, c, linked);
 }
 
 bool Board::covered(int pile) const {

@@ -42,11 +42,9 @@ bool takesNothing(const Board& b, int32_t w, int hiddenTop) {
   if (hiddenTop == TOP_TAKES_ANY || hiddenTop == TOP_TAKES_KING) return false;
   for (int c = 0; c < 64; ++c) {
     if (!realCard(c)) continue;
-    if (b.rankTest(w, cardOfValue(c)) && Board::colorTest(w, cardOfValue(c))) return false;
+    if (b.takesOnEmpty(w, cardOfValue(c))) return false;
     for (int t = 0; t < 64; ++t)
-      if (realCard(t) && Board::seqTest(w, cardOfValue(t), cardOfValue(c), nullptr) &&
-          Board::suitTest(w, cardOfValue(t), cardOfValue(c)))
-        return false;
+      if (realCard(t) && Board::buildsOn(w, cardOfValue(t), cardOfValue(c))) return false;
   }
   return true;
 }
@@ -160,8 +158,7 @@ bool GolfModel::read(const Board& b) {
       const Card card = c.card[k];
       p.cards[k] = static_cast<Card>(card & 0x3F);
       bool goes = kindsAgree && !(c.hidden[k] && c.hiddenTop == TOP_STAYS_DOWN);
-      if (c.outRule != 0)
-        goes = goes && b.rankTest(c.outRule, card) && Board::colorTest(c.outRule, card);
+      if (c.outRule != 0) goes = goes && b.takesOnEmpty(c.outRule, card);
       p.movable[k] = goes;
     }
     for (int32_t cover : {c.cover1, c.cover2}) {
@@ -184,12 +181,10 @@ bool GolfModel::read(const Board& b) {
   for (int c = 0; c < 64; ++c) {
     if (!realCard(c)) continue;
     const Card card = cardOfValue(c);
-    fits_[EMPTY * 65 + c] =
-        f.rule == 0 || (b.rankTest(f.rule, card) && Board::colorTest(f.rule, card));
+    fits_[EMPTY * 65 + c] = f.rule == 0 || b.takesOnEmpty(f.rule, card);
     for (int t = 0; t < 64; ++t)
       if (realCard(t))
-        fits_[t * 65 + c] = f.rule == 0 || (Board::seqTest(f.rule, cardOfValue(t), card, nullptr) &&
-                                            Board::suitTest(f.rule, cardOfValue(t), card));
+        fits_[t * 65 + c] = f.rule == 0 || Board::buildsOn(f.rule, cardOfValue(t), card);
   }
   for (int t = 0; t <= 64; ++t)
     for (int c = 0; c < 64; ++c)

@@ -394,13 +394,11 @@ bool readRules(const Board& b, Rules& r) {
                                                 kindIn(ruleKinds(foundationOut), KIND_TABLEAU));
   for (int m = 0; m < CARDS; ++m) {
     const Card c = makeCard(rankOf(m), suitOf(m));
-    r.space[m] = b.rankTest(columnRule, c) && Board::colorTest(columnRule, c);
-    r.back[m] = backKinds && (foundationOut == 0 ||
-                              (b.rankTest(foundationOut, c) && Board::colorTest(foundationOut, c)));
+    r.space[m] = b.takesOnEmpty(columnRule, c);
+    r.back[m] = backKinds && (foundationOut == 0 || b.takesOnEmpty(foundationOut, c));
     for (int u = 0; u < CARDS; ++u) {
       const Card under = makeCard(rankOf(u), suitOf(u));
-      r.build[u][m] =
-          Board::seqTest(columnRule, under, c, nullptr) && Board::suitTest(columnRule, under, c);
+      r.build[u][m] = Board::buildsOn(columnRule, under, c);
       if (!r.build[u][m]) continue;
       r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
       r.takesMask[u] |= uint64_t(1) << m;

@@ -516,7 +516,7 @@ bool Model::load(const Board& b) {
   if ((rr != RANK_ANY && rr > RANK_K) || (orr != RANK_ANY && orr > RANK_K)) return false;
   // A full run must be able to leave: King first, built down in suit.
   const Card king = makeCard(RANK_K, 0);
-  if (!b.rankTest(out, king) || !Board::colorTest(out, king)) return false;
+  if (!b.takesOnEmpty(out, king)) return false;
   for (int r = RANK_K; r > RANK_A; --r)
     for (int suit = 0; suit < 4; ++suit) {
       const Card lo = makeCard(r, suit), up = makeCard(r - 1, suit);
@@ -538,13 +538,13 @@ bool Model::load(const Board& b) {
   for (int lo = 0; lo < 64; ++lo) {
     const Card cl = static_cast<Card>(lo);
     if (rankOf(lo) < RANK_A || rankOf(lo) > RANK_K) continue;
-    emptyTakes[lo] = b.rankTest(rule, cl) && Board::colorTest(rule, cl);
-    lifts[lo] = b.rankTest(out, cl) && Board::colorTest(out, cl);
+    emptyTakes[lo] = b.takesOnEmpty(rule, cl);
+    lifts[lo] = b.takesOnEmpty(out, cl);
     for (int up = 0; up < 64; ++up) {
       const Card cu = static_cast<Card>(up);
       if (rankOf(up) < RANK_A || rankOf(up) > RANK_K) continue;
-      build[lo][up] = Board::seqTest(rule, cl, cu, nullptr) && Board::suitTest(rule, cl, cu);
-      run[lo][up] = Board::seqTest(out, cl, cu, nullptr) && Board::suitTest(out, cl, cu);
+      build[lo][up] = Board::buildsOn(rule, cl, cu);
+      run[lo][up] = Board::buildsOn(out, cl, cu);
     }
   }
   // The table as it stands.

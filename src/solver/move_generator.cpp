@@ -40,9 +40,7 @@ bool kindsAllow(const Tcell& s, const Tcell& d) {
 // up to the top is built on the one below it by word `w`.
 int runStart(const Tcell& p, int lowest, int32_t w) {
   int k = p.len - 1;
-  while (k > lowest && Board::seqTest(w, p.card[k - 1], p.card[k], nullptr) &&
-         Board::suitTest(w, p.card[k - 1], p.card[k]))
-    --k;
+  while (k > lowest && Board::buildsOn(w, p.card[k - 1], p.card[k])) --k;
   return k;
 }
 

@@ -103,10 +103,7 @@ double secondsSince(Clock::time_point t) {
 // Whether `upper` lies on `lower` as a pile's own rules would have it: it
 // builds on it, and the two may be lifted together.
 bool linked(const Tcell& pile, Card lower, Card upper) {
-  return Board::seqTest(pile.rule, lower, upper, nullptr) &&
-         Board::suitTest(pile.rule, lower, upper) &&
-         Board::seqTest(pile.outRule, lower, upper, nullptr) &&
-         Board::suitTest(pile.outRule, lower, upper);
+  return Board::buildsOn(pile.rule, lower, upper) && Board::buildsOn(pile.outRule, lower, upper);
 }
 
 // A move that would take the last action straight back (it moved cards from
@@ -522,9 +519,8 @@ Features Search::features() {
       if (p.kind == KIND_FOUNDATION) continue;
       for (int k = p.len - 1; k >= 0 && p.len - 1 - k < best; --k) {
         const Card c = p.card[k];
-        const bool takes = fd.len == 0 ? b.rankTest(fd.rule, c) && Board::colorTest(fd.rule, c)
-                                       : Board::seqTest(fd.rule, fd.top(), c, nullptr) &&
-                                             Board::suitTest(fd.rule, fd.top(), c);
+        const bool takes =
+            fd.len == 0 ? b.takesOnEmpty(fd.rule, c) : Board::buildsOn(fd.rule, fd.top(), c);
         if (takes) best = p.len - 1 - k;
       }
     }
