@@ -1129,17 +1129,12 @@ inline constexpr BOARDTYPE archwayDescription = describeGame(
 // Masterpiece: Mount Olympus on ten piles. The Aces and 2s on sixteen
 // foundations, built up in suit by two ranks; ten piles built down in suit by
 // two, filled from the stock, which deals a card onto each.
-inline constexpr OtherSpec masterpieceSpec{
-    .name = "Masterpiece",
-    .decks = 2,
-    .f1 = {8, Rank::A | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 7},
-    .f2 = {8, rank(2) | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 6},
-    .piles = 10,
-    .dealt = 10,
-    .build = Suit::same | Seq::descendingByTwo | Move::sequences,
-    .stock = OS_COLUMNS,
-    .deal = 10,
-    .stockFills = true};
+inline constexpr OtherSpec masterpieceSpec = [] {
+  OtherSpec spec = mountOlympusSpec;
+  spec.name = "Masterpiece";
+  spec.piles = spec.dealt = spec.deal = 10;
+  return spec;
+}();
 inline constexpr BGAMETYPE masterpiece = otherGame(masterpieceSpec);
 inline constexpr BOARDTYPE masterpieceDescription =
     describeOther(masterpieceSpec, masterpiece, 3, 2, 4);
