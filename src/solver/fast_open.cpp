@@ -208,6 +208,9 @@ bool readShape(const SolverTable& table, Shape& sh) {
 // A taste with a weight for depth also values short lines.
 struct Taste {
   int done, breaks, blockers, emptyCell, emptyPile, next, depth;
+  // Cards lying above a lower card of their own suit, which cannot go home
+  // before they move.
+  int tangles = 0;
 };
 // Each wins deals the others are slow at.
 constexpr Taste TASTES[] = {
@@ -218,20 +221,30 @@ constexpr Taste TASTES[] = {
     {30, 10, 0, 20, 40, 0, 0},  // tidy piles
     {30, 4, 8, 20, 40, 0, 0},   // spaces, wherever the next cards are
 };
+// For games whose cards move one at a time with neither cells nor spaces:
+// what matters there is how many cards lie above a lower card of their own
+// suit, and short lines. Each wins deals the others do not.
+constexpr Taste UNTANGLING_TASTES[] = {
+    {30, 4, 0, 0, 0, 10, 0, 12},  // the next cards, tidy piles
+    {20, 0, 0, 0, 0, 10, 1, 20},  // tangles and depth
+    {10, 0, 0, 0, 0, 5, 1, 20},   // the same, caring less for what is done
+    {20, 0, 0, 0, 0, 10, 2, 20},  // shorter lines
+    {20, 0, 4, 0, 0, 10, 1, 20},  // cards on lower cards
+};
 // Short best-first searches, one taste each, this many tables in the first
 // round and twice as many in the next.
 constexpr uint64_t QUICK_STATES = 4000;
 constexpr int QUICK_ROUNDS = 2;
-// Then searches that may take cards back from the foundations, with the
-// first tastes, this many tables each.
-constexpr int RETURNING_SEARCHES = 2;
 // A won game replays itself, a record every four frames or so, and
 // tablorum-cli play gives the last action 10000 frames to come to rest: a win
 // of more records would not be seen to the end.
 constexpr size_t MAX_REPLAYED_RECORDS = 2000;
 // What a held-back action adds to the cost of the table it makes.
 constexpr int HELD_BACK_COST = 1000;
-constexpr uint64_t RETURNING_STATES = 250000;
+// Then, in games without cells or spaces, the untangling searches taken a
+// table each in turn, some of which may take cards back from the
+// foundations, this many tables in all.
+constexpr uint64_t TOGETHER_STATES = 2000000;
 
 struct Act {
   uint8_t src = 0, dst = 0, n = 0;
@@ -680,11 +693,17 @@ void Model::actions(std::vector<Act>& out) const {
 int Model::cost(const Taste& t) const {
   int done = 0, breaks = 0, blockers = 0, emptyCells = 0, emptyPiles = 0, next = 0;
   for (int s = 0; s < SUITS; ++s) done += len_[SUIT_BASE + s];
+  int tangles = 0;
   for (int p = 0; p < sh_.nt; ++p) {
     const int L = len_[p];
     if (L == 0 && sh_.emptyRank != RANK_NO) ++emptyPiles;
+    int lowest[SUITS] = {KING + 1, KING + 1, KING + 1, KING + 1};
     for (int i = 0; i < L; ++i) {
       const Card x = card_[p][i];
+      if (cardRank(x) > lowest[cardSuit(x)])
+        ++tangles;
+      else
+        lowest[cardSuit(x)] = cardRank(x);
       if (needed(x)) next += L - 1 - i;  // how deep the next card of its suit lies
       if (i == 0) continue;
       const Card under = card_[p][i - 1];
@@ -694,7 +713,7 @@ int Model::cost(const Taste& t) const {
   }
   for (int p = sh_.nt; p < sh_.nt + sh_.nc; ++p) emptyCells += len_[p] ? 0 : 1;
   return -(done * t.done - breaks * t.breaks - blockers * t.blockers + emptyCells * t.emptyCell +
-           emptyPiles * t.emptyPile - next * t.next);
+           emptyPiles * t.emptyPile - next * t.next - tangles * t.tangles);
 }
 
 // Turns a path of model actions into the player's actions, played on the
@@ -769,8 +788,7 @@ class OpenSearch {
     else if (model_.locked())
       o = Outcome::Lost;
     auto bestFirstFrom = [&](const Taste& taste, uint64_t budget, bool returns) {
-      model_.load(table_);
-      model_.allowReturns(returns);
+      returns_ = returns;
       path.clear();
       return bestFirst(taste, budget, path);
     };
@@ -796,9 +814,20 @@ class OpenSearch {
       if (o == Outcome::Open) o = bestFirstFrom(TASTES[0], BEST_FIRST_STATES, false);
       if (o != Outcome::Won) o = Outcome::Stopped;
     }
-    // Longer searches that may take cards back, which some wins need.
-    for (int t = 0; t < RETURNING_SEARCHES && o == Outcome::Open; ++t)
-      o = bestFirstFrom(TASTES[t], RETURNING_STATES, true);
+    // Then the untangling searches, taken a table each in turn; some may
+    // take cards back, which some wins need, and one of those that runs out
+    // of tables proves the deal lost.
+    if (o == Outcome::Open) {
+      const Taste* u = UNTANGLING_TASTES;
+      path.clear();
+      o = bestFirstTogether({{&u[0], false},
+                             {&u[1], false},
+                             {&u[2], false},
+                             {&u[2], true},
+                             {&u[3], true},
+                             {&u[4], true}},
+                            TOGETHER_STATES, path);
+    }
     if (o == Outcome::Open) {
       o = depthFirstFrom(false);
       if (o == Outcome::Lost) o = Outcome::Open;
@@ -873,67 +902,122 @@ class OpenSearch {
 
   static PositionKey asKey(const fast_open::Key& k) { return {k.a, k.b}; }
 
-  // Best-first on stored tables: finds short wins soonest.
-  Outcome bestFirst(const Taste& taste, uint64_t budget, std::vector<Act>& path) {
+  // One best-first search on stored tables, one taste, with or without
+  // cards taken back from the foundations.
+  struct Frontier {
     struct Node {
       int32_t parent;
       Act act;
       uint16_t depth;
     };
-    const int P = model_.packedSize();
+    const Taste* taste = nullptr;
+    bool returns = false;
     std::vector<uint8_t> store;
     std::vector<Node> nodes;
     // Cost, then the newest first: among equals the search keeps going down a line.
     using Entry = std::pair<int64_t, int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     KeySet seen;
-    const uint64_t cap = std::min<uint64_t>(maxStates_, states_ + budget);
     int64_t order = 0;
-    auto addNode = [&](int32_t parent, const Act& act, int depth) {
-      nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
-      store.resize(store.size() + static_cast<size_t>(P));
-      model_.pack(store.data() + store.size() - P);
-      const int64_t cost =
-          model_.cost(taste) + taste.depth * depth + (act.heldBack ? HELD_BACK_COST : 0);
-      open.push({cost * (int64_t{1} << 32) - order++, static_cast<int32_t>(nodes.size() - 1)});
-    };
-    seen.insert(asKey(model_.key()));
+    bool incomplete = false;  // a line too deep to store was left out
+  };
+
+  void addNode(Frontier& f, int32_t parent, const Act& act, int depth) {
+    const int P = model_.packedSize();
+    f.nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
+    f.store.resize(f.store.size() + static_cast<size_t>(P));
+    model_.pack(f.store.data() + f.store.size() - P);
+    const int64_t cost =
+        model_.cost(*f.taste) + f.taste->depth * depth + (act.heldBack ? HELD_BACK_COST : 0);
+    f.open.push({cost * (int64_t{1} << 32) - f.order++, static_cast<int32_t>(f.nodes.size() - 1)});
+  }
+
+  // Starts a search from the table.
+  void seed(Frontier& f) {
+    model_.load(table_);
+    f.seen.insert(asKey(model_.key()));
     ++states_;
-    addNode(-1, Act{}, 0);
-    if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
+    addNode(f, -1, Act{}, 0);
+  }
+
+  enum class Step { Going, Won, Done, Full };
+  // Takes the best table off the search's list and adds the tables its
+  // actions make: Won (the path filled in), Done when the list is empty,
+  // Full when the tables reach `cap`.
+  Step expand(Frontier& f, uint64_t cap, std::vector<Act>& acts, std::vector<Act>& path) {
+    if (f.open.empty()) return Step::Done;
+    const int P = model_.packedSize();
+    const int32_t at = f.open.top().second;
+    f.open.pop();
+    model_.allowReturns(f.returns);
+    model_.unpack(f.store.data() + static_cast<size_t>(at) * static_cast<size_t>(P));
+    acts.clear();
+    model_.actions(acts);
+    const int depth = f.nodes[static_cast<size_t>(at)].depth + 1;
+    for (const Act& a : acts) {
+      const Model::Mark m = model_.mark();
+      model_.apply(a);
+      if (model_.won()) {
+        path.push_back(a);
+        for (int32_t n = at; n > 0; n = f.nodes[static_cast<size_t>(n)].parent)
+          path.push_back(f.nodes[static_cast<size_t>(n)].act);
+        std::reverse(path.begin(), path.end());
+        return Step::Won;
+      }
+      if (f.seen.insert(asKey(model_.key()))) {
+        ++states_;
+        if (states_ >= cap) return Step::Full;
+        if (model_.locked()) {
+          // Lost: nothing to look at beyond it.
+        } else if (depth < 65535)
+          addNode(f, at, a, depth);
+        else
+          f.incomplete = true;
+      }
+      model_.undoTo(m);
+    }
+    return f.open.empty() ? Step::Done : Step::Going;
+  }
+
+  // Best-first searches, one a taste and flag, taken a table each in turn
+  // until one wins, the tables reach `budget`, or every search has run out.
+  // One that may take cards back and runs out proves the deal lost.
+  Outcome bestFirstTogether(const std::vector<std::pair<const Taste*, bool>>& specs,
+                            uint64_t budget, std::vector<Act>& path) {
+    const uint64_t cap = std::min<uint64_t>(maxStates_, states_ + budget);
+    std::vector<Frontier> runs(specs.size());
+    for (size_t i = 0; i < specs.size(); ++i) {
+      runs[i].taste = specs[i].first;
+      runs[i].returns = specs[i].second;
+      seed(runs[i]);
+      if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
+    }
     std::vector<Act> acts;
-    while (!open.empty()) {
-      if (stop()) return Outcome::Stopped;
-      const int32_t at = open.top().second;
-      open.pop();
-      model_.unpack(store.data() + static_cast<size_t>(at) * static_cast<size_t>(P));
-      acts.clear();
-      model_.actions(acts);
-      const int depth = nodes[static_cast<size_t>(at)].depth + 1;
-      for (const Act& a : acts) {
-        const Model::Mark m = model_.mark();
-        model_.apply(a);
-        if (model_.won()) {
-          path.push_back(a);
-          for (int32_t n = at; n > 0; n = nodes[static_cast<size_t>(n)].parent)
-            path.push_back(nodes[static_cast<size_t>(n)].act);
-          std::reverse(path.begin(), path.end());
-          return Outcome::Won;
+    for (size_t live = runs.size(); live > 0;) {
+      live = 0;
+      for (Frontier& f : runs) {
+        if (f.open.empty()) continue;
+        if (stop()) return Outcome::Stopped;
+        switch (expand(f, cap, acts, path)) {
+          case Step::Won:
+            return Outcome::Won;
+          case Step::Full:
+            return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
+          case Step::Done:
+            if (f.returns && !f.incomplete) return Outcome::Lost;
+            break;
+          case Step::Going:
+            ++live;
+            break;
         }
-        if (seen.insert(asKey(model_.key()))) {
-          ++states_;
-          if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
-          if (model_.locked()) {
-            // Lost: nothing to look at beyond it.
-          } else if (depth < 65535)
-            addNode(at, a, depth);
-          else
-            incomplete_ = true;
-        }
-        model_.undoTo(m);
       }
     }
-    return incomplete_ ? Outcome::Open : Outcome::Lost;
+    return Outcome::Open;
+  }
+
+  // Best-first on stored tables: finds short wins soonest.
+  Outcome bestFirst(const Taste& taste, uint64_t budget, std::vector<Act>& path) {
+    return bestFirstTogether({{&taste, returns_}}, budget, path);
   }
 
   // Depth-first on keys alone: every action from every table, so a space it
@@ -998,7 +1082,7 @@ class OpenSearch {
   uint64_t maxStates_;
   uint64_t states_ = 0;
   uint32_t ticks_ = 0;
-  bool incomplete_ = false;
+  bool returns_ = false;
 };
 
 // The model's action for a drop on the board, if it lists one.
