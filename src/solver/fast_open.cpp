@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#ifdef OPEN_EXPERIMENT
+#include <cstdlib>
+#endif
 #include <queue>
 
 #include "engine/board.h"
@@ -245,6 +248,8 @@ constexpr int HELD_BACK_COST = 1000;
 // table each in turn, some of which may take cards back from the
 // foundations, this many tables in all.
 constexpr uint64_t TOGETHER_STATES = 2000000;
+// Tables of the short depth-first search before them.
+constexpr uint64_t SHORT_DEPTH_FIRST_STATES = 100000;
 
 struct Act {
   uint8_t src = 0, dst = 0, n = 0;
@@ -792,17 +797,21 @@ class OpenSearch {
       path.clear();
       return bestFirst(taste, budget, path);
     };
-    auto depthFirstFrom = [&](bool returns) {
+    auto depthFirstFrom = [&](bool returns, uint64_t budget = UINT64_MAX) {
       model_.load(table_);
       model_.allowReturns(returns);
       path.clear();
-      return depthFirst(path);
+      return depthFirst(path, budget);
     };
     // Short searches, one taste each, without taking cards back from the
     // foundations: they win most deals in far smaller spaces. A space without
     // returns run out of proves nothing.
     uint64_t budget = QUICK_STATES;
-    for (int round = 0; round < QUICK_ROUNDS && o == Outcome::Open; ++round, budget *= 2)
+    int quickRounds = QUICK_ROUNDS;
+#ifdef OPEN_EXPERIMENT
+    if (std::getenv("OPEN_NOQUICK")) quickRounds = atoi(std::getenv("OPEN_NOQUICK"));
+#endif
+    for (int round = 0; round < quickRounds && o == Outcome::Open; ++round, budget *= 2)
       for (const Taste& taste : TASTES) {
         o = bestFirstFrom(taste, budget, false);
         if (o == Outcome::Lost) o = Outcome::Open;
@@ -814,19 +823,37 @@ class OpenSearch {
       if (o == Outcome::Open) o = bestFirstFrom(TASTES[0], BEST_FIRST_STATES, false);
       if (o != Outcome::Won) o = Outcome::Stopped;
     }
+    // A short depth-first search without returns: its order of trial wins
+    // some deals every best-first taste is slow at.
+    if (o == Outcome::Open) {
+      uint64_t dfs = SHORT_DEPTH_FIRST_STATES;
+#ifdef OPEN_EXPERIMENT
+      if (std::getenv("OPEN_DFS")) dfs = static_cast<uint64_t>(atol(std::getenv("OPEN_DFS")));
+#endif
+      o = depthFirstFrom(false, dfs);
+      if (o == Outcome::Lost) o = Outcome::Open;
+    }
     // Then the untangling searches, taken a table each in turn; some may
     // take cards back, which some wins need, and one of those that runs out
     // of tables proves the deal lost.
     if (o == Outcome::Open) {
       const Taste* u = UNTANGLING_TASTES;
       path.clear();
-      o = bestFirstTogether({{&u[0], false},
-                             {&u[1], false},
-                             {&u[2], false},
-                             {&u[2], true},
-                             {&u[3], true},
-                             {&u[4], true}},
-                            TOGETHER_STATES, path);
+#ifdef OPEN_EXPERIMENT
+      if (const char* e = std::getenv("OPEN_SCHED")) {
+        std::vector<std::pair<const Taste*, bool>> specs;
+        for (const char* q = e; *q; q += 2)
+          specs.push_back({q[0] >= 'a' ? &TASTES[q[0] - 'a'] : &u[q[0] - '0'], q[1] == 'r'});
+        o = bestFirstTogether(specs, TOGETHER_STATES, path);
+      } else
+#endif
+        o = bestFirstTogether({{&u[0], false},
+                               {&u[1], false},
+                               {&u[2], false},
+                               {&u[2], true},
+                               {&u[3], true},
+                               {&u[4], true}},
+                              TOGETHER_STATES, path);
     }
     if (o == Outcome::Open) {
       o = depthFirstFrom(false);
@@ -900,7 +927,9 @@ class OpenSearch {
     return true;
   }
 
-  static PositionKey asKey(const fast_open::Key& k) { return {k.a, k.b}; }
+  static PositionKey asKey(const fast_open::Key& k) {
+    return {k.a, k.b};
+  }
 
   // One best-first search on stored tables, one taste, with or without
   // cards taken back from the foundations.
@@ -1022,7 +1051,8 @@ class OpenSearch {
 
   // Depth-first on keys alone: every action from every table, so a space it
   // runs out of holds no win.
-  Outcome depthFirst(std::vector<Act>& path) {
+  Outcome depthFirst(std::vector<Act>& path, uint64_t budget = UINT64_MAX) {
+    const uint64_t cap = budget == UINT64_MAX ? maxStates_ : std::min(maxStates_, states_ + budget);
     struct Frame {
       uint32_t begin, end, next;
       Model::Mark mark;
@@ -1064,7 +1094,7 @@ class OpenSearch {
         model_.undoTo(m);
         continue;
       }
-      if (++states_ >= maxStates_) return Outcome::Stopped;
+      if (++states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
       if (model_.locked()) {
         model_.undoTo(m);
         continue;
