@@ -554,42 +554,32 @@ class Model {
 // foundation may be taken back, so a Z there is always open. Cards leave S
 // until none may; then the first card of S to leave its place would need an
 // earlier one: none ever leaves, and none goes home.
+//
+// The cards of S on a pile are always its lowest ones (a card leaves only
+// once none of S lies above it), so S is kept as a count a pile, and only the
+// highest card of S on each pile may leave: it does when no lower card of its
+// suit is in S (those below it are), or a card it builds on is home, out of
+// S, or the highest card of S on another pile (T: nothing of S above it).
 bool Model::locked() const {
   if (!sh_.singleCards) return false;
-  uint64_t above[CARDS], below[CARDS];
-  uint64_t tableau = 0, home = 0;
+  uint64_t S = 0, T = 0;
+  int left[MAX_PILES];
   for (int p = 0; p < sh_.nt; ++p) {
-    uint64_t acc = 0;
-    for (int h = 0; h < len_[p]; ++h) {
-      const int c = cardIndex(card_[p][h]);
-      below[c] = acc;
-      acc |= 1ULL << c;
-    }
-    tableau |= acc;
-    for (int h = 0; h < len_[p]; ++h) {
-      const int c = cardIndex(card_[p][h]);
-      above[c] = acc & ~below[c] & ~(1ULL << c);
-    }
+    left[p] = len_[p];
+    for (int h = 0; h < len_[p]; ++h) S |= 1ULL << cardIndex(card_[p][h]);
+    if (left[p]) T |= 1ULL << cardIndex(card_[p][left[p] - 1]);
   }
-  for (int s = 0; s < SUITS; ++s) home |= ((1ULL << len_[SUIT_BASE + s]) - 1) << (s * 13);
-  uint64_t S = tableau;
   for (bool changed = true; changed && S;) {
     changed = false;
-    for (uint64_t m = S; m; m &= m - 1) {
-      const int c = __builtin_ctzll(m);
-      if (above[c] & S) continue;
-      const int rank = c % 13 + 1;
-      const uint64_t lower = ((1ULL << (rank - 1)) - 1) << (c - rank + 1);
-      bool open = (lower & (S | below[c])) == 0;
-      for (uint64_t t = targets_[c]; t && !open; t &= t - 1) {
-        const int z = __builtin_ctzll(t);
-        if ((home >> z) & 1)
-          open = true;
-        else if (!((below[c] >> z) & 1) && (above[z] & S) == 0)
-          open = true;
-      }
-      if (open) {
+    for (int p = 0; p < sh_.nt; ++p) {
+      while (left[p] > 0) {
+        const int c = cardIndex(card_[p][left[p] - 1]);
+        const int rank = c % 13 + 1;
+        const uint64_t lower = ((1ULL << (rank - 1)) - 1) << (c - rank + 1);
+        if ((lower & S) != 0 && (targets_[c] & ~(S & ~T)) == 0) break;
         S &= ~(1ULL << c);
+        T &= ~(1ULL << c);
+        if (--left[p] > 0) T |= 1ULL << cardIndex(card_[p][left[p] - 1]);
         changed = true;
       }
     }

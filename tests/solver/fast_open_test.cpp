@@ -150,6 +150,21 @@ TEST(FastOpen, WinsPlayThroughTheEngineAndLeaveTheTable) {
   }
 }
 
+// Thistlemoorby deals the short best-first searches leave: seed 188 is won by
+// the depth-first search that follows them, seed 947 by the untangling
+// searches taken a table each in turn.
+TEST(FastOpen, LaterSearchesWinTheDealsTheShortOnesLeave) {
+  for (uint32_t seed : {188u, 947u}) {
+    SCOPED_TRACE("thistlemoorby seed " + std::to_string(seed));
+    SolverTable table(THISTLEMOORBY, seed);
+    const FastAnswer a = fastOpenSearch(table, statesOnly(400000));
+    ASSERT_TRUE(a.held);
+    ASSERT_EQ(a.result.outcome, SolveOutcome::Solved);
+    EXPECT_GT(a.result.states, 72000u) << "won by the short searches";
+    EXPECT_TRUE(lineWins(table, a.result.line));
+  }
+}
+
 TEST(FastOpen, WinsWithoutAutomaticPlayMoveEveryCardHome) {
   SolverTable table(FREECELL, 1);
   table.store().autoPlayOff = 1;
