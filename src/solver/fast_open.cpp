@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #ifdef OPEN_EXPERIMENT
+#include <cstdio>
 #include <cstdlib>
 #endif
 #include <queue>
@@ -831,9 +832,10 @@ class OpenSearch {
       path.clear();
 #ifdef OPEN_EXPERIMENT
       if (const char* e = std::getenv("OPEN_SCHED")) {
-        std::vector<std::pair<const Taste*, bool>> specs;
-        for (const char* q = e; *q; q += 2)
-          specs.push_back({q[0] >= 'a' ? &TASTES[q[0] - 'a'] : &u[q[0] - '0'], q[1] == 'r'});
+        std::vector<Run> specs;
+        for (const char* q = e; *q; q += 3)
+          specs.push_back(
+              {q[0] >= 'a' ? &TASTES[q[0] - 'a'] : &u[q[0] - '0'], q[1] == 'r', q[2] - '0'});
         o = bestFirstTogether(specs, TOGETHER_STATES, path);
       } else
 #endif
@@ -964,12 +966,18 @@ class OpenSearch {
   // actions make: Won (the path filled in), Done when the list is empty,
   // Full when the tables reach `cap`.
   Step expand(Frontier& f, uint64_t cap, std::vector<Act>& acts, std::vector<Act>& path) {
-    if (f.open.empty()) return Step::Done;
     const int P = model_.packedSize();
-    const int32_t at = f.open.top().second;
-    f.open.pop();
+    int32_t at = 0;
+    // A locked table is lost: nothing to look at beyond it. It is tested
+    // here rather than where it is reached, as most tables reached are
+    // never taken off the list.
+    do {
+      if (f.open.empty()) return Step::Done;
+      at = f.open.top().second;
+      f.open.pop();
+      model_.unpack(f.store.data() + static_cast<size_t>(at) * static_cast<size_t>(P));
+    } while (model_.locked());
     model_.allowReturns(f.returns);
-    model_.unpack(f.store.data() + static_cast<size_t>(at) * static_cast<size_t>(P));
     acts.clear();
     model_.actions(acts);
     const int depth = f.nodes[static_cast<size_t>(at)].depth + 1;
@@ -986,9 +994,7 @@ class OpenSearch {
       if (f.seen.insert(asKey(model_.key()))) {
         ++states_;
         if (states_ >= cap) return Step::Full;
-        if (model_.locked()) {
-          // Lost: nothing to look at beyond it.
-        } else if (depth < 65535)
+        if (depth < 65535)
           addNode(f, at, a, depth);
         else
           f.incomplete = true;
@@ -1001,24 +1007,36 @@ class OpenSearch {
   // Best-first searches, one a taste and flag, taken a table each in turn
   // until one wins, the tables reach `budget`, or every search has run out.
   // One that may take cards back and runs out proves the deal lost.
-  Outcome bestFirstTogether(const std::vector<std::pair<const Taste*, bool>>& specs,
-                            uint64_t budget, std::vector<Act>& path) {
+  struct Run {
+    const Taste* taste;
+    bool returns;
+    int weight = 1;  // tables taken off its list at each turn
+  };
+  Outcome bestFirstTogether(const std::vector<Run>& specs, uint64_t budget,
+                            std::vector<Act>& path) {
     const uint64_t cap = std::min<uint64_t>(maxStates_, states_ + budget);
     std::vector<Frontier> runs(specs.size());
     for (size_t i = 0; i < specs.size(); ++i) {
-      runs[i].taste = specs[i].first;
-      runs[i].returns = specs[i].second;
+      runs[i].taste = specs[i].taste;
+      runs[i].returns = specs[i].returns;
       seed(runs[i]);
       if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
     }
     std::vector<Act> acts;
     for (size_t live = runs.size(); live > 0;) {
       live = 0;
-      for (Frontier& f : runs) {
+      for (size_t i = 0; i < runs.size(); ++i) {
+        Frontier& f = runs[i];
         if (f.open.empty()) continue;
         if (stop()) return Outcome::Stopped;
-        switch (expand(f, cap, acts, path)) {
+        Step step = Step::Going;
+        for (int k = 0; k < specs[i].weight && step == Step::Going; ++k)
+          step = expand(f, cap, acts, path);
+        switch (step) {
           case Step::Won:
+#ifdef OPEN_EXPERIMENT
+            fprintf(stderr, "WONBY %d %llu\n", int(i), (unsigned long long)states_);
+#endif
             return Outcome::Won;
           case Step::Full:
             return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
