@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#ifdef OPEN_EXPERIMENT
-#include <cstdio>
-#include <cstdlib>
-#endif
 #include <queue>
 
 #include "engine/board.h"
@@ -798,11 +794,7 @@ class OpenSearch {
     // foundations: they win most deals in far smaller spaces. A space without
     // returns run out of proves nothing.
     uint64_t budget = QUICK_STATES;
-    int quickRounds = QUICK_ROUNDS;
-#ifdef OPEN_EXPERIMENT
-    if (std::getenv("OPEN_NOQUICK")) quickRounds = atoi(std::getenv("OPEN_NOQUICK"));
-#endif
-    for (int round = 0; round < quickRounds && o == Outcome::Open; ++round, budget *= 2)
+    for (int round = 0; round < QUICK_ROUNDS && o == Outcome::Open; ++round, budget *= 2)
       for (const Taste& taste : TASTES) {
         o = bestFirstFrom(taste, budget, false);
         if (o == Outcome::Lost) o = Outcome::Open;
@@ -817,11 +809,7 @@ class OpenSearch {
     // A short depth-first search without returns: its order of trial wins
     // some deals every best-first taste is slow at.
     if (o == Outcome::Open) {
-      uint64_t dfs = SHORT_DEPTH_FIRST_STATES;
-#ifdef OPEN_EXPERIMENT
-      if (std::getenv("OPEN_DFS")) dfs = static_cast<uint64_t>(atol(std::getenv("OPEN_DFS")));
-#endif
-      o = depthFirstFrom(false, dfs);
+      o = depthFirstFrom(false, SHORT_DEPTH_FIRST_STATES);
       if (o == Outcome::Lost) o = Outcome::Open;
     }
     // Then the untangling searches, taken a table each in turn; some may
@@ -830,22 +818,13 @@ class OpenSearch {
     if (o == Outcome::Open) {
       const Taste* u = UNTANGLING_TASTES;
       path.clear();
-#ifdef OPEN_EXPERIMENT
-      if (const char* e = std::getenv("OPEN_SCHED")) {
-        std::vector<Run> specs;
-        for (const char* q = e; *q; q += 3)
-          specs.push_back(
-              {q[0] >= 'a' ? &TASTES[q[0] - 'a'] : &u[q[0] - '0'], q[1] == 'r', q[2] - '0'});
-        o = bestFirstTogether(specs, TOGETHER_STATES, path);
-      } else
-#endif
-        o = bestFirstTogether({{&u[0], false},
-                               {&u[1], false},
-                               {&u[2], false},
-                               {&u[2], true},
-                               {&u[3], true},
-                               {&u[4], true}},
-                              TOGETHER_STATES, path);
+      o = bestFirstTogether({{&u[0], false},
+                             {&u[1], false},
+                             {&u[2], false},
+                             {&u[2], true},
+                             {&u[3], true},
+                             {&u[4], true}},
+                            TOGETHER_STATES, path);
     }
     if (o == Outcome::Open) {
       o = depthFirstFrom(false);
@@ -919,9 +898,7 @@ class OpenSearch {
     return true;
   }
 
-  static PositionKey asKey(const fast_open::Key& k) {
-    return {k.a, k.b};
-  }
+  static PositionKey asKey(const fast_open::Key& k) { return {k.a, k.b}; }
 
   // One best-first search on stored tables, one taste, with or without
   // cards taken back from the foundations.
@@ -1010,8 +987,8 @@ class OpenSearch {
   struct Run {
     const Taste* taste;
     bool returns;
-    int weight = 1;  // tables taken off its list at each turn
   };
+
   Outcome bestFirstTogether(const std::vector<Run>& specs, uint64_t budget,
                             std::vector<Act>& path) {
     const uint64_t cap = std::min<uint64_t>(maxStates_, states_ + budget);
@@ -1025,18 +1002,11 @@ class OpenSearch {
     std::vector<Act> acts;
     for (size_t live = runs.size(); live > 0;) {
       live = 0;
-      for (size_t i = 0; i < runs.size(); ++i) {
-        Frontier& f = runs[i];
+      for (Frontier& f : runs) {
         if (f.open.empty()) continue;
         if (stop()) return Outcome::Stopped;
-        Step step = Step::Going;
-        for (int k = 0; k < specs[i].weight && step == Step::Going; ++k)
-          step = expand(f, cap, acts, path);
-        switch (step) {
+        switch (expand(f, cap, acts, path)) {
           case Step::Won:
-#ifdef OPEN_EXPERIMENT
-            fprintf(stderr, "WONBY %d %llu\n", int(i), (unsigned long long)states_);
-#endif
             return Outcome::Won;
           case Step::Full:
             return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
