@@ -812,9 +812,11 @@ class OpenSearch {
       o = depthFirstFrom(false, SHORT_DEPTH_FIRST_STATES);
       if (o == Outcome::Lost) o = Outcome::Open;
     }
-    // Then the untangling searches, taken a table each in turn; some may
-    // take cards back, which some wins need, and one of those that runs out
-    // of tables proves the deal lost.
+    // Then the untangling searches and the first general taste, taken a
+    // table each in turn, so that each wins what it would win alone at a few
+    // times the cost and no table is spent twice on restarts. Some may take
+    // cards back, which some wins need; one of those that runs out of tables
+    // proves the deal lost (one without returns proves nothing).
     if (o == Outcome::Open) {
       const Taste* u = UNTANGLING_TASTES;
       path.clear();
@@ -823,7 +825,8 @@ class OpenSearch {
                              {&u[2], false},
                              {&u[2], true},
                              {&u[3], true},
-                             {&u[4], true}},
+                             {&u[4], true},
+                             {&TASTES[0], true}},
                             TOGETHER_STATES, path);
     }
     if (o == Outcome::Open) {
