@@ -637,6 +637,14 @@ class KeySet {
   size_t size_ = 0;
 };
 
+// The search holds at most `maxStates` tables at once: the tables of the
+// stage search under way (each its node and its key) and the stages kept,
+// each counted as a table and one more for every STAGE_MOVES_A_TABLE moves
+// it holds. It forgets the tables of a stage search when the stage search
+// ends, so it reaches far more tables than it holds: it never calls a deal
+// lost, and only the clock, the cancel flag and its own schedule end it.
+constexpr int STAGE_MOVES_A_TABLE = 8;
+
 class Search {
  public:
   Search(const Model& m, const SolveLimits& limits)
@@ -644,14 +652,16 @@ class Search {
 
   // The moves from the start to a win, or false.
   bool run(std::vector<Move>& line);
+  // The tables reached, each counted once in every stage search that
+  // reaches it.
   uint64_t states() const { return states_; }
+  // The most tables held at once.
+  uint64_t peakHeld() const { return peakHeld_; }
 
  private:
   struct Stage {
-    std::unique_ptr<State> state;
     int parent;
     std::vector<Move> moves;  // from the parent's table, the deal last
-    int dealt;
     int value;
   };
   struct Node {
@@ -667,35 +677,49 @@ class Search {
   bool outOfBounds();
   // Searches the column moves of a stage; true on a win (its moves in `win`).
   bool searchStage(int stage, std::vector<Move>& win);
+  // The table of a stage, played again from the start along its stages.
+  void stageTable(int stage, State& s);
   void restore(int node, State& s);
   void pathTo(int node, std::vector<Move>& out) const;
   void offer(int value, uint64_t key, int node);
+  static uint64_t weight(const Stage& st) { return 1 + st.moves.size() / STAGE_MOVES_A_TABLE; }
+  void keep(Stage&& st) {
+    stageWeight_ += weight(st);
+    stages_.push_back(std::move(st));
+  }
+  // Drops the stages from `first` on but those listed (which must lie
+  // there), and lists the kept ones, in the same order, by their new places.
+  void dropStagesFrom(size_t first, std::vector<int>& kept);
 
   const Model& m_;
   const SolveLimits& limits_;
   Clock::time_point start_;
   uint64_t states_ = 0;
+  uint64_t peakHeld_ = 0;
   uint32_t sinceClock_ = 0;
   bool stopped_ = false;
 
   std::vector<Stage> stages_;
+  uint64_t stageWeight_ = 0;  // the tables the stages count for
+  uint64_t roundWeight_ = 0;  // the most they counted for in this round
   KeySet stageKeys_;
   std::vector<int> next_;  // the stages the stage searches of a level hand on
   int scale_ = 1;          // the stage searches' bounds, times this
   bool cut_ = false;       // a stage search of this round ran out of its bound
+  bool capped_ = false;    // one ran out of the tables it may hold
 
   // The stage search under way.
-  const State* root_ = nullptr;
+  State root_;
   std::vector<Node> nodes_;
   KeySet seen_;
   std::vector<Candidate> best_;
   std::vector<Move> path_;
   std::vector<Move> moves_;
+  std::vector<int> chain_;
 };
 
 bool Search::outOfBounds() {
   if (stopped_) return true;
-  if (states_ >= limits_.maxStates) stopped_ = true;
   if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
   if (++sinceClock_ >= 64) {
     sinceClock_ = 0;
@@ -710,8 +734,22 @@ void Search::pathTo(int node, std::vector<Move>& out) const {
   std::reverse(out.begin(), out.end());
 }
 
+void Search::stageTable(int stage, State& s) {
+  chain_.clear();
+  for (int st = stage; st > 0; st = stages_[st].parent) chain_.push_back(st);
+  m_.copy(s, m_.start);
+  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
+    for (const Move& mv : stages_[*it].moves) {
+      if (mv.src == DEAL)
+        m_.deal(s);
+      else
+        m_.replay(s, mv);
+    }
+  m_.refreshAll(s);
+}
+
 void Search::restore(int node, State& s) {
-  m_.copy(s, *root_);
+  m_.copy(s, root_);
   pathTo(node, path_);
   for (const Move& mv : path_) m_.replay(s, mv);
   if (!path_.empty()) m_.refreshAll(s);
@@ -735,14 +773,21 @@ void Search::offer(int value, uint64_t key, int node) {
 }
 
 bool Search::searchStage(int stage, std::vector<Move>& win) {
-  root_ = stages_[stage].state.get();
-  const bool last = root_->stock == 0;
+  stageTable(stage, root_);
+  const bool last = root_.stock == 0;
   const int budget = (last ? LAST_STAGE_EXPANSIONS : STAGE_EXPANSIONS) * scale_;
+  // The tables this search may hold: what the stages leave of the bound,
+  // less room for the stages it hands on.
+  const uint64_t room = STAGE_CHILDREN * (1 + 1 + COLUMN_CARDS / STAGE_MOVES_A_TABLE);
+  const uint64_t held = stageWeight_ + room;
+  const uint64_t cap = limits_.maxStates > held ? limits_.maxStates - held : 1;
   nodes_.clear();
   best_.clear();
-  seen_.clear(std::min<size_t>(static_cast<size_t>(budget) * 8, size_t{1} << 20));
+  const uint64_t expected =
+      std::min<uint64_t>(static_cast<uint64_t>(budget) * 8, uint64_t{1} << 20);
+  seen_.clear(static_cast<size_t>(std::min(expected, cap)));
   nodes_.push_back({-1, {0, 0, 0}});
-  seen_.insert(m_.key(*root_));
+  seen_.insert(m_.key(root_));
   State s;
   // A table the deal may be made on, by its key (the table after the deal
   // follows from it), and its value after the deal.
@@ -756,19 +801,25 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
     }
     offer(v, key, node);
   };
-  m_.copy(s, *root_);
+  m_.copy(s, root_);
   consider(s, m_.key(s), 0);
-  std::priority_queue<std::pair<int64_t, int>> open;
-  uint32_t order = 0;
-  open.push({static_cast<int64_t>(m_.value(*root_)) << 32, 0});
+  // The open tables by value, then the latest first: the value above, the
+  // node below.
+  std::priority_queue<int64_t> open;
+  open.push(static_cast<int64_t>(m_.value(root_)) * (int64_t{1} << 32));
   int expanded = 0;
-  for (; !open.empty() && expanded < budget; ++expanded) {
+  bool full = false;
+  for (; !open.empty() && expanded < budget && !full; ++expanded) {
     if (outOfBounds()) return false;
-    const int node = open.top().second;
+    const int node = static_cast<int>(static_cast<uint32_t>(open.top()));
     open.pop();
     restore(node, s);
     m_.moves(s, true, moves_);
     for (const Move& mv : moves_) {
+      if (nodes_.size() >= cap) {
+        full = true;
+        break;
+      }
       const Undo u = m_.apply(s, mv);
       const uint64_t key = m_.key(s);
       if (seen_.insert(key)) {
@@ -780,31 +831,43 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
           return true;
         }
         const int64_t v = m_.value(s);
-        open.push({(v << 32) | ++order, child});
+        open.push(v * (int64_t{1} << 32) + child);
         consider(s, key, child);
       }
       m_.undo(s, u);
     }
   }
+  peakHeld_ = std::max<uint64_t>(peakHeld_, stageWeight_ + nodes_.size());
   if (expanded == budget) cut_ = true;
+  if (full) capped_ = true;
   // The best tables after the deal become stages.
   std::sort(best_.begin(), best_.end(),
             [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
   for (const Candidate& c : best_) {
     if (!stageKeys_.insert(c.key)) continue;
     Stage st;
-    st.state = std::make_unique<State>();
-    restore(c.node, *st.state);
-    m_.deal(*st.state);
     st.parent = stage;
     pathTo(c.node, st.moves);
     st.moves.push_back({DEAL, 0, 0});
-    st.dealt = stages_[stage].dealt + 1;
     st.value = c.value;
-    stages_.push_back(std::move(st));
+    keep(std::move(st));
     next_.push_back(static_cast<int>(stages_.size()) - 1);
   }
+  roundWeight_ = std::max(roundWeight_, stageWeight_);
   return false;
+}
+
+void Search::dropStagesFrom(size_t first, std::vector<int>& kept) {
+  std::vector<Stage> keptStages;
+  keptStages.reserve(kept.size());
+  for (int k : kept) keptStages.push_back(std::move(stages_[static_cast<size_t>(k)]));
+  for (size_t i = first; i < stages_.size(); ++i) stageWeight_ -= weight(stages_[i]);
+  stages_.resize(first);
+  kept.clear();
+  for (Stage& st : keptStages) {
+    keep(std::move(st));
+    kept.push_back(static_cast<int>(stages_.size()) - 1);
+  }
 }
 
 bool Search::run(std::vector<Move>& line) {
@@ -816,47 +879,44 @@ bool Search::run(std::vector<Move>& line) {
   scale_ = 1;
   while (!outOfBounds()) {
     stages_.clear();
+    stageWeight_ = roundWeight_ = 0;
     stageKeys_.clear(1024);
-    Stage root;
-    root.state = std::make_unique<State>(m_.start);
-    root.parent = -1;
-    root.dealt = 0;
-    root.value = 0;
-    stages_.push_back(std::move(root));
+    keep({-1, {}, 0});
     stageKeys_.insert(m_.key(m_.start));
     beam.assign(1, 0);
     bool narrowed = false;  // a level had more stages than the beam keeps
-    cut_ = false;
+    cut_ = capped_ = false;
     while (!beam.empty()) {
       next_.clear();
+      const size_t levelStart = stages_.size();
       for (int stage : beam) {
         if (searchStage(stage, win)) {
-          std::vector<int> chain;
-          for (int st = stage; st > 0; st = stages_[st].parent) chain.push_back(st);
-          for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+          chain_.clear();
+          for (int st = stage; st > 0; st = stages_[st].parent) chain_.push_back(st);
+          for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
             line.insert(line.end(), stages_[*it].moves.begin(), stages_[*it].moves.end());
           line.insert(line.end(), win.begin(), win.end());
           return true;
         }
-        stages_[stage].state.reset();  // searched: only its moves are needed now
         if (outOfBounds()) return false;
       }
       std::sort(next_.begin(), next_.end(),
                 [&](int a, int b) { return stages_[a].value > stages_[b].value; });
       if (static_cast<int>(next_.size()) > width) {
         narrowed = true;
-        for (size_t i = static_cast<size_t>(width); i < next_.size(); ++i)
-          stages_[next_[i]].state.reset();
         next_.resize(static_cast<size_t>(width));
       }
+      // Only the stages of the new level that the beam keeps are needed.
+      dropStagesFrom(levelStart, next_);
       beam = next_;
     }
-    // The next round searches more: a wider beam where it left stages out,
-    // else longer stage searches; when neither bound cut anything, there is
-    // nothing more to find this way.
-    if (narrowed && width < MAX_BEAM_WIDTH)
+    // The next round searches more: a wider beam where it left stages out
+    // (while its stages would fit in half the bound), else longer stage
+    // searches (unless they ran out of room); when neither bound cut
+    // anything, there is nothing more to find this way.
+    if (narrowed && width < MAX_BEAM_WIDTH && roundWeight_ * 2 <= limits_.maxStates / 2)
       width *= 2;
-    else if (cut_ && scale_ < MAX_SCALE)
+    else if (cut_ && !capped_ && scale_ < MAX_SCALE)
       scale_ *= 2;
     else
       return false;
@@ -917,6 +977,12 @@ bool toActions(SolverTable& table, const Model& m, const std::vector<Move>& move
 }  // namespace
 
 FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits) {
+  return fast_spider::search(table, limits, nullptr);
+}
+
+namespace fast_spider {
+
+FastAnswer search(SolverTable& table, const SolveLimits& limits, uint64_t* peakHeld) {
   FastAnswer answer;
   const Clock::time_point start = Clock::now();
   auto model = std::make_unique<Model>();
@@ -927,6 +993,7 @@ FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits) {
   std::vector<Move> line;
   const bool won = search.run(line);
   answer.result.states = search.states();
+  if (peakHeld) *peakHeld = search.peakHeld();
   std::vector<SolverAction> actions;
   if (won && toActions(table, *model, line, actions) && lineWins(table, actions)) {
     answer.result.outcome = SolveOutcome::Solved;
@@ -935,8 +1002,6 @@ FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits) {
   answer.result.seconds = secondsSince(start);
   return answer;
 }
-
-namespace fast_spider {
 
 bool holds(const Board& board) {
   return std::make_unique<Model>()->load(board);
