@@ -663,6 +663,7 @@ class Search {
     int parent;
     std::vector<Move> moves;  // from the parent's table, the deal last
     int value;
+    bool searched;
   };
   struct Node {
     int32_t parent;
@@ -687,9 +688,6 @@ class Search {
     stageWeight_ += weight(st);
     stages_.push_back(std::move(st));
   }
-  // Drops the stages from `first` on but those listed (which must lie
-  // there), and lists the kept ones, in the same order, by their new places.
-  void dropStagesFrom(size_t first, std::vector<int>& kept);
 
   const Model& m_;
   const SolveLimits& limits_;
@@ -701,9 +699,11 @@ class Search {
 
   std::vector<Stage> stages_;
   uint64_t stageWeight_ = 0;  // the tables the stages count for
-  uint64_t roundWeight_ = 0;  // the most they counted for in this round
   KeySet stageKeys_;
-  std::vector<int> next_;  // the stages the stage searches of a level hand on
+  // The stages after each number of deals, searched or not, best first once
+  // the level's turn comes.
+  std::vector<std::vector<int>> levels_;
+  std::vector<int> next_;  // the stages a stage search hands on
   int scale_ = 1;          // the stage searches' bounds, times this
   bool cut_ = false;       // a stage search of this round ran out of its bound
   bool capped_ = false;    // one ran out of the tables it may hold
@@ -850,24 +850,11 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
     pathTo(c.node, st.moves);
     st.moves.push_back({DEAL, 0, 0});
     st.value = c.value;
+    st.searched = false;
     keep(std::move(st));
     next_.push_back(static_cast<int>(stages_.size()) - 1);
   }
-  roundWeight_ = std::max(roundWeight_, stageWeight_);
   return false;
-}
-
-void Search::dropStagesFrom(size_t first, std::vector<int>& kept) {
-  std::vector<Stage> keptStages;
-  keptStages.reserve(kept.size());
-  for (int k : kept) keptStages.push_back(std::move(stages_[static_cast<size_t>(k)]));
-  for (size_t i = first; i < stages_.size(); ++i) stageWeight_ -= weight(stages_[i]);
-  stages_.resize(first);
-  kept.clear();
-  for (Stage& st : keptStages) {
-    keep(std::move(st));
-    kept.push_back(static_cast<int>(stages_.size()) - 1);
-  }
 }
 
 bool Search::run(std::vector<Move>& line) {
@@ -877,19 +864,32 @@ bool Search::run(std::vector<Move>& line) {
   std::vector<int> beam;
   int width = BEAM_WIDTH;
   scale_ = 1;
+  bool fresh = true;
   while (!outOfBounds()) {
-    stages_.clear();
-    stageWeight_ = roundWeight_ = 0;
-    stageKeys_.clear(1024);
-    keep({-1, {}, 0});
-    stageKeys_.insert(m_.key(m_.start));
-    beam.assign(1, 0);
+    if (fresh) {
+      stages_.clear();
+      stageWeight_ = 0;
+      stageKeys_.clear(1024);
+      keep({-1, {}, 0, false});
+      stageKeys_.insert(m_.key(m_.start));
+      levels_.assign(1, std::vector<int>(1, 0));
+      cut_ = capped_ = false;
+      fresh = false;
+    }
     bool narrowed = false;  // a level had more stages than the beam keeps
-    cut_ = capped_ = false;
-    while (!beam.empty()) {
-      next_.clear();
-      const size_t levelStart = stages_.size();
+    // Level by level, the best stages the beam keeps; those searched in an
+    // earlier round (with the stage searches as long) are not searched again.
+    for (size_t level = 0; level < levels_.size(); ++level) {
+      std::vector<int>& pool = levels_[level];
+      std::sort(pool.begin(), pool.end(), [&](int a, int b) {
+        return stages_[a].value != stages_[b].value ? stages_[a].value > stages_[b].value : a < b;
+      });
+      if (pool.size() > static_cast<size_t>(width)) narrowed = true;
+      beam.assign(pool.begin(), pool.begin() + std::min(pool.size(), static_cast<size_t>(width)));
       for (int stage : beam) {
+        if (stages_[stage].searched) continue;
+        stages_[stage].searched = true;
+        next_.clear();
         if (searchStage(stage, win)) {
           chain_.clear();
           for (int st = stage; st > 0; st = stages_[st].parent) chain_.push_back(st);
@@ -898,28 +898,25 @@ bool Search::run(std::vector<Move>& line) {
           line.insert(line.end(), win.begin(), win.end());
           return true;
         }
+        if (!next_.empty()) {
+          if (levels_.size() == level + 1) levels_.emplace_back();
+          levels_[level + 1].insert(levels_[level + 1].end(), next_.begin(), next_.end());
+        }
         if (outOfBounds()) return false;
       }
-      std::sort(next_.begin(), next_.end(),
-                [&](int a, int b) { return stages_[a].value > stages_[b].value; });
-      if (static_cast<int>(next_.size()) > width) {
-        narrowed = true;
-        next_.resize(static_cast<size_t>(width));
-      }
-      // Only the stages of the new level that the beam keeps are needed.
-      dropStagesFrom(levelStart, next_);
-      beam = next_;
     }
     // The next round searches more: a wider beam where it left stages out
     // (while its stages would fit in half the bound), else longer stage
-    // searches (unless they ran out of room); when neither bound cut
-    // anything, there is nothing more to find this way.
-    if (narrowed && width < MAX_BEAM_WIDTH && roundWeight_ * 2 <= limits_.maxStates / 2)
+    // searches, from the start (unless they ran out of room); when neither
+    // bound cut anything, there is nothing more to find this way.
+    if (narrowed && width < MAX_BEAM_WIDTH && stageWeight_ * 2 <= limits_.maxStates / 2) {
       width *= 2;
-    else if (cut_ && !capped_ && scale_ < MAX_SCALE)
+    } else if (cut_ && !capped_ && scale_ < MAX_SCALE) {
       scale_ *= 2;
-    else
+      fresh = true;
+    } else {
       return false;
+    }
   }
   return false;
 }
