@@ -16,8 +16,11 @@
 // deal (the solver sees the stock). The best few become stages of the next
 // deal. A beam keeps the best stages of each deal, level by level, down to
 // the last deal, after which the stage search looks for the win itself;
-// when no stage of the last level is won, the search starts again with a
-// wider beam (or, when the beam left nothing out, longer stage searches).
+// when no stage of the last level is won, the beam widens and searches the
+// stages it left out before (or, when it left nothing out, the search starts
+// again with longer stage searches). Only the stages are kept from one stage
+// search to the next, as the moves that lead to them, so the search holds
+// few tables however long it runs.
 
 #include "solver/fast_spider.h"
 
