@@ -28,7 +28,6 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <queue>
 
 namespace {
 
@@ -600,13 +599,16 @@ std::string columnText(const State& s, int p) {
   return t;
 }
 
-// A set of 64-bit keys, open addressing; 0 stands for no key.
+// A set of 64-bit keys, open addressing, at most three quarters full; 0
+// stands for no key. Emptied, it keeps its slots, so that the searches after
+// the largest one so far make it no larger (and it is not made again each
+// time, the old one and the new held at once).
 class KeySet {
  public:
   void clear(size_t expected) {
     size_t cap = 1024;
-    while (cap < expected * 2) cap <<= 1;
-    if (slots_.size() != cap)
+    while (cap * 3 < expected * 4) cap <<= 1;
+    if (slots_.size() < cap)
       slots_.assign(cap, 0);
     else
       std::fill(slots_.begin(), slots_.end(), 0);
@@ -614,7 +616,7 @@ class KeySet {
   }
   bool insert(uint64_t k) {
     if (k == 0) k = 1;
-    if ((size_ + 1) * 2 > slots_.size()) grow();
+    if ((size_ + 1) * 4 > slots_.size() * 3) grow();
     const size_t mask = slots_.size() - 1;
     for (size_t i = k & mask;; i = (i + 1) & mask) {
       if (slots_[i] == k) return false;
@@ -714,6 +716,7 @@ class Search {
   // The stage search under way.
   State root_;
   std::vector<Node> nodes_;
+  std::vector<int64_t> open_;  // a heap of the open tables
   KeySet seen_;
   std::vector<Candidate> best_;
   std::vector<Move> path_;
@@ -808,14 +811,15 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
   consider(s, m_.key(s), 0);
   // The open tables by value, then the latest first: the value above, the
   // node below.
-  std::priority_queue<int64_t> open;
-  open.push(static_cast<int64_t>(m_.value(root_)) * (int64_t{1} << 32));
+  std::vector<int64_t>& open = open_;
+  open.assign(1, static_cast<int64_t>(m_.value(root_)) * (int64_t{1} << 32));
   int expanded = 0;
   bool full = false;
   for (; !open.empty() && expanded < budget && !full; ++expanded) {
     if (outOfBounds()) return false;
-    const int node = static_cast<int>(static_cast<uint32_t>(open.top()));
-    open.pop();
+    const int node = static_cast<int>(static_cast<uint32_t>(open.front()));
+    std::pop_heap(open.begin(), open.end());
+    open.pop_back();
     restore(node, s);
     m_.moves(s, true, moves_);
     for (const Move& mv : moves_) {
@@ -834,7 +838,8 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
           return true;
         }
         const int64_t v = m_.value(s);
-        open.push(v * (int64_t{1} << 32) + child);
+        open.push_back(v * (int64_t{1} << 32) + child);
+        std::push_heap(open.begin(), open.end());
         consider(s, key, child);
       }
       m_.undo(s, u);
