@@ -130,7 +130,11 @@ struct Model {
   uint8_t build[64][64] = {};  // the upper card may lie on the lower, and move with it
   uint8_t run[64][64] = {};    // the lift rule's link: such stacks move whatever the space
   uint8_t emptyTakes[64] = {};
-  uint8_t lifts[64] = {};           // the lift rule takes this card first
+  uint8_t lifts[64] = {};  // the lift rule takes this card first
+  // The cards each card may lie on, when no card has more than eight.
+  uint8_t under[64][8] = {};
+  uint8_t underCount[64] = {};
+  bool underListed = true;
   bool emptyCountsAsSpace = false;  // empty columns let mixed stacks move (as free cells)
   State start{};
 
@@ -311,9 +315,17 @@ struct Model {
   // tries: into one empty column only, and never a whole column into one.
   void moves(const State& s, bool pruned, std::vector<Move>& out) const {
     out.clear();
-    int firstEmpty = -1;
-    for (int p = 0; p < columns && firstEmpty < 0; ++p)
-      if (s.len[p] == 0) firstEmpty = p;
+    // The columns by their top card, and the empty ones.
+    uint16_t topMask[64];
+    std::memset(topMask, 0, sizeof topMask);
+    uint32_t emptyMask = 0;
+    for (int p = 0; p < columns; ++p) {
+      if (s.len[p] == 0)
+        emptyMask |= 1u << p;
+      else
+        topMask[s.card[p][s.len[p] - 1]] |= static_cast<uint16_t>(1u << p);
+    }
+    const uint32_t firstEmpty = emptyMask & (~emptyMask + 1);
     for (int p = 0; p < columns; ++p) {
       const int L = s.len[p];
       if (L == 0) continue;
@@ -327,14 +339,17 @@ struct Model {
         const uint8_t x = c[from];
         if (!lifts[x]) continue;
         const int n = L - from;
-        for (int d = 0; d < columns; ++d) {
-          if (d == p) continue;
-          if (s.len[d] == 0) {
-            if (!emptyTakes[x]) continue;
-            if (pruned && (d != firstEmpty || from == 0)) continue;
-          } else if (!build[s.card[d][s.len[d] - 1]][x]) {
-            continue;
-          }
+        uint32_t dests = 0;
+        if (underListed) {
+          for (int k = 0; k < underCount[x]; ++k) dests |= topMask[under[x][k]];
+        } else {
+          for (int d = 0; d < columns; ++d)
+            if (s.len[d] != 0 && build[s.card[d][s.len[d] - 1]][x]) dests |= 1u << d;
+        }
+        if (emptyTakes[x]) dests |= pruned ? (from == 0 ? 0 : firstEmpty) : emptyMask;
+        dests &= ~(1u << p);
+        for (; dests != 0; dests &= dests - 1) {
+          const int d = __builtin_ctz(dests);
           if (from < lowRun && n > freeSpace(s, d)) continue;
           out.push_back(
               {static_cast<uint8_t>(p), static_cast<uint8_t>(d), static_cast<uint8_t>(from)});
@@ -549,6 +564,12 @@ bool Model::load(const Board& b) {
       run[lo][up] = Board::buildsOn(out, cl, cu);
     }
   }
+  for (int up = 0; up < 64; ++up)
+    for (int lo = 0; lo < 64; ++lo) {
+      if (!build[lo][up]) continue;
+      if (underCount[up] == 8) underListed = false;
+      if (underListed) under[up][underCount[up]++] = static_cast<uint8_t>(lo);
+    }
   // The table as it stands.
   totalCards = 0;
   for (int p = 0; p < columns; ++p) {
