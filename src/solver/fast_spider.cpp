@@ -836,12 +836,19 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
   open.assign(1, static_cast<int64_t>(m_.value(root_)) * (int64_t{1} << 32));
   int expanded = 0;
   bool full = false;
+  int current = 0;  // the node whose table `s` holds
   for (; !open.empty() && expanded < budget && !full; ++expanded) {
     if (outOfBounds()) return false;
     const int node = static_cast<int>(static_cast<uint32_t>(open.front()));
     std::pop_heap(open.begin(), open.end());
     open.pop_back();
-    restore(node, s);
+    // A child of the table just expanded is one move away; any other is
+    // played again from the stage's table.
+    if (node > 0 && nodes_[node].parent == current)
+      m_.apply(s, nodes_[node].via);
+    else
+      restore(node, s);
+    current = node;
     m_.moves(s, true, moves_);
     for (const Move& mv : moves_) {
       if (nodes_.size() >= cap) {
