@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/board.h"
 #include "solver/position_key.h"
@@ -49,6 +51,11 @@ struct Rules {
   uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
   uint8_t takesCount[CARDS] = {};
   uint64_t takesMask[CARDS] = {};  // the same, a bit a card
+  uint64_t onto[CARDS] = {};       // the cards each card may lie on
+  uint64_t lower[CARDS] = {};      // the lower cards of its suit
+  uint64_t higher[CARDS] = {};     // the higher cards of its suit
+  uint64_t spaceMask = 0;          // a bit a card of space
+  uint64_t backMask = 0;           // a bit a card of back
 };
 
 // Random words for the keys, the same in every run.
@@ -277,6 +284,115 @@ bool won(const Rules& r, const State& s) {
   return true;
 }
 
+// A locked table: a set S of cards, none on a foundation, none of which can
+// be the first of S to leave its place. A column card's place is the card it
+// lies on (the bottom of a column for its lowest card): carried with a run,
+// it stays in place. A card of stock or waste is in place while it is there.
+// To win, every card goes home, so each card of S leaves its place some time;
+// the first to do so would find every other card of S where it lies now:
+//  - a face-down card waits for the card on it to leave;
+//  - a face-up card moves to a column with the cards above it only when they
+//    lie in a run on it, so while every card from the one on it to the first
+//    that breaks the run stays, it cannot move (the run breaks at a face-down
+//    card or one that does not build on the card below);
+//  - home, it needs every lower card of its suit home and nothing on it;
+//  - onto a card Z it builds on, Z must be bare: Z in stock or waste must
+//    have left it (so Z is not in S), Z in a column must have lost the card on
+//    it, and Z on a foundation must be allowed back;
+//  - into an empty column (a card that may go there, not already a column's
+//    lowest): a column must be empty, or become empty, which first needs the
+//    lowest card of a column to leave its place.
+// Every test asks only whether some card of S has left, so the set is found
+// by starting with every card out of the foundations and dropping the cards
+// that might leave first until none may: what is left is locked.
+bool locked(const Rules& r, const State& s) {
+  uint64_t runBreak[CARDS] = {};  // to move to a column: at least one must leave first
+  uint64_t below[CARDS] = {};     // the cards under it in its column
+  uint8_t beneath[CARDS];         // the card it lies on
+  std::memset(beneath, 0xFF, sizeof beneath);
+  uint64_t S = 0, bottoms = 0, talon = 0, columns = 0;
+  uint64_t covered = 0;  // the column cards whose card on them is in S
+  bool emptyColumn = false;
+  for (int c = 0; c < r.columns; ++c) {
+    const int n = s.len[c];
+    if (n == 0) {
+      emptyColumn = true;
+      continue;
+    }
+    const uint32_t hidden = s.hidden[c];
+    bottoms |= uint64_t(1) << s.card[c][0];
+    // The run that reaches the top: from `top` up, face up, each card on the
+    // one below it.
+    int top = n - 1;
+    while (top > 0 && !((hidden >> (top - 1)) & 1) && r.build[s.card[c][top - 1]][s.card[c][top]])
+      --top;
+    uint64_t under = 0;
+    for (int i = 0; i < n; ++i) {
+      const int m = s.card[c][i];
+      below[m] = under;
+      if (i > 0) beneath[m] = s.card[c][i - 1];
+      if (i + 1 < n) covered |= uint64_t(1) << m;
+      under |= uint64_t(1) << m;
+    }
+    columns |= under;
+    uint64_t pending = 0;  // the cards from just above down to a break in the run
+    for (int i = n - 1; i >= 0; --i) {
+      const int m = s.card[c][i];
+      const bool down = (hidden >> i) & 1;
+      if (down)
+        runBreak[m] = i + 1 < n ? uint64_t(1) << s.card[c][i + 1] : 0;
+      else if (i < top)
+        runBreak[m] = pending;
+      // For the card below: the cards up to the first break above it.
+      if (i > top)
+        pending = 0;
+      else if (down || i == 0 || ((hidden >> (i - 1)) & 1) || !r.build[s.card[c][i - 1]][m])
+        pending = uint64_t(1) << m;
+      else
+        pending |= uint64_t(1) << m;
+    }
+  }
+  for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t(1) << s.talon[i];
+  S = columns | talon;
+  uint64_t home = 0;
+  for (int f = 0; f < 4; ++f) home |= ((uint64_t(1) << s.found[f]) - 1) << (f * 13);
+  // Cards elsewhere: on a foundation, open when they may come back (a card
+  // on no pile of a table set up by hand counts as open too).
+  const uint64_t elsewhere = ((uint64_t(1) << CARDS) - 1) & ~S & (r.backMask | ~home);
+  uint64_t spaceCards = r.spaceMask & S & ~bottoms;
+  // Every card is tested once, and again when a card it waits for leaves.
+  for (uint64_t todo = S; todo;) {
+    const int m = __builtin_ctzll(todo);
+    todo &= todo - 1;
+    const uint64_t bit = uint64_t(1) << m;
+    // Home: every lower card of its suit home first, which needs it out of
+    // S with nothing of S on it, and nothing of S on this card.
+    bool open = (r.lower[m] & S) == 0 && ((r.lower[m] | bit) & covered) == 0;
+    if (!open && (!(columns & bit) || runBreak[m] == 0 || (runBreak[m] & ~S) != 0)) {
+      // Onto a bare card: one out of the talon, a column card with nothing
+      // of S on it, a foundation's card that may come back.
+      const uint64_t bare = (talon & ~S) | (columns & ~covered) | elsewhere;
+      open = (r.onto[m] & bare) != 0 ||
+             ((spaceCards & bit) && (emptyColumn || (bottoms & ~S) != 0));
+    }
+    if (!open) continue;
+    S &= ~bit;
+    // The cards that may wait for it: those under it in its column, the higher
+    // cards of its suit, the cards that go onto it (in the talon) or onto the
+    // card it lies on (and the higher cards of that one's suit), and, for a
+    // column's lowest card, the cards that go into an empty column.
+    uint64_t wake = below[m] | r.higher[m];
+    if (talon & bit) wake |= r.takesMask[m];
+    if (beneath[m] < CARDS) {
+      covered &= ~(uint64_t(1) << beneath[m]);
+      wake |= r.takesMask[beneath[m]] | r.higher[beneath[m]];
+    }
+    if (bottoms & bit) wake |= spaceCards;
+    todo |= wake & S;
+  }
+  return S != 0;
+}
+
 // The key of a table: each column card by the card under it (so columns
 // that trade places share a key), the foundations, the waste's size and
 // the redeals left. The cards of stock and waste follow from the rest.
@@ -395,13 +511,18 @@ bool readRules(const Board& b, Rules& r) {
   for (int m = 0; m < CARDS; ++m) {
     const Card c = makeCard(rankOf(m), suitOf(m));
     r.space[m] = b.takesOnEmpty(columnRule, c);
+    r.lower[m] = ((uint64_t(1) << (rankOf(m) - 1)) - 1) << (suitOf(m) * 13);
+    r.higher[m] = ((uint64_t(1) << (13 - rankOf(m))) - 1) << (m + 1);
+    if (r.space[m]) r.spaceMask |= uint64_t(1) << m;
     r.back[m] = backKinds && (foundationOut == 0 || b.takesOnEmpty(foundationOut, c));
+    if (r.back[m]) r.backMask |= uint64_t(1) << m;
     for (int u = 0; u < CARDS; ++u) {
       const Card under = makeCard(rankOf(u), suitOf(u));
       r.build[u][m] = Board::buildsOn(columnRule, under, c);
       if (!r.build[u][m]) continue;
       r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
       r.takesMask[u] |= uint64_t(1) << m;
+      r.onto[m] |= uint64_t(1) << u;
     }
   }
   return true;
@@ -831,6 +952,7 @@ class Search {
     pool_.clear();
     if (won(r_, root_)) return Outcome::Won;
     seen_.insert(keyOf(root_));
+    if (locked(r_, root_)) return Outcome::Exhausted;
     push(root_, Step{});
     return resume();
   }
@@ -856,6 +978,7 @@ class Search {
       }
       if (!seen_.insert(keyOf(child_))) continue;
       if (seen_.size() >= states_) return Outcome::Stopped;
+      if (locked(r_, child_)) continue;  // lost, whatever follows
       if (frames_.size() >= MAX_DEPTH) {
         deep_ = true;
         continue;
