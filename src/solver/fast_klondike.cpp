@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/board.h"
 #include "solver/position_key.h"
@@ -356,9 +356,8 @@ bool locked(const Rules& r, const State& s) {
   S = columns | talon;
   uint64_t home = 0;
   for (int f = 0; f < 4; ++f) home |= ((uint64_t(1) << s.found[f]) - 1) << (f * 13);
-  // Cards elsewhere: on a foundation, open when they may come back (a card
-  // on no pile of a table set up by hand counts as open too).
-  const uint64_t elsewhere = ((uint64_t(1) << CARDS) - 1) & ~S & (r.backMask | ~home);
+  // A foundation's card is open when it may come back.
+  const uint64_t elsewhere = home & r.backMask;
   uint64_t spaceCards = r.spaceMask & S & ~bottoms;
   // Every card is tested once, and again when a card it waits for leaves.
   for (uint64_t todo = S; todo;) {
@@ -372,8 +371,8 @@ bool locked(const Rules& r, const State& s) {
       // Onto a bare card: one out of the talon, a column card with nothing
       // of S on it, a foundation's card that may come back.
       const uint64_t bare = (talon & ~S) | (columns & ~covered) | elsewhere;
-      open = (r.onto[m] & bare) != 0 ||
-             ((spaceCards & bit) && (emptyColumn || (bottoms & ~S) != 0));
+      open =
+          (r.onto[m] & bare) != 0 || ((spaceCards & bit) && (emptyColumn || (bottoms & ~S) != 0));
     }
     if (!open) continue;
     S &= ~bit;
@@ -934,9 +933,10 @@ struct Frame {
 
 class Search {
  public:
-  Search(const Rules& r, const State& root, bool prune, const SolveLimits& limits,
+  Search(const Rules& r, const State& root, bool prune, bool lockTest, const SolveLimits& limits,
          Clock::time_point start, double seconds, uint64_t states)
-      : r_(r),
+      : lockTest_(lockTest),
+        r_(r),
         root_(root),
         gen_(r, prune),
         limits_(limits),
@@ -952,7 +952,7 @@ class Search {
     pool_.clear();
     if (won(r_, root_)) return Outcome::Won;
     seen_.insert(keyOf(root_));
-    if (locked(r_, root_)) return Outcome::Exhausted;
+    if (lockTest_ && locked(r_, root_)) return Outcome::Exhausted;
     push(root_, Step{});
     return resume();
   }
@@ -978,7 +978,7 @@ class Search {
       }
       if (!seen_.insert(keyOf(child_))) continue;
       if (seen_.size() >= states_) return Outcome::Stopped;
-      if (locked(r_, child_)) continue;  // lost, whatever follows
+      if (lockTest_ && locked(r_, child_)) continue;  // lost, whatever follows
       if (frames_.size() >= MAX_DEPTH) {
         deep_ = true;
         continue;
@@ -1009,6 +1009,7 @@ class Search {
     return std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_;
   }
 
+  bool lockTest_;
   const Rules& r_;
   State root_;
   Generator gen_;
@@ -1166,7 +1167,7 @@ std::vector<Step> singleSteps(const Rules& r, const State& s) {
 
 }  // namespace
 
-FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
+static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, bool lockTest) {
   const Clock::time_point start = Clock::now();
   FastAnswer answer;
   Rules rules;
@@ -1189,8 +1190,8 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
     if (limits.cancel && limits.cancel->load()) break;
     const uint64_t states =
         static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
-    Search search(rules, root, phase.prune, limits, start, secondsSince(start) + left * phase.share,
-                  std::max<uint64_t>(states, 1));
+    Search search(rules, root, phase.prune, lockTest, limits, start,
+                  secondsSince(start) + left * phase.share, std::max<uint64_t>(states, 1));
     Search::Outcome outcome = search.run();
     // A win that does not replay through the engine (the model is exact,
     // so it should not happen) spoils the proof: the search goes on for
@@ -1218,12 +1219,26 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
   return answer;
 }
 
+FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
+  return searchKlondike(table, limits, true);
+}
+
 namespace klondike_model {
+
+FastAnswer searchWithoutLockTest(SolverTable& table, const SolveLimits& limits) {
+  return searchKlondike(table, limits, false);
+}
 
 bool holds(const Board& board) {
   Rules r;
   State s;
   return readRules(board, r) && readState(board, r, s);
+}
+
+bool locked(const Board& board) {
+  Rules r;
+  State s;
+  return readRules(board, r) && readState(board, r, s) && ::locked(r, s);
 }
 
 namespace {
