@@ -306,10 +306,10 @@ bool won(const Rules& r, const State& s) {
 // by starting with every card out of the foundations and dropping the cards
 // that might leave first until none may: what is left is locked.
 bool locked(const Rules& r, const State& s) {
-  uint64_t runBreak[CARDS] = {};  // to move to a column: at least one must leave first
-  uint64_t below[CARDS] = {};     // the cards under it in its column
-  uint8_t beneath[CARDS];         // the card it lies on
-  std::memset(beneath, 0xFF, sizeof beneath);
+  // Set for every card of the columns and the talon, the only ones read.
+  uint64_t runBreak[CARDS];  // to move to a column: at least one must leave first
+  uint64_t below[CARDS];     // the cards under it in its column
+  uint8_t beneath[CARDS];    // the card it lies on
   uint64_t S = 0, bottoms = 0, talon = 0, columns = 0;
   uint64_t covered = 0;  // the column cards whose card on them is in S
   bool emptyColumn = false;
@@ -330,7 +330,7 @@ bool locked(const Rules& r, const State& s) {
     for (int i = 0; i < n; ++i) {
       const int m = s.card[c][i];
       below[m] = under;
-      if (i > 0) beneath[m] = s.card[c][i - 1];
+      beneath[m] = i > 0 ? s.card[c][i - 1] : 0xFF;
       if (i + 1 < n) covered |= uint64_t(1) << m;
       under |= uint64_t(1) << m;
     }
@@ -341,8 +341,8 @@ bool locked(const Rules& r, const State& s) {
       const bool down = (hidden >> i) & 1;
       if (down)
         runBreak[m] = i + 1 < n ? uint64_t(1) << s.card[c][i + 1] : 0;
-      else if (i < top)
-        runBreak[m] = pending;
+      else
+        runBreak[m] = i < top ? pending : 0;
       // For the card below: the cards up to the first break above it.
       if (i > top)
         pending = 0;
@@ -352,7 +352,12 @@ bool locked(const Rules& r, const State& s) {
         pending |= uint64_t(1) << m;
     }
   }
-  for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t(1) << s.talon[i];
+  for (int i = 0; i < s.talonLen; ++i) {
+    const int m = s.talon[i];
+    talon |= uint64_t(1) << m;
+    below[m] = 0;
+    beneath[m] = 0xFF;
+  }
   S = columns | talon;
   uint64_t home = 0;
   for (int f = 0; f < 4; ++f) home |= ((uint64_t(1) << s.found[f]) - 1) << (f * 13);
