@@ -62,7 +62,7 @@ struct Rules {
 struct Keys {
   PositionKey at[CARDS][BASE + 1][2];
   PositionKey found[4][14];
-  PositionKey cursor[CARDS + 1];
+  PositionKey cursor[CARDS + 2];  // the last for any size (anyWasteSize)
   PositionKey passes[256];
   PositionKey suppressed;
   Keys() {
@@ -414,11 +414,27 @@ PositionKey columnsKey(const Rules& r, const State& s) {
   return k;
 }
 
-PositionKey keyOf(const State& s) {
+// Where one card is turned at a time and the redeals never run out, taps
+// that take no card up lead from any waste card to any other: while no card
+// of stock or waste fits its foundation (or automatic play leaves the waste
+// alone), the tables that differ only in the waste's size (an empty waste
+// aside) have the same moves to the same tables, and share a key. Not so
+// where a tap sets automatic play going for a column card: just after a card
+// came down from its foundation, or on a table not yet settled.
+bool anyWasteSize(const Rules& r, const State& s) {
+  if (r.deal != 1 || s.passes != UNLIMITED || s.cursor == 0 || s.suppressed) return false;
+  for (int c = 0; c < r.columns && r.autoColumns; ++c)
+    if (s.len[c] > 0 && fits(s, s.card[c][s.len[c] - 1])) return false;
+  for (int i = 0; i < s.talonLen && r.autoWaste; ++i)
+    if (fits(s, s.talon[i])) return false;
+  return true;
+}
+
+PositionKey keyOf(const Rules& r, const State& s) {
   const Keys& z = keys();
   PositionKey k = s.ck;
   for (int f = 0; f < 4; ++f) mix(k, z.found[f][s.found[f]]);
-  mix(k, z.cursor[s.cursor]);
+  mix(k, z.cursor[anyWasteSize(r, s) ? CARDS + 1 : s.cursor]);
   mix(k, z.passes[s.passes]);
   if (s.suppressed) mix(k, z.suppressed);
   return k;
@@ -956,7 +972,7 @@ class Search {
     frames_.reserve(MAX_DEPTH + 1);
     pool_.clear();
     if (won(r_, root_)) return Outcome::Won;
-    seen_.insert(keyOf(root_));
+    seen_.insert(keyOf(r_, root_));
     if (lockTest_ && locked(r_, root_)) return Outcome::Exhausted;
     push(root_, Step{});
     return resume();
@@ -981,7 +997,7 @@ class Search {
         line_.push_back(m);
         return Outcome::Won;
       }
-      if (!seen_.insert(keyOf(child_))) continue;
+      if (!seen_.insert(keyOf(r_, child_))) continue;
       if (seen_.size() >= states_) return Outcome::Stopped;
       if (lockTest_ && locked(r_, child_)) continue;  // lost, whatever follows
       if (frames_.size() >= MAX_DEPTH) {
