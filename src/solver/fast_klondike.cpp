@@ -20,7 +20,10 @@ constexpr int BASE = 52;                    // "under" of a column's bottom card
 constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
 constexpr int MAX_REPLAYED_RECORDS = 2000;  // as the general search: play's victory replay
 constexpr int MAX_DEPTH = 3000;
-constexpr int MAX_LINE_TRIES = 20;  // wins tried through the engine before giving up
+constexpr int MAX_LINE_TRIES = 20;
+constexpr uint64_t FIRST_RUN = 2000;  // tables of the first search's first run
+constexpr uint64_t NOISE = 21;  // added to the scores of a reordered run  // wins tried through the
+                                // engine before giving up
 
 // A card of the model: suit * 13 + rank - 1.
 constexpr int rankOf(int m) {
@@ -617,8 +620,8 @@ struct Reach {
 };
 
 struct Generator {
-  Generator(const Rules& rules, bool prunes, bool all = false)
-      : r(rules), prune(prunes), every(all) {}
+  Generator(const Rules& rules, bool prunes, bool all = false, uint64_t shuffle = 0)
+      : r(rules), prune(prunes), every(all), noise_(shuffle * 0x9E3779B97F4A7C15ull) {}
 
   const Rules& r;
   // Leave out partial moves that free nothing at once, and cards brought
@@ -631,6 +634,9 @@ struct Generator {
   mutable Step downs_[4 * MAX_COLUMNS];
   mutable uint16_t wanted_[CARDS];  // the columns whose top card takes each card
   mutable uint32_t empties_ = 0;    // the empty columns
+  // Where not zero, the state of the numbers that reorder moves of near
+  // scores.
+  mutable uint64_t noise_;
 
   // The talon positions after whose taps bringing card x down from its
   // foundation may lead elsewhere than bringing it down before them: where
@@ -889,6 +895,15 @@ struct Generator {
       out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(), useless),
                 out.end());
     }
+    if (noise_ != 0) {
+      for (size_t i = first; i < out.size(); ++i) {
+        noise_ ^= noise_ << 13;
+        noise_ ^= noise_ >> 7;
+        noise_ ^= noise_ << 17;
+        out[i].score = static_cast<int8_t>(
+            std::min<int>(INT8_MAX, out[i].score + static_cast<int>(noise_ % NOISE)));
+      }
+    }
     // Best first, in the order found among equals (an insertion sort: the
     // lists are short, and it allocates nothing).
     for (size_t i = first + 1; i < out.size(); ++i) {
@@ -954,12 +969,12 @@ struct Frame {
 
 class Search {
  public:
-  Search(const Rules& r, const State& root, bool prune, bool lockTest, const SolveLimits& limits,
-         Clock::time_point start, double seconds, uint64_t states)
+  Search(const Rules& r, const State& root, bool prune, bool lockTest, uint64_t shuffle,
+         const SolveLimits& limits, Clock::time_point start, double seconds, uint64_t states)
       : lockTest_(lockTest),
         r_(r),
         root_(root),
-        gen_(r, prune),
+        gen_(r, prune, false, shuffle),
         limits_(limits),
         start_(start),
         seconds_(seconds),
@@ -1199,7 +1214,11 @@ static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, 
   // First without the partial moves that free nothing at once, which finds
   // most wins soonest; then with every move, so that running out of tables
   // proves the deal lost. (A partial move may be wanted later, to put the
-  // other card of its rank and colour where it lay.)
+  // other card of its rank and colour where it lay.) The first search starts
+  // again and again, each time with twice the tables and its moves in
+  // another order among near equals: a depth-first search that took a poor
+  // first move can spend its whole bound under it, and another order often
+  // wins in a few hundred tables.
   struct Phase {
     bool prune;
     double share;  // of the time and tables left
@@ -1209,32 +1228,43 @@ static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, 
     const double left = limits.maxSeconds - secondsSince(start);
     if (left <= 0 || result.states >= limits.maxStates) break;
     if (limits.cancel && limits.cancel->load()) break;
-    const uint64_t states =
+    const uint64_t phaseEnd =
+        result.states +
         static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
-    Search search(rules, root, phase.prune, lockTest, limits, start,
-                  secondsSince(start) + left * phase.share, std::max<uint64_t>(states, 1));
-    Search::Outcome outcome = search.run();
-    // A win that does not replay through the engine (the model is exact,
-    // so it should not happen) spoils the proof: the search goes on for
-    // other wins only.
-    bool spoiled = false;
-    for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
-      std::vector<SolverAction> line;
-      if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
-        result.outcome = SolveOutcome::Solved;
-        result.line = std::move(line);
+    const double deadline = secondsSince(start) + left * phase.share;
+    uint64_t budget = phase.prune ? FIRST_RUN : ~uint64_t(0);
+    for (uint64_t run = 0;; ++run, budget *= 2) {
+      if (secondsSince(start) >= deadline || result.states >= phaseEnd) break;
+      if (limits.cancel && limits.cancel->load()) break;
+      const uint64_t states = std::max<uint64_t>(std::min(budget, phaseEnd - result.states), 1);
+      const uint64_t shuffle = phase.prune && run > 0 ? run : 0;
+      Search search(rules, root, phase.prune, lockTest, shuffle, limits, start, deadline, states);
+      Search::Outcome outcome = search.run();
+      // A win that does not replay through the engine (the model is exact,
+      // so it should not happen) spoils the proof: the search goes on for
+      // other wins only.
+      bool spoiled = false;
+      for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
+        std::vector<SolverAction> line;
+        if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
+          result.outcome = SolveOutcome::Solved;
+          result.line = std::move(line);
+          break;
+        }
+        spoiled = true;
+        outcome = search.resume();
+      }
+      if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
+      result.states += search.states();
+      if (result.outcome == SolveOutcome::Solved) break;
+      if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
+        result.outcome = SolveOutcome::Unsolved;
         break;
       }
-      spoiled = true;
-      outcome = search.resume();
+      // Every order runs out of the same tables.
+      if (outcome == Search::Outcome::Exhausted || !phase.prune) break;
     }
-    if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
-    result.states += search.states();
-    if (result.outcome == SolveOutcome::Solved) break;
-    if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
-      result.outcome = SolveOutcome::Unsolved;
-      break;
-    }
+    if (result.outcome != SolveOutcome::Unknown) break;
   }
   result.seconds = secondsSince(start);
   return answer;
