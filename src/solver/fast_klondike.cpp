@@ -20,10 +20,9 @@ constexpr int BASE = 52;                    // "under" of a column's bottom card
 constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
 constexpr int MAX_REPLAYED_RECORDS = 2000;  // as the general search: play's victory replay
 constexpr int MAX_DEPTH = 3000;
-constexpr int MAX_LINE_TRIES = 20;
+constexpr int MAX_LINE_TRIES = 20;    // wins tried through the engine before giving up
 constexpr uint64_t FIRST_RUN = 2000;  // tables of the first search's first run
-constexpr uint64_t NOISE = 21;  // added to the scores of a reordered run  // wins tried through the
-                                // engine before giving up
+constexpr uint64_t NOISE = 61;        // at most this less one added to a reordered score
 
 // A card of the model: suit * 13 + rank - 1.
 constexpr int rankOf(int m) {
