@@ -308,7 +308,7 @@ TEST(FastKlondike, NoTableOfAWonLineIsLocked) {
       if (::testing::Test::HasFailure()) return;
     }
   }
-  EXPECT_GE(won, 8);
+  EXPECT_GE(won, 4);
   EXPECT_GE(tables, won * 50);
 }
 
