@@ -37,6 +37,14 @@ bool holds(const Board& board);
 // game can tell, so the model never needs them.
 std::vector<SolverAction> actions(const Board& board);
 
+// The search without its lock test, for tests of the test.
+FastAnswer searchWithoutLockTest(SolverTable& table, const SolveLimits& limits);
+
+// Whether the lock test finds the board's table lost: a set of cards none of
+// which can be the first to leave its place. False where the model does not
+// hold the table.
+bool locked(const Board& board);
+
 // Carries `action` out both in the exact model and on the table through the
 // engine, and says whether the two tables then agree. The table is left as
 // it stood.
