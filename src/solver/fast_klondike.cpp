@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/board.h"
@@ -297,7 +295,9 @@ bool won(const Rules& r, const State& s) {
 //    lie in a run on it, so while every card from the one on it to the first
 //    that breaks the run stays, it cannot move (the run breaks at a face-down
 //    card or one that does not build on the card below);
-//  - home, it needs every lower card of its suit home and nothing on it;
+//  - home, it needs nothing on it and every lower card of its suit home: each
+//    of those out of S and with nothing of S on it (a card may leave its
+//    place carrying a run, and go home only without it);
 //  - onto a card Z it builds on, Z must be bare: Z in stock or waste must
 //    have left it (so Z is not in S), Z in a column must have lost the card on
 //    it, and Z on a foundation must be allowed back;

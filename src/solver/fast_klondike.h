@@ -15,7 +15,9 @@
 // that sends a card up, a card brought down from a foundation) are also
 // tried after such taps. So every line the engine allows has its like in
 // the model, and a search of the model that runs out of tables, with no
-// move left out, proves the deal lost.
+// move left out, proves the deal lost. A table in which some set of cards
+// holds none that could be the first of them to leave its place (the lock
+// test) is lost whatever follows, and is not searched further.
 
 #include <vector>
 
