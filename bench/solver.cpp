@@ -51,7 +51,8 @@ void BM_SolveKlondike(benchmark::State& state) {
 BENCHMARK(BM_SolveKlondike)->Unit(benchmark::kMillisecond);
 
 void BM_SolveSpider(benchmark::State& state) {
-  // Five deals: Spider's tables are large and few are won within the bound.
+  // Five deals. Spider's own model holds at most the bound's tables at once
+  // but is not stopped by it: it plays each deal to its win.
   solveSet(state, SPIDER, {1, 2, 3, 4, 5});
 }
 BENCHMARK(BM_SolveSpider)->Unit(benchmark::kMillisecond);

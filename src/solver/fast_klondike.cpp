@@ -18,7 +18,9 @@ constexpr int BASE = 52;                    // "under" of a column's bottom card
 constexpr uint8_t UNLIMITED = 255;          // redeals left without a limit
 constexpr int MAX_REPLAYED_RECORDS = 2000;  // as the general search: play's victory replay
 constexpr int MAX_DEPTH = 3000;
-constexpr int MAX_LINE_TRIES = 20;  // wins tried through the engine before giving up
+constexpr int MAX_LINE_TRIES = 20;    // wins tried through the engine before giving up
+constexpr uint64_t FIRST_RUN = 2000;  // tables of the first search's first run
+constexpr uint64_t NOISE = 61;        // at most this less one added to a reordered score
 
 // A card of the model: suit * 13 + rank - 1.
 constexpr int rankOf(int m) {
@@ -49,13 +51,18 @@ struct Rules {
   uint8_t takes[CARDS][CARDS];    // the cards that may lie on each card
   uint8_t takesCount[CARDS] = {};
   uint64_t takesMask[CARDS] = {};  // the same, a bit a card
+  uint64_t onto[CARDS] = {};       // the cards each card may lie on
+  uint64_t lower[CARDS] = {};      // the lower cards of its suit
+  uint64_t higher[CARDS] = {};     // the higher cards of its suit
+  uint64_t spaceMask = 0;          // a bit a card of space
+  uint64_t backMask = 0;           // a bit a card of back
 };
 
 // Random words for the keys, the same in every run.
 struct Keys {
   PositionKey at[CARDS][BASE + 1][2];
   PositionKey found[4][14];
-  PositionKey cursor[CARDS + 1];
+  PositionKey cursor[CARDS + 2];  // the last for any size (anyWasteSize)
   PositionKey passes[256];
   PositionKey suppressed;
   Keys() {
@@ -277,6 +284,121 @@ bool won(const Rules& r, const State& s) {
   return true;
 }
 
+// A locked table: a set S of cards, none on a foundation, none of which can
+// be the first of S to leave its place. A column card's place is the card it
+// lies on (the bottom of a column for its lowest card): carried with a run,
+// it stays in place. A card of stock or waste is in place while it is there.
+// To win, every card goes home, so each card of S leaves its place some time;
+// the first to do so would find every other card of S where it lies now:
+//  - a face-down card waits for the card on it to leave;
+//  - a face-up card moves to a column with the cards above it only when they
+//    lie in a run on it, so while every card from the one on it to the first
+//    that breaks the run stays, it cannot move (the run breaks at a face-down
+//    card or one that does not build on the card below);
+//  - home, it needs nothing on it and every lower card of its suit home: each
+//    of those out of S and with nothing of S on it (a card may leave its
+//    place carrying a run, and go home only without it);
+//  - onto a card Z it builds on, Z must be bare: Z in stock or waste must
+//    have left it (so Z is not in S), Z in a column must have lost the card on
+//    it, and Z on a foundation must be allowed back;
+//  - into an empty column (a card that may go there, not already a column's
+//    lowest): a column must be empty, or become empty, which first needs the
+//    lowest card of a column to leave its place.
+// Every test asks only whether some card of S has left, so the set is found
+// by starting with every card out of the foundations and dropping the cards
+// that might leave first until none may: what is left is locked.
+bool locked(const Rules& r, const State& s) {
+  // Set for every card of the columns and the talon, the only ones read.
+  uint64_t runBreak[CARDS];  // to move to a column: at least one must leave first
+  uint64_t below[CARDS];     // the cards under it in its column
+  uint8_t beneath[CARDS];    // the card it lies on
+  uint64_t S = 0, bottoms = 0, talon = 0, columns = 0;
+  uint64_t covered = 0;  // the column cards whose card on them is in S
+  bool emptyColumn = false;
+  for (int c = 0; c < r.columns; ++c) {
+    const int n = s.len[c];
+    if (n == 0) {
+      emptyColumn = true;
+      continue;
+    }
+    const uint32_t hidden = s.hidden[c];
+    bottoms |= uint64_t(1) << s.card[c][0];
+    // The run that reaches the top: from `top` up, face up, each card on the
+    // one below it.
+    int top = n - 1;
+    while (top > 0 && !((hidden >> (top - 1)) & 1) && r.build[s.card[c][top - 1]][s.card[c][top]])
+      --top;
+    uint64_t under = 0;
+    for (int i = 0; i < n; ++i) {
+      const int m = s.card[c][i];
+      below[m] = under;
+      beneath[m] = i > 0 ? s.card[c][i - 1] : 0xFF;
+      if (i + 1 < n) covered |= uint64_t(1) << m;
+      under |= uint64_t(1) << m;
+    }
+    columns |= under;
+    uint64_t pending = 0;  // the cards from just above down to a break in the run
+    for (int i = n - 1; i >= 0; --i) {
+      const int m = s.card[c][i];
+      const bool down = (hidden >> i) & 1;
+      if (down)
+        runBreak[m] = i + 1 < n ? uint64_t(1) << s.card[c][i + 1] : 0;
+      else
+        runBreak[m] = i < top ? pending : 0;
+      // For the card below: the cards up to the first break above it.
+      if (i > top)
+        pending = 0;
+      else if (down || i == 0 || ((hidden >> (i - 1)) & 1) || !r.build[s.card[c][i - 1]][m])
+        pending = uint64_t(1) << m;
+      else
+        pending |= uint64_t(1) << m;
+    }
+  }
+  for (int i = 0; i < s.talonLen; ++i) {
+    const int m = s.talon[i];
+    talon |= uint64_t(1) << m;
+    below[m] = 0;
+    beneath[m] = 0xFF;
+  }
+  S = columns | talon;
+  uint64_t home = 0;
+  for (int f = 0; f < 4; ++f) home |= ((uint64_t(1) << s.found[f]) - 1) << (f * 13);
+  // A foundation's card is open when it may come back.
+  const uint64_t elsewhere = home & r.backMask;
+  uint64_t spaceCards = r.spaceMask & S & ~bottoms;
+  // Every card is tested once, and again when a card it waits for leaves.
+  for (uint64_t todo = S; todo;) {
+    const int m = __builtin_ctzll(todo);
+    todo &= todo - 1;
+    const uint64_t bit = uint64_t(1) << m;
+    // Home: every lower card of its suit home first, which needs it out of
+    // S with nothing of S on it, and nothing of S on this card.
+    bool open = (r.lower[m] & S) == 0 && ((r.lower[m] | bit) & covered) == 0;
+    if (!open && (!(columns & bit) || runBreak[m] == 0 || (runBreak[m] & ~S) != 0)) {
+      // Onto a bare card: one out of the talon, a column card with nothing
+      // of S on it, a foundation's card that may come back.
+      const uint64_t bare = (talon & ~S) | (columns & ~covered) | elsewhere;
+      open =
+          (r.onto[m] & bare) != 0 || ((spaceCards & bit) && (emptyColumn || (bottoms & ~S) != 0));
+    }
+    if (!open) continue;
+    S &= ~bit;
+    // The cards that may wait for it: those under it in its column, the higher
+    // cards of its suit, the cards that go onto it (in the talon) or onto the
+    // card it lies on (and the higher cards of that one's suit), and, for a
+    // column's lowest card, the cards that go into an empty column.
+    uint64_t wake = below[m] | r.higher[m];
+    if (talon & bit) wake |= r.takesMask[m];
+    if (beneath[m] < CARDS) {
+      covered &= ~(uint64_t(1) << beneath[m]);
+      wake |= r.takesMask[beneath[m]] | r.higher[beneath[m]];
+    }
+    if (bottoms & bit) wake |= spaceCards;
+    todo |= wake & S;
+  }
+  return S != 0;
+}
+
 // The key of a table: each column card by the card under it (so columns
 // that trade places share a key), the foundations, the waste's size and
 // the redeals left. The cards of stock and waste follow from the rest.
@@ -294,11 +416,27 @@ PositionKey columnsKey(const Rules& r, const State& s) {
   return k;
 }
 
-PositionKey keyOf(const State& s) {
+// Where one card is turned at a time and the redeals never run out, taps
+// that take no card up lead from any waste card to any other: while no card
+// of stock or waste fits its foundation (or automatic play leaves the waste
+// alone), the tables that differ only in the waste's size (an empty waste
+// aside) have the same moves to the same tables, and share a key. Not so
+// where a tap sets automatic play going for a column card: just after a card
+// came down from its foundation, or on a table not yet settled.
+bool anyWasteSize(const Rules& r, const State& s) {
+  if (r.deal != 1 || s.passes != UNLIMITED || s.cursor == 0 || s.suppressed) return false;
+  for (int c = 0; c < r.columns && r.autoColumns; ++c)
+    if (s.len[c] > 0 && fits(s, s.card[c][s.len[c] - 1])) return false;
+  for (int i = 0; i < s.talonLen && r.autoWaste; ++i)
+    if (fits(s, s.talon[i])) return false;
+  return true;
+}
+
+PositionKey keyOf(const Rules& r, const State& s) {
   const Keys& z = keys();
   PositionKey k = s.ck;
   for (int f = 0; f < 4; ++f) mix(k, z.found[f][s.found[f]]);
-  mix(k, z.cursor[s.cursor]);
+  mix(k, z.cursor[anyWasteSize(r, s) ? CARDS + 1 : s.cursor]);
   mix(k, z.passes[s.passes]);
   if (s.suppressed) mix(k, z.suppressed);
   return k;
@@ -395,13 +533,18 @@ bool readRules(const Board& b, Rules& r) {
   for (int m = 0; m < CARDS; ++m) {
     const Card c = makeCard(rankOf(m), suitOf(m));
     r.space[m] = b.takesOnEmpty(columnRule, c);
+    r.lower[m] = ((uint64_t(1) << (rankOf(m) - 1)) - 1) << (suitOf(m) * 13);
+    r.higher[m] = ((uint64_t(1) << (13 - rankOf(m))) - 1) << (m + 1);
+    if (r.space[m]) r.spaceMask |= uint64_t(1) << m;
     r.back[m] = backKinds && (foundationOut == 0 || b.takesOnEmpty(foundationOut, c));
+    if (r.back[m]) r.backMask |= uint64_t(1) << m;
     for (int u = 0; u < CARDS; ++u) {
       const Card under = makeCard(rankOf(u), suitOf(u));
       r.build[u][m] = Board::buildsOn(columnRule, under, c);
       if (!r.build[u][m]) continue;
       r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
       r.takesMask[u] |= uint64_t(1) << m;
+      r.onto[m] |= uint64_t(1) << u;
     }
   }
   return true;
@@ -476,8 +619,8 @@ struct Reach {
 };
 
 struct Generator {
-  Generator(const Rules& rules, bool prunes, bool all = false)
-      : r(rules), prune(prunes), every(all) {}
+  Generator(const Rules& rules, bool prunes, bool all = false, uint64_t shuffle = 0)
+      : r(rules), prune(prunes), every(all), noise_(shuffle * 0x9E3779B97F4A7C15ull) {}
 
   const Rules& r;
   // Leave out partial moves that free nothing at once, and cards brought
@@ -490,6 +633,9 @@ struct Generator {
   mutable Step downs_[4 * MAX_COLUMNS];
   mutable uint16_t wanted_[CARDS];  // the columns whose top card takes each card
   mutable uint32_t empties_ = 0;    // the empty columns
+  // Where not zero, the state of the numbers that reorder moves of near
+  // scores.
+  mutable uint64_t noise_;
 
   // The talon positions after whose taps bringing card x down from its
   // foundation may lead elsewhere than bringing it down before them: where
@@ -748,6 +894,15 @@ struct Generator {
       out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(), useless),
                 out.end());
     }
+    if (noise_ != 0) {
+      for (size_t i = first; i < out.size(); ++i) {
+        noise_ ^= noise_ << 13;
+        noise_ ^= noise_ >> 7;
+        noise_ ^= noise_ << 17;
+        out[i].score = static_cast<int8_t>(
+            std::min<int>(INT8_MAX, out[i].score + static_cast<int>(noise_ % NOISE)));
+      }
+    }
     // Best first, in the order found among equals (an insertion sort: the
     // lists are short, and it allocates nothing).
     for (size_t i = first + 1; i < out.size(); ++i) {
@@ -813,11 +968,12 @@ struct Frame {
 
 class Search {
  public:
-  Search(const Rules& r, const State& root, bool prune, const SolveLimits& limits,
-         Clock::time_point start, double seconds, uint64_t states)
-      : r_(r),
+  Search(const Rules& r, const State& root, bool prune, bool lockTest, uint64_t shuffle,
+         const SolveLimits& limits, Clock::time_point start, double seconds, uint64_t states)
+      : lockTest_(lockTest),
+        r_(r),
         root_(root),
-        gen_(r, prune),
+        gen_(r, prune, false, shuffle),
         limits_(limits),
         start_(start),
         seconds_(seconds),
@@ -830,7 +986,8 @@ class Search {
     frames_.reserve(MAX_DEPTH + 1);
     pool_.clear();
     if (won(r_, root_)) return Outcome::Won;
-    seen_.insert(keyOf(root_));
+    seen_.insert(keyOf(r_, root_));
+    if (lockTest_ && locked(r_, root_)) return Outcome::Exhausted;
     push(root_, Step{});
     return resume();
   }
@@ -854,8 +1011,9 @@ class Search {
         line_.push_back(m);
         return Outcome::Won;
       }
-      if (!seen_.insert(keyOf(child_))) continue;
+      if (!seen_.insert(keyOf(r_, child_))) continue;
       if (seen_.size() >= states_) return Outcome::Stopped;
+      if (lockTest_ && locked(r_, child_)) continue;  // lost, whatever follows
       if (frames_.size() >= MAX_DEPTH) {
         deep_ = true;
         continue;
@@ -886,6 +1044,7 @@ class Search {
     return std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_;
   }
 
+  bool lockTest_;
   const Rules& r_;
   State root_;
   Generator gen_;
@@ -1043,7 +1202,7 @@ std::vector<Step> singleSteps(const Rules& r, const State& s) {
 
 }  // namespace
 
-FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
+static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, bool lockTest) {
   const Clock::time_point start = Clock::now();
   FastAnswer answer;
   Rules rules;
@@ -1054,7 +1213,11 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
   // First without the partial moves that free nothing at once, which finds
   // most wins soonest; then with every move, so that running out of tables
   // proves the deal lost. (A partial move may be wanted later, to put the
-  // other card of its rank and colour where it lay.)
+  // other card of its rank and colour where it lay.) The first search starts
+  // again and again, each time with twice the tables and its moves in
+  // another order among near equals: a depth-first search that took a poor
+  // first move can spend its whole bound under it, and another order often
+  // wins in a few hundred tables.
   struct Phase {
     bool prune;
     double share;  // of the time and tables left
@@ -1064,43 +1227,68 @@ FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
     const double left = limits.maxSeconds - secondsSince(start);
     if (left <= 0 || result.states >= limits.maxStates) break;
     if (limits.cancel && limits.cancel->load()) break;
-    const uint64_t states =
+    const uint64_t phaseEnd =
+        result.states +
         static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
-    Search search(rules, root, phase.prune, limits, start, secondsSince(start) + left * phase.share,
-                  std::max<uint64_t>(states, 1));
-    Search::Outcome outcome = search.run();
-    // A win that does not replay through the engine (the model is exact,
-    // so it should not happen) spoils the proof: the search goes on for
-    // other wins only.
-    bool spoiled = false;
-    for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
-      std::vector<SolverAction> line;
-      if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
-        result.outcome = SolveOutcome::Solved;
-        result.line = std::move(line);
+    const double deadline = secondsSince(start) + left * phase.share;
+    uint64_t budget = phase.prune ? FIRST_RUN : ~uint64_t(0);
+    for (uint64_t run = 0;; ++run, budget *= 2) {
+      if (secondsSince(start) >= deadline || result.states >= phaseEnd) break;
+      if (limits.cancel && limits.cancel->load()) break;
+      const uint64_t states = std::max<uint64_t>(std::min(budget, phaseEnd - result.states), 1);
+      const uint64_t shuffle = phase.prune && run > 0 ? run : 0;
+      Search search(rules, root, phase.prune, lockTest, shuffle, limits, start, deadline, states);
+      Search::Outcome outcome = search.run();
+      // A win that does not replay through the engine (the model is exact,
+      // so it should not happen) spoils the proof: the search goes on for
+      // other wins only.
+      bool spoiled = false;
+      for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
+        std::vector<SolverAction> line;
+        if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
+          result.outcome = SolveOutcome::Solved;
+          result.line = std::move(line);
+          break;
+        }
+        spoiled = true;
+        outcome = search.resume();
+      }
+      if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
+      result.states += search.states();
+      if (result.outcome == SolveOutcome::Solved) break;
+      if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
+        result.outcome = SolveOutcome::Unsolved;
         break;
       }
-      spoiled = true;
-      outcome = search.resume();
+      // Every order runs out of the same tables.
+      if (outcome == Search::Outcome::Exhausted || !phase.prune) break;
     }
-    if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
-    result.states += search.states();
-    if (result.outcome == SolveOutcome::Solved) break;
-    if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
-      result.outcome = SolveOutcome::Unsolved;
-      break;
-    }
+    if (result.outcome != SolveOutcome::Unknown) break;
   }
   result.seconds = secondsSince(start);
   return answer;
 }
 
+FastAnswer fastKlondike(SolverTable& table, const SolveLimits& limits) {
+  return searchKlondike(table, limits, true);
+}
+
 namespace klondike_model {
+
+FastAnswer searchWithoutLockTest(SolverTable& table, const SolveLimits& limits) {
+  return searchKlondike(table, limits, false);
+}
 
 bool holds(const Board& board) {
   Rules r;
   State s;
   return readRules(board, r) && readState(board, r, s);
+}
+
+bool locked(const Board& board) {
+  Rules r;
+  State s;
+  return readRules(board, r) && readState(board, r, s) && ::locked(r, s);
 }
 
 namespace {

@@ -15,7 +15,9 @@
 // that sends a card up, a card brought down from a foundation) are also
 // tried after such taps. So every line the engine allows has its like in
 // the model, and a search of the model that runs out of tables, with no
-// move left out, proves the deal lost.
+// move left out, proves the deal lost. A table in which some set of cards
+// holds none that could be the first of them to leave its place (the lock
+// test) is lost whatever follows, and is not searched further.
 
 #include <vector>
 
@@ -36,6 +38,14 @@ bool holds(const Board& board);
 // from one foundation to another are left out: they change nothing the
 // game can tell, so the model never needs them.
 std::vector<SolverAction> actions(const Board& board);
+
+// The search without its lock test, for tests of the test.
+FastAnswer searchWithoutLockTest(SolverTable& table, const SolveLimits& limits);
+
+// Whether the lock test finds the board's table lost: a set of cards none of
+// which can be the first to leave its place. False where the model does not
+// hold the table.
+bool locked(const Board& board);
 
 // Carries `action` out both in the exact model and on the table through the
 // engine, and says whether the two tables then agree. The table is left as

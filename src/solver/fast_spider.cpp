@@ -16,8 +16,11 @@
 // deal (the solver sees the stock). The best few become stages of the next
 // deal. A beam keeps the best stages of each deal, level by level, down to
 // the last deal, after which the stage search looks for the win itself;
-// when no stage of the last level is won, the search starts again with a
-// wider beam (or, when the beam left nothing out, longer stage searches).
+// when no stage of the last level is won, the beam widens and searches the
+// stages it left out before (or, when it left nothing out, the search starts
+// again with longer stage searches). Only the stages are kept from one stage
+// search to the next, as the moves that lead to them, so the search holds
+// few tables however long it runs.
 
 #include "solver/fast_spider.h"
 
@@ -25,7 +28,6 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <queue>
 
 namespace {
 
@@ -128,7 +130,11 @@ struct Model {
   uint8_t build[64][64] = {};  // the upper card may lie on the lower, and move with it
   uint8_t run[64][64] = {};    // the lift rule's link: such stacks move whatever the space
   uint8_t emptyTakes[64] = {};
-  uint8_t lifts[64] = {};           // the lift rule takes this card first
+  uint8_t lifts[64] = {};  // the lift rule takes this card first
+  // The cards each card may lie on, when no card has more than eight.
+  uint8_t under[64][8] = {};
+  uint8_t underCount[64] = {};
+  bool underListed = true;
   bool emptyCountsAsSpace = false;  // empty columns let mixed stacks move (as free cells)
   State start{};
 
@@ -309,9 +315,17 @@ struct Model {
   // tries: into one empty column only, and never a whole column into one.
   void moves(const State& s, bool pruned, std::vector<Move>& out) const {
     out.clear();
-    int firstEmpty = -1;
-    for (int p = 0; p < columns && firstEmpty < 0; ++p)
-      if (s.len[p] == 0) firstEmpty = p;
+    // The columns by their top card, and the empty ones.
+    uint16_t topMask[64];
+    std::memset(topMask, 0, sizeof topMask);
+    uint32_t emptyMask = 0;
+    for (int p = 0; p < columns; ++p) {
+      if (s.len[p] == 0)
+        emptyMask |= 1u << p;
+      else
+        topMask[s.card[p][s.len[p] - 1]] |= static_cast<uint16_t>(1u << p);
+    }
+    const uint32_t firstEmpty = emptyMask & (~emptyMask + 1);
     for (int p = 0; p < columns; ++p) {
       const int L = s.len[p];
       if (L == 0) continue;
@@ -325,14 +339,17 @@ struct Model {
         const uint8_t x = c[from];
         if (!lifts[x]) continue;
         const int n = L - from;
-        for (int d = 0; d < columns; ++d) {
-          if (d == p) continue;
-          if (s.len[d] == 0) {
-            if (!emptyTakes[x]) continue;
-            if (pruned && (d != firstEmpty || from == 0)) continue;
-          } else if (!build[s.card[d][s.len[d] - 1]][x]) {
-            continue;
-          }
+        uint32_t dests = 0;
+        if (underListed) {
+          for (int k = 0; k < underCount[x]; ++k) dests |= topMask[under[x][k]];
+        } else {
+          for (int d = 0; d < columns; ++d)
+            if (s.len[d] != 0 && build[s.card[d][s.len[d] - 1]][x]) dests |= 1u << d;
+        }
+        if (emptyTakes[x]) dests |= pruned ? (from == 0 ? 0 : firstEmpty) : emptyMask;
+        dests &= ~(1u << p);
+        for (; dests != 0; dests &= dests - 1) {
+          const int d = __builtin_ctz(dests);
           if (from < lowRun && n > freeSpace(s, d)) continue;
           out.push_back(
               {static_cast<uint8_t>(p), static_cast<uint8_t>(d), static_cast<uint8_t>(from)});
@@ -547,6 +564,12 @@ bool Model::load(const Board& b) {
       run[lo][up] = Board::buildsOn(out, cl, cu);
     }
   }
+  for (int up = 0; up < 64; ++up)
+    for (int lo = 0; lo < 64; ++lo) {
+      if (!build[lo][up]) continue;
+      if (underCount[up] == 8) underListed = false;
+      if (underListed) under[up][underCount[up]++] = static_cast<uint8_t>(lo);
+    }
   // The table as it stands.
   totalCards = 0;
   for (int p = 0; p < columns; ++p) {
@@ -597,13 +620,16 @@ std::string columnText(const State& s, int p) {
   return t;
 }
 
-// A set of 64-bit keys, open addressing; 0 stands for no key.
+// A set of 64-bit keys, open addressing, at most three quarters full; 0
+// stands for no key. Emptied, it keeps its slots, so that the searches after
+// the largest one so far make it no larger (and it is not made again each
+// time, the old one and the new held at once).
 class KeySet {
  public:
   void clear(size_t expected) {
     size_t cap = 1024;
-    while (cap < expected * 2) cap <<= 1;
-    if (slots_.size() != cap)
+    while (cap * 3 < expected * 4) cap <<= 1;
+    if (slots_.size() < cap)
       slots_.assign(cap, 0);
     else
       std::fill(slots_.begin(), slots_.end(), 0);
@@ -611,7 +637,7 @@ class KeySet {
   }
   bool insert(uint64_t k) {
     if (k == 0) k = 1;
-    if ((size_ + 1) * 2 > slots_.size()) grow();
+    if ((size_ + 1) * 4 > slots_.size() * 3) grow();
     const size_t mask = slots_.size() - 1;
     for (size_t i = k & mask;; i = (i + 1) & mask) {
       if (slots_[i] == k) return false;
@@ -637,6 +663,14 @@ class KeySet {
   size_t size_ = 0;
 };
 
+// The search holds at most `maxStates` tables at once: the tables of the
+// stage search under way (each its node and its key) and the stages kept,
+// each counted as a table and one more for every STAGE_MOVES_A_TABLE moves
+// it holds. It forgets the tables of a stage search when the stage search
+// ends, so it reaches far more tables than it holds: it never calls a deal
+// lost, and only the clock, the cancel flag and its own schedule end it.
+constexpr int STAGE_MOVES_A_TABLE = 8;
+
 class Search {
  public:
   Search(const Model& m, const SolveLimits& limits)
@@ -644,15 +678,18 @@ class Search {
 
   // The moves from the start to a win, or false.
   bool run(std::vector<Move>& line);
+  // The tables reached, each counted once in every stage search that
+  // reaches it.
   uint64_t states() const { return states_; }
+  // The most tables held at once.
+  uint64_t peakHeld() const { return peakHeld_; }
 
  private:
   struct Stage {
-    std::unique_ptr<State> state;
     int parent;
     std::vector<Move> moves;  // from the parent's table, the deal last
-    int dealt;
     int value;
+    bool searched;
   };
   struct Node {
     int32_t parent;
@@ -667,35 +704,49 @@ class Search {
   bool outOfBounds();
   // Searches the column moves of a stage; true on a win (its moves in `win`).
   bool searchStage(int stage, std::vector<Move>& win);
+  // The table of a stage, played again from the start along its stages.
+  void stageTable(int stage, State& s);
   void restore(int node, State& s);
   void pathTo(int node, std::vector<Move>& out) const;
   void offer(int value, uint64_t key, int node);
+  static uint64_t weight(const Stage& st) { return 1 + st.moves.size() / STAGE_MOVES_A_TABLE; }
+  void keep(Stage&& st) {
+    stageWeight_ += weight(st);
+    stages_.push_back(std::move(st));
+  }
 
   const Model& m_;
   const SolveLimits& limits_;
   Clock::time_point start_;
   uint64_t states_ = 0;
+  uint64_t peakHeld_ = 0;
   uint32_t sinceClock_ = 0;
   bool stopped_ = false;
 
   std::vector<Stage> stages_;
+  uint64_t stageWeight_ = 0;  // the tables the stages count for
   KeySet stageKeys_;
-  std::vector<int> next_;  // the stages the stage searches of a level hand on
+  // The stages after each number of deals, searched or not, best first once
+  // the level's turn comes.
+  std::vector<std::vector<int>> levels_;
+  std::vector<int> next_;  // the stages a stage search hands on
   int scale_ = 1;          // the stage searches' bounds, times this
   bool cut_ = false;       // a stage search of this round ran out of its bound
+  bool capped_ = false;    // one ran out of the tables it may hold
 
   // The stage search under way.
-  const State* root_ = nullptr;
+  State root_;
   std::vector<Node> nodes_;
+  std::vector<int64_t> open_;  // a heap of the open tables
   KeySet seen_;
   std::vector<Candidate> best_;
   std::vector<Move> path_;
   std::vector<Move> moves_;
+  std::vector<int> chain_;
 };
 
 bool Search::outOfBounds() {
   if (stopped_) return true;
-  if (states_ >= limits_.maxStates) stopped_ = true;
   if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
   if (++sinceClock_ >= 64) {
     sinceClock_ = 0;
@@ -710,8 +761,22 @@ void Search::pathTo(int node, std::vector<Move>& out) const {
   std::reverse(out.begin(), out.end());
 }
 
+void Search::stageTable(int stage, State& s) {
+  chain_.clear();
+  for (int st = stage; st > 0; st = stages_[st].parent) chain_.push_back(st);
+  m_.copy(s, m_.start);
+  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
+    for (const Move& mv : stages_[*it].moves) {
+      if (mv.src == DEAL)
+        m_.deal(s);
+      else
+        m_.replay(s, mv);
+    }
+  m_.refreshAll(s);
+}
+
 void Search::restore(int node, State& s) {
-  m_.copy(s, *root_);
+  m_.copy(s, root_);
   pathTo(node, path_);
   for (const Move& mv : path_) m_.replay(s, mv);
   if (!path_.empty()) m_.refreshAll(s);
@@ -735,14 +800,21 @@ void Search::offer(int value, uint64_t key, int node) {
 }
 
 bool Search::searchStage(int stage, std::vector<Move>& win) {
-  root_ = stages_[stage].state.get();
-  const bool last = root_->stock == 0;
+  stageTable(stage, root_);
+  const bool last = root_.stock == 0;
   const int budget = (last ? LAST_STAGE_EXPANSIONS : STAGE_EXPANSIONS) * scale_;
+  // The tables this search may hold: what the stages leave of the bound,
+  // less room for the stages it hands on.
+  const uint64_t room = STAGE_CHILDREN * (1 + 1 + COLUMN_CARDS / STAGE_MOVES_A_TABLE);
+  const uint64_t held = stageWeight_ + room;
+  const uint64_t cap = limits_.maxStates > held ? limits_.maxStates - held : 1;
   nodes_.clear();
   best_.clear();
-  seen_.clear(std::min<size_t>(static_cast<size_t>(budget) * 8, size_t{1} << 20));
+  const uint64_t expected =
+      std::min<uint64_t>(static_cast<uint64_t>(budget) * 8, uint64_t{1} << 20);
+  seen_.clear(static_cast<size_t>(std::min(expected, cap)));
   nodes_.push_back({-1, {0, 0, 0}});
-  seen_.insert(m_.key(*root_));
+  seen_.insert(m_.key(root_));
   State s;
   // A table the deal may be made on, by its key (the table after the deal
   // follows from it), and its value after the deal.
@@ -756,19 +828,33 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
     }
     offer(v, key, node);
   };
-  m_.copy(s, *root_);
+  m_.copy(s, root_);
   consider(s, m_.key(s), 0);
-  std::priority_queue<std::pair<int64_t, int>> open;
-  uint32_t order = 0;
-  open.push({static_cast<int64_t>(m_.value(*root_)) << 32, 0});
+  // The open tables by value, then the latest first: the value above, the
+  // node below.
+  std::vector<int64_t>& open = open_;
+  open.assign(1, static_cast<int64_t>(m_.value(root_)) * (int64_t{1} << 32));
   int expanded = 0;
-  for (; !open.empty() && expanded < budget; ++expanded) {
+  bool full = false;
+  int current = 0;  // the node whose table `s` holds
+  for (; !open.empty() && expanded < budget && !full; ++expanded) {
     if (outOfBounds()) return false;
-    const int node = open.top().second;
-    open.pop();
-    restore(node, s);
+    const int node = static_cast<int>(static_cast<uint32_t>(open.front()));
+    std::pop_heap(open.begin(), open.end());
+    open.pop_back();
+    // A child of the table just expanded is one move away; any other is
+    // played again from the stage's table.
+    if (node > 0 && nodes_[node].parent == current)
+      m_.apply(s, nodes_[node].via);
+    else
+      restore(node, s);
+    current = node;
     m_.moves(s, true, moves_);
     for (const Move& mv : moves_) {
+      if (nodes_.size() >= cap) {
+        full = true;
+        break;
+      }
       const Undo u = m_.apply(s, mv);
       const uint64_t key = m_.key(s);
       if (seen_.insert(key)) {
@@ -780,28 +866,28 @@ bool Search::searchStage(int stage, std::vector<Move>& win) {
           return true;
         }
         const int64_t v = m_.value(s);
-        open.push({(v << 32) | ++order, child});
+        open.push_back(v * (int64_t{1} << 32) + child);
+        std::push_heap(open.begin(), open.end());
         consider(s, key, child);
       }
       m_.undo(s, u);
     }
   }
+  peakHeld_ = std::max<uint64_t>(peakHeld_, stageWeight_ + nodes_.size());
   if (expanded == budget) cut_ = true;
+  if (full) capped_ = true;
   // The best tables after the deal become stages.
   std::sort(best_.begin(), best_.end(),
             [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
   for (const Candidate& c : best_) {
     if (!stageKeys_.insert(c.key)) continue;
     Stage st;
-    st.state = std::make_unique<State>();
-    restore(c.node, *st.state);
-    m_.deal(*st.state);
     st.parent = stage;
     pathTo(c.node, st.moves);
     st.moves.push_back({DEAL, 0, 0});
-    st.dealt = stages_[stage].dealt + 1;
     st.value = c.value;
-    stages_.push_back(std::move(st));
+    st.searched = false;
+    keep(std::move(st));
     next_.push_back(static_cast<int>(stages_.size()) - 1);
   }
   return false;
@@ -814,52 +900,59 @@ bool Search::run(std::vector<Move>& line) {
   std::vector<int> beam;
   int width = BEAM_WIDTH;
   scale_ = 1;
+  bool fresh = true;
   while (!outOfBounds()) {
-    stages_.clear();
-    stageKeys_.clear(1024);
-    Stage root;
-    root.state = std::make_unique<State>(m_.start);
-    root.parent = -1;
-    root.dealt = 0;
-    root.value = 0;
-    stages_.push_back(std::move(root));
-    stageKeys_.insert(m_.key(m_.start));
-    beam.assign(1, 0);
+    if (fresh) {
+      stages_.clear();
+      stageWeight_ = 0;
+      stageKeys_.clear(1024);
+      keep({-1, {}, 0, false});
+      stageKeys_.insert(m_.key(m_.start));
+      levels_.assign(1, std::vector<int>(1, 0));
+      cut_ = capped_ = false;
+      fresh = false;
+    }
     bool narrowed = false;  // a level had more stages than the beam keeps
-    cut_ = false;
-    while (!beam.empty()) {
-      next_.clear();
+    // Level by level, the best stages the beam keeps; those searched in an
+    // earlier round (with the stage searches as long) are not searched again.
+    for (size_t level = 0; level < levels_.size(); ++level) {
+      std::vector<int>& pool = levels_[level];
+      std::sort(pool.begin(), pool.end(), [&](int a, int b) {
+        return stages_[a].value != stages_[b].value ? stages_[a].value > stages_[b].value : a < b;
+      });
+      if (pool.size() > static_cast<size_t>(width)) narrowed = true;
+      beam.assign(pool.begin(), pool.begin() + std::min(pool.size(), static_cast<size_t>(width)));
       for (int stage : beam) {
+        if (stages_[stage].searched) continue;
+        stages_[stage].searched = true;
+        next_.clear();
         if (searchStage(stage, win)) {
-          std::vector<int> chain;
-          for (int st = stage; st > 0; st = stages_[st].parent) chain.push_back(st);
-          for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+          chain_.clear();
+          for (int st = stage; st > 0; st = stages_[st].parent) chain_.push_back(st);
+          for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
             line.insert(line.end(), stages_[*it].moves.begin(), stages_[*it].moves.end());
           line.insert(line.end(), win.begin(), win.end());
           return true;
         }
-        stages_[stage].state.reset();  // searched: only its moves are needed now
+        if (!next_.empty()) {
+          if (levels_.size() == level + 1) levels_.emplace_back();
+          levels_[level + 1].insert(levels_[level + 1].end(), next_.begin(), next_.end());
+        }
         if (outOfBounds()) return false;
       }
-      std::sort(next_.begin(), next_.end(),
-                [&](int a, int b) { return stages_[a].value > stages_[b].value; });
-      if (static_cast<int>(next_.size()) > width) {
-        narrowed = true;
-        for (size_t i = static_cast<size_t>(width); i < next_.size(); ++i)
-          stages_[next_[i]].state.reset();
-        next_.resize(static_cast<size_t>(width));
-      }
-      beam = next_;
     }
-    // The next round searches more: a wider beam where it left stages out,
-    // else longer stage searches; when neither bound cut anything, there is
-    // nothing more to find this way.
-    if (narrowed && width < MAX_BEAM_WIDTH)
+    // The next round searches more: a wider beam where it left stages out
+    // (while its stages would fit in half the bound), else longer stage
+    // searches, from the start (unless they ran out of room); when neither
+    // bound cut anything, there is nothing more to find this way.
+    if (narrowed && width < MAX_BEAM_WIDTH && stageWeight_ * 2 <= limits_.maxStates / 2) {
       width *= 2;
-    else if (cut_ && scale_ < MAX_SCALE)
+    } else if (cut_ && !capped_ && scale_ < MAX_SCALE) {
       scale_ *= 2;
-    else
+      fresh = true;
+    } else {
       return false;
+    }
   }
   return false;
 }
@@ -917,6 +1010,12 @@ bool toActions(SolverTable& table, const Model& m, const std::vector<Move>& move
 }  // namespace
 
 FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits) {
+  return fast_spider::search(table, limits, nullptr);
+}
+
+namespace fast_spider {
+
+FastAnswer search(SolverTable& table, const SolveLimits& limits, uint64_t* peakHeld) {
   FastAnswer answer;
   const Clock::time_point start = Clock::now();
   auto model = std::make_unique<Model>();
@@ -927,6 +1026,7 @@ FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits) {
   std::vector<Move> line;
   const bool won = search.run(line);
   answer.result.states = search.states();
+  if (peakHeld) *peakHeld = search.peakHeld();
   std::vector<SolverAction> actions;
   if (won && toActions(table, *model, line, actions) && lineWins(table, actions)) {
     answer.result.outcome = SolveOutcome::Solved;
@@ -935,8 +1035,6 @@ FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits) {
   answer.result.seconds = secondsSince(start);
   return answer;
 }
-
-namespace fast_spider {
 
 bool holds(const Board& board) {
   return std::make_unique<Model>()->load(board);

@@ -7,15 +7,24 @@
 // one step: a bounded best-first search of column moves from each dealt
 // table, whose best tables after the next deal become the next stages.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "solver/fast_search.h"
 
+// `limits.maxStates` bounds the tables the search holds at once, not the
+// tables it reaches: it forgets the tables of each stage, so it goes on until
+// the clock, the cancel flag or its own schedule ends it. The answer's
+// `states` counts the tables reached, once in each stage search that reaches
+// them.
 FastAnswer fastSpider(SolverTable& table, const SolveLimits& limits);
 
 // What the model makes of a table, for the tests that hold it to the engine.
 namespace fast_spider {
+
+// fastSpider, telling also the most tables the search held at once.
+FastAnswer search(SolverTable& table, const SolveLimits& limits, uint64_t* peakHeld);
 
 // Whether the model holds the game on this table, as it stands.
 bool holds(const Board& board);

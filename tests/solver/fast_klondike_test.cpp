@@ -235,6 +235,83 @@ TEST(FastKlondike, DecidesTablesSetUpByHand) {
   }
 }
 
+TEST(FastKlondike, TheLockTestFindsCardsThatCanNeverMoveFirst) {
+  // Klondike's piles: foundations 0-3, columns 4-10, stock 11, waste 12.
+  const struct {
+    const char* what;
+    std::map<int, std::string> piles;
+    bool locked;
+  } cases[] = {
+      {"the eight of diamonds lies on both black nines and on its seven",
+       {{4, "#9S #7D #9C 8D"}, {11, "#KH"}},
+       true},
+      {"with the nine of spades bare, the eight goes onto it",
+       {{4, "#9C #7D 8D"}, {5, "9S"}, {11, "#KH"}},
+       false},
+      {"the nine of spades in the stock may be played out first",
+       {{4, "#9C #7D 8D"}, {11, "#9S"}},
+       false},
+      {"the nine of spades on its foundation may come back",
+       {{0, "AS 2S 3S 4S 5S 6S 7S 8S 9S"}, {4, "#9C #7D 8D"}},
+       false},
+      // The five of hearts may leave onto the six of spades, but only with the
+      // four of clubs on it, and that four waits for the three of clubs or
+      // the five of diamonds, both under the six of hearts, which waits for
+      // the five to go home.
+      {"a card that leaves its place still cannot go home under a card that stays",
+       {{0, "AH 2H 3H 4H"},
+        {1, "AC 2C"},
+        {2, "AD 2D 3D 4D"},
+        {4, "5H 4C"},
+        {5, "#5D #3C 6H"},
+        {6, "6S"},
+        {11, "#KD"}},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverTable table(KLONDIKE, 1);
+    setTable(table, c.piles);
+    ASSERT_TRUE(klondike_model::holds(table.board()));
+    EXPECT_EQ(klondike_model::locked(table.board()), c.locked);
+    if (c.locked) {
+      const FastAnswer answer = klondike_model::searchWithoutLockTest(table, statesOnly(100000));
+      EXPECT_EQ(answer.result.outcome, SolveOutcome::Unsolved) << "a locked table is lost";
+    }
+  }
+}
+
+TEST(FastKlondike, NoTableOfAWonLineIsLocked) {
+  // Lines found without the lock test, on every record the model holds: the
+  // test must never call a table on the way to a win lost.
+  const char* names[] = {"Klondike",      "Klondike 3", "Gold Rush", "Chinaman",
+                         "Ordered Suits", "Athena",     "Aunt Mary", "Legion"};
+  int won = 0, tables = 0;
+  for (const char* name : names) {
+    const int game = gameIndex(name);
+    for (uint32_t seed = 1; seed <= 2 * SEEDS; ++seed) {
+      SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
+      SolverTable table(game, seed);
+      const FastAnswer answer = klondike_model::searchWithoutLockTest(table, statesOnly(50000));
+      ASSERT_TRUE(answer.held);
+      if (answer.result.outcome != SolveOutcome::Solved) continue;
+      ++won;
+      const TableMark start = table.mark();
+      std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
+      table.saveFaces(faces.data());
+      for (const SolverAction& a : answer.result.line) {
+        EXPECT_FALSE(klondike_model::locked(table.board())) << tableText(table.board());
+        ++tables;
+        if (table.apply(a) != SolverTable::Played::Done) break;
+      }
+      table.undoTo(start, faces.data());
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GE(won, 4);
+  EXPECT_GE(tables, won * 50);
+}
+
 TEST(FastKlondike, BoundsAndCancelGiveUnknown) {
   // Seed 2 is lost; its proof takes tens of thousands of tables.
   SolverTable table(KLONDIKE, 2);

@@ -236,6 +236,36 @@ TEST(FastSpider, MidGameTablesAreSolvedFromWhereTheyStand) {
   EXPECT_TRUE(lineWins(table, answer.result.line));
 }
 
+// The table bound holds the tables the search keeps at once, not the ones it
+// reaches: it forgets each stage's tables, so a bound far below what a win
+// takes still lets it win, holding no more than the bound all the while.
+TEST(FastSpider, TheTableBoundHoldsItsMemoryNotItsWork) {
+  struct Case {
+    const char* game;
+    uint32_t seed;
+    uint64_t bound;
+  };
+  const Case cases[] = {
+      {"Spider 1 Suit", 1, 2000}, {"Spider 2 Suits", 1, 2000}, {"Spider", 10, 50000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.bound > 2000) continue;
+#endif
+    SolverTable table(findGameIndex(c.game), c.seed);
+    SolveLimits limits;
+    limits.maxStates = c.bound;
+    limits.maxSeconds = 600;
+    uint64_t held = 0;
+    const FastAnswer answer = fast_spider::search(table, limits, &held);
+    ASSERT_EQ(answer.result.outcome, SolveOutcome::Solved);
+    EXPECT_GT(answer.result.states, c.bound);
+    EXPECT_LE(held, c.bound);
+    EXPECT_GT(held, c.bound / 2);  // the bound was what held it
+    EXPECT_TRUE(lineWins(table, answer.result.line));
+  }
+}
+
 // A small deal whose stages run out of tables before the bounds do: the
 // search widens, then lengthens its stage searches, then gives up by itself.
 TEST(FastSpider, ADealItCannotWinEndsUnknownOfItself) {
