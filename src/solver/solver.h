@@ -21,7 +21,10 @@ enum class SolveOutcome {
 const char* outcomeWord(SolveOutcome outcome);
 
 struct SolveLimits {
-  uint64_t maxStates = 1000000;  // distinct tables reached
+  // Tables a search keeps at once: its memory. A search that keeps every
+  // table it reaches (all but the Spider model's) so stops after this many
+  // distinct tables.
+  uint64_t maxStates = 1000000;
   double maxSeconds = 30;
   // Raised by another thread to stop the search; the outcome is then unknown.
   const std::atomic<bool>* cancel = nullptr;

@@ -27,11 +27,6 @@ namespace {
 
 constexpr int KLONDIKE = 291;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr uint32_t SEEDS = 1;
-#else
-constexpr uint32_t SEEDS = 3;
-#endif
 constexpr int STEPS = 80;  // random actions played from each deal
 
 int gameIndex(const char* name) {

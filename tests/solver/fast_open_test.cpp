@@ -23,11 +23,6 @@ constexpr int THISTLEMOORBY = 47;
 constexpr int FREECELL = 243;
 constexpr int KLONDIKE = 291;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr uint32_t SEEDS = 1;
-#else
-constexpr uint32_t SEEDS = 3;
-#endif
 constexpr int LATE_TABLES = 200;  // random late tables tried by the lock test
 constexpr int STEPS = 40;         // random actions played from each deal
 

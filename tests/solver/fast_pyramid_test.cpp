@@ -30,10 +30,8 @@ namespace {
 constexpr int PYRAMID = 392;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint32_t SEEDS = 1;
 constexpr uint32_t DEALS = 12;
 #else
-constexpr uint32_t SEEDS = 3;
 constexpr uint32_t DEALS = 40;
 #endif
 // Random actions from each deal: enough for the stock to be turned twice.

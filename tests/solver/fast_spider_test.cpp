@@ -18,14 +18,10 @@
 #include "catalogue/lookup.h"
 #include "engine/table_text.h"
 #include "solver/solver_table.h"
+#include "solver_fixtures.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr uint32_t SEEDS = 1;
-#else
-constexpr uint32_t SEEDS = 3;
-#endif
 constexpr int STEPS = 60;  // random actions played from each deal
 
 using Drop = std::tuple<int, int, int>;  // destination, source, lowest card

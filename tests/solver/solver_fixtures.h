@@ -10,6 +10,14 @@
 #include "engine/table_text.h"
 #include "solver/solver.h"
 
+// The deals each record's random tables start from (fewer under the
+// sanitizers, which run far slower).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t SEEDS = 1;
+#else
+constexpr uint32_t SEEDS = 3;
+#endif
+
 // The bound that counts is the states, so runs repeat exactly.
 inline SolveLimits statesOnly(uint64_t states) {
   SolveLimits limits;

@@ -1130,10 +1130,10 @@ inline constexpr BOARDTYPE archwayDescription = describeGame(
 // foundations, built up in suit by two ranks; ten piles built down in suit by
 // two, filled from the stock, which deals a card onto each.
 inline constexpr OtherSpec masterpieceSpec = [] {
-  OtherSpec spec = mountOlympusSpec;
-  spec.name = "Masterpiece";
-  spec.piles = spec.dealt = spec.deal = 10;
-  return spec;
+  OtherSpec game = mountOlympusSpec;
+  game.name = "Masterpiece";
+  game.piles = game.dealt = game.deal = 10;
+  return game;
 }();
 inline constexpr BGAMETYPE masterpiece = otherGame(masterpieceSpec);
 inline constexpr BOARDTYPE masterpieceDescription =
