@@ -121,13 +121,11 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
     return false;
   };
   host.resize = [&](int w, int h, std::string& error) {
-    RenderView* view = d.getRenderView();
-    if (view->isHeadless()) {
-      error = "resize needs a window (the headless frame keeps its --size)";
+    if (!d.getRenderView()->resize(w, h)) {
+      error = "cannot make a frame of " + std::to_string(w) + " x " + std::to_string(h);
       return false;
     }
-    SDL_SetWindowSize(view->sdlWindow(), w, h);
-    view->frameSizeChanged();
+    d.requestRedraw();
     return host.frame();
   };
 

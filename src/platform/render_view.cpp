@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 #include "platform/texture.h"
@@ -24,15 +25,27 @@ Viewport computeViewport(Size frame, Size design, ResolutionPolicy policy) {
   return v;
 }
 
+namespace {
+
+// An off-screen surface and SDL's software renderer drawing into it; false
+// (and neither) when either cannot be made.
+bool makeSurface(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer) {
+  if (width <= 0 || height <= 0) return false;
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer) return true;
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+  return false;
+}
+
+}  // namespace
+
 Ref<RenderView> RenderView::createHeadless(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-  if (!r) {
-    SDL_FreeSurface(s);
-    return nullptr;
-  }
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (!makeSurface(width, height, s, r)) return nullptr;
   Ref<RenderView> v(new RenderView);
   v->surface_ = s;
   v->renderer_ = r;
@@ -75,6 +88,25 @@ void RenderView::frameSizeChanged() {
   viewport_ = computeViewport(frame_, design_, policy_);
 }
 
+bool RenderView::resize(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  if (window_) {
+    SDL_SetWindowSize(window_, width, height);
+    frameSizeChanged();
+    return true;
+  }
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (!makeSurface(width, height, s, r)) return false;
+  Texture::forgetRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = s;
+  renderer_ = r;
+  frameSizeChanged();
+  return true;
+}
+
 void RenderView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   if (width <= 0 || height <= 0) return;
   design_ = {width, height};
@@ -86,6 +118,23 @@ AffineTransform RenderView::designToPixels() const {
   const Rect& r = viewport_.rect;
   return {viewport_.scaleX,  0,        0,
           -viewport_.scaleY, r.minX(), r.minY() + design_.height * viewport_.scaleY};
+}
+
+Rect RenderView::getWindowRect() const {
+  const Vec2 a = pixelToDesign({0, frame_.height});
+  const Vec2 b = pixelToDesign({frame_.width, 0});
+  Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  // Where the design area spans the frame, exactly the design's extent.
+  const Rect& v = viewport_.rect;
+  if (std::fabs(v.size.width - frame_.width) < 0.5f) {
+    r.origin.x = 0;
+    r.size.width = design_.width;
+  }
+  if (std::fabs(v.size.height - frame_.height) < 0.5f) {
+    r.origin.y = 0;
+    r.size.height = design_.height;
+  }
+  return r;
 }
 
 Vec2 RenderView::pixelToDesign(Vec2 p) const {

@@ -45,6 +45,9 @@ class RenderView : public Object {
   // Under both policies the whole design area is visible.
   Size getVisibleSize() const { return design_; }
   Vec2 getVisibleOrigin() const { return {0, 0}; }
+  // The whole frame in design units (y up): the design area and the margins
+  // beside or above it that show-all leaves, which screens may draw in.
+  Rect getWindowRect() const;
 
   // Design units (y up) to frame pixels (y down), and back.
   AffineTransform designToPixels() const;
@@ -54,6 +57,10 @@ class RenderView : public Object {
   SDL_Window* sdlWindow() const { return window_; }
   // Re-reads the frame size after the window was resized.
   void frameSizeChanged();
+  // Gives the frame a new size: the window's, or a new off-screen surface
+  // (pictures are uploaded again on their next draw). False for a size
+  // below one pixel or when the surface cannot be made.
+  bool resize(int width, int height);
   void present();
 
   // The last frame drawn, as a PNG; false when it cannot be written.

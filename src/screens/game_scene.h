@@ -56,6 +56,8 @@ class AppGameScene : public platform::Layer,
   void onTouchCancelled(platform::Touch* t);
   // Engine coordinates to the table's (y down from the table's top edge).
   static platform::Vec2 toTable(platform::Vec2 engine);
+  // A table point back to the engine's (where the player sees it).
+  static platform::Vec2 fromTable(platform::Vec2 table);
 
   void menuHelpCallback(platform::MenuItem*);
   void menuMenuCallback(platform::MenuItem*);
@@ -115,6 +117,9 @@ class AppGameScene : public platform::Layer,
   void openPauseMenu();
   void saveGame();
   void updateBoth();
+  void placeTable();
+  void fitWindow();
+  void followWindow();
   void leaveToLoading(bool replay);
   void leaveToMenu();
   // Keyboard play.
@@ -141,6 +146,7 @@ class AppGameScene : public platform::Layer,
   int openTimer = OPEN_FRAMES;
   platform::Ref<platform::EventListenerTouchOneByOne> touchListener;
   int shownBackground_ = -1;
+  platform::Rect shownWindow_;
 
   int focus_ = -1;
   bool keyboard_ = false;

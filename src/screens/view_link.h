@@ -23,6 +23,9 @@ void gameLayerInit();
 void gameLayerUpdate();
 void gameLayerDraw();
 void gameLayerExit();
+// The table was arranged anew (another size of window): the status labels
+// follow it.
+void gameLayerRelayout();
 // Cards at the window's pixel size (on) or the atlas's pictures scaled;
 // returns the earlier setting.
 bool gameLayerPixelExact(bool on);

@@ -92,16 +92,17 @@ void BGameLayer::Init() {
       {STATUS_SCORE_CAPTION, "Score:", "font1.fnt", 0, 220},
       {STATUS_SCORE_VALUE, "0", "font.fnt", 1, 314},
   };
-  const float y = tableToNode(0, -6).y;  // designHeight + 6: just above the table
   for (const LabelSpec& l : labels) {
     platform::Ref<Label> label = Label::createWithBMFont(l.font, l.text);
     if (!label) continue;
     label->setScale(0.24f);
     label->setAnchorPoint({l.anchorX, 0.5f});
-    label->setPosition(l.x, y);
+    label->setPosition(l.x, 0);
     tableArea->addChild(label, Z_STATUS);
     b->cellSprite[l.slot] = label.get();
+    statusX_[l.slot - STATUS_MOVES_CAPTION] = l.x;
   }
+  placeStatus();
   for (int p = 0; p < b->cellCount() && p < MARKER_SLOTS; ++p) {
     platform::Ref<Sprite> marker = Sprite::create();
     marker->setAnchorPoint({0, 1});
@@ -109,6 +110,17 @@ void BGameLayer::Init() {
     tableArea->addChild(marker, Z_MARKER);
     b->cellSprite[p] = marker.get();
   }
+}
+
+void BGameLayer::placeStatus() {
+  Board* b = board();
+  if (!b) return;
+  // Just above the table, the row of 320 units in the middle of a wider one.
+  const float y = tableToNode(0, -6).y;
+  const float shift = tableLayout.arranged ? (tableLayout.width - 320) / 2 : 0;
+  for (int i = 0; i < STATUS_SLOTS; ++i)
+    if (auto* l = static_cast<Node*>(b->cellSprite[STATUS_MOVES_CAPTION + i]))
+      l->setPosition(statusX_[i] + shift, y);
 }
 
 void BGameLayer::Reset() {

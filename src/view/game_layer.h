@@ -30,6 +30,7 @@ enum StatusSlot {
   STATUS_SCORE_CAPTION,
   STATUS_SCORE_VALUE,
 };
+constexpr int STATUS_SLOTS = 6;
 constexpr int MARKER_SLOTS = STATUS_MOVES_CAPTION;  // piles that can have a marker
 
 // Z-orders among the children of the table area node.
@@ -62,6 +63,9 @@ class BGameLayer : public BoardEffects {
   // board forgets every card and highlight sprite (they belonged to an
   // earlier table area) and no card shakes.
   void Init();
+  // Puts the status labels just above the table again (after the table was
+  // arranged anew for another size of window).
+  void placeStatus();
   // Empties the effect list without recycling (a new game screen).
   void Reset();
   // The game screen is left.
@@ -112,5 +116,6 @@ class BGameLayer : public BoardEffects {
   CardPictures pictures_;
   int picturesW_ = 0, picturesH_ = 0;  // pixel size the pictures were made for
   bool picturesPixel_ = false;
+  float statusX_[STATUS_SLOTS] = {};  // the labels' places on a 320-unit row
   static BGameLayer* instance_;
 };

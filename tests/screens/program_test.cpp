@@ -236,15 +236,16 @@ TEST_F(ProgramTest, TheWindowRunsAScriptUnderAVirtualDisplayAndFollowsAResize) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(pngSize(dir / "tall.png"), std::make_pair(450, 800));
   ASSERT_EQ(pngSize(dir / "wide.png"), std::make_pair(800, 450));
-  // The portrait design is letter-boxed in the wide window: black bars at the sides.
+  // The table fills the wide window: felt from edge to edge, no black bars.
   SDL_Surface* s = IMG_Load((dir / "wide.png").c_str());
   ASSERT_NE(s, nullptr);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   auto pixel = [&](int x, int y) {
     return static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x] & 0xFFFFFF;
   };
-  EXPECT_EQ(pixel(10, 225), 0u);
+  EXPECT_NE(pixel(10, 225), 0u);
   EXPECT_NE(pixel(400, 225), 0u);
+  EXPECT_NE(pixel(790, 440), 0u);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
   EXPECT_TRUE(fs::exists(dir / "data" / "\\hisc.scr"));  // saved when the window closed
