@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one drafter of rules texts. Each line says what one field of a group
 // does; the sections below follow the kinds of pile (foundations, piles that
 // build, stock, waste), then the deal, then how paragraphs are put together.

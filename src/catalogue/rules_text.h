@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules text of a game: what the rules popup and `tablorum-cli rules`
 // show, drafted at run time from the game type record, so that what a player

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules texts drafted from records: groups that read alike share a
 // paragraph, a game's own notes reach the paragraph of their group through its
 // description, play back from a foundation is said exactly where the record

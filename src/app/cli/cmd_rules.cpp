@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rules: the rules text of a game, exactly as the rules popup shows it.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A description written from its game's record: the table's look, ratings
 // from the record, and the game's own rules notes (the rules text is drafted
