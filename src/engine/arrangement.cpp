@@ -70,8 +70,8 @@ Box usualBox(const Tcell& c) {
 
 struct Pile {
   int index;
-  Box box;     // usual extent on the record's table
-  float ox;    // first card's offset inside its box
+  Box box;   // usual extent on the record's table
+  float ox;  // first card's offset inside its box
   float oy;
   bool side;   // stands beside the tableau in the landscape arrangement
   bool right;  // on the right of it
@@ -81,8 +81,8 @@ struct Pile {
 // place of each pile's box is written to (px, py). A group that would fit a
 // column of its own but not what is left of the current one starts a new
 // column. Returns the width and height taken.
-Box stackColumns(const Board& board, const std::vector<const Pile*>& piles, int perColumn,
-                 float x, float y, std::vector<float>& px, std::vector<float>& py) {
+Box stackColumns(const Board& board, const std::vector<const Pile*>& piles, int perColumn, float x,
+                 float y, std::vector<float>& px, std::vector<float>& py) {
   const TableLayout& l = tableLayout;
   Box taken{x, y, x, y};
   float colX = x, colY = y, colW = 0;
@@ -94,8 +94,8 @@ Box stackColumns(const Board& board, const std::vector<const Pile*>& piles, int 
     int groupSize = 0;
     for (size_t j = i; j < piles.size() && board.cell(piles[j]->index).group == group; ++j)
       ++groupSize;
-    const bool breakHere = groupStarts && inColumn > 0 && groupSize <= perColumn &&
-                           inColumn + groupSize > perColumn;
+    const bool breakHere =
+        groupStarts && inColumn > 0 && groupSize <= perColumn && inColumn + groupSize > perColumn;
     if (inColumn == perColumn || breakHere) {
       colX += colW + COLUMN_GAP * l.cardW;
       colY = y;
@@ -183,7 +183,8 @@ void arrangeTable(Board& board) {
     // A group goes beside the tableau only whole.
     std::vector<bool> groupSide(MAX_GROUPS, true);
     for (const Pile& p : piles)
-      if (!p.side) groupSide[size_t(std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1))] = false;
+      if (!p.side)
+        groupSide[size_t(std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1))] = false;
     std::vector<const Pile*> left, right;
     Box main{1e9f, 1e9f, -1e9f, -1e9f};
     for (Pile& p : piles) {

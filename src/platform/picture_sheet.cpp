@@ -5,12 +5,12 @@
 
 namespace platform {
 
-bool writePictureSheet(const std::vector<std::string>& pictures, int columns, int cellW,
-                       int cellH, const std::string& out) {
+bool writePictureSheet(const std::vector<std::string>& pictures, int columns, int cellW, int cellH,
+                       const std::string& out) {
   if (pictures.empty() || columns <= 0 || cellW <= 0 || cellH <= 0) return false;
   const int rows = (int(pictures.size()) + columns - 1) / columns;
-  SDL_Surface* sheet =
-      SDL_CreateRGBSurfaceWithFormat(0, columns * cellW, rows * cellH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * cellW, rows * cellH, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
   if (!sheet) return false;
   SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 255));
   for (size_t i = 0; i < pictures.size(); ++i) {

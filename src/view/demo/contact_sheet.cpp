@@ -6,9 +6,9 @@
 //
 // Writes PREFIX-AAA-BBB.png for each sheet (the catalogue indexes it holds,
 // row by row) and prints one line per game: index, sheet, name.
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
 #endif
   options.pixelExact = false;  // the atlas's pictures scaled: much faster, and shrunk anyway
   std::string out;
-  long w = 1920, h = 1080, from = 0, to = 1023, seed = 1, columns = 5, perSheet = 30,
-       cellW = 384;
+  long w = 1920, h = 1080, from = 0, to = 1023, seed = 1, columns = 5, perSheet = 30, cellW = 384;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return usage(a + " wants a value");
