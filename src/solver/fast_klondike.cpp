@@ -1,15 +1,12 @@
 #include "solver/fast_klondike.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "engine/board.h"
 #include "solver/position_key.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int MAX_COLUMNS = 10;
 constexpr int MAX_LEN = 32;
@@ -520,9 +517,7 @@ bool readRules(const Board& b, Rules& r) {
   // An empty column that takes any card counts as a free place for cards in
   // transit: stacks of single-card rules (the waste's, the foundations') may
   // then move as far as such columns allow, which the model does not hold.
-  if (ruleRank(columnRule) == RANK_ANY && ruleColor(columnRule) == COLOR_ANY &&
-      (columnRule & 0xFF000000) == 0)
-    return false;
+  if (rulePlain(columnRule)) return false;
   const bool autoOn = gt->autoPlay != 0 && globalAutoplay != 0;
   r.autoColumns = autoOn && columnAuto == AUTO_ALWAYS;
   r.autoWaste = autoOn && wasteAuto == AUTO_ALWAYS;
@@ -969,14 +964,12 @@ struct Frame {
 class Search {
  public:
   Search(const Rules& r, const State& root, bool prune, bool lockTest, uint64_t shuffle,
-         const SolveLimits& limits, Clock::time_point start, double seconds, uint64_t states)
+         const Stopwatch& watch, uint64_t states)
       : lockTest_(lockTest),
         r_(r),
         root_(root),
         gen_(r, prune, false, shuffle),
-        limits_(limits),
-        start_(start),
-        seconds_(seconds),
+        watch_(watch),
         states_(states) {}
 
   enum class Outcome { Won, Exhausted, Stopped };
@@ -1039,18 +1032,13 @@ class Search {
     f.next = f.begin;
   }
 
-  bool stop() const {
-    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
-    return std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_;
-  }
+  bool stop() const { return watch_.over(); }
 
   bool lockTest_;
   const Rules& r_;
   State root_;
   Generator gen_;
-  const SolveLimits& limits_;
-  Clock::time_point start_;
-  double seconds_;
+  const Stopwatch& watch_;
   uint64_t states_;
   std::vector<Frame> frames_;
   std::vector<Step> pool_;
@@ -1179,10 +1167,6 @@ bool convert(SolverTable& table, const Rules& r, const std::vector<Step>& line,
   return ok;
 }
 
-double secondsSince(Clock::time_point t) {
-  return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
 // ---------------------------------------------------------------------
 // The single actions of the model, for tests.
 
@@ -1203,7 +1187,7 @@ std::vector<Step> singleSteps(const Rules& r, const State& s) {
 }  // namespace
 
 static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, bool lockTest) {
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch(limits);
   FastAnswer answer;
   Rules rules;
   State root;
@@ -1223,38 +1207,33 @@ static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, 
     double share;  // of the time and tables left
   };
   const Phase phases[] = {{true, 0.5}, {false, 1.0}};
+  SearchPlan plan(watch, limits.maxStates);
   for (const Phase& phase : phases) {
-    const double left = limits.maxSeconds - secondsSince(start);
-    if (left <= 0 || result.states >= limits.maxStates) break;
-    if (limits.cancel && limits.cancel->load()) break;
-    const uint64_t phaseEnd =
-        result.states +
-        static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
-    const double deadline = secondsSince(start) + left * phase.share;
+    SearchPlan::Share share;
+    if (!plan.next(phase.share, share)) break;
+    const uint64_t phaseEnd = plan.used() + share.states;
+    const Stopwatch phaseWatch(watch, share.seconds);
     uint64_t budget = phase.prune ? FIRST_RUN : ~uint64_t(0);
     for (uint64_t run = 0;; ++run, budget *= 2) {
-      if (secondsSince(start) >= deadline || result.states >= phaseEnd) break;
-      if (limits.cancel && limits.cancel->load()) break;
-      const uint64_t states = std::max<uint64_t>(std::min(budget, phaseEnd - result.states), 1);
+      if (phaseWatch.over() || plan.used() >= phaseEnd) break;
+      const uint64_t states = std::max<uint64_t>(std::min(budget, phaseEnd - plan.used()), 1);
       const uint64_t shuffle = phase.prune && run > 0 ? run : 0;
-      Search search(rules, root, phase.prune, lockTest, shuffle, limits, start, deadline, states);
+      Search search(rules, root, phase.prune, lockTest, shuffle, phaseWatch, states);
       Search::Outcome outcome = search.run();
       // A win that does not replay through the engine (the model is exact,
       // so it should not happen) spoils the proof: the search goes on for
       // other wins only.
       bool spoiled = false;
       for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
-        std::vector<SolverAction> line;
-        if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
-          result.outcome = SolveOutcome::Solved;
-          result.line = std::move(line);
+        if (acceptLine(table, result, [&](std::vector<SolverAction>& line) {
+              return convert(table, rules, search.line(), line);
+            }))
           break;
-        }
         spoiled = true;
         outcome = search.resume();
       }
       if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
-      result.states += search.states();
+      plan.spent(search.states());
       if (result.outcome == SolveOutcome::Solved) break;
       if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
         result.outcome = SolveOutcome::Unsolved;
@@ -1265,7 +1244,8 @@ static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, 
     }
     if (result.outcome != SolveOutcome::Unknown) break;
   }
-  result.seconds = secondsSince(start);
+  result.states = plan.used();
+  result.seconds = watch.seconds();
   return answer;
 }
 
