@@ -443,13 +443,10 @@ struct Model {
 enum class SpaceKind { None, Cell, Column };
 SpaceKind spaceKind(const Tcell& c, int32_t dstRule) {
   constexpr int32_t BUILD_BITS = 0x1FF000;
-  auto plain = [](int32_t w) {
-    return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
-  };
   if (c.linkRule != 0) return SpaceKind::None;
   const int32_t r = c.rule, o = c.outRule, s = c.sameKindRule;
   if (ruleRank(r) == RANK_KINGS_FIRST) return SpaceKind::None;  // not held: depends on the table
-  if (!plain(r) || !plain(o) || !plain(s)) return SpaceKind::None;
+  if (!rulePlain(r) || !rulePlain(o) || !rulePlain(s)) return SpaceKind::None;
   for (int32_t w : {r, o, s})
     if (ruleGroup(w) == GROUP_NOT_ALL_CARDS || ruleGroup(w) == GROUP_ALL_13) return SpaceKind::None;
   const bool sequence = ((r & BUILD_BITS) == (dstRule & BUILD_BITS) || (r & BUILD_BITS) == 0) &&

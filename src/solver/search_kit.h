@@ -235,12 +235,6 @@ bool acceptLine(SolverTable& table, SolveResult& result, Convert&& convert) {
   return true;
 }
 
-// Whether an empty pile under this rule word counts as room for any card in
-// transit: no rank, colour or extra condition of its own.
-constexpr bool rulePlain(int32_t w) {
-  return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
-}
-
 // A model as the tests see it: which tables it holds, the steps it allows
 // (each the player's actions for one step of the model, usually one), the
 // table as it sees it (text equal for tables it cannot tell apart), and the
