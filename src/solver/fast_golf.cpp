@@ -484,6 +484,15 @@ uint64_t GolfModel::key() const {
          topStep_ * topClass_[static_cast<size_t>(top_)];
 }
 
+std::string GolfModel::seen() const {
+  std::string t;
+  for (int m = 0; m < pileCount_; ++m)
+    t += std::to_string(piles_[static_cast<size_t>(m)].board) + ":" + std::to_string(height_[m]) +
+         " ";
+  return t + "stock " + std::to_string(stockLeft_) + " foundation " +
+         std::to_string(foundationLen_) + " top " + std::to_string(top_);
+}
+
 bool GolfModel::matches(const Board& b) const {
   if (!held_) return false;
   const Tcell& f = b.cell(foundation_);

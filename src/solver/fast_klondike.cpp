@@ -1308,18 +1308,6 @@ SolverAction engineAction(const Board& b, const Rules& r, const State& s, const 
   return a;
 }
 
-bool sameState(const Rules& r, const State& x, const State& y) {
-  if (std::memcmp(x.found, y.found, sizeof x.found) != 0 || x.talonLen != y.talonLen ||
-      x.cursor != y.cursor || x.passes != y.passes ||
-      std::memcmp(x.talon, y.talon, x.talonLen) != 0)
-    return false;
-  for (int c = 0; c < r.columns; ++c)
-    if (x.len[c] != y.len[c] || x.hidden[c] != y.hidden[c] ||
-        std::memcmp(x.card[c], y.card[c], x.len[c]) != 0)
-      return false;
-  return true;
-}
-
 }  // namespace
 
 std::vector<SolverAction> actions(const Board& board) {
@@ -1350,11 +1338,31 @@ std::vector<SolverAction> actions(const Board& board) {
   return out;
 }
 
-bool sameAfter(SolverTable& table, const SolverAction& action) {
-  const Board& before = table.board();
-  Rules r;
-  State s, engine;
-  if (!readRules(before, r) || !readState(before, r, s)) return false;
+namespace {
+
+// The model's table as text: the columns (face-down cards marked), the
+// foundations, the stock and waste, the passes, the flag of play back and
+// the columns' part of the key, kept as the cards move (so that it is seen
+// to equal the key of the table read afresh).
+std::string stateText(const Rules& r, const State& s) {
+  std::string t = "key " + std::to_string(s.ck.lo) + " " + std::to_string(s.ck.hi) + "\n";
+  for (int c = 0; c < r.columns; ++c) {
+    for (int i = 0; i < s.len[c]; ++i) {
+      if ((s.hidden[c] >> i) & 1) t += '#';
+      t += std::to_string(s.card[c][i]) + ' ';
+    }
+    t += '\n';
+  }
+  for (int f = 0; f < 4; ++f) t += std::to_string(s.found[f]) + ' ';
+  t += "\ntalon";
+  for (int i = 0; i < s.talonLen; ++i) t += ' ' + std::to_string(s.talon[i]);
+  t += "\ncursor " + std::to_string(s.cursor) + " passes " + std::to_string(s.passes) +
+       (s.suppressed ? " suppressed\n" : "\n");
+  return t;
+}
+
+// The model's step for a single action of the player, played on `s`.
+bool playAction(const Board& before, const Rules& r, State& s, const SolverAction& action) {
   Step m;
   int column = -1, target = -1;
   const bool move = action.kind == SolverAction::Move && action.b >= 0 &&
@@ -1390,13 +1398,24 @@ bool sameAfter(SolverTable& table, const SolverAction& action) {
     return false;
   }
   play(r, s, m);
-  const TableMark start = table.mark();
-  std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
-  table.saveFaces(faces.data());
-  if (table.apply(action) != SolverTable::Played::Done) return false;
-  const bool read = readState(table.board(), r, engine);
-  table.undoTo(start, faces.data());
-  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed && s.ck == engine.ck;
+  return true;
+}
+
+}  // namespace
+
+std::string seen(const Board& board) {
+  Rules r;
+  State s;
+  if (!readRules(board, r) || !readState(board, r, s)) return "";
+  return stateText(r, s);
+}
+
+std::string after(const Board& board, const SolverAction& action) {
+  Rules r;
+  State s;
+  if (!readRules(board, r) || !readState(board, r, s) || !playAction(board, r, s, action))
+    return "";
+  return stateText(r, s);
 }
 
 }  // namespace klondike_model

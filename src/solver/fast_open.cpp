@@ -106,10 +106,15 @@ bool bareOutRule(int32_t w) {
          (ruleGroup(w) == GROUP_SEQUENCES || ruleGroup(w) == GROUP_SINGLE);
 }
 
-bool readShape(const SolverTable& table, Shape& sh) {
+// `anyTable`: also a table just after a card was taken back from a
+// foundation, which the searches do not start from (automatic play waits
+// for the next action there, and the model prunes the actions that would
+// undo the taking as it goes); the tests read such tables.
+bool readShape(const SolverTable& table, Shape& sh, bool anyTable = false) {
   const Board& b = table.board();
   const BGAMETYPE* g = b.gameType;
   if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0) return false;
+  if (!anyTable && table.playBackSuppressed()) return false;
   sh = Shape{};
   sh.autoplay = g->autoPlay != 0 && b.gameData->autoPlayOff == 0 && globalAutoplay != 0;
   int nf = 0;
@@ -278,7 +283,6 @@ class Model {
     }
     rehash();
     log_.clear();
-    chain_ = 0;
     chain_ = 0;
   }
 
@@ -1169,13 +1173,13 @@ std::vector<Drop> modelDrops(const SolverTable& table) {
 
 Key modelKey(const SolverTable& table) {
   Shape sh;
-  if (!readShape(table, sh)) return {};
+  if (!readShape(table, sh, true)) return {};
   Model m(sh);
   m.load(table);
   return m.key();
 }
 
-Key modelKeyAfter(const SolverTable& table, const Drop& drop) {
+Key modelKeyAfter(const SolverTable& table, const Drop& drop, bool* won) {
   Shape sh;
   if (!readShape(table, sh)) return {};
   Model m(sh);
@@ -1183,6 +1187,7 @@ Key modelKeyAfter(const SolverTable& table, const Drop& drop) {
   Act a;
   if (!findAct(table, sh, m, drop, a)) return {};
   m.apply(a);
+  if (won) *won = m.won();
   return m.key(false);
 }
 
