@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The solver over the whole catalogue: every game, seeds A-B, S seconds each.
 # usage: solver_sweep.sh [SEEDS] [SECONDS] > raw.tsv
 # Prints one line a game: index, name, solved, unsolved, unknown (tab-separated).

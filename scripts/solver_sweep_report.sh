@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution of a sweep's lines (from solver_sweep.sh): how many games
 # decide every deal, the median game's share decided, the games under 75%,
 # under half and at none, then the games under 75% by name.

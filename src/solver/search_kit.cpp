@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/search_kit.h"
 
 bool lineWins(SolverTable& table, const std::vector<SolverAction>& line) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every search of the solver shares, so that a model keeps only its
 // state, its move generator and its tastes: a stopwatch that reads the clock,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fast model held to the engine by one suite: on random tables of every
 // record a model holds, its steps are carried out by the engine and reach the
 // table the model expects, and every action the engine allows reaches a
