@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contact sheets: many screenshots shrunk into one picture, for looking at
 // the whole catalogue at a glance.

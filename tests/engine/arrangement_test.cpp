@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table arranged for the window: cards as large as the window allows in
 // any shape, every card on the window, and the pointer finding the card it is
 // over whatever the shape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // contact_sheet: every game of a stretch of the catalogue dealt at one window
 // size, shrunk onto sheets, to look over the whole catalogue's tables.
 //
