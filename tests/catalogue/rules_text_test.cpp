@@ -87,6 +87,7 @@ TEST(RulesText, ADescriptionsNotesReachTheirGroupsParagraph) {
 TEST(RulesText, PlayBackIsSaidWhereTheRecordAllowsIt) {
   auto withFoundation = [](Rule out) {
     return game("Back")
+        .playBack()
         .groups(foundations(4).rule(upInSuitFromAce).outRule(out),
                 tableau(4).deal(13).rule(Suit::alternating | Seq::descending))
         .record();
