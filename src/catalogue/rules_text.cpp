@@ -266,10 +266,11 @@ bool takesNothing(int32_t w) {
   return ruleRank(w) == RANK_NO && (ruleSeq(w) == SEQ_NO || ruleSeq(w) == SEQ_ANY);
 }
 
-// A foundation gives a card back only where its record names the piles the
-// card may go to.
+// A foundation gives a card back unless the rank of its word for what leaves
+// it is "no" (a game that plays no card back gets that word on every
+// foundation).
 bool playsBack(const BGAMEGROUP& g) {
-  return g.kind == KIND_FOUNDATION && ruleKinds(g.outRule) != 0 && ruleRank(g.outRule) != RANK_NO;
+  return g.kind == KIND_FOUNDATION && ruleRank(g.outRule) != RANK_NO;
 }
 
 // The lines of one paragraph.
@@ -510,8 +511,11 @@ std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vecto
   if (g.stockDeal == PULL_FIRST)
     L.add(tr("As the game is dealt, each pile takes the first card it accepts from the table."));
   if (ruleKinds(w)) L.add(fill("Takes cards only from {1}.", {kindsPhrase(ruleKinds(w))}));
-  if (playsBack(g))
-    L.add(fill("Its top card may be played back to {1}.", {kindsPhrase(ruleKinds(g.outRule))}));
+  if (playsBack(g)) {
+    const int to = ruleKinds(g.outRule) ? G.present(ruleKinds(g.outRule))
+                                        : G.takers(KIND_FOUNDATION) & ~(1 << KIND_FOUNDATION);
+    if (to) L.add(fill("A card may be played back from here to {1}.", {kindsPhrase(to)}));
+  }
   if (g.startLock == START_LOCK) L.add(tr("Nothing leaves it until a card reaches a Foundation."));
   return L.s;
 }

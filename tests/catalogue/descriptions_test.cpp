@@ -125,7 +125,8 @@ TEST(Descriptions, FeaturedGameRecord) {
   // The rules text is drafted from the record; the description adds nothing.
   EXPECT_STREQ(d.rules, "");
   EXPECT_EQ(rulesText(FEATURED_GAME),
-            "4 Foundation piles\n \n -Build up in suit from Ace to King.\n \n13 Tableau piles\n \n"
+            "4 Foundation piles\n \n -Build up in suit from Ace to King.\n"
+            " -A card may be played back from here to the Tableau.\n \n13 Tableau piles\n \n"
             " -Build down regardless of suit.\n -Only one card at a time may be moved.\n"
             " -Spaces are not filled.\n -At the start of the game 4 cards are dealt to each pile, "
             "face up.\n -The bottom card of piles 1 to 4 is a King.");

@@ -82,19 +82,22 @@ TEST(RulesText, ADescriptionsNotesReachTheirGroupsParagraph) {
   EXPECT_TRUE(parseRulesNotes(damaged, sizeof damaged).lines.empty());
 }
 
-// A foundation gives a card back only where the record says so, and the text
-// says it exactly then.
+// A foundation gives a card back unless its word for what leaves it says no
+// rank, and the text says so exactly then, naming where the card may go.
 TEST(RulesText, PlayBackIsSaidWhereTheRecordAllowsIt) {
   auto withFoundation = [](Rule out) {
-    return game("Back")
-        .playBack()
-        .groups(foundations(4).rule(upInSuitFromAce).outRule(out),
-                tableau(4).deal(13).rule(Suit::alternating | Seq::descending))
-        .record();
+    BGAMETYPE t = game("Back")
+                      .groups(foundations(4).rule(upInSuitFromAce),
+                              tableau(4).deal(13).rule(Suit::alternating | Seq::descending))
+                      .record();
+    t.group[0].outRule = out.v;
+    return t;
   };
   const std::string back = draftRules(withFoundation(Only::tableau | Move::single));
-  const std::string kept = draftRules(withFoundation(Rule{}));
-  EXPECT_TRUE(has(back, " -Its top card may be played back to the Tableau.")) << back;
+  const std::string anywhere = draftRules(withFoundation(Rule{}));
+  const std::string kept = draftRules(withFoundation(Rank::no | Move::single));
+  EXPECT_TRUE(has(back, " -A card may be played back from here to the Tableau.")) << back;
+  EXPECT_TRUE(has(anywhere, " -A card may be played back from here to the Tableau.")) << anywhere;
   EXPECT_FALSE(has(kept, "played back")) << kept;
 }
 
