@@ -54,9 +54,12 @@ Ref<RenderView> RenderView::createHeadless(int width, int height) {
   return v;
 }
 
-Ref<RenderView> RenderView::createWindow(const std::string& title, int width, int height) {
-  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+Ref<RenderView> RenderView::createWindow(const std::string& title, int width, int height,
+                                         int x, int y, bool fullscreen) {
+  const int px = x == CENTRED ? int(SDL_WINDOWPOS_CENTERED) : x;
+  const int py = y == CENTRED ? int(SDL_WINDOWPOS_CENTERED) : y;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), px, py, width, height, flags);
   if (!w) {
     log("RenderView: no window: %s", SDL_GetError());
     return nullptr;
@@ -71,8 +74,52 @@ Ref<RenderView> RenderView::createWindow(const std::string& title, int width, in
   Ref<RenderView> v(new RenderView);
   v->window_ = w;
   v->renderer_ = r;
+  v->title_ = title;
+  v->windowMoved();
+  if (fullscreen) v->setFullscreen(true);
   v->frameSizeChanged();
   return v;
+}
+
+bool RenderView::usableScreenArea(int& width, int& height) {
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
+  width = r.w;
+  height = r.h;
+  return true;
+}
+
+void RenderView::setTitle(const std::string& title) {
+  if (title == title_) return;
+  title_ = title;
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool RenderView::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void RenderView::setFullscreen(bool on) {
+  if (!window_ || on == isFullscreen()) return;
+  if (on) windowMoved();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  frameSizeChanged();
+}
+
+void RenderView::windowMoved() {
+  if (!window_ || isFullscreen()) return;
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  SDL_GetWindowPosition(window_, &placeX_, &placeY_);
+  SDL_GetWindowSize(window_, &placeW_, &placeH_);
+}
+
+bool RenderView::windowedPlace(int& x, int& y, int& width, int& height) const {
+  if (!window_ || placeW_ <= 0 || placeH_ <= 0) return false;
+  x = placeX_;
+  y = placeY_;
+  width = placeW_;
+  height = placeH_;
+  return true;
 }
 
 RenderView::~RenderView() {

@@ -11,6 +11,7 @@
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/menu.h"
+#include "platform/render_view.h"
 #include "runtime/game_logic.h"
 #include "runtime/sound_manager.h"
 #include "runtime/toolbar.h"
@@ -192,6 +193,7 @@ void AppGameScene::onEnterTransitionDidFinish() {
 
 void AppGameScene::onExit() {
   AppGameData::Get()->inGameScene = 0;
+  if (RenderView* view = Director::get().getRenderView()) view->setTitle("Tablorum");
   log("AppGameScene::onExit()");
   gameLayerExit();
   Layer::onExit();
@@ -257,9 +259,15 @@ void AppGameScene::followWindow() {
   gameLayerRelayout();
 }
 
+std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
+  return std::string(game) + " \u2014 deal " + std::to_string(deal) + " \u2014 Tablorum";
+}
+
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
   followWindow();
+  if (RenderView* view = Director::get().getRenderView(); view && logic->board->gameType)
+    view->setTitle(windowTitle(logic->board->gameType->name, uint32_t(g->dealSeed)));
   if (g->background != shownBackground_) {
     char name[16];
     std::snprintf(name, sizeof name, "background%02d", int(g->background));

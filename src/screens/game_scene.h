@@ -59,6 +59,9 @@ class AppGameScene : public platform::Layer,
   static platform::Vec2 toTable(platform::Vec2 engine);
   // A table point back to the engine's (where the player sees it).
   static platform::Vec2 fromTable(platform::Vec2 table);
+  // The window's title while a deal is played: "Klondike — deal 1234567 —
+  // Tablorum".
+  static std::string windowTitle(const char* game, uint32_t deal);
 
   void menuHelpCallback(platform::MenuItem*);
   void menuMenuCallback(platform::MenuItem*);
