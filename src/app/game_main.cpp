@@ -102,8 +102,9 @@ void placeWindow(const game::Options& o, AppDelegate::Options& ao) {
   int usableW = 0, usableH = 0;
   RenderView::usableScreenArea(usableW, usableH);
   std::string text;
-  const game::WindowSettings kept =
-      readText(windowSettingsPath(), text) ? game::parseWindowSettings(text) : game::WindowSettings{};
+  const game::WindowSettings kept = readText(windowSettingsPath(), text)
+                                        ? game::parseWindowSettings(text)
+                                        : game::WindowSettings{};
   if (o.sizeGiven) return;
   if (kept.width > 0) {
     ao.width = kept.width;

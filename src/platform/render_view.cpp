@@ -54,8 +54,8 @@ Ref<RenderView> RenderView::createHeadless(int width, int height) {
   return v;
 }
 
-Ref<RenderView> RenderView::createWindow(const std::string& title, int width, int height,
-                                         int x, int y, bool fullscreen) {
+Ref<RenderView> RenderView::createWindow(const std::string& title, int width, int height, int x,
+                                         int y, bool fullscreen) {
   const int px = x == CENTRED ? int(SDL_WINDOWPOS_CENTERED) : x;
   const int py = y == CENTRED ? int(SDL_WINDOWPOS_CENTERED) : y;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

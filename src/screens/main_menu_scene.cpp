@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "catalogue/game_type.h"
 #include "platform/application.h"
 #include "platform/director.h"
 #include "platform/event.h"

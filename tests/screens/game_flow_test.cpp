@@ -103,6 +103,30 @@ TEST_F(GameFlowTest, FirstStartOffersNoContinueAndNewDealsTheFeaturedGame) {
   EXPECT_EQ(status("Move:"), "0");
 }
 
+// The main menu's title names the game New Game deals; the window's title
+// names the game and the deal while it is played.
+TEST_F(GameFlowTest, TheMenuNamesTheGameNewGameDealsAndTheWindowTheDeal) {
+  launch();
+  ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+  auto title = [&] {
+    return text(screen<AppMainMenuScene>()->getChildByTag(AppMainMenuScene::TITLE_TAG));
+  };
+  EXPECT_EQ(title(), "Thistlemoorby");
+  EXPECT_EQ(h->view().title(), "Tablorum");
+  constexpr int KLONDIKE = 291;
+  data().chosenGame = KLONDIKE + 1;  // chosen in the game chooser
+  h->director().replaceScene(AppMainMenuScene::scene());
+  step(2);
+  ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+  EXPECT_EQ(title(), "Klondike");
+  tapNode(mainMenuNewButton());
+  ASSERT_NE(waitFor<AppGameScene>(), nullptr);
+  step();
+  EXPECT_EQ(board().gameType, &BGameType[KLONDIKE]);
+  EXPECT_EQ(h->view().title(), "Klondike \u2014 deal " + std::to_string(uint32_t(data().dealSeed)) +
+                                   " \u2014 Tablorum");
+}
+
 TEST_F(GameFlowTest, ADragAndATapMoveCardsAndTheStatusFollows) {
   ASSERT_NE(startNewGame(), nullptr);
   int dst, src, from;
