@@ -426,6 +426,10 @@ void AppGameChooserScene::update(float) {
   }
 }
 
+bool AppGameChooserScene::isIdle() const {
+  return list_->getContentOffset().y == culledAt_ && (preview_ < 0 || pictureShown_ == preview_);
+}
+
 // ---- Input -------------------------------------------------------------------
 
 bool AppGameChooserScene::onTouchBegan(Touch* t) {

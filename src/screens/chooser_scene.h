@@ -50,6 +50,7 @@ class AppGameChooserScene : public platform::Layer {
   void onEnterTransitionDidFinish() override;
   void onExit() override;
   void update(float dt) override;
+  bool isIdle() const override;
   void onKeyPressed(int keyCode) override;
   void onKeyReleased(int keyCode) override;
   void onTextInput(const std::string& text) override;

@@ -205,6 +205,7 @@ void AppGameScene::updateBoth() {
 
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
+  const int logPos = g->logPos, moves = logic->board->moves;
   if (g->background != shownBackground_) {
     char name[16];
     std::snprintf(name, sizeof name, "background%02d", int(g->background));
@@ -231,6 +232,9 @@ void AppGameScene::update(float) {
       updateBoth();
       break;
   }
+  // As a table settles: automatic play has had its look once a frame of it
+  // changed nothing.
+  autoMayAct_ = logic->board->autoPending && (g->logPos != logPos || logic->board->moves != moves);
   updateDealSearch();
   updateWinnable();
   updateRings();
@@ -243,6 +247,20 @@ void AppGameScene::update(float) {
       p->show();
     }
   }
+}
+
+bool AppGameScene::isIdle() const {
+  const AppGameData* g = AppGameData::Get();
+  const Board& b = *logic->board;
+  if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
+  if (g->background != shownBackground_ || logic->resultPending) return false;
+  if (noteFrames_ > 0 || hintFrames_ > 0) return false;
+  if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
+  // Searches are polled a frame at a time.
+  if (dealSearch_ || check_->busy()) return false;
+  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  if (wanted && b.gameType && tableKey() != checkedKey_) return false;  // a check to start
+  return true;
 }
 
 // ---- Pause and resume ----------------------------------------------------------
@@ -552,9 +570,7 @@ void AppGameScene::updateWinnable() {
   const bool wanted = g->winnableLight || hintFrames_ > 0;
   Board& b = *logic->board;
   const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
-  // Any move changes the log: a new table to judge.
-  const int64_t key =
-      (int64_t(g->logPos) << 40) ^ (int64_t(b.moves) << 20) ^ int64_t(uint32_t(g->dealSeed));
+  const int64_t key = tableKey();
   if (!wanted || !b.gameType) {
     if (check_->searching()) check_->cancel();
     checkedKey_ = -1;
@@ -585,6 +601,13 @@ void AppGameScene::updateWinnable() {
       break;
   }
   lightSprite_->setVisible(true);
+}
+
+// Any move changes the log: a new table to judge.
+int64_t AppGameScene::tableKey() const {
+  const AppGameData* g = AppGameData::Get();
+  return (int64_t(g->logPos) << 40) ^ (int64_t(logic->board->moves) << 20) ^
+         int64_t(uint32_t(g->dealSeed));
 }
 
 void AppGameScene::onSettingsChanged(AppGameMenuPopup*) {

@@ -47,6 +47,8 @@ class AppGameScene : public platform::Layer,
   void onEnterTransitionDidFinish() override;
   void onExit() override;
   void update(float dt) override;
+  // Nothing moves, counts down, searches or waits for automatic play.
+  bool isIdle() const override;
   void onKeyReleased(int keyCode) override;
   void onKeyPressed(int keyCode) override;
 
@@ -131,6 +133,8 @@ class AppGameScene : public platform::Layer,
   void updateDealSearch();
   void updateWinnable();
   void showNote(const std::string& text, int frames);
+  // What the still-winnable light judges: changed by every move.
+  int64_t tableKey() const;
 
   BGameLogic* logic = nullptr;
   platform::Ref<platform::Layer> tableLayer;
@@ -159,5 +163,6 @@ class AppGameScene : public platform::Layer,
   std::unique_ptr<WinnableDealSearch> dealSearch_;
   bool countedFreshDeal_ = false;
   int64_t checkedKey_ = -1;
+  bool autoMayAct_ = false;    // automatic play moved in the last frame: it may again
   bool touchIgnored_ = false;  // a touch that began while a deal was looked for
 };

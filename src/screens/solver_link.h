@@ -39,6 +39,8 @@ class WinnableCheck {
   // Takes the answer of a search that has finished and lets cancelled ones go.
   void poll();
   bool searching() const;
+  // A search runs or a cancelled one has still to be let go (by poll).
+  bool busy() const { return current_ || !retiring_.empty(); }
   Answer answer() const { return answer_; }
   // The first action of the winning line found, when the answer is Winnable.
   bool firstAction(HintAction& out) const;
