@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wake-ups and CPU of the game in its window while nothing moves, under a
 # virtual display: for each screen the program is driven there by a script,
 # left 5 s to settle, then its main thread's context switches (each one a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one headless screenshot of the game screen (450 x 800, the featured
 // game dealt) as a PNG: SDL_image's writer (its default compression) against
 // ours (the fastest deflate over left-neighbour rows), with the file sizes.

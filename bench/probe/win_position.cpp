@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_win_position DATA_DIR SCRIPT: writes into DATA_DIR a saved game of the
 // featured game one move before it is won, and into SCRIPT the script that
 // continues it in the game (tablorum --data-dir DATA_DIR --game Thistlemoorby

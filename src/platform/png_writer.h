@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures as PNG files quickly: deflate at its fastest level over
 // rows filtered by their left neighbour. Screenshots of tests and tools are
 // written far more often than they are kept, so time matters more than size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's loop sleeps through the frames the director calls idle. Those
 // frames must change nothing, and every screen that has come to rest must
 // let the loop sleep.
