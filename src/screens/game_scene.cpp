@@ -345,7 +345,7 @@ void AppGameScene::onKeyReleased(int keyCode) {
 // ---- Keyboard play -------------------------------------------------------------
 
 void AppGameScene::onKeyPressed(int code) {
-  if (popupOpen || !logic->IsRunning() || searchingDeal()) return;
+  if (popupOpen || !logic->IsRunning()) return;
   keyboard_ = true;
   if (code == keys::kLeft) {
     keyboardMove(-1, 0);
@@ -549,8 +549,22 @@ void AppGameScene::startDealSearch() {
 }
 
 void AppGameScene::updateDealSearch() {
-  if (!dealSearch_ || !dealSearch_->done()) return;
+  if (!dealSearch_) return;
   Board& b = *logic->board;
+  // The table takes play while the search runs; a move keeps this deal.
+  if (b.moves > 0 && !dealSearchStopped_) {
+    dealSearch_->stop();
+    dealSearchStopped_ = true;
+    note_->setVisible(false);
+    noteFrames_ = 0;
+  }
+  if (!dealSearch_->done()) return;
+  if (dealSearchStopped_) {
+    dealSearch_.reset();
+    return;
+  }
+  // A deal found replaces the table only while no card is held or moving.
+  if (dealSearch_->found() && (b.dragging || holding_ || b.inMotion())) return;
   if (dealSearch_->found()) {
     seedGlobal = dealSearch_->source();
     if (int32_t(dealSearch_->seed()) != AppGameData::Get()->dealSeed && b.moves == 0) {
@@ -624,8 +638,6 @@ bool AppGameScene::onTouchBegan(Touch* t) {
   // A finger takes over from the keyboard.
   keyboardCancel();
   keyboard_ = false;
-  touchIgnored_ = searchingDeal();
-  if (touchIgnored_) return true;
   if (logic->IsRunning()) {
     Vec2 p = toTable(t->getLocation());
     logic->board->lbuttondown(p.x, p.y);
@@ -634,16 +646,12 @@ bool AppGameScene::onTouchBegan(Touch* t) {
 }
 
 void AppGameScene::onTouchMoved(Touch* t) {
-  if (!logic->IsRunning() || touchIgnored_) return;
+  if (!logic->IsRunning()) return;
   Vec2 p = toTable(t->getLocation());
   logic->board->mousemove(p.x, p.y);
 }
 
 void AppGameScene::onTouchEnded(Touch* t) {
-  if (touchIgnored_) {
-    touchIgnored_ = false;
-    return;
-  }
   Vec2 p = toTable(t->getLocation());
   logic->board->lbuttonup(p.x, p.y);
 }

@@ -92,7 +92,8 @@ class AppGameScene : public platform::Layer,
   enum class Light { Hidden, Unknown, Winnable, Lost };
   Light winnableLight() const { return light_; }
   bool winnableSearching() const { return check_ && check_->searching(); }
-  // A winnable deal is being looked for; the table takes no moves meanwhile.
+  // A winnable deal is being looked for; the table takes play meanwhile, and
+  // the first move keeps the deal dealt.
   bool searchingDeal() const { return dealSearch_ && dealSearch_->running(); }
   // What the light's and the winnable deal's searches may spend.
   static inline WinnableCheck::Limits checkLimits;
@@ -164,6 +165,6 @@ class AppGameScene : public platform::Layer,
   std::unique_ptr<WinnableDealSearch> dealSearch_;
   bool countedFreshDeal_ = false;
   int64_t checkedKey_ = -1;
-  bool autoMayAct_ = false;    // automatic play moved in the last frame: it may again
-  bool touchIgnored_ = false;  // a touch that began while a deal was looked for
+  bool autoMayAct_ = false;         // automatic play moved in the last frame: it may again
+  bool dealSearchStopped_ = false;  // a move was made: the deal stays
 };
