@@ -243,11 +243,14 @@ void AppGameScene::fitWindow() {
 
 // The window changed size: the table is arranged anew for it. A stack being
 // dragged keeps its hold on the card, scaled with the cards.
-void AppGameScene::followWindow() {
+bool AppGameScene::windowChanged() const {
   const Rect w = Director::get().getWindowRect();
-  if (w.origin.x == shownWindow_.origin.x && w.origin.y == shownWindow_.origin.y &&
-      w.size.width == shownWindow_.size.width && w.size.height == shownWindow_.size.height)
-    return;
+  return w.origin.x != shownWindow_.origin.x || w.origin.y != shownWindow_.origin.y ||
+         w.size.width != shownWindow_.size.width || w.size.height != shownWindow_.size.height;
+}
+
+void AppGameScene::followWindow() {
+  if (!windowChanged()) return;
   Board& b = *logic->board;
   const float before = tableLayout.cardW;
   placeTable();
@@ -265,6 +268,7 @@ std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
 
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
+  const int logPos = g->logPos, moves = logic->board->moves;
   followWindow();
   if (RenderView* view = Director::get().getRenderView(); view && logic->board->gameType)
     view->setTitle(windowTitle(logic->board->gameType->name, uint32_t(g->dealSeed)));
@@ -294,6 +298,9 @@ void AppGameScene::update(float) {
       updateBoth();
       break;
   }
+  // As a table settles: automatic play has had its look once a frame of it
+  // changed nothing.
+  autoMayAct_ = logic->board->autoPending && (g->logPos != logPos || logic->board->moves != moves);
   updateDealSearch();
   updateWinnable();
   updateRings();
@@ -306,6 +313,21 @@ void AppGameScene::update(float) {
       p->show();
     }
   }
+}
+
+bool AppGameScene::isIdle() const {
+  const AppGameData* g = AppGameData::Get();
+  const Board& b = *logic->board;
+  if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
+  if (windowChanged()) return false;  // the table is to be arranged anew
+  if (g->background != shownBackground_ || logic->resultPending) return false;
+  if (noteFrames_ > 0 || hintFrames_ > 0) return false;
+  if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
+  // Searches are polled a frame at a time.
+  if (dealSearch_ || check_->busy()) return false;
+  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  if (wanted && b.gameType && tableKey() != checkedKey_) return false;  // a check to start
+  return true;
 }
 
 // ---- Pause and resume ----------------------------------------------------------
@@ -389,7 +411,7 @@ void AppGameScene::onKeyReleased(int keyCode) {
 // ---- Keyboard play -------------------------------------------------------------
 
 void AppGameScene::onKeyPressed(int code) {
-  if (popupOpen || !logic->IsRunning() || searchingDeal()) return;
+  if (popupOpen || !logic->IsRunning()) return;
   keyboard_ = true;
   if (code == keys::kLeft) {
     keyboardMove(-1, 0);
@@ -592,8 +614,22 @@ void AppGameScene::startDealSearch() {
 }
 
 void AppGameScene::updateDealSearch() {
-  if (!dealSearch_ || !dealSearch_->done()) return;
+  if (!dealSearch_) return;
   Board& b = *logic->board;
+  // The table takes play while the search runs; a move keeps this deal.
+  if (b.moves > 0 && !dealSearchStopped_) {
+    dealSearch_->stop();
+    dealSearchStopped_ = true;
+    note_->setVisible(false);
+    noteFrames_ = 0;
+  }
+  if (!dealSearch_->done()) return;
+  if (dealSearchStopped_) {
+    dealSearch_.reset();
+    return;
+  }
+  // A deal found replaces the table only while no card is held or moving.
+  if (dealSearch_->found() && (b.dragging || holding_ || b.inMotion())) return;
   if (dealSearch_->found()) {
     seedGlobal = dealSearch_->source();
     if (int32_t(dealSearch_->seed()) != AppGameData::Get()->dealSeed && b.moves == 0) {
@@ -614,9 +650,7 @@ void AppGameScene::updateWinnable() {
   const bool wanted = g->winnableLight || hintFrames_ > 0;
   Board& b = *logic->board;
   const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
-  // Any move changes the log: a new table to judge.
-  const int64_t key =
-      (int64_t(g->logPos) << 40) ^ (int64_t(b.moves) << 20) ^ int64_t(uint32_t(g->dealSeed));
+  const int64_t key = tableKey();
   if (!wanted || !b.gameType) {
     if (check_->searching()) check_->cancel();
     checkedKey_ = -1;
@@ -649,6 +683,13 @@ void AppGameScene::updateWinnable() {
   lightSprite_->setVisible(true);
 }
 
+// Any move changes the log: a new table to judge.
+int64_t AppGameScene::tableKey() const {
+  const AppGameData* g = AppGameData::Get();
+  return (int64_t(g->logPos) << 40) ^ (int64_t(logic->board->moves) << 20) ^
+         int64_t(uint32_t(g->dealSeed));
+}
+
 void AppGameScene::onSettingsChanged(AppGameMenuPopup*) {
   checkedKey_ = -1;
 }
@@ -665,8 +706,6 @@ bool AppGameScene::onTouchBegan(Touch* t) {
   // A finger takes over from the keyboard.
   keyboardCancel();
   keyboard_ = false;
-  touchIgnored_ = searchingDeal();
-  if (touchIgnored_) return true;
   if (logic->IsRunning()) {
     Vec2 p = toTable(t->getLocation());
     logic->board->lbuttondown(p.x, p.y);
@@ -675,16 +714,12 @@ bool AppGameScene::onTouchBegan(Touch* t) {
 }
 
 void AppGameScene::onTouchMoved(Touch* t) {
-  if (!logic->IsRunning() || touchIgnored_) return;
+  if (!logic->IsRunning()) return;
   Vec2 p = toTable(t->getLocation());
   logic->board->mousemove(p.x, p.y);
 }
 
 void AppGameScene::onTouchEnded(Touch* t) {
-  if (touchIgnored_) {
-    touchIgnored_ = false;
-    return;
-  }
   Vec2 p = toTable(t->getLocation());
   logic->board->lbuttonup(p.x, p.y);
 }

@@ -23,6 +23,8 @@ void gameLayerReset();
 void gameLayerInit();
 void gameLayerUpdate();
 void gameLayerDraw();
+// No effect is running (explosions, banners, deal-in flights...).
+bool gameLayerIdle();
 void gameLayerExit();
 // The table was arranged anew (another size of window): the status labels
 // follow it.
