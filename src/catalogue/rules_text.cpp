@@ -879,42 +879,6 @@ bool sameRules(const BGAMEGROUP& a, const BGAMEGROUP& b) {
 
 }  // namespace
 
-int dealtPileCount(int n, int mode, int cards, int j) {
-  if (n < 2) return cards;
-  int q = cards / n, rem = cards - q * n;
-  switch (mode) {
-    case DEAL_LAST_TAKE_REST:
-      return j >= n - rem ? q + 1 : q;
-    case DEAL_MIDDLE_TAKE_REST: {
-      int m = (n - rem) / 2;
-      return (j >= m && j < m + rem) ? q + 1 : q;
-    }
-    case DEAL_STAIRCASE_RISING:
-    case DEAL_STAIRCASE_FALLING:
-    case DEAL_STAIRCASE_RISING_2:
-    case DEAL_STAIRCASE_FALLING_2: {
-      bool two = mode == DEAL_STAIRCASE_RISING_2 || mode == DEAL_STAIRCASE_FALLING_2;
-      bool rising = mode == DEAL_STAIRCASE_RISING || mode == DEAL_STAIRCASE_RISING_2;
-      int u = rising ? j : n - j - 1;
-      int t = two ? n * (n - 1) : n * (n - 1) / 2;
-      int e = cards - t, v = two ? 2 * u : u;
-      if (e <= 0) return v;
-      int a = (e - 1) / n;
-      return v != 0 ? v + a + 1 : e - (a + 1) * n + a + 1;
-    }
-    case DEAL_FIRST_TAKES_SHORTFALL:
-    case DEAL_LAST_TAKES_SHORTFALL: {
-      int c = (cards - 1) / n + 1;
-      int odd = mode == DEAL_FIRST_TAKES_SHORTFALL ? 0 : n - 1;
-      return j == odd ? c + cards - c * n : c;
-    }
-    case DEAL_BOTH_ENDS_TAKE_REST:
-      return (j < rem / 2 || j >= n - rem + rem / 2) ? q + 1 : q;
-    default:
-      return j < rem ? q + 1 : q;
-  }
-}
-
 std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t) {
   std::vector<std::vector<int>> out(t.groupCount > 0 ? t.groupCount : 0);
   int remaining = t.cardCount;
