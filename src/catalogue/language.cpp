@@ -64,8 +64,8 @@ std::string findLocaleDir(const std::string& programDir) {
   namespace fs = std::filesystem;
   const fs::path bin(programDir.empty() ? "." : programDir);
   const fs::path candidates[] = {
-      bin / ".." / ".." / "locale",        // build/<preset>/src/app -> build/<preset>/locale
-      bin / ".." / "share" / "locale",     // <prefix>/bin -> <prefix>/share/locale
+      bin / ".." / ".." / "locale",     // build/<preset>/src/app -> build/<preset>/locale
+      bin / ".." / "share" / "locale",  // <prefix>/bin -> <prefix>/share/locale
 #ifdef TABLORUM_INSTALLED_LOCALE
       fs::path(TABLORUM_INSTALLED_LOCALE),
 #endif
