@@ -9,6 +9,7 @@
 
 #include "catalogue/board_type.h"
 #include "catalogue/rules_text.h"
+#include "catalogue/search_text.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/menu.h"
@@ -204,10 +205,7 @@ void AppGameChooserScene::onExit() {
 // ---- The rows ----------------------------------------------------------------
 
 void AppGameChooserScene::buildRows() {
-  const std::string needle = lower(search_);
-  auto matches = [&](int game) {
-    return needle.empty() || lower(gameName(game)).find(needle) != std::string::npos;
-  };
+  auto matches = [&](int game) { return searchMatches(gameName(game), search_); };
   std::vector<Row> rows;
   auto section = [&](const std::string& heading, const std::vector<int>& games) {
     std::vector<int> shown;
@@ -331,7 +329,7 @@ void AppGameChooserScene::select(int row, bool scroll) {
 }
 
 void AppGameChooserScene::setSearch(const std::string& text) {
-  search_ = text.substr(0, SEARCH_MAX);
+  search_ = typeInto("", text, SEARCH_MAX);
   buildRows();
   refreshSearchText();
   // The first game found is the one Enter deals.
@@ -502,14 +500,8 @@ void AppGameChooserScene::onKeyReleased(int code) {
 }
 
 void AppGameChooserScene::onTextInput(const std::string& text) {
-  std::string s = search_;
-  for (char c : text) {
-    if (c == '\b') {
-      if (!s.empty()) s.pop_back();
-    } else if (c >= ' ' && c < 127) {
-      s.push_back(c);
-    }
-  }
+  // Any letter, in UTF-8; Backspace takes back a whole character.
+  const std::string s = typeInto(search_, text, SEARCH_MAX);
   if (s != search_) setSearch(s);
 }
 
