@@ -13,6 +13,7 @@
 #include "app/game/options.h"
 #include "app/game/script.h"
 #include "app/game/window_settings.h"
+#include "catalogue/language.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/director.h"
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  useLanguage(findLocaleDir(programDir()));
   std::string assets = game::findAssets(o.assets, programDir());
   if (assets.empty()) {
     if (!o.assets.empty())
