@@ -18,6 +18,9 @@ constexpr float COLUMN_GAP = 0.18f;  // between two side columns
 constexpr float ROW_GAP = 0.08f;     // between two piles of a side column
 constexpr float SIDE_GAP = 0.4f;     // between the side columns and the tableau
 constexpr float EDGE = 0.15f;        // left and right of everything
+// The keyboard's focus ring stands out of a card by 9 of its 112 rows: room
+// for it above the top row, so that it never covers the status line.
+constexpr float RING = 9.0f / 112;
 // A landscape arrangement must beat the record's by this much to be used.
 constexpr float LANDSCAPE_GAIN = 1.02f;
 
@@ -158,7 +161,8 @@ void arrangeTable(Board& board) {
   }
 
   // The record's arrangement, scaled to fit both ways.
-  const float portraitH = all.y1 - std::min(all.y0, 0.0f);
+  const float ring = RING * l.cardH;
+  const float portraitH = all.y1 - std::min(all.y0, 0.0f) + ring;
   float best = std::min(areaW / l.width, areaH / portraitH);
   std::vector<float> bx(static_cast<size_t>(n)), by(static_cast<size_t>(n));
   for (const Pile& p : piles) {
@@ -224,7 +228,7 @@ void arrangeTable(Board& board) {
         if (!right.empty()) x += SIDE_GAP * l.cardW;
         const Box rb = stackColumns(board, right, int(perColumn), x, 0, px, py);
         const float w = (right.empty() ? x : rb.x1) + EDGE * l.cardW;
-        const float h = std::max({main.h(), lb.h(), rb.h()});
+        const float h = std::max({main.h(), lb.h(), rb.h()}) + ring;
         const float k = std::min(areaW / w, areaH / h);
         if (k <= best * LANDSCAPE_GAIN) continue;
         best = k;
@@ -245,7 +249,7 @@ void arrangeTable(Board& board) {
   for (const Pile& p : piles) {
     Tcell& c = board.cell(p.index);
     c.placeX = left + (bx[size_t(p.index)] + p.ox) * k;
-    c.placeY = (by[size_t(p.index)] + p.oy) * k;
+    c.placeY = (by[size_t(p.index)] + p.oy + ring) * k;
   }
   l.mG_CardScaleW *= k;
   l.mG_CardScaleH *= k;

@@ -55,7 +55,6 @@ bool AppMainMenuScene::init() {
   log("AppMainMenuScene::init()");
   Director& d = Director::get();
   Size visible = d.getVisibleSize();
-  Vec2 origin = d.getVisibleOrigin();
   AppGameData* g = AppGameData::Get();
   const float H = g->designHeight > 0 ? g->designHeight : visible.height;
   const float W = visible.width;
@@ -74,11 +73,13 @@ bool AppMainMenuScene::init() {
     if (w > W - 24) t->setScale(t->getScale() * (W - 24) / w);
   }
   if (RenderView* view = d.getRenderView()) view->setTitle("Tablorum");
+  // The felt covers the whole window, the buttons keep to the middle.
+  const Rect window = d.getWindowRect();
   background->setScale(0.5f);
-  background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  background->setPosition(window.midX(), window.midY());
   addChild(background, 0);
-  showScreenBackground(background, "background00", origin.x + visible.width / 2,
-                       origin.y + visible.height / 2, visible.width, visible.height);
+  showScreenBackground(background, "background00", window.midX(), window.midY(),
+                       window.size.width, window.size.height);
   addChild(title1, 0);
   addChild(title2, 0);
   logo->setAnchorPoint({0.5f, 1});

@@ -78,32 +78,29 @@ void BGameLayer::Init() {
   picturesW_ = picturesH_ = 0;
   if (!tableArea) return;
 
-  struct LabelSpec {
-    int slot;
-    const char* text;
-    const char* font;
-    float anchorX;
-    float x;
+  // The status line: captions and values in one typeface, the captions in
+  // gold; laid out by placeStatus, each value just after its caption.
+  static const std::pair<int, const char*> labels[] = {
+      {STATUS_MOVES_CAPTION, "Move:"}, {STATUS_MOVES_VALUE, "0"},  {STATUS_DONE_CAPTION, "Done:"},
+      {STATUS_DONE_VALUE, "0"},        {STATUS_SCORE_CAPTION, "Score:"}, {STATUS_SCORE_VALUE, "0"},
   };
-  static const LabelSpec labels[] = {
-      {STATUS_MOVES_CAPTION, "Move:", "font1.fnt", 0, 5},
-      {STATUS_MOVES_VALUE, "0", "font.fnt", 1, 70},
-      {STATUS_DONE_CAPTION, "Done:", "font1.fnt", 0, 90},
-      {STATUS_DONE_VALUE, "0", "font.fnt", 1, 200},
-      {STATUS_SCORE_CAPTION, "Score:", "font1.fnt", 0, 220},
-      {STATUS_SCORE_VALUE, "0", "font.fnt", 1, 314},
-  };
-  for (const LabelSpec& l : labels) {
-    platform::Ref<Label> label = Label::createWithBMFont(l.font, l.text);
-    if (!label) continue;
-    label->setScale(0.24f);
-    label->setAnchorPoint({l.anchorX, 0.5f});
-    label->setPosition(l.x, 0);
+  auto statusLabel = [&](const char* text, bool caption) -> Label* {
+    platform::Ref<Label> label = Label::createWithBMFont("font.fnt", text);
+    if (!label) return nullptr;
+    label->setScale(STATUS_SCALE);
+    label->setAnchorPoint({0, 0.5f});
+    if (caption) label->setColor(STATUS_CAPTION_COLOR);
     tableArea->addChild(label, Z_STATUS);
-    b->cellSprite[l.slot] = label.get();
-    statusX_[l.slot - STATUS_MOVES_CAPTION] = l.x;
+    return label.get();
+  };
+  for (auto [slot, text] : labels)
+    b->cellSprite[slot] = statusLabel(text, (slot - STATUS_MOVES_CAPTION) % 2 == 0);
+  for (int i = 0; i < EXTRA_STATUS; ++i) {
+    extra_[i] = statusLabel("", i % 2 == 0);
+    if (extra_[i]) extra_[i]->setVisible(false);
   }
-  placeStatus();
+  counts_.clear();
+  statusDirty_ = true;
   for (int p = 0; p < b->cellCount() && p < MARKER_SLOTS; ++p) {
     platform::Ref<Sprite> marker = Sprite::create();
     marker->setAnchorPoint({0, 1});
@@ -140,6 +137,9 @@ void BGameLayer::Update() {
   if (Board* b = board()) {
     b->paintBoard();
     b->updateStatus();
+    updateStockStatus(*b);
+    updatePileCounts(*b);
+    if (statusDirty_) placeStatus();
   }
 }
 
@@ -193,7 +193,10 @@ void BGameLayer::setStatusText(StatusLabel label, const char* text) {
                                                 : STATUS_SCORE_VALUE;
   auto* l = static_cast<Label*>(b->cellSprite[slot]);
   // Written every frame; laid out again only when it changes.
-  if (l && l->getString() != text) l->setString(text);
+  if (l && l->getString() != text) {
+    l->setString(text);
+    statusDirty_ = true;
+  }
 }
 
 void BGameLayer::hideSprites() {
