@@ -78,8 +78,8 @@ bool AppMainMenuScene::init() {
   background->setScale(0.5f);
   background->setPosition(window.midX(), window.midY());
   addChild(background, 0);
-  showScreenBackground(background, "background00", window.midX(), window.midY(),
-                       window.size.width, window.size.height);
+  showScreenBackground(background, "background00", window.midX(), window.midY(), window.size.width,
+                       window.size.height);
   addChild(title1, 0);
   addChild(title2, 0);
   logo->setAnchorPoint({0.5f, 1});

@@ -133,7 +133,7 @@ class BGameLayer : public BoardEffects {
     int shown = -1;
     float height = 0, width = 0;
   };
-  std::vector<PileCount> counts_;    // by pile; made when a pile first needs one
+  std::vector<PileCount> counts_;  // by pile; made when a pile first needs one
   platform::Label* extra_[EXTRA_STATUS] = {};
   bool statusDirty_ = true;
   static BGameLayer* instance_;
