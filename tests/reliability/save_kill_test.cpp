@@ -118,7 +118,8 @@ TEST(SaveKill, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextStartIsClean) {
     AppGameData::Release();
     for (const auto& entry : fs::directory_iterator(dir)) {
       const std::string name = entry.path().filename();
-      EXPECT_TRUE(name == "\\hisc.scr" || name == "\\record.scr") << "kill " << k << ": " << name;
+      EXPECT_TRUE(name == "\\hisc.scr" || name == "\\record.scr" || name == AppGameData::LOCK_FILE)
+          << "kill " << k << ": " << name;
     }
     if (::testing::Test::HasFailure()) break;
   }

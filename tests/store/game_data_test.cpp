@@ -163,7 +163,9 @@ TEST_F(GameDataTest, AStoreKeptInMemoryReadsAndWritesNoFile) {
   AppGameData::Get()->SaveData();
   AppGameData::Release();
   AppGameData::keepInMemory(false);
-  EXPECT_TRUE(fs::is_empty(root_)) << "a file was created";
+  // The lock of the first, disk-bound store stays; nothing else.
+  for (const auto& entry : fs::directory_iterator(root_))
+    EXPECT_EQ(entry.path().filename(), AppGameData::LOCK_FILE) << "a file was created";
 }
 
 TEST_F(GameDataTest, ExistingFilesWholeLoadWithoutNote) {
@@ -276,7 +278,7 @@ TEST_F(GameDataTest, SaveLeavesNoTemporaryAndReplacesAStaleOne) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "tablorum.lock"}));
   EXPECT_EQ(int32At(readFile(hisc()), 6252), 392);
 }
 
@@ -404,7 +406,8 @@ TEST_F(GameDataTest, APlantedLinkIsNotWrittenThrough) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "victim"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "tablorum.lock", "victim"}));
 }
 
 TEST_F(GameDataTest, MemoryFilesKeepTheDiskUntouched) {

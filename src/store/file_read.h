@@ -1,0 +1,19 @@
+#pragma once
+// Reading a file the player's machine holds, trusting nothing about it: only
+// a regular file is read (a named pipe, a device or a directory in its place
+// is refused, and the open never blocks), and never more than a given limit.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FileRead {
+  enum Status { ok, missing, failed };
+  Status status = ok;
+  std::vector<uint8_t> bytes;  // at most the limit
+  bool longer = false;         // the file holds more than the limit
+  std::string reason;          // why it failed: "is a directory", "cannot be read (...)"
+};
+
+FileRead readRegularFile(const std::string& path, size_t limit);
