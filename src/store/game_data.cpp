@@ -20,6 +20,7 @@
 #include <random>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 // The files are raw little-endian images of the blocks, read and written with
@@ -185,9 +186,6 @@ Loaded loadBlock(int file, void* data, size_t size, std::vector<uint8_t>* image)
     return {sizeNote(got, size, held->size() > size)};
   }
   const std::string path = filePath(file);
-  // Only the process that holds the directory may tidy it: another copy's
-  // temporaries are its saves in progress.
-  if (lockFd >= 0) removeLeftovers(path);
   FileRead read = readRegularFile(path, size);
   if (read.status == FileRead::missing) {
     const SaveResult made = saveAtomically(path, data, size);
@@ -357,6 +355,9 @@ bool AppGameData::lockDirectory(std::string& error) {
   }
   lockFd = fd;
   lockedDirectory = dir;
+  // What a killed save left is stale now; another copy's temporaries (its
+  // saves in progress) are never touched, as it would hold the lock.
+  for (int file : {RECORD_FILE, HISC_FILE}) removeLeftovers(filePath(file));
   return true;
 }
 
@@ -456,6 +457,7 @@ void AppGameData::noteLoad(int file, const std::string& note) {
 }
 
 void AppGameData::LoadData() {
+  finishBackgroundSaves();
   GameDataBlock1& b1 = *this;
   loadedHisc_.clear();
   keepDamaged_ = false;
@@ -571,11 +573,22 @@ SaveResult AppGameData::SaveData() {
 }
 
 void AppGameData::RecordLoad() {
+  finishBackgroundSaves();
   GameDataBlock2& b2 = *this;
   const Loaded loaded = loadBlock(RECORD_FILE, &b2, sizeof b2, nullptr);
   held_[RECORD_FILE] = loaded.unreadable;
   if (loaded.unreadable) problem(std::string(FILE_NAMES[RECORD_FILE]) + " " + loaded.note);
-  noteLoad(RECORD_FILE, loaded.note);
+  std::string note = loaded.note;
+  // A set the game does not ship would draw a table without cards: the
+  // setting is repaired (the next save writes it back) and the reason noted.
+  for (auto [name, field, count, what] : {std::tuple{"cardSet", &cardSet, CARD_SETS, "set"},
+                                          std::tuple{"cardBack", &cardBack, CARD_BACKS, "back"}}) {
+    const std::string r = rangeNote(name, *field, 0, count - 1);
+    if (r.empty()) continue;
+    note += (note.empty() ? "" : ", ") + r + "; the first " + what + " is used";
+    *field = 0;
+  }
+  noteLoad(RECORD_FILE, note);
 }
 
 SaveResult AppGameData::RecordSave() {
