@@ -16,4 +16,6 @@ struct FileRead {
   std::string reason;          // why it failed: "is a directory", "cannot be read (...)"
 };
 
-FileRead readRegularFile(const std::string& path, size_t limit);
+// `followLinks` false refuses a symbolic link in the file's place (files the
+// game alone writes, where a link can only have been planted).
+FileRead readRegularFile(const std::string& path, size_t limit, bool followLinks = true);

@@ -55,6 +55,14 @@ std::string defaultDirectory() {
   return "./";
 }
 
+std::string cacheDefault() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return withSeparator(xdg) + "tablorum/";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return withSeparator(home) + ".cache/tablorum/";
+  return {};
+}
+
 std::string filePath(int file) {
   return AppGameData::writableDirectory() + FILE_NAMES[file];
 }
@@ -406,6 +414,10 @@ std::string AppGameData::writableDirectory() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);  // a failure shows when the files are opened
   return dir;
+}
+
+std::string AppGameData::cacheDirectory() {
+  return cacheDefault();
 }
 
 void AppGameData::initialise() {

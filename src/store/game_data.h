@@ -196,6 +196,11 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // directory ends in a separator and is created if missing.
   static void setWritableDirectory(const std::string& dir);
   static std::string writableDirectory();
+  // Where the game keeps what it can make again (the card pictures at the
+  // window's size), by the same rules: $XDG_CACHE_HOME/tablorum/ when that is
+  // absolute, else ~/.cache/tablorum/; empty (keep no cache) with neither,
+  // rather than the current directory. Not created here.
+  static std::string cacheDirectory();
   // Tools that need no saved state (tablorum-cli) turn this on before the
   // first Get: the store then starts from its initial contents, reads no file
   // and writes none (no directory, no fsync).

@@ -110,10 +110,11 @@ TEST_F(ShowCli, AGameNumberOutsideTheCatalogueReadsNothingOutsideIt) {
     const CliRun r = show();
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
-    if (c.game < 0 || c.game > 1023)
+    if (c.game < 0 || c.game > 1023) {
       EXPECT_NE(r.out.find("note hisc.scr: curGame " + std::to_string(c.game) + " outside 0..1023"),
                 std::string::npos)
           << r.out;
+    }
   }
 }
 

@@ -683,3 +683,34 @@ TEST_F(GameDataTest, ACardSetOrBackThatDoesNotExistFallsBackToTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The card-picture cache follows the same rules as the data, under the
+// cache's own variable; without either it keeps nothing rather than writing
+// into the current directory.
+TEST(CacheDirectory, FollowsXdgCacheHomeThenHomeAndIsNeverRelative) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/c", "/h", "/c/tablorum/"},
+      {"/c/", "/h", "/c/tablorum/"},
+      {"relative", "/h", "/h/.cache/tablorum/"},
+      {"", "/h", "/h/.cache/tablorum/"},
+      {nullptr, "/h", "/h/.cache/tablorum/"},
+      {nullptr, nullptr, ""},
+      {nullptr, "relative", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)"));
+    ScopedEnv xdg("XDG_CACHE_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(AppGameData::cacheDirectory(), c.expected);
+  }
+}
+
+}  // namespace
