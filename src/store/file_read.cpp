@@ -18,8 +18,8 @@ std::string errnoReason(const char* what) {
 FileRead readRegularFile(const std::string& path, size_t limit, bool followLinks) {
   FileRead r;
   // O_NONBLOCK: opening a named pipe would otherwise wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                                          (followLinks ? 0 : O_NOFOLLOW));
+  const int fd = ::open(
+      path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     r.status = errno == ENOENT ? FileRead::missing : FileRead::failed;
     if (r.status == FileRead::failed) r.reason = errnoReason("cannot be read");
