@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock games: twelve foundations in a ring like a clock face, each
 // started with a given card and built up in suit until its top card shows
@@ -5,7 +6,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -59,8 +60,8 @@ constexpr BGAMETYPE clockGame(const char* name, Rule columns) {
   return g.record();
 }
 
-inline constexpr draft::Notes clockNotes =
-    draft::Notes{}
+inline constexpr RuleNotes clockNotes =
+    RuleNotes{}
         .quietOn(0, 11)
         .on(0,
             "The piles stand in a ring like a clock face; each is built until its top card "
