@@ -278,12 +278,12 @@ void AppGameScene::openPauseMenu() {
 // any moment then loses at most the latest move. The store writes only when
 // something changed, and never more than a few times a second.
 void AppGameScene::saveAsYouPlay() {
-  if (logic->state == OPENING || logic->eventsPending() || logic->board->inMotion() ||
-      searchingDeal())
-    return;
+  if (logic->eventsPending() || logic->board->inMotion() || searchingDeal()) return;
   logic->saveAtExit();
-  if (AppGameData::Get()->saveInBackground())
-    log("AppGameScene: saving at move log %d", int(AppGameData::Get()->logPos));
+  AppGameData* g = AppGameData::Get();
+  if (g->saveInBackground())
+    log("AppGameScene: saving seed %d log %d/%d move %d", int(g->dealSeed), int(g->logPos),
+        int(g->logLen), int(g->savedMove));
 }
 
 void AppGameScene::saveGame() {

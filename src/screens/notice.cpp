@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/notice.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
-#include "platform/action.h"
 #include "platform/director.h"
 #include "platform/label.h"
 #include "platform/log.h"
@@ -13,24 +15,26 @@ using namespace platform;
 
 namespace {
 
-constexpr float SHOWN_SECONDS = 6;
-constexpr float TEXT_SCALE = 0.4f;
+constexpr int SHOWN_FRAMES = 6 * 60;
+constexpr int FADE_FRAMES = 30;
+constexpr float TEXT_SCALE = 0.3f;
 constexpr float MARGIN = 8;
 
-// The player's words for a problem line of the store.
+// The notice showing: its text and the frames it has left. It outlives the
+// screen it first showed on (a notice at start would go with the logo).
+std::string shownText;
+int framesLeft = 0;
+
+// The player's words for a problem line of the store, the line itself after.
 std::string forThePlayer(const std::string& line) {
-  if (line.find(" not saved: ") != std::string::npos) return "The game could not be saved: " + line;
+  if (line.find(" not saved: ") != std::string::npos)
+    return "The game could not be saved; the last save is kept:\n" + line;
   if (line.rfind("the game is already running", 0) == 0) return line;
-  return "A saved file could not be read: " + line;
+  return "A saved file could not be read:\n" + line;
 }
 
-}  // namespace
-
-Node* showNotice(const std::string& text) {
+Node* build(Scene* scene, const std::string& text) {
   Director& d = Director::get();
-  Scene* scene = d.getRunningScene();
-  if (!scene) return nullptr;
-  if (Node* old = scene->getChildByTag(NOTICE_TAG)) old->removeFromParent();
   const Size win = d.getWinSize();
   const Size visible = d.getVisibleSize();
   const Vec2 origin = d.getVisibleOrigin();
@@ -41,10 +45,9 @@ Node* showNotice(const std::string& text) {
   label->setScale(TEXT_SCALE);
   label->setAnchorPoint({0, 1});
   label->setColor({255, 236, 170});
-  const Size text_size = label->getContentSize();
-  const float boxH = text_size.height * TEXT_SCALE + 2 * MARGIN;
-  const float top = (visible.height > 0 ? origin.y + visible.height : win.height) - 46;
-
+  const float boxH = label->getContentSize().height * TEXT_SCALE + 2 * MARGIN;
+  // Below the game screen's toolbar.
+  const float top = (visible.height > 0 ? origin.y + visible.height : win.height) - 64;
   Ref<Node> notice = Node::create();
   notice->setCascadeOpacityEnabled(true);
   Ref<DrawNode> box = DrawNode::create();
@@ -55,21 +58,42 @@ Node* showNotice(const std::string& text) {
   notice->addChild(label, 1);
   // Above every layer of every screen, popups included.
   scene->addChild(notice, 1 << 20, NOTICE_TAG);
-  Node* shown = notice.get();
-  notice->runAction(Sequence::create(DelayTime::create(SHOWN_SECONDS), FadeOut::create(0.5f),
-                                     CallFunc::create([shown] { shown->removeFromParent(); })));
-  return shown;
+  return notice.get();
+}
+
+}  // namespace
+
+Node* showNotice(const std::string& text) {
+  Scene* scene = Director::get().getRunningScene();
+  if (!scene) return nullptr;
+  if (Node* old = scene->getChildByTag(NOTICE_TAG)) old->removeFromParent();
+  shownText = text;
+  framesLeft = SHOWN_FRAMES;
+  return build(scene, text);
 }
 
 void noticeStoreProblems() {
   std::vector<std::string> problems = AppGameData::Get()->takeProblems();
-  if (problems.empty()) return;
-  std::string text;
-  for (const std::string& p : problems) {
-    std::fprintf(stderr, "tablorum: %s\n", forThePlayer(p).c_str());
-    log("notice: %s", p.c_str());
-    if (!text.empty()) text += '\n';
-    text += forThePlayer(p);
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& p : problems) {
+      std::fprintf(stderr, "tablorum: %s\n", p.c_str());
+      log("notice: %s", p.c_str());
+      if (!text.empty()) text += '\n';
+      text += forThePlayer(p);
+    }
+    showNotice(text);
+    return;
   }
-  showNotice(text);
+  if (framesLeft <= 0) return;
+  Scene* scene = Director::get().getRunningScene();
+  if (!scene) return;
+  Node* notice = scene->getChildByTag(NOTICE_TAG);
+  if (!notice) notice = build(scene, shownText);  // the screen changed
+  if (!notice) return;
+  if (--framesLeft == 0) {
+    notice->removeFromParent();
+    return;
+  }
+  notice->setOpacity(uint8_t(255 * std::min(framesLeft, FADE_FRAMES) / FADE_FRAMES));
 }

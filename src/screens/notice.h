@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short notices over whatever screen is showing: what the player must know
 // but need not answer (a game that could not be saved, a file that could not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file the player's machine holds, trusting nothing about it: only
 // a regular file is read (a named pipe, a device or a directory in its place

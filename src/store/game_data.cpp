@@ -528,6 +528,11 @@ SaveResult AppGameData::save(int file, const void* data, size_t size) {
 }
 
 void AppGameData::problem(const std::string& line) {
+  // A save refused for a cause the start already told (a file it could not
+  // read, another copy on the directory) is no news.
+  if (line.find("could not be read at start") != std::string::npos ||
+      line.find("another copy of the game is running") != std::string::npos)
+    return;
   if (std::find(told_.begin(), told_.end(), line) != told_.end()) return;
   if (std::find(problems_.begin(), problems_.end(), line) != problems_.end()) return;
   problems_.push_back(line);

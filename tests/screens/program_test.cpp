@@ -123,6 +123,7 @@ TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
   const std::pair<const char*, const char*> bad[] = {
       {"wait\n", "line 1: wait takes"},
       {"wait -3\n", "line 1: wait takes"},
+      {"sleep 600001\n", "line 1: sleep takes"},
       {"tap 1\n", "line 1: tap takes a point"},
       {"tap x 2\n", "line 1: tap takes a point"},
       {"wait 1\ndrag 1 2 3\n", "line 2: drag takes"},
@@ -134,10 +135,12 @@ TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
       {"jump 1 2\n", "line 1: unknown command 'jump'"},
       {"tap 1e30 2\n", "line 1: tap takes a point"},
   };
-  ASSERT_TRUE(
-      game::parseScript("key left\nkey U\ntype free cell\\b\nhover 1 2\nwheel 3 4 -2\n", c, error))
+  ASSERT_TRUE(game::parseScript(
+      "key left\nkey U\ntype free cell\\b\nhover 1 2\nwheel 3 4 -2\nsleep 250\n", c, error))
       << error;
-  ASSERT_EQ(c.size(), 5u);
+  ASSERT_EQ(c.size(), 6u);
+  EXPECT_EQ(c[5].kind, game::ScriptCommand::Sleep);
+  EXPECT_EQ(c[5].count, 250);
   EXPECT_EQ(c[0].count, platform::keys::kLeft);
   EXPECT_EQ(c[1].count, platform::keys::letter('u'));
   EXPECT_EQ(c[2].kind, game::ScriptCommand::Type);
