@@ -10,13 +10,24 @@ bool kindIn(int mask, int kind) {
   return kind >= 0 && kind < 6 && (mask & (1 << kind));
 }
 
-// Rank, colour and the high byte must all be clear for an empty pile to count
-// as room for cards in transit.
-bool plainWord(int32_t w) {
-  return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
+constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
+
+// Only the top card of a waste, a stock or a reserve moves, and alone: free
+// piles never let several of its cards travel as one, unless the pile's rule
+// for what leaves it names a moving unit of its own (a group code other than
+// "no").
+bool liftsOneCard(const Tcell& s) {
+  return (s.kind == KIND_WASTE || s.kind == KIND_STOCK || s.kind == KIND_RESERVE) &&
+         (s.outRule == 0 || ruleGroup(s.outRule) == GROUP_SINGLE);
 }
 
-constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
+// A foundation's base card, dealt or placed there as the game starts, never
+// leaves it: so a based foundation never empties and never takes another
+// base.
+bool baseStays(const Tcell& s, int from) {
+  return s.kind == KIND_FOUNDATION && from == 0 &&
+         (s.dealCount > 0 || (s.stockDeal >= PULL_ALL && s.stockDeal <= PULL_FIRST));
+}
 
 }  // namespace
 
@@ -79,6 +90,7 @@ bool Board::mayMove(int dst, int src, int from) const {
   const int n = s.len - from;
   // A moving stack never carries a face-down card.
   if (n < 1 || s.hidden[from]) return false;
+  if ((n >= 2 && liftsOneCard(s)) || baseStays(s, from)) return false;
   if (covered(src) || covered(dst)) return false;
   // A single card may pair off with the top card whatever the piles' rules.
   if (pairsOff(s, from, d)) return true;
@@ -109,6 +121,7 @@ int Board::testMove(int dst, int src, int from, int skip) const {
   const Tcell& d = cells[dst];
   const int n = s.len - from;
   if (n < 1) return 0;
+  if ((n >= 2 && liftsOneCard(s)) || baseStays(s, from)) return 0;
 
   if (s.startLock == START_LOCK && !anyFoundationHoldsCard()) return 0;
 
@@ -201,12 +214,13 @@ int Board::freecell(int dst) const {
   int e = 0;
   for (int k = 0; k < cells.len; ++k) {
     const Tcell& c = cells[k];
-    if (k == dst || c.len != 0 || c.linkRule != 0) continue;
+    // An emptied foundation is no place for cards in transit.
+    if (k == dst || c.len != 0 || c.linkRule != 0 || c.kind == KIND_FOUNDATION) continue;
     int32_t r = c.rule;
     if (ruleRank(r) == RANK_KINGS_FIRST && kingsDone) r &= ~0xFF;
     const int32_t o = c.outRule;
     const int32_t s = c.sameKindRule;
-    if (!plainWord(r) || !plainWord(o) || !plainWord(s)) continue;
+    if (!rulePlain(r) || !rulePlain(o) || !rulePlain(s)) continue;
     bool lockedGroup = false;
     for (int32_t w : {r, o, s})
       if (ruleGroup(w) == GROUP_NOT_ALL_CARDS || ruleGroup(w) == GROUP_ALL_13) lockedGroup = true;
