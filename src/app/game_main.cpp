@@ -73,17 +73,24 @@ bool readScript(const std::string& path, std::string& out, std::string& error) {
 }
 
 // One frame of a window run: input, the frame drawn and shown, then the wait
-// for the next frame's time. False once the game has ended.
+// for the next frame's time. False once the game has ended. With `sleep` on,
+// while nothing moves it first sleeps until an event or the next timer (a
+// script counts frames, so it runs them all).
 class WindowClock {
  public:
   explicit WindowClock(AppDelegate& app)
       : app_(app), freq_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
-  bool frame() {
+  bool frame(bool sleep) {
     Director& d = Director::get();
     SDL_Event e;
     while (SDL_PollEvent(&e)) app_.handleEvent(e);
     if (stopRequested) d.end();
     if (d.isEnded()) return false;
+    if (sleep && app_.waitForWork()) {
+      next_ = SDL_GetPerformanceCounter();  // frames count again from the wake
+      if (stopRequested) d.end();
+      if (d.isEnded()) return false;
+    }
     d.mainLoop(true);
     next_ += Uint64(double(d.getAnimationInterval()) * double(freq_));
     Uint64 now = SDL_GetPerformanceCounter();
@@ -121,7 +128,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
       d.mainLoop(false);
       return !d.isEnded();
     }
-    return clock.frame();
+    return clock.frame(false);
   };
   host.screenshot = [&](const std::string& file, std::string& error) {
     d.drawScene();
@@ -152,7 +159,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
       for (int i = 0; i < o.frames && host.frame(); ++i) {
       }
     } else if (!o.headless) {
-      while (host.frame()) {
+      while (clock.frame(true)) {
       }
     }
   }
@@ -219,16 +226,24 @@ int main(int argc, char** argv) {
   if (!AppGameData::lockDirectory(error)) {
     const std::string text =
         error + ". Close that copy first, or start this one with another --data-dir.";
-    std::fprintf(stderr, "tablorum: %s\n", text.c_str());
+    std::fprintf(stderr, "tablorum: %s
+", text.c_str());
     if (!o.headless)
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tablorum", text.c_str(), nullptr);
     return 1;
   }
 
-  // A closed terminal (SIGHUP) ends the game as SIGTERM does: saved first.
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
-  std::signal(SIGHUP, onSignal);
+  // Headless, a signal asks the frame loop to stop. In a window SDL's own
+  // handlers (installed when ours are absent) turn it into a quit event, which
+  // also wakes a loop asleep while nothing moves. A closed terminal (SIGHUP)
+  // ends the game as SIGTERM does, saving first.
+  if (o.headless) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
+  } else {
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+  }
   bool started = initSdl(o.headless);
   std::string why = started ? "" : SDL_GetError();
   if (started && !o.headless && !realDisplay()) {
