@@ -226,8 +226,7 @@ int main(int argc, char** argv) {
   if (!AppGameData::lockDirectory(error)) {
     const std::string text =
         error + ". Close that copy first, or start this one with another --data-dir.";
-    std::fprintf(stderr, "tablorum: %s
-", text.c_str());
+    std::fprintf(stderr, "tablorum: %s\n", text.c_str());
     if (!o.headless)
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tablorum", text.c_str(), nullptr);
     return 1;
