@@ -123,6 +123,7 @@ class AppGameScene : public platform::Layer,
   void resume();
   void openPauseMenu();
   void saveGame();
+  void saveAsYouPlay();
   void updateBoth();
   void placeTable();
   void fitWindow();
