@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "app/game/options.h"
@@ -115,13 +116,15 @@ std::string windowSettingsPath() {
 // A window opens as the player left it (place, size, full screen), or at a
 // size that fits the screen; --size overrides the kept size.
 void placeWindow(const game::Options& o, AppDelegate::Options& ao) {
+  if (o.sizeGiven) return;
   int usableW = 0, usableH = 0;
   RenderView::usableScreenArea(usableW, usableH);
-  std::string text;
-  const game::WindowSettings kept = readText(windowSettingsPath(), text)
-                                        ? game::parseWindowSettings(text)
-                                        : game::WindowSettings{};
-  if (o.sizeGiven) return;
+  // A few lines; anything longer is no file of ours.
+  const FileRead r = readRegularFile(windowSettingsPath(), 4096);
+  const game::WindowSettings kept =
+      r.status == FileRead::ok && !r.longer
+          ? game::parseWindowSettings(std::string(r.bytes.begin(), r.bytes.end()))
+          : game::WindowSettings{};
   if (kept.width > 0) {
     ao.width = kept.width;
     ao.height = kept.height;
