@@ -172,75 +172,115 @@ void arrangeTable(Board& board) {
   float usedW = l.width;
   bool landscape = false;
 
-  // The landscape arrangement: groups wholly above or below the tableau go
-  // beside it, left or right as their middle lies on the record's table.
-  if (areaW > areaH && tableauTop < 1e9f) {
-    std::vector<float> groupMiddle(MAX_GROUPS, 0), groupPiles(MAX_GROUPS, 0);
+  // The landscape arrangements: the piles beside the tableau stand in
+  // columns left and right of it, on the side where their group's middle
+  // lies on the record's table. Either the groups wholly above or below the
+  // tableau go beside it and the rest keeps its shape, or, where the tableau
+  // is rows of columns fanned down, all its columns stand in one row and
+  // every other pile goes beside it.
+  std::vector<float> groupMiddle(MAX_GROUPS, 0), groupPiles(MAX_GROUPS, 0);
+  auto groupOf = [&](const Pile& p) { return std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1); };
+  for (const Pile& p : piles) {
+    groupMiddle[size_t(groupOf(p))] += (p.box.x0 + p.box.x1) / 2;
+    groupPiles[size_t(groupOf(p))] += 1;
+  }
+  auto middle = [&](int g) { return groupMiddle[size_t(g)] / std::max(groupPiles[size_t(g)], 1.0f); };
+  // Top to bottom: the outermost group first, each group in its own order
+  // along the record's rows.
+  auto order = [&](bool fromRight) {
+    return [&, fromRight](const Pile* a, const Pile* b) {
+      const int ga = groupOf(*a), gb = groupOf(*b);
+      if (ga != gb) return fromRight ? middle(ga) > middle(gb) : middle(ga) < middle(gb);
+      if (a->box.y0 != b->box.y0) return a->box.y0 < b->box.y0;
+      return fromRight ? a->box.x0 > b->box.x0 : a->box.x0 < b->box.x0;
+    };
+  };
+  std::vector<float> mx(static_cast<size_t>(n)), my(static_cast<size_t>(n));
+  std::vector<float> px(static_cast<size_t>(n)), py(static_cast<size_t>(n));
+  auto beside = [&](bool oneRow) {
     for (Pile& p : piles) {
       const Tcell& c = board.cell(p.index);
       const float eps = 0.5f;
       p.side = c.kind != KIND_TABLEAU &&
-               (p.box.y1 <= tableauTop + eps || p.box.y0 >= tableauBottom - eps);
-      const int g = std::clamp(c.group, 0, MAX_GROUPS - 1);
-      groupMiddle[size_t(g)] += (p.box.x0 + p.box.x1) / 2;
-      groupPiles[size_t(g)] += 1;
+               (oneRow || p.box.y1 <= tableauTop + eps || p.box.y0 >= tableauBottom - eps);
     }
     // A group goes beside the tableau only whole.
     std::vector<bool> groupSide(MAX_GROUPS, true);
     for (const Pile& p : piles)
-      if (!p.side)
-        groupSide[size_t(std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1))] = false;
-    std::vector<const Pile*> left, right;
-    Box main{1e9f, 1e9f, -1e9f, -1e9f};
+      if (!p.side) groupSide[size_t(groupOf(p))] = false;
+    std::vector<const Pile*> left, right, main;
     for (Pile& p : piles) {
-      const int g = std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1);
-      p.side = groupSide[size_t(g)];
-      if (!p.side) {
-        main.add(p.box);
-        continue;
-      }
-      p.right = groupMiddle[size_t(g)] / groupPiles[size_t(g)] >= l.width / 2;
-      (p.right ? right : left).push_back(&p);
+      p.side = groupSide[size_t(groupOf(p))];
+      p.right = middle(groupOf(p)) >= l.width / 2;
+      (!p.side ? main : p.right ? right : left).push_back(&p);
     }
-    // Top to bottom: the outermost group first, each group in its own order
-    // along the record's rows.
-    auto order = [&](bool fromRight) {
-      return [&, fromRight](const Pile* a, const Pile* b) {
-        const int ga = board.cell(a->index).group, gb = board.cell(b->index).group;
-        const float ma = groupMiddle[size_t(ga)] / groupPiles[size_t(ga)];
-        const float mb = groupMiddle[size_t(gb)] / groupPiles[size_t(gb)];
-        if (ga != gb) return fromRight ? ma > mb : ma < mb;
-        if (a->box.y0 != b->box.y0) return a->box.y0 < b->box.y0;
-        return fromRight ? a->box.x0 > b->box.x0 : a->box.x0 < b->box.x0;
-      };
-    };
     std::stable_sort(left.begin(), left.end(), order(false));
     std::stable_sort(right.begin(), right.end(), order(true));
+    if (left.empty() && right.empty()) return;
+    // The tableau's own places (relative to its block) and the block's size.
+    Box block{0, 0, 0, 0};
+    if (oneRow) {
+      std::stable_sort(main.begin(), main.end(), [](const Pile* a, const Pile* b) {
+        return a->box.y0 != b->box.y0 ? a->box.y0 < b->box.y0 : a->box.x0 < b->box.x0;
+      });
+      // The record's step from column to column.
+      float pitch = 1e9f, top = 0;
+      for (size_t i = 1; i < main.size(); ++i)
+        if (std::fabs(main[i]->box.y0 - main[i - 1]->box.y0) < 0.5f)
+          pitch = std::min(pitch, main[i]->box.x0 - main[i - 1]->box.x0);
+      pitch = std::max(pitch < 1e9f ? pitch : 1.2f * l.cardW, 1.05f * l.cardW);
+      for (const Pile* p : main) top = std::max(top, p->oy);
+      for (size_t i = 0; i < main.size(); ++i) {
+        const Pile& p = *main[i];
+        mx[size_t(p.index)] = float(i) * pitch;
+        my[size_t(p.index)] = top - p.oy;
+        block.add({0, 0, float(i) * pitch + p.box.w(), top - p.oy + p.box.h()});
+      }
+    } else {
+      Box m{1e9f, 1e9f, -1e9f, -1e9f};
+      for (const Pile* p : main) m.add(p->box);
+      for (const Pile* p : main) {
+        mx[size_t(p->index)] = p->box.x0 - m.x0;
+        my[size_t(p->index)] = p->box.y0 - m.y0;
+      }
+      block = {0, 0, m.w(), m.h()};
+    }
+    if (main.empty() || block.w() <= 0) return;
     const size_t most = std::max(left.size(), right.size());
-    if (most > 0 && main.x1 > main.x0) {
-      std::vector<float> px(static_cast<size_t>(n)), py(static_cast<size_t>(n));
-      for (size_t perColumn = 1; perColumn <= most; ++perColumn) {
-        float x = EDGE * l.cardW;
-        const Box lb = stackColumns(board, left, int(perColumn), x, 0, px, py);
-        if (!left.empty()) x = lb.x1 + SIDE_GAP * l.cardW;
-        const float mainX = x;
-        x += main.w();
-        if (!right.empty()) x += SIDE_GAP * l.cardW;
-        const Box rb = stackColumns(board, right, int(perColumn), x, 0, px, py);
-        const float w = (right.empty() ? x : rb.x1) + EDGE * l.cardW;
-        const float h = std::max({main.h(), lb.h(), rb.h()}) + ring;
-        const float k = std::min(areaW / w, areaH / h);
-        if (k <= best * LANDSCAPE_GAIN) continue;
-        best = k;
-        usedW = w;
-        landscape = true;
-        for (const Pile& p : piles) {
-          const size_t i = size_t(p.index);
-          bx[i] = p.side ? px[i] : mainX + p.box.x0 - main.x0;
-          by[i] = p.side ? py[i] : p.box.y0 - main.y0;
-        }
+    for (size_t perColumn = 1; perColumn <= most; ++perColumn) {
+      float x = EDGE * l.cardW;
+      const Box lb = stackColumns(board, left, int(perColumn), x, 0, px, py);
+      if (!left.empty()) x = lb.x1 + SIDE_GAP * l.cardW;
+      const float mainX = x;
+      x += block.w();
+      if (!right.empty()) x += SIDE_GAP * l.cardW;
+      const Box rb = stackColumns(board, right, int(perColumn), x, 0, px, py);
+      const float w = (right.empty() ? x : rb.x1) + EDGE * l.cardW;
+      const float h = std::max({block.h(), lb.h(), rb.h()}) + ring;
+      const float k = std::min(areaW / w, areaH / h);
+      if (k <= best * LANDSCAPE_GAIN) continue;
+      best = k;
+      usedW = w;
+      landscape = true;
+      for (const Pile& p : piles) {
+        const size_t i = size_t(p.index);
+        bx[i] = p.side ? px[i] : mainX + mx[i];
+        by[i] = p.side ? py[i] : my[i];
       }
     }
+  };
+  if (areaW > areaH && tableauTop < 1e9f) {
+    beside(false);
+    // Rows of columns fanned down.
+    bool fannedDown = true;
+    float lowest = tableauTop;
+    for (const Pile& p : piles) {
+      const Tcell& c = board.cell(p.index);
+      if (c.kind != KIND_TABLEAU) continue;
+      fannedDown = fannedDown && c.fan == FAN_DOWN;
+      lowest = std::max(lowest, scaleY(c));
+    }
+    if (fannedDown && lowest - tableauTop > l.cardH / 2) beside(true);
   }
 
   // Everything grows by `best`, centred across the area, from its top.
