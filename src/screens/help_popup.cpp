@@ -54,6 +54,17 @@ bool AppGameMenuHelpPopup::show() {
   frame_->addChild(sv, 1, SCROLL_TAG);
   scrollView = sv.get();
   if (!initNode00()) return false;
+  // A long text makes the page longer: everything moves up by what the last
+  // lines would reach below its bottom.
+  if (Node* keys = content->getChildByTag(KEYS)) {
+    const float bottom = keys->getPositionY() - keys->getContentSize().height * TEXT_SCALE;
+    if (bottom < 20) {
+      const float up = 20 - bottom;
+      for (auto& child : content->getChildren())
+        child->setPosition(child->getPositionX(), child->getPositionY() + up);
+      container->setContentSize({200, 1200 + up});
+    }
+  }
   scrollView->setContentOffset(scrollView->minContainerOffset());  // the top of the text
 
   openFrame(FADE_SECONDS);
@@ -77,9 +88,9 @@ bool AppGameMenuHelpPopup::initNode00() {
       {RATINGS, {0, 1}, 0.3f, true, 60, 1154, 0},
       {CATEGORY, {1, 1}, 0.45f, false, 580, 1150, 0},
       {GOAL_HEADING, {0, 1}, 0.45f, false, 40, 1054, 0},
-      {OBJECTIVE, {0, 1}, 0.3f, true, 16, 1010, 2000},
+      {OBJECTIVE, {0, 1}, TEXT_SCALE, true, 16, 1010, TEXT_WIDTH},
       {RULES_HEADING, {0, 1}, 0.45f, false, 40, 950, 0},
-      {RULES, {0, 1}, 0.3f, true, 16, 910, 2000},
+      {RULES, {0, 1}, TEXT_SCALE, true, 16, 910, TEXT_WIDTH},
   };
   char field[sizeof BOARDTYPE::rules + 1];
   for (const Text& t : layout) {
@@ -121,11 +132,12 @@ bool AppGameMenuHelpPopup::initNode00() {
   }
   // Below the rules, wherever they end.
   Node* rules = content->getChildByTag(RULES);
-  const float below = rules->getPositionY() - rules->getContentSize().height * 0.3f - 30;
-  Ref<Label> keysLabel = Label::createWithBMFont("font.fnt", keysText(), TextAlign::Left, 2000);
+  const float below = rules->getPositionY() - rules->getContentSize().height * TEXT_SCALE - 30;
+  Ref<Label> keysLabel =
+      Label::createWithBMFont("font.fnt", keysText(), TextAlign::Left, TEXT_WIDTH);
   if (!keysLabel) return false;
   keysLabel->setAnchorPoint({0, 1});
-  keysLabel->setScale(0.3f);
+  keysLabel->setScale(TEXT_SCALE);
   keysLabel->setPosition(16, std::max(below, 40.0f));
   keysLabel->setColor({255, 226, 140});
   content->addChild(keysLabel, 0, KEYS);

@@ -19,6 +19,10 @@ class AppGameMenuHelpPopup : public AppPopup {
  public:
   static constexpr float FADE_SECONDS = 0.3f;
   static constexpr int SCROLL_TAG = 12;
+  // The objective, the rules and the keys: a size to read at the default
+  // window, in lines as wide as the page.
+  static constexpr float TEXT_SCALE = 0.46f;
+  static constexpr float TEXT_WIDTH = 600 / TEXT_SCALE;
   // Tags of the labels in the text area, in the order they are built.
   enum LabelTag {
     NAME = 30,
