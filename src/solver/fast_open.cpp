@@ -88,6 +88,7 @@ struct Shape {
   // Cards move one at a time, onto a tableau card or home: no cells, no
   // empty pile takes a card, no run moves as one.
   bool singleCards = false;
+  bool keeps = false;  // the foundations give no card back
 };
 
 constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
@@ -139,7 +140,13 @@ bool readShape(const SolverTable& table, Shape& sh, bool anyTable = false) {
     }
     switch (p.kind) {
       case KIND_FOUNDATION:
-        if (nf == SUITS || p.fullSize < KING || !bareOutRule(p.outRule)) return false;
+        if (nf == SUITS || p.fullSize < KING) return false;
+        // A foundation that gives no card back (the rank "no" for what
+        // leaves it) keeps its cards: the model takes none back.
+        if (ruleRank(p.outRule) == RANK_NO && bareOutRule(p.outRule & ~0xFF))
+          sh.keeps = true;
+        else if (!bareOutRule(p.outRule))
+          return false;
         if (foundationRule >= 0 && p.rule != foundationRule) return false;
         foundationRule = p.rule;
         for (int k = 0; k < p.len; ++k)
@@ -265,7 +272,7 @@ struct Act {
 // back.
 class Model {
  public:
-  explicit Model(const Shape& sh) : sh_(sh), words_(keyWords()) {
+  explicit Model(const Shape& sh) : sh_(sh), words_(keyWords()), returns_(!sh.keeps) {
     for (int c = 0; c < CARDS; ++c)
       for (int z = 0; z < CARDS; ++z)
         if (builds(makeCard(z % 13 + 1, z / 13), makeCard(c % 13 + 1, c / 13)))
@@ -397,7 +404,7 @@ class Model {
 
   // Whether cards may be taken from the foundations: a search for a win
   // may leave them out, a proof may not.
-  void allowReturns(bool on) { returns_ = on; }
+  void allowReturns(bool on) { returns_ = on && !sh_.keeps; }
 
   int len(int p) const { return len_[p]; }
   Card top(int p) const { return card_[p][len_[p] - 1]; }
