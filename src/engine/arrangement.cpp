@@ -179,12 +179,16 @@ void arrangeTable(Board& board) {
   // is rows of columns fanned down, all its columns stand in one row and
   // every other pile goes beside it.
   std::vector<float> groupMiddle(MAX_GROUPS, 0), groupPiles(MAX_GROUPS, 0);
-  auto groupOf = [&](const Pile& p) { return std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1); };
+  auto groupOf = [&](const Pile& p) {
+    return std::clamp(board.cell(p.index).group, 0, MAX_GROUPS - 1);
+  };
   for (const Pile& p : piles) {
     groupMiddle[size_t(groupOf(p))] += (p.box.x0 + p.box.x1) / 2;
     groupPiles[size_t(groupOf(p))] += 1;
   }
-  auto middle = [&](int g) { return groupMiddle[size_t(g)] / std::max(groupPiles[size_t(g)], 1.0f); };
+  auto middle = [&](int g) {
+    return groupMiddle[size_t(g)] / std::max(groupPiles[size_t(g)], 1.0f);
+  };
   // Top to bottom: the outermost group first, each group in its own order
   // along the record's rows.
   auto order = [&](bool fromRight) {

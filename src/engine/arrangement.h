@@ -13,7 +13,9 @@
 //   made from the game's groups: the tableau keeps its shape, and the groups
 //   above or below it (foundations, cells, reserves, stock, waste) stand in
 //   columns beside it, those from the left half of the record's table on the
-//   left and the others on the right.
+//   left and the others on the right; where the tableau is rows of columns
+//   fanned down, also with all its columns in one row and every other pile
+//   beside it. The arrangement with the largest cards is taken.
 //
 // The record's positions are never changed; the arranged ones go to each
 // pile's placeX, placeY. Fans longer than the table has room for close up

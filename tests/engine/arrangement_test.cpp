@@ -151,6 +151,30 @@ TEST_F(ArrangementTest, SidePilesStandBesideTheTableauOnlyInAWideWindow) {
   }
 }
 
+// The featured game's tableau is two rows of columns fanned down: a wide
+// window stands all thirteen in one row, with larger cards than the two rows
+// scaled to fit would have; an upright one keeps the two rows.
+TEST_F(ArrangementTest, RowsOfColumnsStandInOneRowInAWideWindow) {
+  auto rows = [](const Board& b) {
+    std::vector<float> ys;
+    for (int p = 0; p < b.cellCount(); ++p)
+      if (b.cell(p).kind == KIND_TABLEAU) ys.push_back(scaleY(b.cell(p)));
+    std::sort(ys.begin(), ys.end());
+    return size_t(std::unique(ys.begin(), ys.end()) - ys.begin());
+  };
+  giveTableRoom({1280, 720});
+  auto wide = dealBoard(game(FEATURED), 5, FEATURED);
+  EXPECT_TRUE(tableLayout.landscape);
+  EXPECT_EQ(rows(*wide), 1u);
+  const float oneRow = tableLayout.cardW;
+  const float portraitFit = std::min(tableLayout.areaW / 320, tableLayout.areaH / 320) * 82 *
+                            BoardType[FEATURED].cardScaleW;
+  EXPECT_GT(oneRow, portraitFit);
+  giveTableRoom({450, 800});
+  auto upright = dealBoard(game(FEATURED), 5, FEATURED);
+  EXPECT_EQ(rows(*upright), 2u);
+}
+
 // A fan too long for the room below it closes up so that its top card ends
 // on the table; a short one keeps its steps.
 TEST_F(ArrangementTest, LongFansCloseUpToEndOnTheTable) {
