@@ -40,6 +40,8 @@ class AppGameMenuPopup : public AppPopup {
   static platform::Ref<AppGameMenuPopup> create();
   void setDelegate(AppGameMenuPopupDelegate* d) { delegate = d; }
   bool show();
+  // Back: the game goes on.
+  void onBack() override { onClickResume(); }
 
   void onClickResume();
   void onClickNew();

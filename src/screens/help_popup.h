@@ -41,6 +41,8 @@ class AppGameMenuHelpPopup : public AppPopup {
   void setDelegate(AppGameMenuHelpPopupDelegate* d) { delegate = d; }
   bool show();
   bool initNode00();
+  // Back: the rules close.
+  void onBack() override { onClickNext(); }
 
   void onClickNext();
   void onClickBack();

@@ -21,6 +21,47 @@ void AppPopup::captureTouches() {
   if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
   touchListener = routeTouches(this, true);
   EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener, this);
+  setKeyboardEnabled(true);
+}
+
+std::vector<MenuItem*> AppPopup::focusable() const {
+  std::vector<MenuItem*> items;
+  if (!menu_ || !menu_->isVisible() || !menu_->isEnabled()) return items;
+  for (auto& c : menu_->getChildren())
+    if (auto* item = dynamic_cast<MenuItem*>(c.get()); item && item->isVisible() && item->isEnabled())
+      items.push_back(item);
+  return items;
+}
+
+void AppPopup::moveFocus(int step) {
+  const std::vector<MenuItem*> items = focusable();
+  if (items.empty()) return;
+  const int n = int(items.size());
+  if (focus_ >= 0 && focus_ < n) items[size_t(focus_)]->unselected();
+  focus_ = focus_ < 0 ? (step > 0 ? 0 : n - 1) : ((focus_ + step) % n + n) % n;
+  items[size_t(focus_)]->selected();
+}
+
+void AppPopup::onKeyPressed(int code) {
+  using namespace keys;
+  if (code == kDown || code == kRight || code == 1000 + '\t') {
+    moveFocus(1);
+  } else if (code == kUp || code == kLeft) {
+    moveFocus(-1);
+  } else if (code == kEnter || code == kSpace || code == kKeypadEnter) {
+    const std::vector<MenuItem*> items = focusable();
+    if (focus_ < 0 || focus_ >= int(items.size())) return;
+    MenuItem* item = items[size_t(focus_)];
+    item->unselected();
+    focus_ = -1;
+    item->activate();
+  }
+}
+
+void AppPopup::onKeyReleased(int code) {
+  if (code != keys::kBack) return;
+  Ref<AppPopup> self(this);
+  runAction(CallFunc::create([self] { self->onBack(); }));
 }
 
 bool AppPopup::buildFrame(bool dim, const char* title) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/event.h"
 #include "platform/label.h"
@@ -37,6 +38,14 @@ class AppPopup : public platform::Layer {
   virtual void onTouchEnded(platform::Touch*) {}
   virtual void onTouchCancelled(platform::Touch*) {}
 
+  // Keys: the arrows and Tab move a focus over the frame's buttons (shown
+  // as a pressed button), Enter or Space presses the focused one, the back
+  // key (Escape) does what the popup's back means (onBack).
+  void onKeyPressed(int code) override;
+  void onKeyReleased(int code) override;
+  // The focused button's place among the frame's buttons, -1 for none.
+  int focusedButton() const { return focus_; }
+
   platform::Sprite* frame() const { return frame_; }
   platform::Menu* buttonMenu() const { return menu_; }
 
@@ -45,8 +54,12 @@ class AppPopup : public platform::Layer {
   ~AppPopup() override;
   // Initialises the layer and remembers the running scene.
   bool initPopup();
-  // Replaces any earlier listener of the popup by a swallowing one.
+  // Replaces any earlier listener of the popup by a swallowing one, and
+  // takes the keys.
   void captureTouches();
+  // The back key: what leaving the popup means for it (run a frame later,
+  // so that the key's release does not reach the screen below as well).
+  virtual void onBack() {}
   // The dimming (optional), the frame at the centre of the window, its title
   // (when given) and the empty button menu.
   bool buildFrame(bool dim, const char* title);
@@ -62,6 +75,11 @@ class AppPopup : public platform::Layer {
   platform::Ref<platform::EventListenerTouchOneByOne> touchListener;
   platform::Sprite* frame_ = nullptr;
   platform::Menu* menu_ = nullptr;
+
+ private:
+  std::vector<platform::MenuItem*> focusable() const;
+  void moveFocus(int step);
+  int focus_ = -1;
 };
 
 // A bitmap-font label, left-aligned, with its anchor, scale and position.

@@ -39,6 +39,8 @@ class AppGameResultPopup : public AppPopup {
   bool init();
   void setDelegate(AppGameResultPopupDelegate* d) { delegate = d; }
   bool show();
+  // Back: to the main menu.
+  void onBack() override { onClickGoMenu(); }
   void callbackPopup();
   void updateScore(float dt);
 

@@ -130,6 +130,44 @@ TEST_F(GameFlowTest, TheMenuNamesTheGameNewGameDealsAndTheWindowTheDeal) {
                                    " \u2014 Tablorum");
 }
 
+// The popups by keys alone: the back key closes the pause menu (the game
+// goes on, and the same key does not open it again), the arrows move a focus
+// over its buttons and Enter presses the focused one; the back key closes the
+// rules too.
+TEST_F(GameFlowTest, PopupsAnswerTheBackKeyTheArrowsAndEnter) {
+  ASSERT_NE(startNewGame(), nullptr);
+  openPause();
+  ASSERT_NE(popup<AppGameMenuPopup>(), nullptr);
+  EXPECT_EQ(logic().state, AppGameScene::PAUSED);
+  h->back();
+  step(30);
+  EXPECT_EQ(popup<AppGameMenuPopup>(), nullptr);
+  EXPECT_NE(logic().state, AppGameScene::PAUSED);
+  EXPECT_FALSE(screen<AppGameScene>()->isPopupOpen());
+
+  openPause();
+  auto* pause = popup<AppGameMenuPopup>();
+  ASSERT_NE(pause, nullptr);
+  h->key(keys::kDown);
+  h->key(keys::kDown);
+  EXPECT_EQ(pause->focusedButton(), 1);
+  EXPECT_TRUE(pauseMenuItem(1)->isSelected());  // shown pressed
+  h->key(keys::kUp);
+  h->key(keys::kDown);
+  h->key(keys::kEnter);  // the second button: Resume
+  step(30);
+  EXPECT_EQ(popup<AppGameMenuPopup>(), nullptr);
+  EXPECT_NE(logic().state, AppGameScene::PAUSED);
+
+  tapNode(toolbarButton(AppGameScene::HELP));
+  step(20);
+  ASSERT_NE(popup<AppGameMenuHelpPopup>(), nullptr);
+  h->back();
+  step(30);
+  EXPECT_EQ(popup<AppGameMenuHelpPopup>(), nullptr);
+  EXPECT_NE(logic().state, AppGameScene::PAUSED);
+}
+
 TEST_F(GameFlowTest, ADragAndATapMoveCardsAndTheStatusFollows) {
   ASSERT_NE(startNewGame(), nullptr);
   int dst, src, from;
