@@ -28,7 +28,8 @@ std::vector<MenuItem*> AppPopup::focusable() const {
   std::vector<MenuItem*> items;
   if (!menu_ || !menu_->isVisible() || !menu_->isEnabled()) return items;
   for (auto& c : menu_->getChildren())
-    if (auto* item = dynamic_cast<MenuItem*>(c.get()); item && item->isVisible() && item->isEnabled())
+    if (auto* item = dynamic_cast<MenuItem*>(c.get());
+        item && item->isVisible() && item->isEnabled())
       items.push_back(item);
   return items;
 }
