@@ -9,6 +9,8 @@
 
 #include "catalogue/rules_text.h"
 
+#include "catalogue/extra_rules.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -197,6 +199,21 @@ std::string pairPhrase(int code) {
 struct Game {
   const BGAMETYPE& t;
   std::vector<std::vector<int>> counts;
+
+  // When piles locked until the stock is out open: "the Stock is empty".
+  std::string stockOut() const {
+    return has(KIND_WASTE) ? tr("the Stock and the Waste are empty") : tr("the Stock is empty");
+  }
+  // The sentence of a startLock that waits for the stock to be out.
+  std::string stockLock(const BGAMEGROUP& g, bool one) const {
+    if (g.startLock == START_GIVES_WHEN_STOCK_OUT)
+      return fill(one ? "Nothing leaves it until {1}." : "Nothing leaves these piles until {1}.",
+                  {stockOut()});
+    if (g.startLock == START_TAKES_WHEN_STOCK_OUT)
+      return fill(one ? "It takes cards only once {1}." : "These piles take cards only once {1}.",
+                  {stockOut()});
+    return "";
+  }
 
   bool has(int kind) const {
     for (int i = 0; i < t.groupCount; ++i)
@@ -475,7 +492,12 @@ std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vecto
     L.add(tr(DOUBLING_ORDER));
     L.add(tr("A King may never be placed here."));
   }
-  if (cl >= COLOR_BY_PLACE_HDCS) L.add(tr("Each pile takes only its own suit."));
+  if (cl == COLOR_BY_ARRIVAL)
+    L.add(
+        tr("Each pile belongs to the suit of its first card; no suit starts more of them than "
+           "any other."));
+  else if (cl >= COLOR_BY_PLACE_HDCS)
+    L.add(tr("Each pile takes only its own suit."));
   if (cl == COLOR_RED || cl == COLOR_BLACK) L.add(fill("Takes only {1}.", {suitPlural(cl)}));
   if (ruleSeq(g.linkRule) == SEQ_PREVIOUS_HAS_RANK)
     L.add(tr("A card may be placed only when the pile before it holds a card of the same rank."));
@@ -517,6 +539,7 @@ std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vecto
     if (to) L.add(fill("A card may be played back from here to {1}.", {kindsPhrase(to)}));
   }
   if (g.startLock == START_LOCK) L.add(tr("Nothing leaves it until a card reaches a Foundation."));
+  L.add(G.stockLock(g, g.count == 1));
   return L.s;
 }
 
@@ -623,6 +646,8 @@ std::string spaceSentence(const Game& G, const BGAMEGROUP& g) {
           "any card.");
     case RANK_ACE_OR_KING:
       return tr("Spaces may be filled only by Aces or Kings.");
+    case RANK_RANDOM_BASE_MINUS_1:
+      return tr("Spaces may be filled only by cards one rank below the Foundations' base.");
     default:
       if (rk >= 1 && rk <= 13) return fill("Spaces may be filled only by {1}.", {rankPlural(rk)});
       return "";
@@ -713,8 +738,14 @@ std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>
   if (ruleRank(g.outRule) == RANK_NO && g.kind != KIND_CELL)
     L.add(one ? tr("No card may leave it.") : tr("No card may leave these piles."));
   if (g.cover1 || g.dealMode == DEAL_PYRAMID || g.dealMode == DEAL_ALTERNATING_ROWS ||
-      g.dealMode == DEAL_THREE_PEAKS)
+      g.dealMode == DEAL_THREE_PEAKS) {
     L.add(tr("A card may be played only when no card covers it."));
+    if (extraRulesOf(&G.t) & EXTRA_WIN_LAYOUT_CLEARED)
+      L.add(tr("The game is won once these piles are cleared, whatever the other piles hold."));
+  }
+  if (g.kind == KIND_TABLEAU && (extraRulesOf(&G.t) & EXTRA_KINGS_TO_BOTTOM))
+    L.add(tr("As the deal ends, the Kings of each pile go to its bottom."));
+  L.add(G.stockLock(g, one));
   if (g.startLock == START_LOCK)
     L.add(one ? tr("Nothing leaves it until a card reaches a Foundation.")
               : tr("Nothing leaves these piles until a card reaches a Foundation."));
