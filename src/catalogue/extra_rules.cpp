@@ -3,16 +3,16 @@
 
 const ExtraRulesEntry extraRulesTable[] = {
     {14, EXTRA_WIN_LAYOUT_CLEARED},   // Akhens Temple: the pyramid cleared
-    {67, EXTRA_KINGS_TO_BOTTOM},       // Big Dozen
-    {91, EXTRA_KINGS_TO_BOTTOM},       // Bristol
-    {146, EXTRA_KINGS_TO_BOTTOM},      // Dealer's Dozen
-    {258, EXTRA_KINGS_TO_BOTTOM},      // Good Measure
+    {67, EXTRA_KINGS_TO_BOTTOM},      // Big Dozen
+    {91, EXTRA_KINGS_TO_BOTTOM},      // Bristol
+    {146, EXTRA_KINGS_TO_BOTTOM},     // Dealer's Dozen
+    {258, EXTRA_KINGS_TO_BOTTOM},     // Good Measure
     {286, EXTRA_WIN_LAYOUT_CLEARED},  // King Tut: the pyramid cleared
     {356, EXTRA_WIN_LAYOUT_CLEARED},  // Oasis: the pyramid cleared
     {357, EXTRA_WIN_LAYOUT_CLEARED},  // Obelisk: the layout cleared
     {394, EXTRA_WIN_LAYOUT_CLEARED},  // Pyramid Seven: the pyramid cleared
-    {469, EXTRA_KINGS_TO_BOTTOM},      // Spanish Patience
-    {561, EXTRA_KINGS_TO_BOTTOM},      // Welsh Patience
+    {469, EXTRA_KINGS_TO_BOTTOM},     // Spanish Patience
+    {561, EXTRA_KINGS_TO_BOTTOM},     // Welsh Patience
 };
 const int extraRulesCount = sizeof extraRulesTable / sizeof extraRulesTable[0];
 

@@ -114,11 +114,11 @@ TEST_F(GameRulesTest, KingsGoToTheBottomOfTheirPilesAtTheDeal) {
       for (int i = 0; i < b->cellCount(); ++i) {
         const Tcell& c = b->cell(i);
         if (c.kind != KIND_TABLEAU) continue;
-        const Card* firstOther = std::find_if(c.card, c.card + c.len,
-                                              [](Card x) { return cardRank(x) != RANK_K; });
-        EXPECT_TRUE(std::none_of(firstOther, c.card + c.len,
-                                 [](Card x) { return cardRank(x) == RANK_K; }))
-            << pileText(*b, i);
+        const Card* firstOther =
+            std::find_if(c.card, c.card + c.len, [](Card x) { return cardRank(x) != RANK_K; });
+        EXPECT_TRUE(std::none_of(firstOther, c.card + c.len, [](Card x) {
+          return cardRank(x) == RANK_K;
+        })) << pileText(*b, i);
         kings += static_cast<int>(firstOther - c.card);
       }
     }
