@@ -533,7 +533,8 @@ void AppGameChooserScene::onHover(Vec2 location) {
 void AppGameChooserScene::onWheel(Vec2 location, float lines) {
   ScrollView* view = rowAt(location) >= 0 ? list_ : rulesView_;
   Vec2 offset = view->getContentOffset();
-  offset.y += lines * ROW_HEIGHT * 3;
+  // A turn towards the player (negative) goes down the list, to later games.
+  offset.y -= lines * ROW_HEIGHT * 3;
   view->setContentOffset(offset);
 }
 

@@ -62,6 +62,7 @@ bool AppGameMenuHelpPopup::show() {
   sv->setPosition(0, 40);
   frame_->addChild(sv, 1, SCROLL_TAG);
   scrollView = sv.get();
+  wheelScroll = scrollView;
   if (!initNode00()) return false;
   // A long text makes the page longer: everything moves up by what the last
   // lines would reach below its bottom.

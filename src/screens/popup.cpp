@@ -10,6 +10,7 @@ using namespace platform;
 
 AppPopup::~AppPopup() {
   if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+  if (wheelListener) EventDispatcher::get().removeEventListener(wheelListener);
 }
 
 bool AppPopup::initPopup() {
@@ -22,6 +23,16 @@ void AppPopup::captureTouches() {
   touchListener = routeTouches(this, true);
   EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener, this);
   setKeyboardEnabled(true);
+  if (wheelListener) EventDispatcher::get().removeEventListener(wheelListener);
+  wheelListener = EventListenerPointer::create();
+  // A turn towards the player (negative) goes down the page.
+  wheelListener->onWheel = [this](Vec2, float lines) {
+    if (!wheelScroll) return;
+    Vec2 offset = wheelScroll->getContentOffset();
+    offset.y -= lines * 60;
+    wheelScroll->setContentOffset(offset);
+  };
+  EventDispatcher::get().addEventListenerWithSceneGraphPriority(wheelListener, this);
 }
 
 std::vector<MenuItem*> AppPopup::focusable() const {

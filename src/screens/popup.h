@@ -13,6 +13,7 @@
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/node.h"
+#include "platform/scroll_view.h"
 #include "platform/sprite.h"
 
 class AppPopup : public platform::Layer {
@@ -73,6 +74,9 @@ class AppPopup : public platform::Layer {
 
   platform::Scene* parentScene = nullptr;
   platform::Ref<platform::EventListenerTouchOneByOne> touchListener;
+  // The page the mouse wheel scrolls, if the popup has one.
+  platform::ScrollView* wheelScroll = nullptr;
+  platform::Ref<platform::EventListenerPointer> wheelListener;
   platform::Sprite* frame_ = nullptr;
   platform::Menu* menu_ = nullptr;
 

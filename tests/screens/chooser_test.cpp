@@ -228,6 +228,23 @@ TEST_F(ChooserTest, ChosenByScrollingAndFavouritesComeFirst) {
   EXPECT_EQ(recentGames().front(), KLONDIKE);
 }
 
+// The wheel turned towards the player goes down the list, to later games,
+// and back up when turned away.
+TEST_F(ChooserTest, TheWheelScrollsTheListTheWayItTurns) {
+  AppGameChooserScene* c = openChooser();
+  ASSERT_NE(c, nullptr);
+  const Vec2 mid = c->list()->convertToWorldSpace({60, c->list()->getViewSize().height / 2});
+  const int first = c->rowAt(mid);
+  ASSERT_GE(first, 0);
+  h->wheel(mid, -1);
+  step();
+  const int down = c->rowAt(mid);
+  EXPECT_GT(down, first);
+  h->wheel(mid, 1);
+  step();
+  EXPECT_EQ(c->rowAt(mid), first);
+}
+
 TEST_F(ChooserTest, ContinueResumesTheGameInProgressWhateverItWas) {
   AppGameChooserScene* c = openChooser();
   ASSERT_NE(c, nullptr);

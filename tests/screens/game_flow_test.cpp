@@ -162,7 +162,14 @@ TEST_F(GameFlowTest, PopupsAnswerTheBackKeyTheArrowsAndEnter) {
 
   tapNode(toolbarButton(AppGameScene::HELP));
   step(20);
-  ASSERT_NE(popup<AppGameMenuHelpPopup>(), nullptr);
+  auto* rules = popup<AppGameMenuHelpPopup>();
+  ASSERT_NE(rules, nullptr);
+  // The wheel turned towards the player goes down the page.
+  auto* page = static_cast<ScrollView*>(rules->frame()->getChildByTag(AppGameMenuHelpPopup::SCROLL_TAG));
+  ASSERT_NE(page, nullptr);
+  const float top = page->getContentOffset().y;
+  h->wheel(rules->frame()->convertToWorldSpace({320, 400}), -1);
+  EXPECT_GT(page->getContentOffset().y, top);
   h->back();
   step(30);
   EXPECT_EQ(popup<AppGameMenuHelpPopup>(), nullptr);
