@@ -165,7 +165,8 @@ TEST_F(GameFlowTest, PopupsAnswerTheBackKeyTheArrowsAndEnter) {
   auto* rules = popup<AppGameMenuHelpPopup>();
   ASSERT_NE(rules, nullptr);
   // The wheel turned towards the player goes down the page.
-  auto* page = static_cast<ScrollView*>(rules->frame()->getChildByTag(AppGameMenuHelpPopup::SCROLL_TAG));
+  auto* page =
+      static_cast<ScrollView*>(rules->frame()->getChildByTag(AppGameMenuHelpPopup::SCROLL_TAG));
   ASSERT_NE(page, nullptr);
   const float top = page->getContentOffset().y;
   h->wheel(rules->frame()->convertToWorldSpace({320, 400}), -1);
