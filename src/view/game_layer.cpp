@@ -156,7 +156,8 @@ void BGameLayer::updateStockStatus(Board& b) {
   for (int p = 0; p < b.cellCount(); ++p) {
     const Tcell& c = b.cell(p);
     if (c.kind == KIND_TABLEAU) ++columns;
-    if (c.kind != KIND_STOCK) continue;
+    // A stock the deal leaves empty (a redeal button) has no cards to count.
+    if (c.kind != KIND_STOCK || (c.dealCount == 0 && c.len == 0)) continue;
     ++stocks;
     cards += c.len;
     eachColumn = eachColumn || dealsToEveryColumn(c);
