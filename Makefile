@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tablorum: `make play` builds and starts the game, `make test` builds and runs
 # every test in the release and the sanitizer builds. Both install the Debian
 # packages they need first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game chooser and the winnable deals:
 // - one frame of the chooser scrolling with every game listed (the list
 //   moves by a row, then the scene is drawn into a headless frame);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing: every catalogue record that has groups, from a run of seeds.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Our solver against Debian's freecell-solver-bin (fc-solve) on our own
 # Freecell deals: one process a deal, both pinned to the same core, seeds
 # FIRST..LAST. Installs the package if it is missing. Prints one line a seed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the game screen as the program runs it: the screen's phase
 // step (game logic update, painting, effects, status), then the whole scene
 // drawn into a headless frame, on the featured game with hints on, once the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program started headless over a scratch data directory, as the screen
 // benchmarks run it: SDL without a window, the generated assets, a fresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint marks are recomputed in every idle frame: hint() on the fullest
 // table of the catalogue (budget: 1% of a 16.7 ms frame, 167 us), and one
 // frame of the game logic with hints on (budget: 2%, 334 us).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move history at its largest: a 4096-record log undone and redone in
 // full, and a saved 4096-record game rebuilt at the start of the game screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From launch to the first drawn frame of the main menu, headless, as the
 // program starts: SDL, the application object and its store, the logo
 // screen with the atlas, its two seconds and the 0.6 s fade (frames run as

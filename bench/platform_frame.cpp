@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of a table-sized scene, headless: 300 card sprites, 10 labels and
 // a menu, drawn by SDL's software renderer into a 640 x 1136 frame. The cards
 // have clear corners, as rounded cards do, so they are blended like the real ones.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays solved lines through tablorum-cli play: the first COUNT seeds of a
 # survey file (tablorum-cli survey's output) that were solved are solved again
 # and their lines played; prints how many ended "won 1".

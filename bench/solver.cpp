@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on fixed deals of Freecell, Klondike, Spider, Golf and Tri Peaks: the time to solve
 // each set, and the tables reached per second. Each search is bounded by tables, not time, so every
 // run does the same work.

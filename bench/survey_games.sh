@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Surveys the solver on the games docs/solver.md reports, a file a game in
 # OUT (default build/surveys). At most THREADS worker threads (default 4):
 # the machine is shared. Usage: bench/survey_games.sh CLI [OUT] [SEEDS] [THREADS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full frame of the fullest table, Spider's 104 cards, with hints on and
 // a deal-in running: the logic's update, the painting, the effects, the
 // status, and the pixels drawn by SDL's software renderer. At the default

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The include scan of the layers (see cmake/layers.cmake), run as a script:
 #
 #   cmake -DLAYER=<name> -DALLOWED=<a;b;..> -DROOT=<src> -DLAYERS=<all folders>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the game and the one direction their dependencies run in.
 #
 #   tablorum_layer(<name> [<lower layer>...] [LIBS <library>...] [PROGRAMS])

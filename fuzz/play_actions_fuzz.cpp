@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-cli play's action reader: a game and seed from the first bytes,
 // then the rest as the lines read from standard input.
 

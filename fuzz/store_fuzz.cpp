@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's loader, the resume, a few moves and the save, on files held in
 // memory. An input is either the raw bytes of "\hisc.scr" or a patch of one
 // of the real saves this target makes at start-up; the bytes after it are

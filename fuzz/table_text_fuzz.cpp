@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table-text loader: a game from the first byte, then the text. A table
 // it takes must print back to the same text and survive the move rules,
 // completion and hints.

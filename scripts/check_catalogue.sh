@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks whose cost grows with the catalogue, over every record with
 # groups: the torture test (a random finger on 20 seeds of each game) and the
 # solver's catalogue check (each game won on one of seeds 1 to 8, or listed

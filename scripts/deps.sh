@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the game need, and only
 # those that are missing. Uses sudo when not run as root.
 set -euo pipefail
@@ -10,6 +11,8 @@ packages=(
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-dejavu-core clang-format
   xvfb xauth
+  # The Debian package: man pages from --help, and the checks a distribution runs.
+  help2man lintian appstream desktop-file-utils dpkg-dev man-db
 )
 # make fuzz only: the compiler and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

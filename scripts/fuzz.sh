@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each given fuzz target of build/fuzz for SECONDS, all at once, one
 # worker each; prints each target's final line and stats. Fails when a target
 # found a crash, a sanitizer report, a broken check or a hang.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game from the release build, in a window. Arguments are passed
 # on (for example --size 1280x720, or --headless --script FILE).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Taps the stock of every written record with a stock 4300 times, past a
 # full move log, for seeds 1..N (default 30), through tablorum-cli play.
 # Each run must end within a second, keep every card, and leave the table

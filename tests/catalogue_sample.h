@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which catalogue records the checks whose cost grows with the catalogue
 // visit. `make test` takes a fixed sample (below). `make check-catalogue`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built tablorum-cli (its path comes as TABLORUM_CLI) on arguments and
 // standard input, with the player's data directory pointed at a scratch place

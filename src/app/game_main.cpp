@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum: the game, in a window or headless.
 #include <SDL.h>
 

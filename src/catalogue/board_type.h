@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game description record: display name, layout scales, ratings and the
 // texts of the rules popup. Entry i describes catalogue entry i.

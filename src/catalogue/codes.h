@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric codes of the game type records, named once for the catalogue
 // (whose readable record form, record_form.h, builds records from them) and

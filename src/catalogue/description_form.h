@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable form in which game descriptions are written, constexpr so the
 // description catalogue is constant data:

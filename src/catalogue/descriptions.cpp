@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of game descriptions, parallel to the game types: entry i
 // describes game type i. Entries 0 .. 578 are described, so that every
 // playable game has its rules text; 579 .. 1023 are all zero. A game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game type record: everything the engine needs to know about one game,
 // as a fixed-size plain record. The byte layout is part of the catalogue's

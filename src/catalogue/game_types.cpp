@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of game types, in its fixed order: the index of an entry is
 // the game's identity in the statistics, the saved game and the
 // descriptions. Each game's record lives in the header of its family under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable form in which game records are written: named codes combined
 // into rule words, and builders for groups and records, all constexpr so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules text drafted from a record: every line says what one field of a
 // group does, in the words the rules popup uses.
 

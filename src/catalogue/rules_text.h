@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A draft of a game's rules text, written from its game type record alone, in
 // the form of the rules popup: one paragraph per group of piles, a heading

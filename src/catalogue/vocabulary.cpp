@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vocabulary of the rule words: one string per code, shown wherever a
 // rule is put into words and used by the record form's names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves the program makes for the player are queued as animations that slide
 // the cards and carry the move out when they land. Without a host, or when
 // the queue refuses, the move is carried out at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves the engine chooses instead of the player: automatic filling of empty
 // piles, automatic play to the foundations, tap to move, and the hint marks.
 // They only choose; the chosen move is queued as an animation and carried

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of one solitaire game: its piles, the record that gives them their
 // rules, the deal generator, and the counters and flags the engine shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the board asks of the layers above it: the animation queue, sounds,
 // visual effects and the status labels. The runtime implements it and hands

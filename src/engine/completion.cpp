@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Done cards, percentage, score and the win test, recomputed every frame;
 // the statistics of a win are written on its first frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a game type record into a dealt table. The whole deal is a pure
 // function of the record and the generator state, so the same seed always
 // gives the same table: a saved game is resumed by dealing its seed again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of one frame. Everything that runs frames goes through here.
 
 #include "engine/frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame of play and the test of a table at rest, written once for every
 // loop that runs frames: the game runtime, the frame stepping of tools and

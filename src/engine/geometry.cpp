@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where piles and cards lie on the table, in design units from the top-left
 // of the table area. Painting, hit tests, card flights and effects all use
 // these same formulas, so a card is hit exactly where it is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move log as undo, redo, victory replay and resume. A user move is the
 // run of records with the same move number; undo and redo take it whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the table, in design units. One instance, `tableLayout`, describes
 // the table on screen: the game's board writes it from the current game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cards may go where: every rule of every game is decided here from the
 // piles' rule words and the game's pair code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every change of the table goes through one primitive: take the cards of a
 // pile from a position to its top onto another pile, or turn, hide or shuffle
 // the top of one pile. The primitive keeps the score counters, turns up the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press, move and release of the pointer on the table, at table coordinates.
 // Two gestures: a drag carries a lifted stack to another pile; a tap turns a
 // face-down top card, works a stock, or sends the card to its best place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a finger must touch the table to reach a given card: used by the
 // tools and tests that play the game through the pointer handlers.

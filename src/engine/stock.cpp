@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stock, waste and redeal. A tap on a stock starts an action; the frame
 // update then advances it by at most one queued card move per frame, once the
 // animation queue is empty, so that every card is seen to travel and every

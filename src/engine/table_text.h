@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one text form of a table, shared by the command-line tool, the tests
 // and bug reports: one line a pile,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Actions change a node over a number of frames: scale, fade, rotate, move,
 // easing, sequence, spawn, call-function, repeat-forever.
 //

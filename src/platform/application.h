@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application base class, the desktop window loop and the process-wide
 // set-up and tear-down of the engine.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio player for sound effects. Two backends: SDL2_mixer for a real
 // audio device, and a silent one for headless runs that records every call.
 //

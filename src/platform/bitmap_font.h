@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts in the AngelCode text format (.fnt) with their page images,
 // and the layout of text in such a font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The director runs the scenes and the frame clock.
 //
 // A frame (mainLoop): actions take one step, then per-frame updates and due

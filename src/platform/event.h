@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch and key input.
 //
 // One touch at a time: a touch begins, moves and ends; while it lasts, further

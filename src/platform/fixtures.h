@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pictures and a font written on the spot, for tests, benchmarks and the
 // demo, so that none of them needs the game's real assets.
 #pragma once

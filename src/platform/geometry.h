@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points, sizes, rectangles, colours and the 2D affine transform.
 // Engine coordinates count y upwards from the bottom edge.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test harness for the layers above the engine: builds scenes headless,
 // steps frames, injects touches and keys, finds nodes by tag path, reads
 // labels and renders frames to PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge to the host that embeds the game: the game calls the host's
 // static methods by class, name and signature; the host calls the game's
 // native callbacks by name. On the desktop the host is a LoggingHost.

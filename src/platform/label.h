@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line or block of text in a bitmap font. Content size = the laid-out
 // text (widest line by number of lines times the font's line height); the
 // anchor is at the centre by default. Setting the text lays the glyphs anew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's trace log: lines go to stderr only when tracing is on
 // (setTraceEnabled, or the environment variable TABLORUM_TRACE set non-empty).
 // A sink can capture the lines, so a test can read what a screen traced.

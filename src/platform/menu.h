@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus of items and the sprite item.
 //
 // A menu takes a touch that begins on one of its enabled, visible items: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene graph: nodes, layers and scenes.
 //
 // A node has a position in its parent's coordinates (y up), an anchor point

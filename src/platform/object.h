@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference-counted base of every engine object, and the owning pointer Ref<T>.
 //
 // Light objects (nodes, actions, listeners) share heavy ones (textures, frames)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where frames are drawn: a desktop window or an off-screen surface, both
 // through SDL's renderer, so a test sees the pixels a player sees.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws textured and solid quads through an SDL_Renderer. Both backends, the
 // window and the off-screen surface, draw through this one class.
 #pragma once

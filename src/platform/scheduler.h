@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame clock and the per-node schedules.
 //
 // Time advances in fixed frames of the frame interval (1/60 s unless set

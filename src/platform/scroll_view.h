@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vertical scroll view: a window of `viewSize` onto a taller container node.
 // The container's position is the content offset; it ranges from the minimum
 // offset (viewSize.height - container height, the top of the container at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites (a picture: a whole image or a frame of one) and the solid-rectangle node.
 #pragma once
 

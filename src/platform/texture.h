@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and their caches: a texture is one decoded image; a sprite frame is
 // a named rectangle of a texture; a frame sequence is a named, ordered list of
 // frames with a delay and a loop count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio player of the layer below the game: the platform implements it,
 // tests record what was asked of it.

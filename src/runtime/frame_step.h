@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the game frame by frame without pictures: what the game screen and
 // the drawing layer do each frame, minus the painting.

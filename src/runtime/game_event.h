@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Queued card animations. A move the program makes for the player slides the
 // cards frame by frame and is carried out when they land; a rejected move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The owner of the engine: it starts a game (a new deal, the same deal again,
 // or the saved game rebuilt) and runs one frame of play at a time, advancing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An effect sink that draws nothing and remembers every request, for tests
 // and tools that run the game without pictures.

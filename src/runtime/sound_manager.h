@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place through which the game plays its sound effects. Each effect
 // sounds at most once per frame, however many cards ask for it; the player's

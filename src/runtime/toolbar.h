@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four history buttons of the game screen's toolbar. Each returns whether
 // it started anything: all four are ignored while anything is in motion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advertising bridge to the host that embeds the game. The game asks the
 // host to load or to show an interstitial advertisement; the host answers
 // whether one has loaded through two native callbacks, which may come on a

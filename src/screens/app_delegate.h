@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: start-up (the render view, the design resolution,
 // the frame interval, the logo screen), background and foreground, and the
 // save at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game chooser: every game that can be played, in a scroll view grouped
 // by category word, the player's recent and favourite games first, a search
 // field that filters by name as the player types, and for the game under the

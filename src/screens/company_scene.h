@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logo screen shown at start: two seconds of the company logo, then a
 // fade to the main menu. Building it prepares the sprite atlas and the
 // game's singletons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button of every screen: a menu item of one picture that grows a
 // little while it is held down and shrinks back when it is let go.
 #pragma once

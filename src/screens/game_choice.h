@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which games the player may choose, which one New deals, and the player's
 // recent and favourite games, kept in the store's chooser area.
 #pragma once

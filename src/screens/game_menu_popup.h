@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause menu of the game screen: the statistics of the game being
 // played (with its winning streaks), new deal, retry the deal, resume, main
 // menu, the game chooser, and the switches for automatic hints, automatic

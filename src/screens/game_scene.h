@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen on which the game is played: the table area, the toolbar, the
 // phases (opening, starting, paused, active), touches handed to the board,
 // the back key, and the delegate of the three popups.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "How To Play": the current game's name, ratings, category, objective and
 // rules in a scrolling text area, with an OK button.
 #pragma once

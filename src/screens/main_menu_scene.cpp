@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/main_menu_scene.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the featured game's title over the table background and
 // six buttons: a new game of the game last chosen (the featured game until
 // the player chooses one), continue the saved game, the store page, sound on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup pattern shared by the game screen's popups: created over the
 // running scene, modal (its touch listener claims every touch, while its
 // buttons, drawn above it, still get theirs), a frame that springs open and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The win popup: "Congrats", the winning percentage of this game popping in
 // with a star burst, the score counting up, the moves, a red "NEW" beside a
 // new best, and four buttons: a new deal, the same deal, the main menu, and

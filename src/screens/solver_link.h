@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screens ask of the solver, in one place: whether the table can
 // still be won, and the first deal of a run of seeds that can be. Both search
 // on threads of their own, on tables of their own, and are polled once a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound manager's output on the platform's audio player. A machine
 // without an audio device gets the silent player: effects "play" without a
 // sound, and the trace says so once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small picture of a game's table as dealt, painted by the game's own
 // drawing layer and kept for the rest of the run. Only while no game screen
 // is shown: the game's board and drawing layer paint it, and the store's game

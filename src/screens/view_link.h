@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screens use of the table's drawing side: the sprite atlas, the
 // drawing layer that paints the table and runs its effects, and the value
 // curves. One file, so the screens name the view's classes in one place.

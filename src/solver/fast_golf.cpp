@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search of the games played onto one building pile. The model holds a
 // game only when nothing but its one foundation can ever take a card, so the
 // only steps are a free card played to the foundation and a stock deal; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search of its own for the games played onto one building pile: piles
 // that take nothing, whose free cards go to the one foundation when its rule

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search of its own for the games of one deck laid out in columns built
 // down with face-down cards under them, four foundations built up in suit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search of its own for the open games without a stock: one deck, every
 // card face up, four foundations built up in suit from the Ace, tableau

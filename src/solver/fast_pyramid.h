@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search of its own for the pair-removal games laid out as one or more
 // pyramids of single open cards (each freed when the cards covering it are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searches of their own for games whose whole rules a small model can hold.
 // Each model reads the table's record, says whether it can hold the game and,

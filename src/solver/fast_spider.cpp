@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of the Spider-built games and its search.
 //
 // The model: each column is an array of card bytes, the lowest `hid` of them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search of its own for the games built like Spider: columns built down
 // regardless of suit (or as their rule words say), runs moved as their rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's move generator: every drop testMove allows on a table, found
 // from the piles' rule words without asking testMove about every (source,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A compact key of a table for the solver's transposition table: the cards
 // and faces of every pile, the passes of piles with limited redeals, the deal

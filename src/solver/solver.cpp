@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A best-first search over tables. Each table reached is kept as a node:
 // its parent, the action that led to it, the log position after it and the
 // records its action logged, so that any node can be brought back by taking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search for a winning line. It plays on a table of its own through the
 // engine's own operations (testMove, the player's drop, the stock taps, the

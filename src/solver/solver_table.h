@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's own table: a board with a store of its own, dealt exactly as
 // tablorum-cli deal deals it, on which a player's actions are carried out and

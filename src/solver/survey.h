@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Solving a range of seeds of one game in parallel, each on a table of its own.
 

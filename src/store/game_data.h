@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one persistent record: settings, per-game statistics and the game in
 // progress. Block 1 is the raw image of the file "\hisc.scr", block 2 of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the table is painted with. Cards, markers and the highlight
 // come either as the atlas's 82 x 112 frames, scaled on every draw, or as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timing shapes of the effects: a curve maps a normalised time through a
 // piecewise cubic Hermite spline, given by control points with values and

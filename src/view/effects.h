@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short-lived decorations on the table: the deal-in flight of each card, the
 // tumbling picture thrown up where a card lands in the victory replay, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing layer: it owns nothing of the game's state but paints it. The
 // game screen hands it the table area node (every card, marker, label and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sprite atlas: every picture of the table is cut out of a few sheets at
 // start-up. Each cell of a sheet becomes a named sprite frame ("cardset00_13")

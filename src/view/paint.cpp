@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table painted from the board's state, every frame: the dragged or
 // sliding stack above everything, the highlights, every visible card, and a
 // marker on every empty pile. No sprite keeps a meaning between frames:

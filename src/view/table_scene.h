@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table on screen without the game's screens: a headless window, the
 // atlas, a scene with the game screen's background and table area, the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-cli list, deal, moves and record: formats, determinism and bad
 // arguments.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tablorum-cli's catalogue and table commands, end to end.
 tablorum_test_folder(app tablorum_engine)
 if(TARGET tests_app)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the generated assets back: PNG images through cairo, AngelCode
 // text fonts through a small parser of their own.
 #pragma once

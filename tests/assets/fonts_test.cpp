@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four bitmap fonts parse, cover printable ASCII from their own page,
 // and set the game's labels inside the room the screens give them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator makes the same bytes from the same sources, and refuses bad
 // arguments and a missing font directory with a message.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atlas sheets and screen images exist with the sizes the game lays
 // them out by.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sound decodes as Ogg Vorbis, lasts as long as its moment needs,
 // starts and ends in silence without clipping, and the foundation sounds
 // climb step by step.

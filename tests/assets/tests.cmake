@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The generated pictures, fonts and sounds: read back with cairo's PNG reader
 # and libvorbisfile, so the test shares no code with the generator.
 if(TARGET tablorum_assets)

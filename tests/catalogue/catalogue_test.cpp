@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as a whole: its layout, names, empty slots, the invariants
 // every record keeps, the vocabulary, and the lookup by name.
 

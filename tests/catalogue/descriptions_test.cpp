@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description catalogue: names parallel to the game types, the featured
 // game's record, the rating texts, the layouts of the written games, and
 // their rules texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records whose every field is fixed: compared field by field with the
 // values the game must have, written as plain numbers.
 

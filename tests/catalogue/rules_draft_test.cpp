@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules texts drafted from records: groups that read the same share a
 // paragraph whose heading counts all their piles, a game's own lines land in
 // the paragraph of their group, and words taken back leave nothing behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model of how a game type record becomes piles: where each pile lies and
 // how many cards it is dealt, by the same integer arithmetic as the deal. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/record_form.h"
 #include "engine/layout.h"
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game whose file was damaged: the resume checks the whole move log,
 // keeps the longest part that replays, shows exactly the table that part
 // gives, and no counter read from the file can overflow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doubling order of the rule words (each card twice the rank of the one
 // below, modulo 13, never a King) and Doublets, the game built on it:
 // 0 the foundation, 1 the dead Kings, 2-8 the spots, 9 the waste, 10 the stock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board dealt from a record, with the data store pointed at a scratch
 // directory so no test touches a player's files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pinned deals: for each written record, by catalogue index, the digest
 // of the table text dealt from each of the seeds of GOLDEN_SEEDS. A changed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden deals: every written record dealt from a few seeds must give the
 // very tables pinned in golden_deals.h, so a change to the generator or to a
 // deal cannot pass unnoticed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording host with an animation queue of its own: queued moves wait
 // until the test lands them, so a test sees what a frame would see.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table text: it reads back what it writes, and a line it refuses leaves
 // the board as it was, the lines before it included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Actions counted in frames: durations, easing, sequences, spawns, tags.
 #include <gtest/gtest.h>
 

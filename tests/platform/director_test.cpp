@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The director: scene changes and fades, schedules, resolution policies.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch order, claiming and swallowing; menus; keys; screen conventions.
 #include <SDL.h>
 #include <gtest/gtest.h>

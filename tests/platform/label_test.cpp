@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts: parsing the .fnt text, laying out and wrapping, labels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texture, frame and sequence caches, sprites, and the pixels they draw.
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node tree: drawing order, tags, removal, transforms and cascading.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform services: files, audio, open-URL, host bridge, trace log; and the harness.
 #include <gtest/gtest.h>
 

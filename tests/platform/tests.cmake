@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tablorum_test_folder(platform tablorum_platform)
 # platform_demo says how it is used instead of writing a picture named --help.
 if(TARGET platform_demo)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend, run on SDL's dummy video and audio drivers: a window
 // view, the frame loop of Application::run and the SDL2_mixer player.
 #include <SDL.h>

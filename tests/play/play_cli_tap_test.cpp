@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-cli play's taps, end to end: pressed and released through the
 // board's pointer handlers at the tapped card.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game runtime over a scratch store, driven the way a finger drives the
 // game screen: presses, moves and releases at table coordinates.

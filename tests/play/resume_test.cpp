@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game left and continued shows the table and the move count the player
 // left, and its history still leads back to the deal and forward again, for
 // the actions that are no move of their own: a tap that turns a face-down

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every catalogue record with groups, played by a random finger: drags and
 // drops at real coordinates, taps, stock taps, the four history buttons, and
 // leaving and resuming the game, with frames stepped in between so that

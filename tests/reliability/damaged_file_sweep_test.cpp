@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way a damaged disk may hand the game its files back: every
 // truncation of both, a table of out-of-range fields (the damage that once
 // crashed or misled the resume among them), random byte changes at a sample

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size of a reliability run: a fast sample by default, everything when
 // TABLORUM_RELIABILITY=full. Each family of cases counts what it tried and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saving process killed at random moments: each file on disk is always a
 // whole image the process meant to write, the old one or the new one, never
 // a torn mixture; and what a killed save leaves behind does not trouble the

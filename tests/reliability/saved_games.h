@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real saves and their resumes, all in memory: games played through the game
 // runtime by a seeded random finger (drops, taps, stock taps, the history

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-cli show: a player's saved game as a resume shows it, read-only.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Damaged files, saves cut short by a kill, and tablorum-cli show. A sample
 # runs with the other tests; TABLORUM_RELIABILITY=full (make check-reliability)
 # runs the whole sweep and the long kill loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-cli play, end to end: the built tool run on a script.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game runtime over a scratch store, with recorded sound and effects and
 // a fixed clock, so that no test touches a player's files or depends on time.

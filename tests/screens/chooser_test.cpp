@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game chooser, keyboard play, winnable deals and the still-winnable
 // light, end to end and headless: the program as it starts, driven by
 // touches, keys and typed text.

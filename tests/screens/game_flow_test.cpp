@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu and the game screen end to end: New and Continue, play by
 // drag and tap, the pause menu and its switches, leaving and coming back,
 // closing the program mid-game, the back key, sounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules popup and the win popup, and a whole game won by touches.
 #include "runtime/sound_manager.h"
 #include "screens/help_popup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tablorum program: its command line, its scripts, a headless run that
 // writes screenshots, and the real window under a virtual X server.
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game as the program starts it, headless, over the generated assets and
 // a scratch data directory that outlives each start, so a test can close the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of every screen for a person to look at, at a tall and a wide
 // window size, written only when TABLORUM_SHOTS_DIR names a directory.
 #include "screens/game_menu_popup.h"

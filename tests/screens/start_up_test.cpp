@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the design resolution, the logo and loading screens, background
 // and foreground, the advertising bridge, and the menu button.
 #include <algorithm>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screens end to end, headless: the application started as the program
 # starts it, driven by touches and keys, read back from the scene graph, the
 # store's files and the rendered frames. Also the tablorum program itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver as a check of the catalogue: a record whose deals are never won
 // is wrong until shown otherwise. Every record with groups gets a few fixed
 // seeds within a small budget; a game none of whose seeds is won must be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of the games played onto one building pile against the engine:
 // which records it holds, its steps against testMove and the engine's own
 // carrying out on tables played at random, its verdicts, its lines played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search of its own for Klondike and the records of its shape: which
 // records it holds, its moves against the engine's on tables played at
 // random, its won lines played through tablorum-cli play, deals it proves

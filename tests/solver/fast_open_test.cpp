@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open games' own model against the engine: on every written record it
 // holds, dealt and played at random, it lists every drop testMove allows (or
 // one that makes the same table) and no other, and each of its drops settles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Pyramid model against the engine: on every record it holds, played at
 // random, it allows exactly the drops testMove allows and the stock taps that
 // change the table, and each action leaves the table the engine leaves; its

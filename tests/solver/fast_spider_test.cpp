@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of the Spider-built games held to the engine: on every record it
 // holds, dealt and played at random, it lists exactly the drops testMove
 // allows and makes of each the table the engine makes; the records it holds;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's move generator against the rule itself: on every written
 // record, dealt and then played at random, the generator lists exactly the
 // drops testMove allows, and Board::mayMove never turns down one of them.

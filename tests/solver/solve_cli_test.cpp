@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-cli solve and survey, end to end: a solved line piped into
 // tablorum-cli play wins the table in the game runtime, for each family of
 // the catalogue; the output formats; and bad arguments.

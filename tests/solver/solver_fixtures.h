@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers the solver's tests share: bounds that count tables only, a table
 // laid out by hand, the last line of a command's output.

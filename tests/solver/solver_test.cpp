@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on tables of its own: outcomes on constructed positions, its
 // bounds, that it leaves the table and the player's store alone, the keys of
 // its transposition table, and surveys on several threads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decorations: the banner of a win, the flame burst, the tumbling
 // pictures of the victory replay, and their pools.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player sees of the table: which sprites are shown, where, with
 // which picture and above which others.
 #include <algorithm>

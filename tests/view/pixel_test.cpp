@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards made at the window's pixel size and covered cards cut to their
 // visible part draw exactly the picture the plain way draws, where both
 // show the same card size.

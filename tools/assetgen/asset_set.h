@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the generator makes, held in memory until it is written out or
 // laid on the contact sheet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts in the AngelCode text format: every printable ASCII glyph of a
 // DejaVu face, drawn once with its colour, outline and shadow onto one page,
 // with the metrics a label needs to set text from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card pictures: faces, the back, the court figures, the empty-pile
 // markers and the highlight. All are drawn in the 82 x 112 card box; callers
 // scale the context for larger or smaller copies.

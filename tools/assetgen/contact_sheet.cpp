@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review page: the cards as a player sees them on the table, every
 // picture and sheet with its name and size, a line of each bitmap font drawn
 // from its own page, and the waveform of every sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the table effects: tumbling suits and court medallions, the
 // flame bursts (drawn for additive blending, so black means "no light"), the
 // star burst of the win popup, its turning light and the banners.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum-assetgen: draws every picture, rasterises every bitmap font and
 // synthesises every sound of the game, and writes them into one directory.
 // The same sources and fonts always give the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small drawing vocabulary shared by every picture: canvases, colours, the
 // four suit shapes, outlined text and a reproducible noise source.
 #pragma once

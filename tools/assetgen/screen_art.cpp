@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The images of the screens: logos, the felt, the menu and toolbar buttons,
 // the popup frame and its parts, and the desktop icon. Buttons carry an icon
 // and, where they are large enough to read, a word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects, synthesised sample by sample and encoded as Ogg Vorbis.
 // Each is short, starts and ends at silence and peaks well below full scale,
 // so the encoder's small overshoots never clip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DejaVu faces every picture and bitmap font is drawn with. They are
 // opened from their TTF files through FreeType and handed to cairo as FT
 // faces, so no font lookup can pick a different face on another machine.

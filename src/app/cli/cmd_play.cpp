@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // play: a game driven by actions read from standard input, run frame by
 // frame through the game runtime exactly as the game screen runs it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // record: a game type record as plain "field value" lines, values in
 // decimal, for tools that check records: the header fields, then each group
 // in use, opened by a "group <g>" line, with every one of its fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rules: the rules text drafted from a game's record.
 
 #include <cstdio>

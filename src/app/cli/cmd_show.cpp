@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // show: the player's saved game as a resume would show it. The files are read
 // once into memory and the store works on that copy, so nothing on disk
 // changes, not even a missing file is created.

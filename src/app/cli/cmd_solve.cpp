@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solve and survey: the solver on one deal, and on a range of seeds in
 // parallel. The output of solve replays in tablorum-cli play as it stands.
 

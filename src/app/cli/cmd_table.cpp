@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // list, deal and moves: the catalogue and a dealt table as text.
 
 #include <cstdio>

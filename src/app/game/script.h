@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script of a scripted run of the game: one command a line, points in
 // design units from the top-left corner.
 //   wait N                 N frames

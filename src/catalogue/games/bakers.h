@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Baker's Game family of open games without free cells: every card is
 // dealt face up into many short piles, and the cards are freed one at a time.

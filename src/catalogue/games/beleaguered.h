@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Beleaguered Castle family: one deck dealt face up into eight or ten
 // even piles, built by rank, with few or no free cells.

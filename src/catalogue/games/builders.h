@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces shared by the families that build in the tableau (Klondike,
 // Canfield, Yukon, Gypsy, Spider): where a row of piles stands, the usual

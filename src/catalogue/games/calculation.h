@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The placing games: the stock's top card lies face up on a waste of one
 // card and must be played to a foundation or placed on any pile of the

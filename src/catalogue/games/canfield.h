@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Canfield family: a reserve beside a few tableau piles, foundations that
 // often start from a base card dealt at the start, and a stock turned onto a

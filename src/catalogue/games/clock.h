@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock games: twelve foundations in a ring like a clock face, each
 // started with a given card and built up in suit until its top card shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Fan family: the deck spread face up in many fans of three or four
 // cards, built one card at a time.

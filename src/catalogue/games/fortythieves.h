@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Forty Thieves family: one to four decks, a row of short face-up piles,
 // and a stock turned one card at a time onto a waste.

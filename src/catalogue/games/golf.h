@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Golf family: one foundation built up or down regardless of suit, fed
 // by the uncovered cards of the table and by the stock.

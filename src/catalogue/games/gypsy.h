@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Gypsy family: columns built down, and a stock that deals one card onto
 // every column at a touch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Montana family: the whole deck dealt face up in four rows with gaps;
 // a gap takes the card one rank higher, in suit, than the card on its left,

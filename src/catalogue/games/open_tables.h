@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The games of open tables (the Freecell, Baker's Game, Beleaguered Castle,
 // Fan and Forty Thieves families) are variants of a few shapes: foundations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The other games, and the Napoleon family, from one template: up to two
 // groups of foundations, a group of columns, reserve piles, free cells, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pairing family: cards leave the table in pairs, dropped one on the
 // other; the pair goes to the game's first foundation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Pyramid family: cards dealt in pyramids, each covered by the two cards
 // of the row below; two free cards whose ranks add up to 13 pair off, Kings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules text of a description drafted from its game's record, at compile
 // time, so that the text a player reads and the rules the engine applies come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Yukon family: columns dealt mostly face up, where any face-up card may
 // be moved with everything lying on it, in sequence or not.

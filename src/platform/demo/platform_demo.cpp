@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a small demo scene of the engine headless and writes it as a PNG:
 //   platform_demo OUT.png
 // A felt table with fanned card piles, a turned card under an additive glow,

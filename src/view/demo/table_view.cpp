@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // table_view: headless screenshots of a dealt table, for contact sheets of
 // the catalogue and for looking at what a change did to the picture.
 //
