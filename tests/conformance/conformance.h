@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds a game's tables against its fact block: the deal's shape, every drop
 // the engine allows (and every one the block forbids, which it must refuse)

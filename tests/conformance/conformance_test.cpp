@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every written record against the rules of its game in the catalogue fact
 // sheet. `make test` holds a sample of the records to their blocks (each
 // difference a sampled game still has must be listed, with what a player

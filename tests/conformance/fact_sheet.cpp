@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conformance/fact_sheet.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue fact sheet read as rules a table can be held against: each
 // block's structured lines (decks, tableau, build, move unit, empty tableau,

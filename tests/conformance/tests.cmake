@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fact-sheet conformance checker: every written record's tables held
 # against the rules of its game. The sheet lies beside the checkout by
 # default; configure with -DTABLORUM_FACT_SHEET=PATH (or set the variable of
