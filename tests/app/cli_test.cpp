@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tablorum-cli list, deal, moves and record: formats, determinism and bad
-// arguments.
+// tablorum-cli list, deal, moves, record and rules: formats, determinism and
+// bad arguments.
 
 #include <cstddef>
 #include <cstring>
 #include <regex>
 
 #include "catalogue/game_type.h"
+#include "catalogue/rules_text.h"
 #include "cli_run.h"
 
 namespace {
@@ -116,6 +117,20 @@ TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
     EXPECT_EQ(r.out, "") << args;
     EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
   }
+}
+
+// The rules command prints, for every game, the very text the rules popup
+// shows, found by index or by name in any case.
+TEST(CliTest, RulesPrintTheGamesOwnTextForEveryGame) {
+  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
+    CliRun r = runCli("rules " + std::to_string(game), "");
+    ASSERT_EQ(r.status, 0) << game << ": " << r.err;
+    EXPECT_EQ(r.out, rulesText(game) + "\n") << BGameType[game].name;
+  }
+  CliRun byName = runCli("rules 'pYRAMID'", "");
+  EXPECT_EQ(byName.out, rulesText(392) + "\n");
+  CliRun extra = runCli("rules 392 --literal", "");
+  EXPECT_EQ(extra.status, 2);
 }
 
 // The record as lines reads back into the very bytes of the catalogue entry.
