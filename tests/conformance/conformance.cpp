@@ -90,6 +90,16 @@ std::string runBreak(const BlockRules& r, const Tcell& s, int from, Dir dir, Sui
   return "";
 }
 
+// How many runs of the unit (cards each on the next by the unit's suit rule)
+// the moving cards from `from` make.
+int runUnits(const BlockRules& r, const Tcell& s, int from, SuitRule suit) {
+  int units = 1;
+  for (int i = from + 1; i < s.len; ++i)
+    if (*suitBreak(suit, s.card[i - 1], s.card[i])) ++units;
+  (void)r;
+  return units;
+}
+
 }  // namespace
 
 Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int from) {
@@ -129,7 +139,12 @@ Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int fro
         open = true;
       } else {
         const Card t = d.top();
-        if (r.build.dir == Dir::None) return forbid(dk::noBuilding, card(c) + " on " + card(t));
+        if (r.build.dir == Dir::None) {
+          // Cards the stock gives may be laid on the piles where a line says so.
+          if (r.placesFromStock && (s.kind == KIND_WASTE || s.kind == KIND_STOCK))
+            return openVerdict;
+          return forbid(dk::noBuilding, card(c) + " on " + card(t));
+        }
         const Tri f = follows(r, r.build.dir, r.build.wrap, t, c);
         if (f == Tri::No) return forbid(dk::sequence, card(c) + " on " + card(t));
         if (f == Tri::Open || r.build.suit == SuitRule::Open) open = true;
@@ -145,7 +160,8 @@ Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int fro
             break;
           case Unit::One: {
             // Several cards at once only as the single moves they stand for.
-            if (r.empty == EmptyRule::Open && n > freePlaces(b, r, dst, false)) return openVerdict;
+            if ((r.empty == EmptyRule::Open || r.cells < 0) && n > freePlaces(b, r, dst, false))
+              return openVerdict;
             const std::string broken =
                 runBreak(r, s, from, r.build.dir, r.build.suit, r.build.wrap, open);
             if (!broken.empty() || n > freePlaces(b, r, dst, true))
@@ -162,9 +178,16 @@ Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int fro
             if (r.unit == Unit::RankRun) runSuit = SuitRule::Any;
             [[fallthrough]];
           case Unit::BuiltRun: {
+            // Every card must lie on the next as the tableau builds; where the
+            // unit asks more (one suit, alternating colours), a run of several
+            // such units moves as the unit moves one by one through the free
+            // places.
             const std::string broken =
-                runBreak(r, s, from, r.build.dir, runSuit, r.build.wrap, open);
+                runBreak(r, s, from, r.build.dir, r.build.suit, r.build.wrap, open);
             if (!broken.empty()) return forbid(dk::runOrder, broken + " in the moving run");
+            const int units = runUnits(r, s, from, runSuit);
+            if (units > 1 && units > freePlaces(b, r, dst, true))
+              return forbid(dk::runOrder, std::to_string(units) + " runs of the unit move at once");
             if (r.cellLimited && n > freePlaces(b, r, dst, r.emptyPilesAdd))
               return forbid(dk::runLength,
                             std::to_string(n) + " cards move with " +
@@ -183,7 +206,18 @@ Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int fro
           return forbid(dk::runForOne, card(c) + " alone onto a foundation of whole runs");
         return openVerdict;
       }
-      if (n > 1) return forbid(dk::runForOne, std::to_string(n) + " cards onto a foundation");
+      // Several cards at once only as the single moves they stand for: each
+      // goes on the one before it as the foundation builds, the others
+      // waiting in the free places.
+      if (n > 1) {
+        bool inOrder = true;
+        for (int i = from + 1; i < s.len && inOrder; ++i)
+          inOrder = follows(r, r.foundationBuild.dir, r.foundationBuild.wrap, s.card[i - 1],
+                            s.card[i]) == Tri::Yes &&
+                    !*suitBreak(r.foundationBuild.suit, s.card[i - 1], s.card[i]);
+        if (!inOrder || n > freePlaces(b, r, dst, true))
+          return forbid(dk::runForOne, std::to_string(n) + " cards onto a foundation");
+      }
       if (d.len == 0) {
         if (r.foundationBase == 0) return openVerdict;
         if (cardRank(c) != r.foundationBase)

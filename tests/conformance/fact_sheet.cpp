@@ -219,6 +219,7 @@ void readBuild(const std::string& s, BlockRules& r, const std::string& family) {
   }
   if (startsWith(s, "none")) {
     r.build.dir = Dir::None;
+    if (has(s, "regardless") || has(s, "placement is free")) r.placesFromStock = true;
     return;
   }
   for (const char* odd : {"by twos", "by threes", "any lower", "same rank", "left ", " / ", "body",
@@ -310,7 +311,10 @@ void readEmpty(const std::string& s, BlockRules& r) {
     r.empty = EmptyRule::Never;
   else
     r.open.push_back("empty tableau: " + s);
-  if (r.empty != EmptyRule::Open && has(s, ";")) r.open.push_back("empty tableau: " + s);
+  if (r.empty != EmptyRule::Open && (has(s, ";") || has(s, "until"))) {
+    r.empty = EmptyRule::Open;
+    r.open.push_back("empty tableau: " + s);
+  }
   if (h == "any card" && has(s, "from the waste")) r.empty = EmptyRule::Open;
 }
 
@@ -470,6 +474,12 @@ BlockRules readBlockRules(const FactBlock& block) {
         has(s, "waste builds") || has(s, "(the waste)") || has(s, "the waste pile:") ||
         has(s, "waste piles accept"))
       r.wasteTakesCards = true;
+  }
+  for (const char* key : {"tableau", "stock", "reserve", "special"}) {
+    const std::string s = block.line(key);
+    if (has(s, "any pile") || has(s, "any reserve pile") || has(s, "may be placed on any") ||
+        has(s, "may be placed on any of them") || has(s, "any one card may be placed"))
+      r.placesFromStock = true;
   }
   const std::string special = block.line("special");
   if (!special.empty() && !r.playBack && !r.betweenFoundations &&

@@ -108,6 +108,7 @@ struct BlockRules {
   bool pairing = false;
   int pairTotal = 0;
   bool wasteTakesCards = false;  // some line puts cards onto a waste
+  bool placesFromStock = false;  // some line lets stock cards be laid on any pile
   // win
   WinRule win = WinRule::Open;
   bool winCellsEmpty = false;

@@ -91,7 +91,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {62, {0x906a2671d7e568ffull, 0x582e6d1d93fd8d29ull, 0x245d3abe178501ebull}},  // Bedeviled
     {63, {0xa9f7fb33e1f71f3full, 0x3207b59552b6c421ull, 0xf940590713e02b11ull}},  // Beetle
     {64,
-     {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Beleaguered Castle
+     {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Beleaguered Castle
     {65,
      {0xc262255bc9bcda4aull, 0x012c9d629910f176ull,
       0xb65c145c0e524cdcull}},  // Beleaguered Castle II
@@ -105,7 +105,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {72,
      {0x6ded421654e4af6bull, 0x1a33937d65e32c63ull, 0xb725f945dbe305bfull}},  // Big Spider 2 Suits
     {73, {0x438b49873a43954full, 0xbdc04c90439c2a09ull, 0xcd3d657640f64623ull}},  // Binding
-    {74, {0x866e50b08ae1df91ull, 0xa85af0deed57556full, 0x321a704337710447ull}},  // Bisley
+    {74, {0x4c0b4a4729e9b395ull, 0x88de125cac993029ull, 0x063549e4bd8d057full}},  // Bisley
     {75, {0x4d0a05977c21ed9dull, 0x60b8ea05e8f39e6full, 0x86d0672f8428f57full}},  // Black Hole
     {76, {0xce368dc5f0aa1d5full, 0xcd88dca8531d0c71ull, 0x663b11a0651b13d5ull}},  // Black Holes
     {77, {0x83f401c80e6b6525ull, 0x67e852169119e9e9ull, 0x4e9ba4d8bfc21dc9ull}},  // Black Spider
@@ -136,7 +136,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {96, {0xe8bd0a52b372e5c4ull, 0x0e24452cea674d6aull, 0x17691811b02466ceull}},   // Bureau
     {97, {0xb0b6247c24c30ceeull, 0xb088b914d1f81f66ull, 0x7957e7af8115a7acull}},   // Burnt Paw
     {98, {0x23d09e7cee2a5abbull, 0x445327814d86db4dull, 0x508d4cccef395c85ull}},   // Busy Aces
-    {99, {0xf9e4a32f1e26e518ull, 0x59a6a87d7fcae322ull, 0x750f26afb80ba52eull}},   // California
+    {99, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},   // California
     {100, {0x8b4502823c66c7c9ull, 0xb6f57e00a9076f91ull, 0xcb1eed759708ac81ull}},  // Can-Can
     {101, {0x171496dbbddf1348ull, 0x796be58886e68666ull, 0x4ec00e07139945b2ull}},  // Candike
     {102, {0x66c48bab2032389cull, 0xe9e7d2e9f96b7c72ull, 0x9defd5d3894aba4cull}},  // Canfield
@@ -151,7 +151,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {111, {0x2d43e5651a3e3450ull, 0x2caa59f57f596db2ull, 0x28963fdd937e9b62ull}},  // Casket
     {112, {0xf4fdadf9ec4774e7ull, 0x5ef7479e88a21f93ull, 0x468a84051ab41f8bull}},  // Cassim
     {113, {0x338df3f9a6a7cdfbull, 0x49526b3d7d5e7775ull, 0x72858f55104077a5ull}},  // Castile
-    {114, {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Castle
+    {114, {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Castle
     {115,
      {0x54b9bbab44148fa5ull, 0xefbd4c2c409964b7ull, 0xdaad0efc606a37fbull}},  // Castle of Indolence
     {116,
@@ -567,7 +567,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xa17a256c7155aa38ull, 0x74ecf7714e47fea8ull, 0xb1894685107c6ed4ull}},  // Shrimp Cocktail
     {450, {0x4d3e82a7a39d932bull, 0xecec47bace90e957ull, 0x97a6f8ec1d61e84full}},  // Siberia
     {451, {0xa5b599acc1648e0bull, 0x7528a483428473abull, 0x7e524c17e5b41ea1ull}},  // Signora
-    {452, {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Simbad
+    {452, {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Simbad
     {453,
      {0x0fdb524dd9fe85b6ull, 0x8c3b402b9d26ef40ull, 0xd3b444d0b3dce33cull}},  // Simple Alternations
     {454, {0x3bb41f2ba30bcf5bull, 0xba748f4e3da3105bull, 0xa900cf759ad6fc93ull}},  // Simple Cell
@@ -706,7 +706,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {560, {0xf459cb440ef2e109ull, 0x751b09565445ff27ull, 0x89dc1bc180673d9bull}},  // Wave Motion
     {561, {0x11ad4a5c0754ee48ull, 0x5a88e262f32725fcull, 0x1f8c387551ee3834ull}},  // Welsh Patience
     {562, {0x3745b7f3268f6eaaull, 0xc1b2cc3d1ba5311cull, 0xc5db715b89b74d74ull}},  // Westcliff
-    {563, {0xf9e4a32f1e26e518ull, 0x59a6a87d7fcae322ull, 0x750f26afb80ba52eull}},  // Whitehead
+    {563, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},  // Whitehead
     {564, {0xaf49deb267080539ull, 0xc4094c994522681bull, 0xa9a3b967deec76ffull}},  // Whitehorse
     {565, {0x009813c9f8920813ull, 0x6a94899846264effull, 0x7e4f509a476b0a07ull}},  // White Spider
     {566, {0xb2ba87842ebf1316ull, 0x64f945ff86e95334ull, 0xad72eab57c49122cull}},  // Windmill
@@ -718,7 +718,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0x21db79eb19743097ull, 0x289169da832f669bull, 0x68e62279eaaff9adull}},  // Wolf Spider 2 Suits
     {571, {0x3b4a7bc93c8a3de2ull, 0x659dbbdec61df57eull, 0xaba79603c22fdee4ull}},  // Wood
     {572,
-     {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Yankee Cannonball
+     {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Yankee Cannonball
     {573, {0x4e4889e48abd0160ull, 0x658f6d6bf885aa06ull, 0x68e11117e0ef1818ull}},  // Yukon
     {574, {0x022e3ee05eafd326ull, 0x1f073ae66ded3e76ull, 0x40d29230a8b0554cull}},  // Yukon 1 Suit
     {575, {0x10cf7647647741b0ull, 0xf873ae56a87d833eull, 0xb1664830e405a0a8ull}},  // Yukon Freecell

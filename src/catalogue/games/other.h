@@ -701,14 +701,14 @@ inline constexpr OtherSpec inAFrameSpec{.name = "In a Frame",
 inline constexpr BGAMETYPE inAFrame = otherGame(inAFrameSpec);
 inline constexpr BOARDTYPE inAFrameDescription = describeOther(inAFrameSpec, inAFrame, 3, 2, 5);
 
-// Orbiter: twelve piles built up or down regardless of suit, round the
-// corner; one redeal.
+// Orbiter: twelve piles built down regardless of suit, round the corner;
+// one redeal.
 inline constexpr OtherSpec orbiterSpec{.name = "Orbiter",
                                        .f1 = {4, seasonsFoundation, 1},
                                        .piles = 12,
                                        .rows = 2,
                                        .dealt = 12,
-                                       .build = Seq::upOrDown | Seq::wrap | Move::single,
+                                       .build = Seq::descending | Seq::wrap | Move::single,
                                        .redeals = 1};
 inline constexpr BGAMETYPE orbiter = otherGame(orbiterSpec);
 inline constexpr BOARDTYPE orbiterDescription = describeOther(orbiterSpec, orbiter, 3, 2, 5);
