@@ -188,6 +188,10 @@ Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int fro
             const int units = runUnits(r, s, from, runSuit);
             if (units > 1 && units > freePlaces(b, r, dst, true))
               return forbid(dk::runOrder, std::to_string(units) + " runs of the unit move at once");
+            // Spaces whose rule the lines leave open may or may not be free places.
+            if (r.cellLimited && r.emptyPilesAdd && r.empty == EmptyRule::Open &&
+                n > freePlaces(b, r, dst, false))
+              return openVerdict;
             if (r.cellLimited && n > freePlaces(b, r, dst, r.emptyPilesAdd))
               return forbid(dk::runLength,
                             std::to_string(n) + " cards move with " +

@@ -268,6 +268,11 @@ std::string reportText(const std::vector<GameFindings>& found, const SweepPlan& 
     o << "\n";
     for (const auto& [kind, n] : f.differences)
       o << "  - " << kind << " (" << n << "x): " << f.examples.at(kind) << "\n";
+    int used = 0;
+    for (const auto& [kind, n] : f.solverUses) used += n;
+    if (used > 0)
+      o << "  - the solver's lines use " << used << " of these moves (" << f.solverLines
+        << " lines replayed)\n";
   }
   return o.str();
 }

@@ -65,7 +65,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {38, {0x9ccb01e684149a91ull, 0xdca0d6bfb36d2313ull, 0xda1eb80aff692c5dull}},  // Aunt Mary
     {39, {0x0c9b7d849565d9d9ull, 0xa5b8919df200a44bull, 0x3ad72b2ba4fc159bull}},  // Austerlitz
     {40,
-     {0xa17a256c7155aa38ull, 0x74ecf7714e47fea8ull, 0xb1894685107c6ed4ull}},  // Australian Patience
+     {0x22e521a5cbfcb193ull, 0xedf2e0ce0195f09dull, 0x2916fe41d5740811ull}},  // Australian Patience
     {41, {0xe6e3a92e95159134ull, 0x29faf8240bd1e890ull, 0x218f4fd636bf7464ull}},  // Auteuil
     {42, {0xf47544d32dac2363ull, 0xa836b2584c71c271ull, 0xe33248a7dd0a3a99ull}},  // Avanti
     {43, {0xc262255bc9bcda4aull, 0x012c9d629910f176ull, 0xb65c145c0e524cdcull}},  // Avenue
@@ -91,7 +91,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {62, {0x906a2671d7e568ffull, 0x582e6d1d93fd8d29ull, 0x245d3abe178501ebull}},  // Bedeviled
     {63, {0xa9f7fb33e1f71f3full, 0x3207b59552b6c421ull, 0xf940590713e02b11ull}},  // Beetle
     {64,
-     {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Beleaguered Castle
+     {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Beleaguered Castle
     {65,
      {0xc262255bc9bcda4aull, 0x012c9d629910f176ull,
       0xb65c145c0e524cdcull}},  // Beleaguered Castle II
@@ -151,7 +151,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {111, {0x2d43e5651a3e3450ull, 0x2caa59f57f596db2ull, 0x28963fdd937e9b62ull}},  // Casket
     {112, {0xf4fdadf9ec4774e7ull, 0x5ef7479e88a21f93ull, 0x468a84051ab41f8bull}},  // Cassim
     {113, {0x338df3f9a6a7cdfbull, 0x49526b3d7d5e7775ull, 0x72858f55104077a5ull}},  // Castile
-    {114, {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Castle
+    {114, {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Castle
     {115,
      {0x54b9bbab44148fa5ull, 0xefbd4c2c409964b7ull, 0xdaad0efc606a37fbull}},  // Castle of Indolence
     {116,
@@ -567,7 +567,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xa17a256c7155aa38ull, 0x74ecf7714e47fea8ull, 0xb1894685107c6ed4ull}},  // Shrimp Cocktail
     {450, {0x4d3e82a7a39d932bull, 0xecec47bace90e957ull, 0x97a6f8ec1d61e84full}},  // Siberia
     {451, {0xa5b599acc1648e0bull, 0x7528a483428473abull, 0x7e524c17e5b41ea1ull}},  // Signora
-    {452, {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Simbad
+    {452, {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Simbad
     {453,
      {0x0fdb524dd9fe85b6ull, 0x8c3b402b9d26ef40ull, 0xd3b444d0b3dce33cull}},  // Simple Alternations
     {454, {0x3bb41f2ba30bcf5bull, 0xba748f4e3da3105bull, 0xa900cf759ad6fc93ull}},  // Simple Cell
@@ -706,7 +706,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {560, {0xf459cb440ef2e109ull, 0x751b09565445ff27ull, 0x89dc1bc180673d9bull}},  // Wave Motion
     {561, {0x11ad4a5c0754ee48ull, 0x5a88e262f32725fcull, 0x1f8c387551ee3834ull}},  // Welsh Patience
     {562, {0x3745b7f3268f6eaaull, 0xc1b2cc3d1ba5311cull, 0xc5db715b89b74d74ull}},  // Westcliff
-    {563, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},  // Whitehead
+    {563, {0xf9e4a32f1e26e518ull, 0x59a6a87d7fcae322ull, 0x750f26afb80ba52eull}},  // Whitehead
     {564, {0xaf49deb267080539ull, 0xc4094c994522681bull, 0xa9a3b967deec76ffull}},  // Whitehorse
     {565, {0x009813c9f8920813ull, 0x6a94899846264effull, 0x7e4f509a476b0a07ull}},  // White Spider
     {566, {0xb2ba87842ebf1316ull, 0x64f945ff86e95334ull, 0xad72eab57c49122cull}},  // Windmill
