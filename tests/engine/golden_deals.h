@@ -119,7 +119,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {83, {0xb04745854b0ede14ull, 0x8b0151cb42b602d4ull, 0x7826999a792ad520ull}},  // Bouquet
     {84, {0x93096149d3356847ull, 0xbbaffb3ec349db9dull, 0x259d3db48c86a5b7ull}},  // Box Fan
     {85, {0x25b5ee76a70b4e81ull, 0x72822486267aaa15ull, 0x8db8dcdf13a5cbcbull}},  // Box Kite
-    {86, {0x78a9211e9e6b35e1ull, 0x9a236a50a35b12d9ull, 0x544d1c7df95193a9ull}},  // Braid
+    {86, {0xdd8abf288268b1d4ull, 0x9bab8bc327bbdcf2ull, 0xb9e543792699ce22ull}},  // Braid
     {87,
      {0x6bcd92ca29b12403ull, 0xaa809a2b533ac069ull, 0x0b14441c03dd6d95ull}},  // Brazilian Patience
     {88, {0x34f7a57a6c627365ull, 0x7f4066728cac6e4dull, 0x2507cc1b775cc825ull}},  // Breakwater

@@ -1537,7 +1537,8 @@ inline constexpr Rule braidFoundation =
     Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single;
 inline constexpr Rule fromWasteOnly = Only::waste | Seq::no | Move::single;
 
-// Braid: two decks, a braid of twenty, eight helper cells, two redeals.
+// Braid: two decks, a braid of twenty, eight helper cells, the stock's first
+// card turned at the start, two redeals.
 inline constexpr OtherSpec braidSpec{.name = "Braid",
                                      .decks = 2,
                                      .f1 = {8, braidFoundation, 1},
@@ -1553,6 +1554,7 @@ inline constexpr OtherSpec braidSpec{.name = "Braid",
                                      .cellsDealt = 8,
                                      .cellRule = fromWasteOnly,
                                      .redeals = 2,
+                                     .wasteDealt = 1,
                                      .type = "Napoleon"};
 inline constexpr BGAMETYPE braid = otherGame(braidSpec);
 inline constexpr BOARDTYPE braidDescription = describeOther(braidSpec, braid, 3, 2, 4);
