@@ -146,7 +146,7 @@ void Director::drawScene() {
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_RenderClear(sdl);
-  Renderer r(sdl, view_->designToPixels(), view_->getViewportRect());
+  Renderer r(sdl, view_->designToPixels(), view_->getViewportRect(), view_->softwarePixels());
   Scene* shown = running_;
   uint8_t black = 0;
   if (outgoing_) {

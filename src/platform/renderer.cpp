@@ -23,8 +23,9 @@ bool axisAligned(const AffineTransform& m) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport)
-    : sdl_(sdl), view_(view) {
+Renderer::Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport,
+                   SDL_Surface* pixels)
+    : sdl_(sdl), pixels_(pixels), view_(view) {
   clips_[0] = {int(std::lround(viewport.minX())), int(std::lround(viewport.minY())),
                int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))};
   clipCount_ = clipDepth_ = 1;
@@ -108,12 +109,26 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransf
   SDL_RenderGeometry(sdl_, tex, v, 4, idx, 6);
 }
 
+void Renderer::copyPixels(Texture* texture, int sx, int sy, int w, int h, int x, int y,
+                          uint8_t alpha) {
+  if (!texture || alpha == 0 || w <= 0 || h <= 0) return;
+  SDL_Texture* tex = texture->sdlTexture(sdl_);
+  if (!tex) return;
+  ++drawCalls_;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, alpha);
+  const SDL_Rect s{sx, sy, w, h}, d{x, y, w, h};
+  SDL_RenderCopy(sdl_, tex, &s, &d);
+}
+
 void Renderer::drawSolid(const AffineTransform& world, const Rect& local, Color4B color) {
   if (color.a == 0) return;
   AffineTransform m = view_ * world;
   ++drawCalls_;
   if (axisAligned(m)) {
     Rect px = m.applyToRect(local);
+    if (color.a < 255 && blendRect(px, color)) return;
     SDL_FRect r{px.minX(), px.minY(), px.size.width, px.size.height};
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
@@ -129,6 +144,38 @@ void Renderer::drawSolid(const AffineTransform& world, const Rect& local, Color4
                      {{tl.x, tl.y}, c, {0, 0}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+}
+
+// The pixels SDL's software fill would cover (corner and size each cut to
+// whole pixels, at least one), within the clip, blended with `color` in the
+// target surface: per pixel one multiply for red and blue together and one
+// for green.
+bool Renderer::blendRect(const Rect& px, Color4B color) {
+  if (!pixels_ || pixels_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const PixelRect& c = clips_[clipCount_ - 1];
+  const int left = int(px.minX()), top = int(px.minY());
+  const int right = left + std::max(1, int(px.size.width));
+  const int bottom = top + std::max(1, int(px.size.height));
+  const int x0 = std::max({c.x, left, 0}), y0 = std::max({c.y, top, 0});
+  const int x1 = std::min({c.x + c.w, right, pixels_->w});
+  const int y1 = std::min({c.y + c.h, bottom, pixels_->h});
+  if (x0 >= x1 || y0 >= y1) return true;
+  SDL_RenderFlush(sdl_);  // what was drawn before lies below
+  // Two channels a multiply: red with blue, alpha with green, each in 16 bits.
+  // out = (source * a + target * (255 - a)) / 255, alpha as SDL blends it.
+  const uint32_t a = color.a, keep = 255 - a;
+  const uint32_t rb = (uint32_t(color.r) << 16 | color.b) * a;
+  const uint32_t ag = (uint32_t(255) << 16 | color.g) * a;
+  auto div255 = [](uint32_t v) { return ((v + ((v >> 8) & 0xFF00FF) + 0x10001) >> 8) & 0xFF00FF; };
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
+                                            size_t(y) * size_t(pixels_->pitch));
+    for (int x = x0; x < x1; ++x) {
+      const uint32_t d = row[x];
+      row[x] = div255((d & 0xFF00FF) * keep + rb) | div255(((d >> 8) & 0xFF00FF) * keep + ag) << 8;
+    }
+  }
+  return true;
 }
 
 void Renderer::fillViewport(Color4B color) {

@@ -209,6 +209,7 @@ namespace {
 // Every game's name in lower case, and the games under each category word in
 // alphabetical order: the catalogue does not change while the game runs.
 struct Listing {
+  std::vector<int> games;  // every game that can be chosen
   std::vector<std::string> lowerNames;
   std::map<std::string, std::vector<int>> byCategory;
 };
@@ -216,7 +217,8 @@ struct Listing {
 const Listing& listing() {
   static const Listing l = [] {
     Listing out;
-    for (int game : choosableGames()) {
+    out.games = choosableGames();
+    for (int game : out.games) {
       if (int(out.lowerNames.size()) <= game) out.lowerNames.resize(size_t(game) + 1);
       out.lowerNames[size_t(game)] = lower(gameName(game));
       out.byCategory[gameCategory(game)].push_back(game);
@@ -255,7 +257,7 @@ void AppGameChooserScene::buildRows() {
   // Then every game under its category word, categories and names in
   // alphabetical order.
   int total = 0;
-  for (int game : choosableGames())
+  for (int game : all.games)
     if (matches(game)) ++total;
   for (const auto& [category, games] : all.byCategory) section(category, games);
   rows_ = std::move(rows);
