@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/cli/common.h"
+#include "catalogue/language.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ void printHelp(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The rules texts in the player's language, as the game shows them.
+  std::error_code ec;
+  useLanguage(findLocaleDir(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path()));
   if (argc < 2) {
     printHelp(stderr);
     return EXIT_USAGE;

@@ -12,6 +12,7 @@
 
 #include "app/game/options.h"
 #include "app/game/script.h"
+#include "catalogue/language.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/director.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  useLanguage(findLocaleDir(programDir()));
   std::string assets = game::findAssets(o.assets, programDir());
   if (assets.empty()) {
     if (!o.assets.empty())
