@@ -58,11 +58,15 @@ fuzz:
 	cmake --build --preset fuzz
 	./scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-# The whole damaged-file sweep and the long kill loop; make test runs a sample.
+# The whole damaged-file sweep, the long kill loops (saves, and the game killed
+# while it is played) and two copies of the game on one data directory; make
+# test runs a sample.
 check-reliability: deps
 	cmake --preset asan
-	cmake --build --preset asan --target tests_reliability
+	cmake --build --preset asan --target tests_reliability tests_screens
 	TABLORUM_RELIABILITY=full ./build/asan/tests/tests_reliability
+	./build/asan/tests/tests_screens --gtest_filter='ProgramTest.TwoCopiesOnOneDataDirectory:ProgramTest.AGameKilledAfterItsMovesKeepsThem'
+
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
