@@ -73,6 +73,12 @@ void clearOpenedURLs() {
   urls().clear();
 }
 
+void wakeFrameLoop() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;  // handled as nothing: it only ends the wait
+  SDL_PushEvent(&e);
+}
+
 int keyCodeFromSdl(int key) {
   if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) return keys::kBack;
   return 1000 + key;

@@ -121,13 +121,13 @@ void Director::tick() {
   Scheduler::get().tick();
   if (outgoing_ && ++fadeElapsed_ >= fadeFrames_) finishTransition();
   applyPendingScene();
-  if (frameHook_) frameHook_();
+  hookBusy_ = frameHook_ && frameHook_();
   ++frames_;
 }
 
 int Director::idleFrames() const {
   if (!animating_) return Scheduler::kNoWork;  // the frame clock is stopped
-  if (ended_ || pending_ || outgoing_ || redrawRequested_) return 0;
+  if (ended_ || pending_ || outgoing_ || redrawRequested_ || hookBusy_) return 0;
   if (ActionManager::get().hasRunningActions()) return 0;
   const int idle = Scheduler::get().idleFrames();
   // Something changed between frames (by an event) that is not drawn yet.
@@ -269,6 +269,7 @@ void Director::purge() {
   drainReleasePool();
   view_ = nullptr;
   frameHook_ = nullptr;
+  hookBusy_ = false;
   ended_ = false;
   animating_ = true;
   frames_ = 0;
