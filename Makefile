@@ -6,7 +6,7 @@ PRESETS := release asan
 # ctest runs the test cases on every core (each case is a test of its own).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue check-reliability fuzz format check-format clean
+.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue check-solver check-reliability fuzz format check-format clean
 
 all: build
 
@@ -38,6 +38,18 @@ test-%: deps
 # reported into docs/catalogue-check.md; `make test` runs only a sample.
 check-catalogue: build
 	./scripts/check_catalogue.sh
+
+# The solver over every game, seeds 1 to 20, a second each (about 35 minutes
+# on three threads): the games' lines in docs/solver-sweep.tsv, the
+# distribution and the games under 75% decided in docs/solver-sweep.md.
+# SWEEP_SEEDS and SWEEP_SECONDS change the range and the time a deal.
+SWEEP_SEEDS ?= 1-20
+SWEEP_SECONDS ?= 1
+check-solver: build
+	TABLORUM_THREADS=$${TABLORUM_THREADS:-3} nice ./scripts/solver_sweep.sh $(SWEEP_SEEDS) $(SWEEP_SECONDS) > docs/solver-sweep.tsv
+	{ echo "# Solver sweep: every game, seeds $(SWEEP_SEEDS), $(SWEEP_SECONDS) s a deal"; echo; \
+	  echo "Written by \`make check-solver\`; do not edit by hand."; echo; \
+	  ./scripts/solver_sweep_report.sh docs/solver-sweep.tsv; } > docs/solver-sweep.md
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
