@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/texture.h"
 
@@ -161,19 +162,26 @@ bool Renderer::blendRect(const Rect& px, Color4B color) {
   const int y1 = std::min({c.y + c.h, bottom, pixels_->h});
   if (x0 >= x1 || y0 >= y1) return true;
   SDL_RenderFlush(sdl_);  // what was drawn before lies below
-  // Two channels a multiply: red with blue, alpha with green, each in 16 bits.
-  // out = (source * a + target * (255 - a)) / 255, alpha as SDL blends it.
-  const uint32_t a = color.a, keep = 255 - a;
-  const uint32_t rb = (uint32_t(color.r) << 16 | color.b) * a;
-  const uint32_t ag = (uint32_t(255) << 16 | color.g) * a;
-  auto div255 = [](uint32_t v) { return ((v + ((v >> 8) & 0xFF00FF) + 0x10001) >> 8) & 0xFF00FF; };
+  // Each byte of the row in 16 bits, so that the compiler blends many at once:
+  // out = (source * a + target * (255 - a)) / 255, alpha as SDL blends it
+  // (the source's alpha counted as 255).
+  const uint16_t a = color.a, keep = uint16_t(255 - a);
+  uint16_t add[4];  // in the order of the bytes of an ARGB8888 pixel in memory
+  const uint32_t argb = 0xFF000000u | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+  for (int k = 0; k < 4; ++k) {
+    uint8_t byte;
+    std::memcpy(&byte, reinterpret_cast<const uint8_t*>(&argb) + k, 1);
+    add[k] = uint16_t(byte * a);
+  }
   for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
-                                            size_t(y) * size_t(pixels_->pitch));
-    for (int x = x0; x < x1; ++x) {
-      const uint32_t d = row[x];
-      row[x] = div255((d & 0xFF00FF) * keep + rb) | div255(((d >> 8) & 0xFF00FF) * keep + ag) << 8;
-    }
+    uint8_t* row = static_cast<uint8_t*>(pixels_->pixels) + size_t(y) * size_t(pixels_->pitch) +
+                   size_t(x0) * 4;
+    const int n = (x1 - x0) * 4;
+    for (int i = 0; i < n; i += 4)
+      for (int k = 0; k < 4; ++k) {
+        const uint16_t v = uint16_t(row[i + k] * keep + add[k]);
+        row[i + k] = uint8_t((v + 1 + (v >> 8)) >> 8);
+      }
   }
   return true;
 }
