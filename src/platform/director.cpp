@@ -150,13 +150,11 @@ void Director::skipIdleFrames(int frames) {
 void Director::drawScene() {
   if (!view_) return;
   SDL_Renderer* sdl = view_->sdlRenderer();
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(sdl, nullptr);
-  SDL_RenderClear(sdl);
   // The whole frame is drawn into: screens fill the margins show-all leaves.
   const Size frame = view_->getFrameSize();
   Renderer r(sdl, view_->designToPixels(), Rect(0, 0, frame.width, frame.height),
              view_->softwarePixels());
+  r.clearFirst();
   Scene* shown = running_;
   uint8_t black = 0;
   if (outgoing_) {

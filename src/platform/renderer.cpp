@@ -34,7 +34,17 @@ Renderer::Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& v
 }
 
 Renderer::~Renderer() {
+  ensureCleared();
   SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::ensureCleared() {
+  if (!pendingClear_) return;
+  pendingClear_ = false;
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_RenderClear(sdl_);
+  applyClip();
 }
 
 void Renderer::applyClip() {
@@ -44,6 +54,7 @@ void Renderer::applyClip() {
 }
 
 void Renderer::pushClip(const AffineTransform& world, const Rect& local) {
+  ensureCleared();
   Rect px = (view_ * world).applyToRect(local);
   ++clipDepth_;
   if (clipCount_ == MAX_CLIPS) return;
@@ -88,11 +99,20 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const AffineTransf
     int flip = SDL_FLIP_NONE;
     if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (m.d > 0) flip |= SDL_FLIP_VERTICAL;  // pixels grow downwards: an upright image has d < 0
+    // The first picture of a frame copied whole over all of it leaves no pixel
+    // of the clear to be seen.
+    const PixelRect& frame = clips_[0];
+    if (pendingClear_ && pixels_ && cover && clipCount_ == 1 && frame.x == 0 && frame.y == 0 &&
+        dst.w == float(s.w) && dst.h == float(s.h) && dst.x <= 0 && dst.y <= 0 &&
+        dst.x + dst.w >= float(frame.w) && dst.y + dst.h >= float(frame.h))
+      pendingClear_ = false;
+    ensureCleared();
     SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(tex, mod.a);
     SDL_RenderCopyExF(sdl_, tex, &s, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;
   }
+  ensureCleared();
   SDL_SetTextureBlendMode(tex, sdlBlend(blend));
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
@@ -116,6 +136,7 @@ void Renderer::copyPixels(Texture* texture, int sx, int sy, int w, int h, int x,
   SDL_Texture* tex = texture->sdlTexture(sdl_);
   if (!tex) return;
   ++drawCalls_;
+  ensureCleared();
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, alpha);
@@ -127,6 +148,7 @@ void Renderer::drawSolid(const AffineTransform& world, const Rect& local, Color4
   if (color.a == 0) return;
   AffineTransform m = view_ * world;
   ++drawCalls_;
+  ensureCleared();
   if (axisAligned(m)) {
     Rect px = m.applyToRect(local);
     if (color.a < 255 && blendRect(px, color)) return;
@@ -187,6 +209,7 @@ bool Renderer::blendRect(const Rect& px, Color4B color) {
 }
 
 void Renderer::fillViewport(Color4B color) {
+  ensureCleared();
   const PixelRect& c = clips_[0];
   SDL_Rect r{c.x, c.y, c.w, c.h};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);

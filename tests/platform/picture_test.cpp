@@ -208,6 +208,30 @@ TEST_F(PictureTest, TranslucentRectsBlendEveryChannelAndStayInsideTheirEdgesAndC
   EXPECT_EQ(at({125, 110}), below);
 }
 
+TEST_F(PictureTest, AFrameIsClearedUnlessItsFirstPictureCoversItWhole) {
+  ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "white.png", 640, 960, {255, 255, 255, 255}));
+  ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "narrow.png", 639, 960, {0, 0, 255, 255}));
+  auto whole = Sprite::create("white.png");
+  whole->setAnchorPoint({0, 0});
+  whole->setScale(0.5f);  // one picture pixel to one frame pixel
+  scene->addChild(whole);
+  EXPECT_EQ(at({319.9f, 0.1f}), (Color4B{255, 255, 255, 255}));
+  // A picture a pixel short of the frame: the pixel beside it is cleared,
+  // not left from the frame before.
+  whole->removeFromParent();
+  auto narrow = Sprite::create("narrow.png");
+  narrow->setAnchorPoint({0, 0});
+  narrow->setScale(0.5f);
+  scene->addChild(narrow);
+  EXPECT_EQ(at({319.9f, 0.1f}), (Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(at({100, 100}), (Color4B{0, 0, 255, 255}));
+  // Whole but translucent, or not first: cleared all the same.
+  narrow->removeFromParent();
+  scene->addChild(whole);
+  whole->setOpacity(128);
+  EXPECT_NEAR(at({10, 10}).r, 128, 2);
+}
+
 TEST_F(PictureTest, TurnedSpritesAndSolidRectsAreDrawn) {
   auto s = Sprite::create("red.png");
   s->setPosition(100, 100);
