@@ -173,6 +173,9 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // directory ends in a separator and is created if missing.
   static void setWritableDirectory(const std::string& dir);
   static std::string writableDirectory();
+  // The default directory, as it would be chosen, neither created nor
+  // checked.
+  static std::string defaultWritableDirectory();
   // Tools that need no saved state (tablorum-cli) turn this on before the
   // first Get: the store then starts from its initial contents, reads no file
   // and writes none (no directory, no fsync).

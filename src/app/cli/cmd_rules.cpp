@@ -12,7 +12,9 @@ int cmdRules(const Args& args) {
   int game = parseGame(args[0]);
   if (game < 0) return usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
   for (size_t i = 1; i < args.size(); ++i)
-    if (args[i] != "--literal") return usageError("unknown option '" + args[i] + "'");
+    if (args[i] != "--literal")
+      return usageError(args[i].rfind("--", 0) == 0 ? "unknown option '" + args[i] + "'"
+                                                    : "stray argument '" + args[i] + "'");
   const BGAMETYPE& t = BGameType[game];
   if (t.groupCount < 1) {
     std::fprintf(stderr, "tablorum-cli: %s has no record written yet\n", t.name);
