@@ -23,28 +23,34 @@ const OptionSpec MAX_STATES{"--max-states", true};
 const OptionSpec MAX_SECONDS{"--max-seconds", true};
 
 const Command COMMANDS[] = {
-    {"list", cmdList,
+    {"list",
+     cmdList,
      "list\n"
      "    every catalogue entry: index, name, groups, described",
      {}},
-    {"deal", cmdDeal,
+    {"deal",
+     cmdDeal,
      "deal GAME --seed N\n"
      "    the dealt table\n"
      "deal GAME --winnable --seed N [--max-states K] [--max-seconds S]\n"
      "    the first seed from N whose deal the solver wins within the\n"
      "    bounds (defaults: 1000000 states, 1 second), its table",
      {SEED, {"--winnable", false}, MAX_STATES, MAX_SECONDS}},
-    {"moves", cmdMoves,
+    {"moves",
+     cmdMoves,
      "moves GAME --seed N\n"
-     "    every legal move of the dealt table", {SEED}},
-    {"play", cmdPlay,
+     "    every legal move of the dealt table",
+     {SEED}},
+    {"play",
+     cmdPlay,
      "play GAME --seed N\n"
      "    play actions read from stdin, one a line: move DST SRC FROM,\n"
      "    tap PILE INDEX, stock PILE, undo, redo, undoall, redoall,\n"
      "    frames K, moves; then the table\n"
      "    and 'status moves M done D percent P score S won 0|1'",
      {SEED}},
-    {"solve", cmdSolve,
+    {"solve",
+     cmdSolve,
      "solve GAME --seed N [--max-states K] [--max-seconds S] [--after FILE|-]\n"
      "    search for a winning line, seeing face-down cards, from the\n"
      "    deal or from the table after FILE's actions: prints\n"
@@ -52,23 +58,27 @@ const Command COMMANDS[] = {
      "    when solved, the line as actions play reads\n"
      "    (defaults: 1000000 states, 60 seconds)",
      {SEED, MAX_STATES, MAX_SECONDS, {"--after", true}}},
-    {"survey", cmdSurvey,
+    {"survey",
+     cmdSurvey,
      "survey GAME --seeds A-B [--max-states K] [--max-seconds S] [--threads T]\n"
      "    solve every seed from A to B, T threads (default one per\n"
      "    core): a line a seed and a summary (defaults: 1000000\n"
      "    states, 1 second)",
      {{"--seeds", true}, MAX_STATES, MAX_SECONDS, {"--threads", true}}},
-    {"rules", cmdRules,
+    {"rules",
+     cmdRules,
      "rules GAME [--literal]\n"
      "    the rules text drafted from the game's record (--literal:\n"
      "    as C++ string literals for its description)",
      {{"--literal", false}}},
-    {"record", cmdRecord,
+    {"record",
+     cmdRecord,
      "record GAME\n"
      "    the game type record as 'field value' lines: the header\n"
      "    fields, then 'group G' and every field of each group",
      {}},
-    {"show", cmdShow,
+    {"show",
+     cmdShow,
      "show [--data-dir DIR]\n"
      "    the saved game in DIR (default: the player's data directory,\n"
      "    $XDG_DATA_HOME/tablorum) as a resume would show it,\n"

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <regex>
+#include <vector>
 
 #include "catalogue/game_type.h"
 #include "cli_run.h"
@@ -63,40 +64,97 @@ TEST(CliTest, MovesAreOrderedBySourcePositionAndDestination) {
   EXPECT_GT(n, 0);
 }
 
-TEST(CliTest, BadArgumentsExitTwoWithAMessage) {
-  const char* cases[] = {
-      "deal",                        // no game
-      "deal NoSuchGame --seed 1",    // unknown game
-      "deal 47",                     // no seed
-      "deal 47 --seed",              // seed without value
-      "deal 47 --seed abc",          // not a number
-      "deal 47 --seed -4",           // negative
-      "deal 47 --seed 99999999999",  // beyond 32 bits
-      "moves 1024 --seed 1",         // index outside the catalogue
-      "frobnicate",                  // unknown command
-      "",                            // no command
-      "deal 47 --seed 1 extra",      // stray argument
-      "deal 47 extra --seed 1",      // stray argument before the option
-      "moves 47 --seed 1 --fast 1",  // unknown option
-      "deal 47 --seed 1 --seed 2",   // option given twice
-      "play 47 --seed 1 -v",         // unknown option without a value
-      "list 47",                     // list takes nothing
-      "record",                      // no game
-      "record 47 48",                // stray argument
-      "record NoSuchGame",           // unknown game
-      "--version now",               // stray argument
+// Misuse exits 2 with one line saying what is wrong and one saying where the
+// help is: the command's own once the command is known.
+TEST(CliTest, BadArgumentsExitTwoWithOneLineAndWhereTheHelpIs) {
+  const struct {
+    const char* args;
+    const char* said;  // the first line, after "tablorum-cli: "
+  } cases[] = {
+      {"deal", "missing GAME (a catalogue index or name)"},
+      {"deal NoSuchGame --seed 1", "unknown game 'NoSuchGame' (see tablorum-cli list)"},
+      {"deal 47", "missing --seed N"},
+      {"deal 47 --seed", "--seed wants a value"},
+      {"deal 47 --seed=", "--seed wants a number from 0 to 4294967295, not ''"},
+      {"deal 47 --seed abc", "--seed wants a number from 0 to 4294967295, not 'abc'"},
+      {"deal 47 --seed -4", "--seed wants a number from 0 to 4294967295, not '-4'"},
+      {"deal 47 --seed 99999999999",
+       "--seed wants a number from 0 to 4294967295, not '99999999999'"},
+      {"moves 1024 --seed 1", "unknown game '1024' (see tablorum-cli list)"},
+      {"deal 47 --seed 1 extra", "stray argument 'extra'"},
+      {"deal 47 extra --seed 1", "stray argument 'extra'"},
+      {"deal --seed 1 -- 47 extra", "stray argument 'extra'"},
+      {"moves 47 --seed 1 --fast 1", "unknown option '--fast'"},
+      {"deal 47 --seed 1 --seed 2", "--seed is given twice"},
+      {"deal 47 --max=5 --seed 1", "ambiguous option '--max=5'"},
+      {"play 47 --seed 1 -v", "unknown option '-v'"},
+      {"rules 47 --literal=yes", "--literal takes no value"},
+      {"list 47", "list takes no arguments, not '47'"},
+      {"record", "missing GAME (a catalogue index or name)"},
+      {"record 47 48", "stray argument '48'"},
+      {"show --data-dir", "--data-dir wants a value"},
+      {"show somewhere", "stray argument 'somewhere'"},
   };
-  for (const char* args : cases) {
+  for (const auto& c : cases) {
+    CliRun r = runCli(c.args, "");
+    EXPECT_EQ(r.status, 2) << c.args;
+    const std::string command = std::string(c.args).substr(0, std::string(c.args).find(' '));
+    EXPECT_EQ(r.err, "tablorum-cli: " + std::string(c.said) + "\nTry 'tablorum-cli " + command +
+                         " --help'.\n")
+        << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+  // Before a command is known, the help is the whole tool's.
+  for (const char* args : {"", "frobnicate", "--bogus", "--version now", "--help frobnicate"}) {
     CliRun r = runCli(args, "");
     EXPECT_EQ(r.status, 2) << args;
-    EXPECT_FALSE(r.err.empty()) << args;
+    EXPECT_EQ(countLines(r.err), 2) << args << ": " << r.err;
+    EXPECT_NE(r.err.find("\nTry 'tablorum-cli --help'.\n"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << args;
   }
-  EXPECT_EQ(runCli("--help", "").status, 0);
+}
+
+// The usual conventions: --opt=value as --opt value, options before or after
+// GAME, unique abbreviations, -- before operands; each line of a row prints
+// what the first does.
+TEST(CliTest, CommandLinesFollowTheUsualConventions) {
+  const std::vector<std::vector<std::string>> same = {
+      {"deal 47 --seed 3", "deal 47 --seed=3", "deal --seed 3 47", "deal --seed=3 -- 47",
+       "deal 47 --se 3", "deal Thistlemoorby --seed 3"},
+      {"deal 291 --winnable --seed 5 --max-states 20000",
+       "deal --winnable 291 --seed=5 --max-st=20000"},
+      {"rules 47 --literal", "rules --literal 47", "rules --lit -- 47"},
+      {"solve 47 --seed 2 --max-states 5000", "solve --max-states=5000 --seed=2 47"},
+      {"deal --help", "deal -h", "help deal", "--help deal", "deal 47 --seed 1 --help"},
+      {"--help", "-h", "help"},
+  };
+  for (const auto& row : same) {
+    CliRun first = runCli(row[0], "");
+    EXPECT_EQ(first.status, 0) << row[0] << ": " << first.err;
+    EXPECT_FALSE(first.out.empty()) << row[0];
+    for (size_t i = 1; i < row.size(); ++i) {
+      CliRun r = runCli(row[i], "");
+      EXPECT_EQ(r.status, first.status) << row[i] << ": " << r.err;
+      EXPECT_EQ(r.out, first.out) << row[i];
+    }
+  }
+  // A command's help is its own; the tool's names every command.
+  const std::string dealHelp = runCli("deal --help", "").out;
+  EXPECT_EQ(dealHelp.rfind("Usage:\n  tablorum-cli deal GAME --seed N", 0), 0u) << dealHelp;
+  EXPECT_EQ(dealHelp.find("survey"), std::string::npos);
+  const std::string help = runCli("--help", "").out;
+  for (const char* command :
+       {"list", "deal", "moves", "play", "solve", "survey", "rules", "record", "show"})
+    EXPECT_NE(help.find("\n  " + std::string(command) + " "), std::string::npos) << command;
+  EXPECT_EQ(runCli("show --help", "").out.rfind("Usage:\n  tablorum-cli show [--data-dir DIR]", 0),
+            0u);
+
   CliRun version = runCli("--version", "");
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_match(version.out, std::regex("tablorum-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+  EXPECT_TRUE(
+      std::regex_search(version.out, std::regex("^tablorum-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << version.out;
+  EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
 }
 
 // An entry with only its name would deal an empty table: each command that

@@ -61,9 +61,9 @@ bool parseCommandLine(const Args& args, const std::vector<OptionSpec>& options, 
   constexpr int FIRST_OPTION = 0x100;
   std::vector<option> longOptions;
   for (size_t i = 0; i < options.size(); ++i)
-    longOptions.push_back({options[i].name + 2, options[i].takesValue ? required_argument
-                                                                      : no_argument,
-                           nullptr, FIRST_OPTION + static_cast<int>(i)});
+    longOptions.push_back({options[i].name + 2,
+                           options[i].takesValue ? required_argument : no_argument, nullptr,
+                           FIRST_OPTION + static_cast<int>(i)});
   longOptions.push_back({"help", no_argument, nullptr, 'h'});
   longOptions.push_back({nullptr, 0, nullptr, 0});
 

@@ -22,6 +22,7 @@ bool wholeNumber(const std::string& s, int& out, int min, int max) {
 const char* usage() {
   return "Usage: tablorum [OPTIONS]\n"
          "Tablorum: 579 patience card games, in a window or headless.\n\n"
+         "Options:\n"
          "  --headless          run without a window (frames drawn off screen)\n"
          "  --frames N          run N frames (after the script), then end\n"
          "  --script FILE       run the commands of FILE, one a line:\n"
@@ -37,9 +38,9 @@ const char* usage() {
          "                        the one in progress, else a new deal\n"
          "  --help              this text\n"
          "  --version           the version and the licence\n"
-         "Options take their value as --opt VALUE or --opt=VALUE; -- ends them.\n"
+         "Options take their value as --opt VALUE or --opt=VALUE; -- ends them.\n\n"
          "A headless run ends after its script and frames; a window stays open until it is\n"
-         "closed, the script says quit, or --frames has run out.\n"
+         "closed, the script says quit, or --frames has run out.\n\n"
          "Keys on the table: arrows move the focus ring over the piles, Enter or Space\n"
          "picks cards up and puts them down (as a drag would), U undo, R redo, H hint,\n"
          "N new deal, Escape back. In the game chooser: type to search, Up and Down\n"
@@ -52,11 +53,16 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
   // code 1 rather than being moved; ":": a missing value is told apart.
   enum { HEADLESS = 0x100, VERSION, FRAMES, SCRIPT, DATA_DIR, ASSETS, GAME, SIZE };
   const option longOptions[] = {
-      {"headless", no_argument, nullptr, HEADLESS},   {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, VERSION},     {"frames", required_argument, nullptr, FRAMES},
-      {"script", required_argument, nullptr, SCRIPT}, {"data-dir", required_argument, nullptr, DATA_DIR},
-      {"assets", required_argument, nullptr, ASSETS}, {"game", required_argument, nullptr, GAME},
-      {"size", required_argument, nullptr, SIZE},     {nullptr, 0, nullptr, 0},
+      {"headless", no_argument, nullptr, HEADLESS},
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, VERSION},
+      {"frames", required_argument, nullptr, FRAMES},
+      {"script", required_argument, nullptr, SCRIPT},
+      {"data-dir", required_argument, nullptr, DATA_DIR},
+      {"assets", required_argument, nullptr, ASSETS},
+      {"game", required_argument, nullptr, GAME},
+      {"size", required_argument, nullptr, SIZE},
+      {nullptr, 0, nullptr, 0},
   };
   auto nameOf = [&](int code) {
     for (const option& l : longOptions)
