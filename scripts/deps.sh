@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core clang-format
   xvfb xauth
   # The Debian package: man pages from --help, and the checks a distribution runs.
-  help2man lintian appstream desktop-file-utils dpkg-dev man-db
+  help2man lintian appstream desktop-file-utils dpkg-dev man-db file
 )
 # make fuzz only: the compiler and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

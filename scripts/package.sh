@@ -5,7 +5,8 @@
 # installed under /usr, tablorum-cli linked dynamically, the programs
 # stripped; then checks it as a distribution does: lintian --pedantic,
 # appstreamcli validate --pedantic on the metainfo, desktop-file-validate on
-# the desktop entry, and man on both man pages. Fails on any complaint.
+# the desktop entry, man on both man pages, and the icons' sizes. Fails on
+# any complaint.
 #
 # The package names who answers for it: TABLORUM_MAINTAINER='Name <address>'
 # (required), and TABLORUM_HOMEPAGE=URL when the game has a web page.
@@ -60,6 +61,18 @@ if ! appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.meta
 fi
 echo "== desktop-file-validate"
 if ! desktop-file-validate "$root"/usr/share/applications/*.desktop; then status=1; fi
+echo "== icons"
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/tablorum.png"
+  if ! file "$icon" | grep -q "PNG image data, $size x $size,"; then
+    echo "not a ${size}x${size} PNG: $icon"
+    status=1
+  fi
+done
+if ! grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/tablorum.svg" 2>/dev/null; then
+  echo "no scalable icon"
+  status=1
+fi
 echo "== man"
 for page in "$root"/usr/share/man/man6/tablorum.6.gz "$root"/usr/share/man/man6/tablorum-cli.6.gz; do
   if [ ! -f "$page" ]; then
@@ -73,5 +86,5 @@ for page in "$root"/usr/share/man/man6/tablorum.6.gz "$root"/usr/share/man/man6/
     status=1
   fi
 done
-[ "$status" = 0 ] && echo "package: lintian, appstreamcli, desktop-file-validate and man found nothing"
+[ "$status" = 0 ] && echo "package: lintian, appstreamcli, desktop-file-validate, man and the icons found nothing"
 exit "$status"
