@@ -10,6 +10,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-dejavu-core clang-format
+  # The Turkish locale a lookup test builds for itself (localedef).
+  locales
   xvfb xauth
   # The Debian package: man pages from --help, and the checks a distribution runs.
   help2man lintian appstream desktop-file-utils dpkg-dev man-db file

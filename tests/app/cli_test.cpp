@@ -7,6 +7,7 @@
 #include <regex>
 #include <vector>
 
+#include "app/cli/common.h"
 #include "catalogue/game_type.h"
 #include "cli_run.h"
 
@@ -121,10 +122,10 @@ TEST(CliTest, CommandLinesFollowTheUsualConventions) {
   const std::vector<std::vector<std::string>> same = {
       {"deal 47 --seed 3", "deal 47 --seed=3", "deal --seed 3 47", "deal --seed=3 -- 47",
        "deal 47 --se 3", "deal Thistlemoorby --seed 3"},
-      {"deal 291 --winnable --seed 5 --max-states 20000",
-       "deal --winnable 291 --seed=5 --max-st=20000"},
+      {"deal 291 --winnable --seed 5 --max-states 20000 --max-seconds 60",
+       "deal --winnable 291 --seed=5 --max-st=20000 --max-se=60"},
       {"rules 47 --literal", "rules --literal 47", "rules --lit -- 47"},
-      {"solve 47 --seed 2 --max-states 5000", "solve --max-states=5000 --seed=2 47"},
+      {"moves 47 --seed 2", "moves --seed=2 47", "moves --seed 2 -- 47"},
       {"deal --help", "deal -h", "help deal", "--help deal", "deal 47 --seed 1 --help"},
       {"--help", "-h", "help"},
   };
@@ -157,23 +158,31 @@ TEST(CliTest, CommandLinesFollowTheUsualConventions) {
   EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
 }
 
-// An entry with only its name would deal an empty table: each command that
-// deals says so instead, as a usage error.
+// An entry with only its name, or groups that deal no card, would deal an
+// empty table: each command that deals refuses it by name, as a usage error.
+// Every catalogue entry has its record now, so the entries are fixtures.
 TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
-  // A named entry whose record is not written yet, while the catalogue has one.
-  int game = -1;
-  for (int i = 0; i < CATALOGUE_GAMES && game < 0; ++i)
-    if (BGameType[i].groupCount == 0) game = i;
-  if (game < 0) GTEST_SKIP() << "every entry has its record";
-  const std::string n = std::to_string(game);
-  const std::string said = "entry " + n + " (" + BGameType[game].name + ") has no playable record";
-  for (const std::string& args :
-       {"deal " + n + " --seed 1", "moves " + n + " --seed 1", "play " + n + " --seed 1"}) {
-    CliRun r = runCli(args, "");
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_EQ(r.out, "") << args;
-    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  BGAMETYPE namedOnly{};
+  std::strcpy(namedOnly.name, "Fixture Named Only");
+  BGAMETYPE noCards = BGameType[291];
+  std::strcpy(noCards.name, "Fixture Without Cards");
+  noCards.cardCount = 0;
+  for (const BGAMETYPE* r : {&namedOnly, &noCards}) {
+    int code = 0;
+    ::testing::internal::CaptureStderr();
+    const bool playable = requirePlayable(*r, 600, code);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(playable) << r->name;
+    EXPECT_EQ(code, EXIT_USAGE) << r->name;
+    EXPECT_EQ(
+        err.rfind(
+            "tablorum-cli: entry 600 (" + std::string(r->name) + ") has no playable record yet", 0),
+        0u)
+        << err;
   }
+  int code = 0;
+  EXPECT_TRUE(requirePlayable(291, code));
+  EXPECT_EQ(code, 0);
 }
 
 // The record as lines reads back into the very bytes of the catalogue entry.

@@ -163,7 +163,10 @@ bool checkArguments(const Args& args, std::initializer_list<const char*> options
 }
 
 bool requirePlayable(int game, int& exitCode) {
-  const BGAMETYPE& r = BGameType[game];
+  return requirePlayable(BGameType[game], game, exitCode);
+}
+
+bool requirePlayable(const BGAMETYPE& r, int game, int& exitCode) {
   if (r.groupCount >= 1 && r.cardCount > 0) return true;
   exitCode = usageError("entry " + std::to_string(game) + " (" + r.name +
                         ") has no playable record yet: only its name is in the catalogue "

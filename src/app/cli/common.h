@@ -57,6 +57,8 @@ bool checkArguments(const Args& args, std::initializer_list<const char*> options
 // Whether the entry has a record that deals cards; if not, a usage error
 // saying so is already reported.
 bool requirePlayable(int game, int& exitCode);
+// The same for a record given with its catalogue index.
+bool requirePlayable(const BGAMETYPE& record, int game, int& exitCode);
 
 // Keeps the data store in memory: the tool never touches the player's saved
 // game, and costs no file and no fsync.
