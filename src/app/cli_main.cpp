@@ -67,10 +67,9 @@ const Command COMMANDS[] = {
      {{"--seeds", true}, MAX_STATES, MAX_SECONDS, {"--threads", true}}},
     {"rules",
      cmdRules,
-     "rules GAME [--literal]\n"
-     "    the rules text drafted from the game's record (--literal:\n"
-     "    as C++ string literals for its description)",
-     {{"--literal", false}}},
+     "rules GAME\n"
+     "    the rules text of the game, exactly as the rules popup shows it",
+     {}},
     {"record",
      cmdRecord,
      "record GAME\n"

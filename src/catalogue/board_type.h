@@ -25,6 +25,10 @@ struct BOARDTYPE {
   int32_t decks;
   int32_t redeal;
   char objective[300];
+  // The game's own lines of its rules text, one a line: "<group>:<text>" for
+  // the paragraph of a group of the record, "<group>~" where those lines tell
+  // the group's deal and size. The text itself is drafted from the record
+  // (rulesText in rules_text.h), so it can never say other than the engine.
   char rules[1500];
 };
 

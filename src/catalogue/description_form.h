@@ -3,7 +3,7 @@
 // The readable form in which game descriptions are written, constexpr so the
 // description catalogue is constant data:
 //   describe("Klondike").cards(0.48f).steps(32, 18).height(250).hintMainOnly()
-//       .type("Klondike").ratings(3, 2, 4, 1, 9).objective("...").rules("...")
+//       .type("Klondike").ratings(3, 2, 4, 1, 9).objective("...").notes(RuleNotes{}.on(1, "..."))
 // A text longer than its field stops the build instead of being cut.
 
 #include <cstdint>
@@ -32,6 +32,35 @@ constexpr float DEFAULT_SEQUENCE_DX = 18;
 constexpr float DEFAULT_HIDDEN_DY = 12;
 constexpr float DEFAULT_HIDDEN_DX = 6;
 constexpr float DEFAULT_TABLE_HEIGHT = 320;
+
+// A game's own lines for its rules text: what the words of its record cannot
+// say, each for the paragraph of one group (by index in the record). The
+// rules text is drafted from the record when it is shown; these lines are
+// added to it, and `name` says in a heading what a group's piles are on the
+// table. `quietOn` marks groups whose deal and size the lines tell
+// instead of the draft.
+struct RuleNotes {
+  static constexpr int MAX = 16;
+  int group[MAX]{};
+  const char* text[MAX]{};
+  char mark[MAX]{};  // ':' a line, '=' a name
+  int n = 0;
+  uint32_t quiet = 0;
+  constexpr RuleNotes& on(int g, const char* line) { return add(g, line, ':'); }
+  // What the group's piles are on the table, shown in its heading ("the top row").
+  constexpr RuleNotes& name(int g, const char* words) { return add(g, words, '='); }
+  constexpr RuleNotes& add(int g, const char* line, char m) {
+    if (n >= MAX || g < 0 || g >= 30) throw "too many rules notes, or no such group";
+    group[n] = g;
+    mark[n] = m;
+    text[n++] = line;
+    return *this;
+  }
+  constexpr RuleNotes& quietOn(int from, int to) {
+    for (int g = from; g <= to; ++g) quiet |= 1u << g;
+    return *this;
+  }
+};
 
 struct Description {
   BOARDTYPE d{};
@@ -91,9 +120,30 @@ struct Description {
     description_form::copyText(d.objective, text);
     return *this;
   }
-  // Paragraphs separated by "\n \n": a heading such as "4 Foundation piles",
-  // then lines beginning " -".
-  constexpr Description& rules(const char* text) {
+  // The game's own lines of its rules text (see RuleNotes).
+  constexpr Description& notes(const RuleNotes& n) {
+    char text[sizeof d.rules]{};
+    int at = 0;
+    auto put = [&](char c) {
+      if (at >= static_cast<int>(sizeof text) - 1) throw "rules notes longer than their field";
+      text[at++] = c;
+    };
+    auto putGroup = [&](int g) {
+      if (g >= 10) put(static_cast<char>('0' + g / 10));
+      put(static_cast<char>('0' + g % 10));
+    };
+    for (int g = 0; g < 32; ++g)
+      if ((n.quiet >> g) & 1) {
+        putGroup(g);
+        put('~');
+        put('\n');
+      }
+    for (int k = 0; k < n.n; ++k) {
+      putGroup(n.group[k]);
+      put(n.mark[k]);
+      for (const char* c = n.text[k]; *c; ++c) put(*c);
+      put('\n');
+    }
     description_form::copyText(d.rules, text);
     return *this;
   }

@@ -1,497 +1,880 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules text drafted from a record: every line says what one field of a
-// group does, in the words the rules popup uses.
+// The one drafter of rules texts. Each line says what one field of a group
+// does; the sections below follow the kinds of pile (foundations, piles that
+// build, stock, waste), then the deal, then how paragraphs are put together.
+//
+// Sentences are whole templates: numbers and names go in as arguments ({1},
+// {2} ...), and a sentence that counts has a form for one and for many, so
+// that the text can be put into another language without English word order.
 
 #include "catalogue/rules_text.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "catalogue/record_form.h"
-
 namespace {
 
-const char* const RANK_NAME[14] = {"",  "Ace", "2", "3",  "4",    "5",     "6",
-                                   "7", "8",   "9", "10", "Jack", "Queen", "King"};
-const char* const RANK_PLURAL[14] = {"",   "Aces", "2s", "3s",  "4s",    "5s",     "6s",
-                                     "7s", "8s",   "9s", "10s", "Jacks", "Queens", "Kings"};
+// ---------------------------------------------------------------------------
+// Words and templates.
 
-std::string plural(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+// The sentence template as written; the one place a translation will hook in.
+std::string tr(const char* s) {
+  return s;
+}
+std::string trn(int n, const char* one, const char* many) {
+  return n == 1 ? one : many;
+}
+
+// A template with {1}, {2} ... filled in.
+std::string fill(const std::string& tmpl, const std::vector<std::string>& args) {
+  std::string out;
+  for (size_t i = 0; i < tmpl.size(); ++i) {
+    if (tmpl[i] == '{' && i + 2 < tmpl.size() && tmpl[i + 2] == '}' && tmpl[i + 1] >= '1' &&
+        tmpl[i + 1] <= '9') {
+      size_t k = static_cast<size_t>(tmpl[i + 1] - '1');
+      if (k < args.size()) out += args[k];
+      i += 2;
+    } else {
+      out += tmpl[i];
+    }
+  }
+  return out;
+}
+std::string fill(const char* tmpl, const std::vector<std::string>& args) {
+  return fill(tr(tmpl), args);
+}
+std::string num(int n) {
+  return std::to_string(n);
+}
+std::string fillN(int n, const char* one, const char* many, std::vector<std::string> args = {}) {
+  args.insert(args.begin(), num(n));
+  return fill(trn(n, one, many), args);
+}
+
+std::string rankName(int r) {
+  static const char* const names[14] = {"any card", "Ace", "2", "3",  "4",    "5",     "6",
+                                        "7",        "8",   "9", "10", "Jack", "Queen", "King"};
+  return tr(r >= 0 && r <= 13 ? names[r] : "card");
+}
+std::string rankPlural(int r) {
+  static const char* const names[14] = {"cards", "Aces", "2s", "3s",  "4s",    "5s",     "6s",
+                                        "7s",    "8s",   "9s", "10s", "Jacks", "Queens", "Kings"};
+  return tr(r >= 0 && r <= 13 ? names[r] : "cards");
+}
+// "an Ace", "a King".
+std::string aRank(int r) {
+  static const char* const names[14] = {"any card", "an Ace", "a 2",     "a 3",   "a 4",
+                                        "a 5",      "a 6",    "a 7",     "an 8",  "a 9",
+                                        "a 10",     "a Jack", "a Queen", "a King"};
+  return tr(r >= 0 && r <= 13 ? names[r] : "a card");
+}
+std::string suitPlural(int color) {
+  static const char* const names[7] = {"",       "Hearts",    "Diamonds",   "Clubs",
+                                       "Spades", "red cards", "black cards"};
+  return tr(color >= 1 && color <= 6 ? names[color] : "cards");
 }
 
 // The doubling order, said in full wherever a pile follows it.
 const char* const DOUBLING_ORDER =
-    "each card twice the rank of the one below, modulo 13: A 2 4 8 3 6 Q J 9 5 10 7, then the Ace "
-    "again";
+    "Each card is twice the rank of the one below, counted round from the King: A 2 4 8 3 6 Q J 9 "
+    "5 10 7, then the Ace again.";
 
-// "down", "up", "up or down" ...; empty when the word builds nothing.
+// How a word builds: "down", "up or down by two".
 std::string direction(int32_t w) {
-  if (ruleDoubling(w)) return "by doubling the rank";
+  if (ruleDoubling(w)) return tr("by doubling the rank");
   switch (ruleSeq(w)) {
-    case 2:
-      return "down";
-    case 3:
-      return "up";
-    case 4:
-      return "up or down";
-    case 5:
-      return "down by two";
-    case 6:
-      return "up by two";
-    case 7:
-      return "up or down by two";
-    case 8:
-      return "in cards of the same rank";
-    case 9:
-      return "up or down, or in the same rank";
-    case 12:
-      return "with any higher card";
-    case 13:
-      return "with any lower card";
-    case 14:
-      return "up, or in the same rank";
-    case 15:
-      return "down, or in the same rank";
+    case SEQ_DESCENDING:
+      return tr("down");
+    case SEQ_ASCENDING:
+      return tr("up");
+    case SEQ_UP_OR_DOWN:
+      return tr("up or down");
+    case SEQ_DESCENDING_BY_TWO:
+      return tr("down by two ranks");
+    case SEQ_ASCENDING_BY_TWO:
+      return tr("up by two ranks");
+    case SEQ_UP_OR_DOWN_BY_TWO:
+      return tr("up or down by two ranks");
+    case SEQ_SAME_RANK:
+      return tr("with cards of the same rank");
+    case SEQ_UP_DOWN_OR_SAME:
+      return tr("up, down or with the same rank");
+    case SEQ_HIGHER:
+      return tr("with any higher card");
+    case SEQ_LOWER:
+      return tr("with any lower card");
+    case SEQ_UP_OR_SAME:
+      return tr("up or with the same rank");
+    case SEQ_DOWN_OR_SAME:
+      return tr("down or with the same rank");
     default:
       return "";
   }
 }
 
-std::string suitPhrase(int32_t w) {
-  switch (ruleSuit(w)) {
-    case 1:
-      return "in suit";
-    case 2:
-      return "in a different suit";
-    case 3:
-      return "in the same color";
-    case 4:
-      return "in alternating colors";
-    default:
-      return "regardless of suit";
-  }
-}
-
-std::string colorPhrase(int code) {
+std::string suitPhrase(int code) {
   switch (code) {
-    case 1:
-      return "hearts";
-    case 2:
-      return "diamonds";
-    case 3:
-      return "clubs";
-    case 4:
-      return "spades";
-    case 5:
-      return "red cards";
-    case 6:
-      return "black cards";
-    case 7:
-    case 8:
-    case 9:
-      return "one suit for each pile";
+    case SUIT_SAME:
+      return tr("in suit");
+    case SUIT_DIFFERENT:
+      return tr("in any other suit");
+    case SUIT_SAME_COLOR:
+      return tr("in the same colour");
+    case SUIT_ALTERNATING:
+      return tr("in alternating colours");
     default:
-      return "";
+      return tr("regardless of suit");
   }
 }
 
-// The rank a word asks of a first card, as "an Ace", "a King", "any card".
-std::string firstCard(int32_t w, int decks) {
-  int r = ruleRank(w);
-  if (r >= 1 && r <= 13) return std::string(r == 1 || r == 8 ? "an " : "a ") + RANK_NAME[r];
-  switch (r) {
-    case 0:
-      return "any card";
-    case 14:
-      return "no card";
-    case 15:
-      return "the base card dealt at the start";
-    case 16:
-      return "the rank above the base card";
-    case 17:
-      return "the rank of the first card placed";
-    case 18:
-      return "a King until " + std::to_string(4 * decks) + " piles start with Kings, then any card";
-    case 19:
-      return "an Ace or a King";
-    default:
-      return "any card";
-  }
-}
-
-std::string rankLimit(int32_t w) {
-  int r = ruleRank(w);
-  if (r >= 1 && r <= 13) return std::string("only by ") + RANK_PLURAL[r];
-  switch (r) {
-    case 0:
-      return ruleDoubling(w) ? "by any card but a King" : "by any card";
-    case 15:
-      return "only by cards of the base rank";
-    case 16:
-      return "only by cards one rank above the base";
-    case 17:
-      return "only by cards of the rank the first such pile started with";
-    case 18:
-      return "only by Kings, until every King starts a pile; then by any card";
-    case 19:
-      return "only by Aces or Kings";
-    default:
-      return "by any card";
-  }
-}
-
-bool buildsNothing(int32_t w) {
-  return ruleSeq(w) == 1 && (ruleRank(w) == 14);
-}
-
-// "Build down in alternating colors." and its companions.
-std::string buildLine(int32_t w) {
+// "Build down in alternating colours."; empty when the word builds nothing.
+std::string buildSentence(int32_t w) {
   std::string dir = direction(w);
-  if (dir.empty()) {
-    if (ruleSeq(w) == 1) return "Cards may be placed only on an empty pile.";
-    return "Any card may be placed on any other.";
-  }
-  std::string s = "Build ";
-  s += dir;
-  if (ruleSeq(w) != 8 || ruleSuit(w) != 0) {
-    s += ' ';
-    s += suitPhrase(w);
-  }
-  s += '.';
-  return s;
+  if (dir.empty()) return "";
+  if (ruleSeq(w) == SEQ_SAME_RANK && ruleSuit(w) == SUIT_ANY) return fill("Build {1}.", {dir});
+  return fill("Build {1} {2}.", {dir, suitPhrase(ruleSuit(w))});
 }
 
-std::string kindName(int kind, bool many) {
-  switch (kind) {
-    case KIND_CELL:
-      return many ? "Free cells" : "Free cell";
-    case KIND_FOUNDATION:
-      return many ? "Foundations" : "Foundation";
-    case KIND_TABLEAU:
-      return "Tableau";
-    case KIND_RESERVE:
-      return many ? "Reserve piles" : "Reserve";
-    case KIND_STOCK:
-      return "Stock";
-    case KIND_WASTE:
-      return "Waste";
+std::string wrapSentence(int32_t w) {
+  if (!ruleWrap(w)) return "";
+  switch (ruleSeq(w)) {
+    case SEQ_ASCENDING:
+    case SEQ_ASCENDING_BY_TWO:
+    case SEQ_UP_OR_SAME:
+      return tr("An Ace may follow a King.");
+    case SEQ_DESCENDING:
+    case SEQ_DESCENDING_BY_TWO:
+    case SEQ_DOWN_OR_SAME:
+      return tr("A King may follow an Ace.");
     default:
-      return "";
+      return tr("King and Ace are neighbours.");
   }
 }
 
-// "the Foundations or the Tableau" from a kind mask.
-std::string kindsPhrase(int mask) {
-  std::vector<std::string> names;
-  const int order[] = {KIND_FOUNDATION, KIND_TABLEAU, KIND_RESERVE,
-                       KIND_CELL,       KIND_WASTE,   KIND_STOCK};
+// "the Foundations", "the Tableau or the Waste", from a kind mask.
+std::string kindsPhrase(int mask, bool both = false) {
+  static const char* const names[6] = {"the Free cells", "the Foundations", "the Tableau",
+                                       "the Reserves",   "the Stock",       "the Waste"};
+  static const int order[6] = {KIND_FOUNDATION, KIND_TABLEAU, KIND_CELL,
+                               KIND_RESERVE,    KIND_WASTE,   KIND_STOCK};
+  std::vector<std::string> parts;
   for (int k : order)
-    if (mask & (1 << k)) names.push_back("the " + kindName(k, true));
-  std::string s;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) s += i + 1 == names.size() ? " or " : ", ";
-    s += names[i];
-  }
+    if (mask & (1 << k)) parts.push_back(tr(names[k]));
+  if (parts.empty()) return "";
+  std::string s = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i)
+    s = fill(i + 1 == parts.size() ? (both ? "{1} and {2}" : "{1} or {2}") : "{1}, {2}",
+             {s, parts[i]});
   return s;
-}
-
-int groupCardCount(const std::vector<int>& counts) {
-  int n = 0;
-  for (int c : counts) n += c < 1 && !counts.empty() ? (c < 0 ? 1 : 0) : c;
-  return n;
-}
-
-// "At the start of the game ..." for a group that is dealt cards.
-std::string dealLine(const BGAMEGROUP& g, const std::vector<int>& counts) {
-  int total = groupCardCount(counts);
-  if (total == 0) return "";
-  bool even = true, rising = true, falling = true;
-  for (size_t j = 0; j < counts.size(); ++j) {
-    if (counts[j] != counts[0]) even = false;
-    if (j > 0 && counts[j] != counts[j - 1] + 1) rising = false;
-    if (j > 0 && counts[j] != counts[j - 1] - 1) falling = false;
-  }
-  std::string s = "At the start of the game ";
-  if (counts.size() == 1) {
-    s += plural(total, "card is dealt", "cards are dealt");
-  } else if (even) {
-    s += plural(counts[0], "card is", "cards are") + " dealt to each pile";
-  } else if (counts.size() > 2 && counts.front() > counts.back() &&
-             counts.front() - counts.back() == 1 && [&] {
-               size_t k = 0;
-               while (k < counts.size() && counts[k] == counts.front()) ++k;
-               for (size_t m = k; m < counts.size(); ++m)
-                 if (counts[m] != counts.back()) return false;
-               s += std::to_string(counts.front()) + " cards each are dealt to the first " +
-                    std::to_string(k) + " piles and " + std::to_string(counts.back()) +
-                    " to the others";
-               return true;
-             }()) {
-  } else if (rising && counts.size() > 2) {
-    s += std::to_string(counts.front()) + " to " + std::to_string(counts.back()) +
-         " cards are dealt to the piles";
-  } else if (falling && counts.size() > 2) {
-    s += std::to_string(counts.front()) + " down to " + std::to_string(counts.back()) +
-         " cards are dealt to the piles";
-  } else {
-    s += std::to_string(total) + " cards are dealt, ";
-    for (size_t j = 0; j < counts.size(); ++j) {
-      if (j > 0) s += ", ";
-      s += std::to_string(counts[j] < 0 ? 1 : counts[j]);
-    }
-    s += " to the piles in turn";
-  }
-  int h = g.hiddenRule;
-  if (h == HIDE_NONE)
-    s += ", face up";
-  else if (h == HIDE_ALL)
-    s += ", face down";
-  else if (h == HIDE_ODD_PLACES || h == HIDE_EVEN_PLACES)
-    s += ", alternately face down and face up";
-  else if (h == -1)
-    s += counts.size() == 1 ? ", only the top card face up" : ", only the top card of each face up";
-  else if (h < 0)
-    s += ", only the top " + std::to_string(-h) + " cards" +
-         (counts.size() == 1 ? "" : " of each") + " face up";
-  else
-    s += ", the first " + plural(h, "card", "cards") + (counts.size() == 1 ? "" : " of each") +
-         " face down";
-  return s + ".";
-}
-
-void line(std::string& text, const std::string& s) {
-  if (s.empty()) return;
-  text += "\n -" + s;
 }
 
 std::string pairPhrase(int code) {
   switch (code) {
     case PAIR_SAME_SUIT:
-      return "of the same suit";
+      return tr("two cards of the same suit");
     case PAIR_SAME_RANK:
-      return "of the same rank";
+      return tr("two cards of the same rank");
     case PAIR_SAME_OR_13:
-      return "of the same rank, or whose ranks add up to 13";
+      return tr("two cards of the same rank, or two whose ranks add up to 13");
     case PAIR_ACES_OR_15:
-      return "that are both Aces, or whose ranks add up to 15";
+      return tr("two cards whose ranks add up to 15, or two Aces");
     case PAIR_NEIGHBOURS:
-      return "of the same rank or one rank apart";
+      return tr("two cards of the same rank or of neighbouring ranks (King and Ace are not)");
     case PAIR_SAME_RANK_COLOR:
-      return "of the same rank and color";
+      return tr("two cards of the same rank and colour");
+    case 13:
+      return tr("two cards whose ranks add up to 13 (an Ace counts 1, a Jack 11, a Queen 12)");
     default:
-      if (code >= 13) return "whose ranks add up to " + std::to_string(code);
-      return "whose ranks add up to " + std::to_string(code) + ", or both above " +
-             std::to_string(code);
+      if (code >= 13) return fill("two cards whose ranks add up to {1}", {num(code)});
+      return fill("two cards whose ranks add up to {1}, or any two cards above {1}", {num(code)});
   }
 }
 
-bool hasKind(const BGAMETYPE& t, int kind) {
-  for (int i = 0; i < t.groupCount; ++i)
-    if (t.group[i].kind == kind && t.group[i].count > 0) return true;
-  return false;
-}
+// ---------------------------------------------------------------------------
+// What a record says, read as the engine reads it.
 
-// How cards leave a pile of a building group: runs, single cards, groups.
-std::string moveLine(const BGAMETYPE& t, const BGAMEGROUP& g) {
-  int in = ruleGroup(g.rule), out = ruleGroup(g.outRule);
-  bool outSuit = ruleSuit(g.outRule) == 1;
-  bool room = hasKind(t, KIND_CELL) || ruleRank(g.rule) != 14;
-  if (in == 3 || out == 3)
-    return "Any group of face-up cards may be moved as a unit, in sequence or not.";
-  if (in == 7 || out == 7) return "The top card may be moved, or a whole pile as a unit.";
-  if (in == 6 || out == 6)
-    return "Any sequence may be moved as a unit while enough Free cells and spaces are empty.";
-  if (in == 1 || out == 1) {
-    if (room)
-      return "Only one card at a time may be moved, but a sequence may be moved as a unit when "
-             "enough Free cells and spaces are empty.";
-    return "Only one card at a time may be moved.";
+struct Game {
+  const BGAMETYPE& t;
+  std::vector<std::vector<int>> counts;
+
+  bool has(int kind) const {
+    for (int i = 0; i < t.groupCount; ++i)
+      if (t.group[i].kind == kind && t.group[i].count > 0) return true;
+    return false;
   }
-  if (in == 2 || out == 2) return "Sequences may be moved as a unit, but never a whole pile.";
-  if (in == 5 || out == 5)
-    return "Sequences may be moved as a unit onto an empty pile; onto a card only as far as Free "
-           "cells and spaces allow.";
-  if (outSuit) return "A sequence of one suit may be moved as a unit.";
-  if (ruleSuit(g.outRule) == 4) return "A sequence in alternating colors may be moved as a unit.";
-  return "Sequences may be moved as a unit.";
+  // Kinds of pile a record has among a mask.
+  int present(int mask) const {
+    int m = 0;
+    for (int k = 0; k < 6; ++k)
+      if ((mask >> k) & 1 && has(k)) m |= 1 << k;
+    return m;
+  }
+  // Whether an empty pile of a kind counts as room for a run in transit.
+  bool emptyCounts(int kind) const {
+    auto plain = [](int32_t w) {
+      return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & static_cast<int32_t>(0xFF000000)) == 0;
+    };
+    for (int i = 0; i < t.groupCount; ++i) {
+      const BGAMEGROUP& g = t.group[i];
+      if (g.kind == kind && g.count > 0 && g.linkRule == 0 && plain(g.rule) && plain(g.outRule) &&
+          plain(g.sameKindRule))
+        return true;
+    }
+    return false;
+  }
+  // The kinds a pile sends its cards to, as the engine chooses them.
+  int destKinds(const BGAMEGROUP& g) const {
+    const int m = ruleKinds(g.outRule);
+    if (m) return m;
+    if (g.kind != KIND_WASTE && has(KIND_WASTE)) return 1 << KIND_WASTE;
+    if (g.kind != KIND_TABLEAU && has(KIND_TABLEAU)) return 1 << KIND_TABLEAU;
+    if (g.kind != KIND_CELL && has(KIND_CELL)) return 1 << KIND_CELL;
+    if (g.kind != KIND_RESERVE && has(KIND_RESERVE)) return 1 << KIND_RESERVE;
+    return 0;
+  }
+  // The group that fills emptied piles of a kind by itself, or -1.
+  int filler(int kind) const {
+    for (int i = 0; i < t.groupCount; ++i) {
+      const BGAMEGROUP& f = t.group[i];
+      if (f.autoFill > 0 && f.count > 0 && (destKinds(f) >> kind) & 1) return i;
+    }
+    return -1;
+  }
+  // The kinds of pile that take cards from a pile of `from`.
+  int takers(int from) const {
+    int m = 0;
+    for (int i = 0; i < t.groupCount; ++i) {
+      const BGAMEGROUP& g = t.group[i];
+      if (g.count < 1 || g.kind == KIND_STOCK || g.kind == from) continue;
+      const int32_t w = g.rule;
+      if (ruleRank(w) == RANK_NO && (ruleSeq(w) == SEQ_NO || ruleSeq(w) == SEQ_ANY)) continue;
+      if (ruleKinds(w) && !((ruleKinds(w) >> from) & 1)) continue;
+      m |= 1 << g.kind;
+    }
+    return m;
+  }
+  int foundationRank() const {
+    for (int i = 0; i < t.groupCount; ++i)
+      if (t.group[i].kind == KIND_FOUNDATION && t.group[i].count > 0)
+        return ruleRank(t.group[i].rule);
+    return 0;
+  }
+};
+
+bool takesNothing(int32_t w) {
+  return ruleRank(w) == RANK_NO && (ruleSeq(w) == SEQ_NO || ruleSeq(w) == SEQ_ANY);
 }
 
-std::string foundationLines(const BGAMETYPE& t, const BGAMEGROUP& g,
-                            const std::vector<int>& counts) {
+// A foundation gives a card back unless the rank of its word for what leaves
+// it is "no" (a game that plays no card back gets that word on every
+// foundation).
+bool playsBack(const BGAMEGROUP& g) {
+  return g.kind == KIND_FOUNDATION && ruleRank(g.outRule) != RANK_NO;
+}
+
+// The lines of one paragraph.
+struct Lines {
   std::string s;
-  int32_t w = g.rule;
-  if (t.pairCode != 0 && buildsNothing(w)) {
-    line(s, "Receives the removed pairs.");
-    return s;
+  void add(const std::string& line) {
+    if (!line.empty()) s += "\n -" + line;
   }
-  if (ruleGroup(w) == 4) {
-    std::string first = ruleRank(w) == 1 ? "Ace up to King" : "King down to Ace";
-    line(s, "Receive complete sequences of " +
-                std::string(ruleSuit(w) == 1 ? "one suit" : "thirteen cards " + suitPhrase(w)) +
-                " from " + first + ".");
-    return s;
+};
+
+int piles(const std::vector<int>& counts) {
+  return static_cast<int>(counts.size());
+}
+int total(const std::vector<int>& counts) {
+  int n = 0;
+  for (int c : counts) n += c < 0 ? 1 : c;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+// The deal of a paragraph's piles.
+
+std::string facesPhrase(const BGAMEGROUP& g, int most, bool one) {
+  const int h = g.hiddenRule;
+  if (h == HIDE_NONE) return tr(", face up");
+  if (h == HIDE_ALL) return tr(", face down");
+  if (h == HIDE_ODD_PLACES) return tr(", alternately face down and face up from the bottom card");
+  if (h == HIDE_EVEN_PLACES) return tr(", alternately face up and face down from the bottom card");
+  if (h == -1 || most == 1)
+    return most == 1 ? tr(", face up")
+           : one     ? tr(", only the top card face up")
+                     : tr(", only the top card of each face up");
+  if (h < 0)
+    return fill(
+        one ? ", only the top {1} cards face up" : ", only the top {1} cards of each face up",
+        {num(-h)});
+  return one ? fillN(h, ", the bottom card face down", ", the bottom {1} cards face down")
+             : fillN(h, ", the bottom card of each face down",
+                     ", the bottom {1} cards of each face down");
+}
+
+std::string dealSentence(const BGAMEGROUP& g, const std::vector<int>& counts) {
+  const int given = total(counts), n = piles(counts);
+  if (given == 0) return "";
+  if (g.kind == KIND_STOCK)
+    return fillN(given, "At the start of the game the one card left forms the Stock.",
+                 "At the start of the game the {1} cards left form the Stock, face down.");
+  // A pile of one rank takes what the deal leaves of that rank.
+  if (g.dealRule && ruleSeq(g.dealRule) == SEQ_SAME_RANK && ruleRank(g.dealRule) >= 1 &&
+      ruleRank(g.dealRule) <= 13)
+    return tr(
+        "Each pile is given one rank, Ace to King, and is dealt every card of that rank "
+        "left when the other piles are dealt, face up.");
+  int lo = 1 << 30, hi = 0, zeros = 0;
+  bool same = true, rising = n > 2, falling = n > 2;
+  for (int j = 0; j < n; ++j) {
+    const int c = counts[j] < 0 ? 1 : counts[j];
+    const int prev = j > 0 ? (counts[j - 1] < 0 ? 1 : counts[j - 1]) : c;
+    lo = c < lo ? c : lo;
+    hi = c > hi ? c : hi;
+    zeros += c == 0;
+    same = same && c == (counts[0] < 0 ? 1 : counts[0]);
+    if (j > 0 && c != prev + 1) rising = false;
+    if (j > 0 && c != prev - 1) falling = false;
   }
-  int r = ruleRank(w), q = ruleSeq(w);
-  std::string build;
-  if (q == 8) {
-    build = "Receive cards of the same rank";
-    if (r >= 1 && r <= 13) build = std::string("Receive the ") + RANK_PLURAL[r];
-    line(s, build + ".");
+  std::string s;
+  if (n == 1) {
+    s = fillN(given, "At the start of the game one card is dealt here",
+              "At the start of the game {1} cards are dealt here");
+  } else if (same) {
+    s = fillN(lo, "At the start of the game one card is dealt to each pile",
+              "At the start of the game {1} cards are dealt to each pile");
+  } else if (hi == 1) {
+    s = fillN(given, "At the start of the game one pile is dealt a card",
+              "At the start of the game {1} of the piles are dealt a card each");
+  } else if (rising) {
+    s = fill("At the start of the game {1} to {2} cards are dealt to the piles from left to right",
+             {num(lo), num(hi)});
+  } else if (falling) {
+    s = fill(
+        "At the start of the game {1} down to {2} cards are dealt to the piles from left to "
+        "right",
+        {num(hi), num(lo)});
   } else {
-    std::string dir = direction(w);
-    if (dir.empty()) dir = "in any order";
-    build = "Build " + dir + " " + suitPhrase(w);
-    if (r >= 1 && r <= 13) {
-      int last =
-          q == 3 ? (ruleWrap(w) && r != 1 ? r - 1 : 13) : (ruleWrap(w) && r != 13 ? r + 1 : 1);
-      if (q == 3 || q == 2)
-        build += std::string(" from ") + RANK_NAME[r] + " to " + RANK_NAME[last];
-      else
-        build += std::string(" from ") + (r == 1 || r == 8 ? "an " : "a ") + RANK_NAME[r];
-    } else if (r == 15 || r == 16 || r == 17) {
-      build += ", starting with " + firstCard(w, t.decks);
-    }
-    line(s, build + ".");
-    if (ruleDoubling(w)) {
-      line(s, std::string("The order: ") + DOUBLING_ORDER + ".");
-      line(s, "A King may never be placed here.");
-    }
-    int color = ruleColor(w);
-    if (color != 0 && r >= 1 && r <= 13 && color <= 4)
-      line(s, std::string("The first card must be the ") + RANK_NAME[r] + " of " +
-                  colorPhrase(color) + ".");
-    else if (color != 0)
-      line(s, "Each pile starts with " + colorPhrase(color) + ".");
-    if (ruleWrap(w)) line(s, "Building turns the corner: King and Ace are neighbours.");
-  }
-  int dealt = groupCardCount(counts);
-  if (dealt > 0) {
-    if (r >= 1 && r <= 13 && dealt % 4 == 0 && static_cast<int>(counts.size()) % 4 == 0)
-      line(s, std::string("The ") + RANK_PLURAL[r] + " are dealt to the piles at the start.");
-    else if (dealt == 1)
-      line(s, "One card is dealt to the first pile at the start; it sets the base rank.");
+    // Two runs: the first k piles get a cards each, the others b.
+    int k = 0;
+    while (k < n && counts[k] == counts[0]) ++k;
+    bool split = true;
+    for (int j = k; j < n && split; ++j) split = counts[j] == counts[k];
+    const int a = counts[0] < 0 ? 1 : counts[0], b = counts[k] < 0 ? 1 : counts[k];
+    if (split && b == 0)
+      return fill(
+          "At the start of the game {1} cards each are dealt to the first {2} piles{3}; "
+          "the others start empty.",
+          {num(a), num(k), facesPhrase(g, a, false)});
+    if (split)
+      s = fill(
+          "At the start of the game {1} cards each are dealt to the first {2} piles and {3} "
+          "to the others",
+          {num(a), num(k), num(b)});
     else
-      line(s, dealLine(g, counts));
+      s = fill("At the start of the game {1} cards are dealt, {2} to {3} a pile",
+               {num(given), num(lo), num(hi)});
   }
-  if (buildsNothing(g.outRule) || ruleRank(g.outRule) == 14) line(s, "Cards may not be moved off.");
+  s += facesPhrase(g, hi, n == 1);
+  if (g.dealMode == DEAL_PYRAMID)
+    s += fillN(g.rows, ", in a pyramid of one row", ", in a pyramid of {1} rows");
+  else if (g.dealMode == DEAL_ALTERNATING_ROWS)
+    s += tr(", in rows of one and two cards");
+  else if (g.dealMode == DEAL_THREE_PEAKS)
+    s += tr(", in three peaks");
+  return s + ".";
+}
+
+// What a deal rule fixes about the cards a pile is dealt.
+std::string dealRuleSentence(const BGAMEGROUP& g, int foundationRank) {
+  const int dr = g.dealRule;
+  if (!dr || g.kind == KIND_STOCK || ruleSeq(dr) == SEQ_SAME_RANK) return "";
+  const int rk = ruleRank(dr), cl = ruleColor(dr);
+  if (rk >= 1 && rk <= 13 && cl >= 1 && cl <= 4)
+    return fill("It starts with the {1} of {2}.", {rankName(rk), suitPlural(cl)});
+  if (rk == RANK_RANDOM_BASE || rk == RANK_RANDOM_BASE_PLUS_1)
+    return foundationRank == RANK_RANDOM_BASE_PLUS_1
+               ? tr("The bottom card of each pile is one rank below the Foundations' base.")
+               : tr("The bottom card of each pile is of the Foundations' base rank.");
+  if (cl >= COLOR_BY_PLACE_HDCS && ruleSuit(dr) == SUIT_SAME)
+    return tr("Each pile is dealt the cards of one suit.");
+  if (rk >= 1 && rk <= 13)
+    return g.count == 1 ? fill("Only {1} are dealt here.", {rankPlural(rk)})
+                        : fill("The bottom card of each pile is {1}.", {aRank(rk)});
+  if (cl >= COLOR_BY_PLACE_HDCS) return tr("Each pile starts with a card of its own suit.");
+  return "";
+}
+
+// ---------------------------------------------------------------------------
+// Foundations.
+
+std::string foundationBuild(const BGAMEGROUP& g, int dealt) {
+  const int32_t w = g.rule;
+  const int rk = ruleRank(w), seq = ruleSeq(w), cl = ruleColor(w);
+  if (ruleGroup(w) == GROUP_ALL_13)
+    return ruleSuit(w) == SUIT_SAME
+               ? tr("Takes only complete runs of 13 cards of one suit, King to Ace, moved as a "
+                    "unit.")
+               : fill("Takes only complete runs of 13 cards {1}, King to Ace, moved as a unit.",
+                      {suitPhrase(ruleSuit(w))});
+  if (seq == SEQ_SAME_RANK) {
+    if (rk >= 1 && rk <= 13) return fill("Takes the {1}.", {rankPlural(rk)});
+    return tr("Takes cards of the same rank.");
+  }
+  if ((seq == SEQ_ANY || seq == SEQ_NO) && !ruleDoubling(w)) {
+    if (ruleSuit(w) == SUIT_SAME) return tr("Takes the cards of one suit, in any order.");
+    return tr("Takes cards in any order.");
+  }
+  std::string build = buildSentence(w);
+  build.pop_back();  // the full stop goes after the first card
+  const bool basesDealt = dealt > 0 && g.dealRule == 0;
+  if (rk >= 1 && rk <= 13 && !basesDealt) {
+    std::string first = rankName(rk);
+    if (cl >= COLOR_HEARTS && cl <= COLOR_SPADES)
+      first = fill("the {1} of {2}", {rankName(rk), suitPlural(cl)});
+    int last = 0;
+    if (!ruleWrap(w) && !ruleDoubling(w)) {
+      if (seq == SEQ_ASCENDING) last = g.fullSize < 13 ? rk + g.fullSize - 1 : 13;
+      if (seq == SEQ_DESCENDING) last = g.fullSize < 13 ? rk - g.fullSize + 1 : 1;
+      if (last < 1 || last > 13 || last == rk) last = 0;
+    }
+    build = last ? fill("{1} from {2} to {3}", {build, first, rankName(last)})
+                 : fill("{1} from {2}", {build, first});
+  } else if (dealt == 1 && g.count == 1) {
+    build = fill("{1}, from the card dealt to it", {build});
+  } else if (rk == RANK_RANDOM_BASE || rk == RANK_SAME_BASE) {
+    build = fill("{1} from the base rank", {build});
+  } else if (rk == RANK_RANDOM_BASE_PLUS_1) {
+    build = fill("{1} from the rank above the base", {build});
+  } else if (basesDealt) {
+    build = fill("{1}, each from the card dealt to it", {build});
+  } else if (rk == RANK_ANY) {
+    build = fill("{1}, from any card", {build});
+  }
+  return build + ".";
+}
+
+std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>& counts,
+                            bool pairPile, bool quiet) {
+  Lines L;
+  const int32_t w = g.rule;
+  const int rk = ruleRank(w), cl = ruleColor(w);
+  const int dealt = total(counts);
+  if (pairPile) {
+    L.add(fill("Receives the removed pairs: {1}, both free, one dropped on the other.",
+               {pairPhrase(G.t.pairCode)}));
+    return L.s;
+  }
+  if (ruleSeq(w) == SEQ_SAME_RANK && rk >= 1 && rk <= 13 && G.t.pairCode) {
+    L.add(fill("Receives the {1}, which are removed alone.", {rankPlural(rk)}));
+    return L.s;
+  }
+  L.add(foundationBuild(g, dealt));
+  L.add(wrapSentence(w));
+  if (ruleDoubling(w)) {
+    L.add(tr(DOUBLING_ORDER));
+    L.add(tr("A King may never be placed here."));
+  }
+  if (cl >= COLOR_BY_PLACE_HDCS) L.add(tr("Each pile takes only its own suit."));
+  if (cl == COLOR_RED || cl == COLOR_BLACK) L.add(fill("Takes only {1}.", {suitPlural(cl)}));
+  if (ruleSeq(g.linkRule) == SEQ_PREVIOUS_HAS_RANK)
+    L.add(tr("A card may be placed only when the pile before it holds a card of the same rank."));
+  if (rk == RANK_SAME_BASE)
+    L.add(dealt > 0 ? tr("The base rank is the rank of the card dealt to the first pile.")
+                    : tr("The first card played to any of them sets the base rank of all."));
+  const bool baseDealt = dealt == 1 && (rk == RANK_RANDOM_BASE || rk == RANK_RANDOM_BASE_PLUS_1 ||
+                                        rk == RANK_SAME_BASE);
+  const bool alone = g.count == 1;
+  if ((rk == RANK_RANDOM_BASE || rk == RANK_RANDOM_BASE_PLUS_1) && alone && dealt == 1)
+    L.add(tr("At the start of the game one card is dealt here."));
+  else if (rk == RANK_RANDOM_BASE || rk == RANK_RANDOM_BASE_PLUS_1)
+    L.add(dealt > 0 ? tr("At the start of the game one card is dealt to the first pile; its rank "
+                         "is the base rank.")
+                    : tr("The base rank is drawn at random at the start of the game."));
+  if (!quiet) {
+    if (g.fullSize < 255 && (g.fullSize != 13 || ruleWrap(w) || G.t.decks > 1))
+      L.add(alone ? fillN(g.fullSize, "It holds one card.", "It holds at most {1} cards.")
+                  : fillN(g.fullSize, "Each pile holds one card.",
+                          "Each pile holds at most {1} cards."));
+    if (dealt > 0 && rk >= 1 && rk <= 13 && g.dealRule == 0)
+      L.add(dealt == piles(counts)
+                ? fill("At the start of the game the {1} are dealt to them, one each.",
+                       {rankPlural(rk)})
+                : fillN(dealt, "At the start of the game one card is dealt to them.",
+                        "At the start of the game {1} cards are dealt to them."));
+    else if (!baseDealt)
+      L.add(dealSentence(g, counts));
+    L.add(dealRuleSentence(g, G.foundationRank()));
+  }
+  if (g.stockDeal == PULL_ALL || g.stockDeal == PULL_COLUMN)
+    L.add(tr("As the game is dealt, every card that fits is played here at once."));
   if (g.stockDeal == PULL_FIRST)
-    line(s, "As the game starts, each pile takes the first card it accepts from the table.");
-  else if (g.stockDeal == PULL_ALL || g.stockDeal == PULL_COLUMN)
-    line(s, "As the game starts, every card that fits is played here from the table.");
-  return s;
+    L.add(tr("As the game is dealt, each pile takes the first card it accepts from the table."));
+  if (ruleKinds(w)) L.add(fill("Takes cards only from {1}.", {kindsPhrase(ruleKinds(w))}));
+  if (playsBack(g)) {
+    const int to = ruleKinds(g.outRule) ? G.present(ruleKinds(g.outRule))
+                                        : G.takers(KIND_FOUNDATION) & ~(1 << KIND_FOUNDATION);
+    if (to) L.add(fill("A card may be played back from here to {1}.", {kindsPhrase(to)}));
+  }
+  if (g.startLock == START_LOCK) L.add(tr("Nothing leaves it until a card reaches a Foundation."));
+  return L.s;
 }
 
-std::string stockLines(const BGAMETYPE& t, const BGAMEGROUP& g) {
-  std::string s;
-  bool waste = hasKind(t, KIND_WASTE);
-  int mask = ruleKinds(g.outRule);
-  std::string to = mask == (1 << KIND_TABLEAU) ? "the Tableau piles"
-                   : mask                      ? kindsPhrase(mask)
-                   : waste                     ? "the Waste"
-                   : hasKind(t, KIND_TABLEAU)  ? "the Tableau piles"
-                                               : "the Reserve piles";
-  int code = g.stockDeal;
-  if (code < 256 || code == STOCK_SKIP_FULL) {
-    int n = code == STOCK_SKIP_FULL ? 1 : code;
-    bool oneFoundation = mask == (1 << KIND_FOUNDATION) && !waste;
-    for (int i = 0; i < t.groupCount && oneFoundation; ++i)
-      if (t.group[i].kind == KIND_FOUNDATION && t.group[i].count != 1) oneFoundation = false;
-    if (oneFoundation || (!mask && !waste && !hasKind(t, KIND_TABLEAU) &&
-                          !hasKind(t, KIND_RESERVE) && hasKind(t, KIND_FOUNDATION)))
-      line(s, n == 1 ? "Turns one card at a time onto the Foundation."
-                     : "Turns " + std::to_string(n) + " cards at a time onto the Foundation.");
-    else if (waste && !mask)
-      line(s, n == 1 ? "Turns one card at a time onto the Waste."
-                     : "Turns " + std::to_string(n) + " cards at a time onto the Waste.");
-    else
-      line(s, "Deals " + plural(n, "card", "cards") + " at a touch, one to each of " + to +
-                  " in turn" + (code == STOCK_SKIP_FULL ? ", skipping full piles." : "."));
-  } else if (code == STOCK_ONE_EACH) {
-    line(s, "Deals one card face up to each of " + to + ".");
-    line(s, "No deal is allowed while one of them is empty.");
-  } else if (code == STOCK_ONE_EACH_NONEMPTY) {
-    line(s, "Deals one card face up to each of " + to + " that is not empty.");
-  } else if (code == STOCK_REFILL) {
-    line(s, "Refills each of " + to + " to the number of cards it was dealt.");
-  } else if (code == STOCK_REBASE) {
-    line(s, "Deals its cards in turn to the empty piles.");
-  } else if (code == STOCK_BOTTOM_TO_TOP) {
-    line(s, "A touch moves the bottom card of every Tableau pile to its top.");
-  } else if (code == STOCK_NOTHING) {
-    if (g.autoFill == 0) line(s, "A touch deals nothing.");
-  }
-  if (g.autoFill > 0) line(s, "An emptied pile of " + to + " is filled at once from here.");
-  if (code == STOCK_BOTTOM_TO_TOP || code == STOCK_NOTHING) return s;
-  int r = g.redeals;
-  if (r == REDEALS_UNLIMITED)
-    line(s, "Unlimited redeals.");
-  else if (r == 0)
-    line(s, "No redeal.");
-  else if (r == 1)
-    line(s, "One redeal.");
-  else
-    line(s, std::to_string(r) + " redeals.");
-  if (r != 0 && g.redealMode == 1) line(s, "The cards are shuffled at each redeal.");
-  return s;
+// "Its top card fills an emptied pile of the Tableau at once."
+std::string fillSentence(const Game& G, const BGAMEGROUP& g) {
+  // An emptied foundation takes only what could start it: nothing fills it by itself.
+  const int mask = G.destKinds(g) & ~(1 << KIND_FOUNDATION);
+  if (!mask) return "";
+  if (mask == (1 << KIND_WASTE) && g.autoFill == 1)
+    return tr("An emptied Waste is filled at once from here.");
+  return fillN(g.autoFill, "Its top card fills an emptied pile of {2} at once.",
+               "Its top {1} cards fill an emptied pile of {2} at once.", {kindsPhrase(mask)});
 }
 
-std::string pileLines(const BGAMETYPE& t, const BGAMEGROUP& g, const std::vector<int>& counts) {
-  std::string s;
-  bool nothing = buildsNothing(g.rule);
-  if (t.pairCode != 0) {
-    line(s, "Two cards " + pairPhrase(t.pairCode) + " are removed as a pair.");
+// ---------------------------------------------------------------------------
+// Piles that build or hold cards: tableau, reserves, free cells.
+
+std::string roomPhrase(const Game& G) {
+  const bool cells = G.emptyCounts(KIND_CELL), spaces = G.emptyCounts(KIND_TABLEAU);
+  if (cells && spaces) return tr("free cells and spaces");
+  if (cells) return tr("free cells");
+  if (spaces) return tr("spaces");
+  return "";
+}
+
+std::string moveSentence(const Game& G, const BGAMEGROUP& g) {
+  const int unit = ruleGroup(g.rule);
+  const int outSuit = ruleSuit(g.outRule);
+  const std::string room = roomPhrase(G);
+  switch (unit) {
+    case GROUP_SINGLE:
+      if (room.empty()) return tr("Only one card at a time may be moved.");
+      return fill(
+          "Only one card at a time may be moved, but a sequence may be moved as a unit "
+          "when enough {1} are empty to move it card by card.",
+          {room});
+    case GROUP_NOT_ALL_CARDS:
+      return tr("Sequences may be moved as a unit, but never a whole pile.");
+    case GROUP_ANY_SEQUENCE:
+      if (ruleSeq(g.outRule) != SEQ_ANY)
+        return fill(
+            "Sequences {1} may be moved as a unit; any group of face-up cards may be "
+            "placed here if its bottom card fits.",
+            {suitPhrase(outSuit)});
+      return tr("Any group of face-up cards may be moved as a unit, in sequence or not.");
+    case GROUP_ALL_13:
+      return tr("Only a complete run of 13 cards may be moved as a unit.");
+    case GROUP_TO_EMPTY_CELL:
+      if (room.empty())
+        return tr(
+            "Only one card at a time may be moved onto a card; a sequence may be moved as a "
+            "unit into a space.");
+      return fill(
+          "A sequence may be moved as a unit into a space; onto a card only as far as "
+          "empty {1} allow.",
+          {room});
+    case GROUP_ANY_SEQUENCE_WITH_FREE_CELLS:
+      if (room.empty()) return tr("Only one card at a time may be moved.");
+      return fill(
+          "Any group of face-up cards may be moved as a unit, in sequence or not, when "
+          "enough {1} are empty to move it card by card.",
+          {room});
+    case GROUP_ENTIRE_PILE:
+      return tr("The top card may be moved alone, or a whole pile as a unit.");
+    default:
+      if (outSuit == SUIT_SAME && ruleSuit(g.rule) != SUIT_SAME)
+        return tr("Only sequences of one suit may be moved as a unit.");
+      if (outSuit == SUIT_ALTERNATING && ruleSuit(g.rule) != SUIT_ALTERNATING)
+        return tr("Only sequences in alternating colours may be moved as a unit.");
+      return tr("Sequences may be moved as a unit.");
   }
+}
+
+std::string spaceSentence(const Game& G, const BGAMEGROUP& g) {
+  const int rk = ruleRank(g.rule);
+  const int filler = G.filler(g.kind);
+  if (filler >= 0) {
+    const BGAMEGROUP& f = G.t.group[filler];
+    static const char* const from[6] = {"A space is filled at once from the Free cells.",
+                                        "A space is filled at once from the Foundations.",
+                                        "A space is filled at once from the Tableau.",
+                                        "A space is filled at once from the Reserve.",
+                                        "A space is filled at once from the Stock.",
+                                        "A space is filled at once from the Waste."};
+    std::string s = tr(from[f.kind]);
+    if (f.kind == KIND_WASTE) s += " " + tr("While the Waste is empty, the Stock fills it.");
+    return s;
+  }
+  switch (rk) {
+    case RANK_ANY:
+      return tr("Spaces may be filled by any card.");
+    case RANK_NO:
+      return tr("Spaces are not filled.");
+    case RANK_RANDOM_BASE:
+    case RANK_RANDOM_BASE_PLUS_1:
+      return G.foundationRank() == RANK_RANDOM_BASE_PLUS_1 && rk == RANK_RANDOM_BASE
+                 ? tr("Spaces may be filled only by cards one rank below the Foundations' base.")
+                 : tr("Spaces may be filled only by cards of the Foundations' base rank.");
+    case RANK_SAME_BASE:
+      return tr("Spaces may be filled only by cards of the rank the first space was filled with.");
+    case RANK_KINGS_FIRST:
+      return tr(
+          "Spaces may be filled only by Kings until every King has started a pile; then by "
+          "any card.");
+    case RANK_ACE_OR_KING:
+      return tr("Spaces may be filled only by Aces or Kings.");
+    default:
+      if (rk >= 1 && rk <= 13) return fill("Spaces may be filled only by {1}.", {rankPlural(rk)});
+      return "";
+  }
+}
+
+std::string emptyColorSentence(int32_t w) {
+  const int cl = ruleColor(w);
+  if (cl == 0) return "";
+  if (cl >= COLOR_BY_PLACE_HDCS) return tr("Each pile takes only its own suit.");
+  return fill("An empty pile takes only {1}.", {suitPlural(cl)});
+}
+
+std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>& counts,
+                      bool quiet, int groupsIn) {
+  Lines L;
+  const int32_t w = g.rule;
+  const int seq = ruleSeq(w);
+  const bool one = piles(counts) == 1;
+  const bool placesNothing = takesNothing(w);
+  const bool onEmptyOnly = seq == SEQ_NO && !placesNothing;
+  const bool builds = seq != SEQ_NO && seq != SEQ_ANY;
   if (g.kind == KIND_CELL) {
-    if (ruleSeq(g.rule) == 1 || g.fullSize == 1)
-      line(s, counts.size() == 1 ? "Holds one card." : "Each cell holds one card.");
+    if (g.fullSize > 1 && g.fullSize < 255)
+      L.add(fill(one ? "It holds up to {1} cards; only the top one may be moved."
+                     : "Each cell holds up to {1} cards; only the top one may be moved.",
+                 {num(g.fullSize)}));
     else
-      line(s, buildLine(g.rule));
-  } else if (nothing) {
-    if (t.pairCode == 0) line(s, "Cards may not be placed here.");
-  } else if (ruleDoubling(g.rule) && g.fullSize == 1) {
-    // A single card, so only the King the order leaves out matters.
-    line(s, "A King may never be placed here.");
-  } else if (t.pairCode == 0 || ruleSeq(g.rule) != 1) {
-    line(s, buildLine(g.rule));
-    if (ruleDoubling(g.rule)) {
-      line(s, std::string("The order: ") + DOUBLING_ORDER + ".");
-      line(s, "A King may never be placed here.");
+      L.add(one ? tr("It holds one card.") : tr("Each cell holds one card."));
+    if (ruleColor(w) >= COLOR_BY_PLACE_HDCS)
+      L.add(tr("Each cell takes only its own suit."));
+    else
+      L.add(emptyColorSentence(w));
+  } else if (placesNothing) {
+    if (!G.t.pairCode || g.kind != KIND_RESERVE)
+      L.add(one ? tr("Nothing may be placed on it.") : tr("Nothing may be placed on these piles."));
+  } else if (onEmptyOnly) {
+    L.add(g.fullSize == 1 ? (one ? tr("It holds one card.") : tr("Each pile holds one card."))
+          : one           ? tr("It takes a card only while it is empty.")
+                          : tr("A card may be placed only on an empty pile."));
+  } else if (!builds) {
+    L.add(g.fullSize == 1 ? (one ? tr("It holds one card.") : tr("Each pile holds one card."))
+                          : tr("Any card may be placed on any other."));
+  } else if (ruleDoubling(w) && g.fullSize == 1) {
+    L.add(tr("A King may never be placed here."));
+  } else {
+    L.add(buildSentence(w));
+    L.add(wrapSentence(w));
+    if (ruleDoubling(w)) {
+      L.add(tr(DOUBLING_ORDER));
+      L.add(tr("A King may never be placed here."));
     }
-    if (ruleColor(g.rule) != 0)
-      line(s, "An empty pile takes only " + colorPhrase(ruleColor(g.rule)) + ".");
-    if (ruleWrap(g.rule)) line(s, "Building turns the corner: King and Ace are neighbours.");
-    if (ruleSeq(g.rule) != 1) line(s, moveLine(t, g));
+    L.add(emptyColorSentence(w));
+    L.add(moveSentence(G, g));
   }
-  int kinds = ruleKinds(g.rule);
-  if (kinds && !nothing) line(s, "Cards may come only from " + kindsPhrase(kinds) + ".");
-  if (g.kind == KIND_TABLEAU || g.kind == KIND_RESERVE) {
-    if (!nothing && ruleSeq(g.rule) != 1) {
-      if (ruleRank(g.rule) == 14)
-        line(s, "Spaces are not filled.");
-      else if (g.linkRule == 0 && !(ruleRank(g.rule) == 0 && g.kind == KIND_RESERVE))
-        line(s, "Spaces may be filled " + rankLimit(g.rule) + ".");
-    }
+  if (ruleKinds(w) && !placesNothing)
+    L.add(fill("Takes cards only from {1}.", {kindsPhrase(ruleKinds(w))}));
+  if (g.linkRule) {
+    static const char* const where[5] = {
+        "A card placed here must also fit the top card of the pile before it.",
+        "A card placed here must also fit the top card of the pile below it.",
+        "A card placed here must also fit the top card of the pile to its right.",
+        "A card placed here must also fit the top card of the pile above it.",
+        "A card placed here must also fit the top card of the pile to its left."};
+    const int ls = g.linkSel;
+    L.add(tr(where[ls >= LINK_BELOW && ls <= LINK_LEFT ? ls - LINK_BELOW + 1 : 0]));
+    const std::string how = direction(g.linkRule);
+    if (!how.empty())
+      L.add(fill("There it builds {1} {2}.", {how, suitPhrase(ruleSuit(g.linkRule))}));
+    if (ruleRank(g.linkRule) == RANK_NO) L.add(tr("That pile must hold a card."));
   }
-  if (g.fullSize != 255 && g.kind != KIND_CELL)
-    line(s, "Each pile holds at most " + plural(g.fullSize, "card", "cards") + ".");
-  if (g.hiddenTop == TOP_TAKES_ANY) line(s, "A card may be placed on a face-down card.");
-  if (g.hiddenTop == TOP_TAKES_KING) line(s, "Only a King may be placed on a face-down card.");
-  int outKinds = ruleKinds(g.outRule);
-  if (outKinds) line(s, "Cards may be moved only to " + kindsPhrase(outKinds) + ".");
-  if (g.startLock) line(s, "No card may leave until a Foundation holds a card.");
-  line(s, dealLine(g, counts));
-  if (g.dealRule != 0 && ruleRank(g.dealRule) >= 1 && ruleRank(g.dealRule) <= 13)
-    line(s, std::string("Only ") + RANK_PLURAL[ruleRank(g.dealRule)] + " are dealt here.");
-  if (g.autoFill > 0)
-    line(s, (outKinds & (1 << KIND_TABLEAU))
-                ? "An emptied Tableau pile is filled at once from here."
-                : "An emptied pile is filled at once from here.");
-  return s;
+  if ((g.kind == KIND_TABLEAU || g.kind == KIND_RESERVE) && builds && g.fullSize != 1)
+    L.add(spaceSentence(G, g));
+  else if ((g.kind == KIND_TABLEAU || g.kind == KIND_RESERVE) && G.filler(g.kind) >= 0)
+    L.add(spaceSentence(G, g));
+  if (!quiet && g.fullSize > 1 && g.fullSize < 255 && g.kind != KIND_CELL)
+    L.add(fill("Each pile holds at most {1} cards.", {num(g.fullSize)}));
+  if (g.hiddenTop == TOP_TAKES_ANY)
+    L.add(
+        tr("Any card may be placed on a face-down card; a face-down top card stays down until "
+           "it is tapped."));
+  if (g.hiddenTop == TOP_TAKES_KING) L.add(tr("Only a King may be placed on a face-down card."));
+  const int out = ruleKinds(g.outRule);
+  if (out && !(g.kind == KIND_RESERVE && placesNothing && G.t.pairCode))
+    L.add(fill(one ? "Its top card may be played only to {1}."
+                   : "Their top cards may be played only to {1}.",
+               {kindsPhrase(out)}));
+  if (ruleRank(g.outRule) == RANK_NO && g.kind != KIND_CELL)
+    L.add(one ? tr("No card may leave it.") : tr("No card may leave these piles."));
+  if (g.cover1 || g.dealMode == DEAL_PYRAMID || g.dealMode == DEAL_ALTERNATING_ROWS ||
+      g.dealMode == DEAL_THREE_PEAKS)
+    L.add(tr("A card may be played only when no card covers it."));
+  if (g.startLock == START_LOCK)
+    L.add(one ? tr("Nothing leaves it until a card reaches a Foundation.")
+              : tr("Nothing leaves these piles until a card reaches a Foundation."));
+  if (g.autoFill > 0) L.add(fillSentence(G, g));
+  if (!quiet) {
+    L.add(dealSentence(g, counts));
+    if (groupsIn == 1) L.add(dealRuleSentence(g, G.foundationRank()));
+    if (g.fan == FAN_SQUARED && total(counts) > piles(counts) && g.kind != KIND_CELL)
+      L.add(one ? tr("It is squared: only its top card shows.")
+                : tr("The piles are squared: only their top cards show."));
+  }
+  return L.s;
 }
+
+// ---------------------------------------------------------------------------
+// Stock and waste.
+
+std::string stockLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>& counts) {
+  Lines L;
+  const int code = g.stockDeal;
+  const int dest = G.destKinds(g);
+  const bool toWaste = (dest >> KIND_WASTE) & 1;
+  const std::string to = kindsPhrase(dest, true);
+  int targets = 0;
+  for (int i = 0; i < G.t.groupCount; ++i)
+    if ((dest >> G.t.group[i].kind) & 1) targets += G.t.group[i].count;
+  L.add(dealSentence(g, counts));
+  int foundations = 0;
+  for (int i = 0; i < G.t.groupCount; ++i)
+    if (G.t.group[i].kind == KIND_FOUNDATION) foundations += G.t.group[i].count;
+  if (code == STOCK_NOTHING) {
+    if (g.autoFill == 0) L.add(tr("A tap on the Stock deals nothing."));
+  } else if (code > 0 && code < 256 && dest == (1 << KIND_FOUNDATION) && foundations == 1) {
+    L.add(fillN(code, "Turns one card at a time onto the Foundation.",
+                "Turns {1} cards at a time onto the Foundation."));
+  } else if (code > 0 && code < 256 && toWaste) {
+    L.add(fillN(code, "Turns one card at a time onto the Waste.",
+                "Turns {1} cards at a time onto the Waste."));
+  } else if ((code > 0 && code < 256) || code == STOCK_SKIP_FULL) {
+    if (code == targets && targets > 1)
+      L.add(fill("A tap deals one card to each pile of {1}.", {to}));
+    else if (code == 1 || code == STOCK_SKIP_FULL)
+      L.add(fill("A tap deals one card onto {1}.", {kindsPhrase(dest)}));
+    else
+      L.add(fill("A tap deals {1} cards, one to each pile of {2} in turn.", {num(code), to}));
+    if (code == STOCK_SKIP_FULL) L.add(tr("Full piles are skipped."));
+  } else if (code == STOCK_ONE_EACH) {
+    L.add(
+        fill("A tap deals one card to each pile of {1}; no deal is allowed while one of them is "
+             "empty.",
+             {to}));
+  } else if (code == STOCK_ONE_EACH_NONEMPTY) {
+    L.add(fill("A tap deals one card to each pile of {1} that holds cards.", {to}));
+  } else if (code == STOCK_REFILL) {
+    L.add(
+        fill("A tap gathers {1}{2} and deals it again, filling each pile back to the number of "
+             "cards it was first dealt.",
+             {to, g.redealMode == 1 ? tr(", shuffles it") : tr(" in order")}));
+  } else if (code == STOCK_REBASE) {
+    L.add(
+        tr("A tap on the empty Stock gathers every card not yet in sequence from its row's "
+           "start, shuffles them and deals them back into the gaps."));
+  } else if (code == STOCK_BOTTOM_TO_TOP) {
+    L.add(fill("A tap moves the bottom card of every pile of {1} to its top.", {to}));
+  }
+  if (g.autoFill > 0) L.add(fillSentence(G, g));
+  if (g.startLock == START_LOCK) L.add(tr("The Stock deals only once a Foundation holds a card."));
+  const int rd = g.redeals;
+  const bool uses = code == STOCK_REFILL || code == STOCK_BOTTOM_TO_TOP;
+  if (code == STOCK_NOTHING && rd == 0) return L.s;
+  if (g.autoFill > 0 && rd == 0) return L.s;
+  if (uses && rd == REDEALS_UNLIMITED)
+    L.add(tr("It may be used as often as you like."));
+  else if (uses)
+    L.add(fillN(rd, "It may be used once.", "It may be used {1} times."));
+  else if (rd == 0)
+    L.add(tr("No redeal."));
+  else if (rd == REDEALS_UNLIMITED)
+    L.add(tr("Unlimited redeals."));
+  else
+    L.add(fillN(rd, "One redeal.", "{1} redeals."));
+  if (rd != 0 && !uses && code != STOCK_REBASE) {
+    if (toWaste)
+      L.add(g.redealMode == 1 ? tr("A redeal turns the Waste over into a new Stock, shuffled.")
+                              : tr("A redeal turns the Waste over into a new Stock."));
+    else
+      L.add(g.redealMode == 1
+                ? tr("A redeal gathers the cards of the piles it deals to into a new Stock, "
+                     "shuffled.")
+                : tr("A redeal gathers the cards of the piles it deals to, in order, into a new "
+                     "Stock."));
+  }
+  return L.s;
+}
+
+std::string wasteLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>& counts) {
+  Lines L;
+  const int32_t w = g.rule;
+  const bool one = piles(counts) == 1;
+  if (ruleSeq(w) != SEQ_NO && ruleSeq(w) != SEQ_ANY) L.add(buildSentence(w));
+  if (ruleKinds(w) && ruleKinds(w) != (1 << KIND_STOCK))
+    L.add(fill("Takes cards from {1}.", {kindsPhrase(ruleKinds(w))}));
+  if (g.fullSize < 255)
+    L.add(fillN(g.fullSize, "Holds at most one card.", "Holds at most {1} cards."));
+  const int out = ruleKinds(g.outRule);
+  if (G.t.pairCode && !out) {
+    L.add(tr("The top card may be paired with another free card."));
+  } else if (out) {
+    L.add(fill(one ? "The top card may be played only to {1}."
+                   : "Their top cards may be played only to {1}.",
+               {kindsPhrase(out)}));
+  } else {
+    const int to = G.takers(KIND_WASTE);
+    L.add(fill(one ? "The top card may be played to {1}." : "Their top cards may be played to {1}.",
+               {kindsPhrase(to)}));
+  }
+  if (g.autoFill > 0) L.add(fillSentence(G, g));
+  if (total(counts) > 0)
+    L.add(fillN(total(counts), "At the start of the game one card is turned onto it.",
+                "At the start of the game {1} cards are turned onto it."));
+  return L.s;
+}
+
+// ---------------------------------------------------------------------------
+// Paragraphs.
 
 bool threePeaksHole(int j) {
   return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
+}
+
+std::string heading(int kind, int n) {
+  switch (kind) {
+    case KIND_CELL:
+      return fillN(n, "1 Free cell", "{1} Free cells");
+    case KIND_FOUNDATION:
+      return fillN(n, "1 Foundation pile", "{1} Foundation piles");
+    case KIND_TABLEAU:
+      return fillN(n, "1 Tableau pile", "{1} Tableau piles");
+    case KIND_RESERVE:
+      return fillN(n, "1 Reserve pile", "{1} Reserve piles");
+    case KIND_STOCK:
+      return fillN(n, "1 Stock pile", "{1} Stock piles");
+    case KIND_WASTE:
+      return fillN(n, "1 Waste pile", "{1} Waste piles");
+    default:
+      return fillN(n, "1 pile", "{1} piles");
+  }
+}
+
+// Groups next to each other that differ only in what they are dealt read as
+// one paragraph.
+bool sameRules(const BGAMEGROUP& a, const BGAMEGROUP& b) {
+  return a.kind == b.kind && a.rule == b.rule && a.outRule == b.outRule &&
+         a.sameKindRule == b.sameKindRule && a.linkRule == b.linkRule &&
+         a.hiddenRule == b.hiddenRule && a.stockDeal == b.stockDeal && a.redeals == b.redeals &&
+         a.fullSize == b.fullSize && a.autoFill == b.autoFill && a.hiddenTop == b.hiddenTop &&
+         a.startLock == b.startLock && a.cover1 == b.cover1 && a.dealMode == b.dealMode &&
+         (a.kind != KIND_FOUNDATION || a.dealRule == b.dealRule) &&
+         (a.kind == KIND_TABLEAU || a.kind == KIND_CELL || a.kind == KIND_RESERVE ||
+          a.kind == KIND_FOUNDATION);
 }
 
 }  // namespace
@@ -541,7 +924,7 @@ std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t) {
     for (int j = 0; j < g.count; ++j) {
       if (g.dealMode == DEAL_THREE_PEAKS && threePeaksHole(j)) continue;
       int c = dealtPileCount(g.count, g.dealMode, cards, j);
-      remaining -= c;
+      remaining -= c < 0 ? 1 : c;
       out[gi].push_back(c);
     }
   }
@@ -552,80 +935,137 @@ std::string groupHeading(const BGAMEGROUP& g) {
   int n = g.count;
   if (g.dealMode == DEAL_THREE_PEAKS)
     for (int j = 0; j < g.count; ++j) n -= threePeaksHole(j) ? 1 : 0;
-  switch (g.kind) {
-    case KIND_CELL:
-      return plural(n, "Free cell", "Free cells");
-    case KIND_FOUNDATION:
-      return plural(n, "Foundation pile", "Foundation piles");
-    case KIND_TABLEAU:
-      return plural(n, "Tableau pile", "Tableau piles");
-    case KIND_RESERVE:
-      return plural(n, "Reserve pile", "Reserve piles");
-    case KIND_STOCK:
-      return plural(n, "Stock pile", "Stock piles");
-    case KIND_WASTE:
-      return plural(n, "Waste pile", "Waste piles");
-    default:
-      return plural(n, "pile", "piles");
-  }
+  return heading(g.kind, n);
 }
 
-std::string draftRules(const BGAMETYPE& t) {
-  std::vector<std::vector<int>> counts = dealtCounts(t);
-  std::string text;
-  for (int gi = 0; gi < t.groupCount && gi < MAX_GROUPS; ++gi) {
-    const BGAMEGROUP& g = t.group[gi];
-    if (g.count < 1) continue;
+RulesNotes parseRulesNotes(const char* field, size_t size) {
+  // One note a line: "<group>:<text>" adds a line to the group's paragraph,
+  // "<group>=<name>" names the group in its heading, "<group>~" says the
+  // group's deal and size are told by the notes.
+  RulesNotes notes;
+  std::string s(field, strnlen(field, size));
+  for (size_t at = 0; at < s.size();) {
+    size_t end = s.find('\n', at);
+    if (end == std::string::npos) end = s.size();
+    const std::string line = s.substr(at, end - at);
+    at = end + 1;
+    size_t k = 0;
+    int group = 0;
+    while (k < line.size() && line[k] >= '0' && line[k] <= '9')
+      group = group * 10 + line[k++] - '0';
+    if (k == 0 || k >= line.size() || group >= MAX_GROUPS) continue;
+    if (line[k] == '~')
+      notes.quiet |= 1u << group;
+    else if (line[k] == ':' && k + 1 < line.size())
+      notes.lines.push_back({group, line.substr(k + 1)});
+    else if (line[k] == '=' && k + 1 < line.size())
+      notes.names.push_back({group, line.substr(k + 1)});
+  }
+  return notes;
+}
+
+std::string draftRules(const BGAMETYPE& t, const RulesNotes& notes) {
+  Game G{t, dealtCounts(t)};
+  struct Para {
+    int kind;
+    int piles;
+    std::string body;
+    std::string name;
+  };
+  std::vector<Para> paras;
+  std::vector<int> paraOf(t.groupCount > 0 ? t.groupCount : 0, -1);
+  bool pairPileSeen = false;
+  for (int i = 0; i < t.groupCount && i < MAX_GROUPS;) {
+    const BGAMEGROUP& g = t.group[i];
+    if (g.count < 1) {
+      ++i;
+      continue;
+    }
+    auto nameOf = [&notes](int group) {
+      std::string name;
+      for (const RulesNotes::Line& n : notes.names)
+        if (n.group == group) name = n.text;
+      return name;
+    };
+    const std::string name = nameOf(i);
+    int last = i;
+    std::vector<int> counts = G.counts[i];
+    while (last + 1 < t.groupCount && t.group[last + 1].count > 0 &&
+           sameRules(g, t.group[last + 1]) && nameOf(last + 1) == name &&
+           ((notes.quiet >> (last + 1)) & 1) == ((notes.quiet >> i) & 1)) {
+      ++last;
+      counts.insert(counts.end(), G.counts[last].begin(), G.counts[last].end());
+    }
+    const bool quiet = (notes.quiet >> i) & 1;
     std::string body;
     switch (g.kind) {
-      case KIND_FOUNDATION:
-        body = foundationLines(t, g, counts[gi]);
-        break;
-      case KIND_STOCK:
-        body = stockLines(t, g);
-        break;
-      case KIND_WASTE: {
-        int mask = ruleKinds(g.outRule);
-        if (t.pairCode != 0 && !mask) {
-          line(body, "The top card may be paired with another card.");
-          break;
-        }
-        line(body, "The top card may be played to " +
-                       (mask ? kindsPhrase(mask) : std::string("the Foundations or the Tableau")) +
-                       ".");
-        if (g.autoFill > 0)
-          line(body, "Its top card goes at once into every space of the Tableau.");
+      case KIND_FOUNDATION: {
+        const bool pairPile = t.pairCode && !pairPileSeen;
+        pairPileSeen = true;
+        body = foundationLines(G, g, counts, pairPile, quiet);
         break;
       }
+      case KIND_STOCK:
+        body = stockLines(G, g, counts);
+        break;
+      case KIND_WASTE:
+        body = wasteLines(G, g, counts);
+        break;
       default:
-        body = pileLines(t, g, counts[gi]);
+        body = pileLines(G, g, counts, quiet, last - i + 1);
+        // The deal rules of merged groups, each for its own piles.
+        if (last > i && !quiet) {
+          int before = 0;
+          for (int k = i; k <= last; ++k) {
+            const BGAMEGROUP& h = t.group[k];
+            const int rk = ruleRank(h.dealRule);
+            if (h.dealRule && rk >= 1 && rk <= 13 && ruleSeq(h.dealRule) != SEQ_SAME_RANK) {
+              if (h.count == 1)
+                body += "\n -" +
+                        fill("The bottom card of pile {1} is {2}.", {num(before + 1), aRank(rk)});
+              else
+                body += "\n -" + fill("The bottom card of piles {1} to {2} is {3}.",
+                                      {num(before + 1), num(before + h.count), aRank(rk)});
+            } else if (h.dealRule) {
+              std::string s = dealRuleSentence(h, G.foundationRank());
+              if (!s.empty()) body += "\n -" + s;
+            }
+            before += h.count;
+          }
+        }
         break;
     }
-    if (body.empty()) body = "\n -No special rules.";
+    if (body.empty()) body = "\n -" + tr("Holds cards as the other piles send them.");
+    int n = 0;
+    for (int k = i; k <= last; ++k) n += piles(G.counts[k]);
+    // Paragraphs of one kind that read the same are one.
+    int same = -1;
+    for (size_t k = 0; k < paras.size() && same < 0; ++k)
+      if (paras[k].kind == g.kind && paras[k].body == body && paras[k].name == name)
+        same = static_cast<int>(k);
+    if (same < 0) {
+      paras.push_back({g.kind, 0, body, name});
+      same = static_cast<int>(paras.size()) - 1;
+    }
+    paras[same].piles += n;
+    for (int k = i; k <= last; ++k) paraOf[k] = same;
+    i = last + 1;
+  }
+  for (const RulesNotes::Line& note : notes.lines)
+    if (note.group >= 0 && note.group < t.groupCount && paraOf[note.group] >= 0)
+      paras[paraOf[note.group]].body += "\n -" + note.text;
+  std::string text;
+  for (const Para& p : paras) {
     if (!text.empty()) text += "\n \n";
-    text += groupHeading(g) + "\n \n" + body.substr(1);
+    std::string head = heading(p.kind, p.piles);
+    if (!p.name.empty()) head = fill("{1}: {2}", {head, p.name});
+    text += head + "\n \n" + p.body.substr(1);
   }
   return text;
 }
 
-std::string asLiteral(const std::string& text) {
-  // One literal a line of the text; a paragraph break stays on the line it ends.
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-      if (text.compare(i + 1, 2, " \n") == 0) {
-        out += " \\n";
-        i += 2;
-      }
-      out += "\"\n\"";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"\n";
+std::string rulesText(int game) {
+  if (game < 0 || game >= CATALOGUE_SLOTS || BGameType[game].groupCount < 1) return "";
+  const BOARDTYPE& d = BoardType[game];
+  return draftRules(BGameType[game], parseRulesNotes(d.rules, sizeof d.rules));
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "catalogue/board_type.h"
+#include "catalogue/rules_text.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/menu.h"
@@ -387,7 +388,7 @@ void AppGameChooserScene::showPreview(int game) {
                     std::to_string(percent) + "%)\nStreak " + std::to_string(s.streak) +
                     "  Longest " + std::to_string(s.bestStreak));
   std::string text = field(desc.objective);
-  const std::string rules = field(desc.rules);
+  const std::string rules = rulesText(game);
   if (!rules.empty()) text += (text.empty() ? "" : "\n \n") + rules;
   rules_->setString(text);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogue/rules_text.h"
 #include "platform/label.h"
 #include "platform/log.h"
 #include "store/game_data.h"
@@ -105,10 +106,12 @@ bool AppGameMenuHelpPopup::initNode00() {
         std::snprintf(buffer_, sizeof buffer_, "Details");
         break;
       case RULES:
-        copyField(buffer_, sizeof buffer_, desc->rules);
+        buffer_[0] = '\0';
         break;
     }
-    Ref<Label> l = Label::createWithBMFont("font.fnt", buffer_, TextAlign::Left, t.lineWidth);
+    // The rules text is the one `tablorum-cli rules` prints, drafted from the record.
+    const std::string shown = t.tag == RULES ? rulesText(g->safeCurGame()) : std::string(buffer_);
+    Ref<Label> l = Label::createWithBMFont("font.fnt", shown, TextAlign::Left, t.lineWidth);
     if (!l) return false;
     l->setAnchorPoint(t.anchor);
     l->setScale(t.scale);

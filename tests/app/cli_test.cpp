@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tablorum-cli list, deal, moves and record: formats, determinism and bad
-// arguments.
+// tablorum-cli list, deal, moves, record and rules: formats, determinism and
+// bad arguments.
 
 #include <cstddef>
 #include <cstring>
@@ -9,6 +9,7 @@
 
 #include "app/cli/common.h"
 #include "catalogue/game_type.h"
+#include "catalogue/rules_text.h"
 #include "cli_run.h"
 
 namespace {
@@ -89,7 +90,9 @@ TEST(CliTest, BadArgumentsExitTwoWithOneLineAndWhereTheHelpIs) {
       {"deal 47 --seed 1 --seed 2", "--seed is given twice"},
       {"deal 47 --max=5 --seed 1", "ambiguous option '--max=5'"},
       {"play 47 --seed 1 -v", "unknown option '-v'"},
-      {"rules 47 --literal=yes", "--literal takes no value"},
+      {"rules 47 --literal", "unknown option '--literal'"},
+      {"rules 47 48", "stray argument '48'"},
+      {"moves 47 --seed=1 --seed", "--seed wants a value"},
       {"list 47", "list takes no arguments, not '47'"},
       {"record", "missing GAME (a catalogue index or name)"},
       {"record 47 48", "stray argument '48'"},
@@ -124,7 +127,7 @@ TEST(CliTest, CommandLinesFollowTheUsualConventions) {
        "deal 47 --se 3", "deal Thistlemoorby --seed 3"},
       {"deal 291 --winnable --seed 5 --max-states 20000 --max-seconds 60",
        "deal --winnable 291 --seed=5 --max-st=20000 --max-se=60"},
-      {"rules 47 --literal", "rules --literal 47", "rules --lit -- 47"},
+      {"rules 47", "rules -- 47", "rules thistleMOORBY"},
       {"moves 47 --seed 2", "moves --seed=2 47", "moves --seed 2 -- 47"},
       {"deal --help", "deal -h", "help deal", "--help deal", "deal 47 --seed 1 --help"},
       {"--help", "-h", "help"},
@@ -183,6 +186,20 @@ TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
   int code = 0;
   EXPECT_TRUE(requirePlayable(291, code));
   EXPECT_EQ(code, 0);
+}
+
+// The rules command prints, for every game, the very text the rules popup
+// shows, found by index or by name in any case.
+TEST(CliTest, RulesPrintTheGamesOwnTextForEveryGame) {
+  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
+    CliRun r = runCli("rules " + std::to_string(game), "");
+    ASSERT_EQ(r.status, 0) << game << ": " << r.err;
+    EXPECT_EQ(r.out, rulesText(game) + "\n") << BGameType[game].name;
+  }
+  CliRun byName = runCli("rules 'pYRAMID'", "");
+  EXPECT_EQ(byName.out, rulesText(392) + "\n");
+  CliRun extra = runCli("rules 392 --literal", "");
+  EXPECT_EQ(extra.status, 2);
 }
 
 // The record as lines reads back into the very bytes of the catalogue entry.

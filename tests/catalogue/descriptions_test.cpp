@@ -122,12 +122,14 @@ TEST(Descriptions, FeaturedGameRecord) {
   EXPECT_EQ(d.decks, 1);
   EXPECT_EQ(d.redeal, 0);
   EXPECT_STREQ(d.objective, "To move all the cards to the Foundations.");
-  EXPECT_STREQ(
-      d.rules,
-      "4 Foundation piles\n \n -Build up in suit from Ace to King.\n \n13 Tableau piles\n \n"
-      " -Build down regardless of suit.\n -Only one card at a time may be moved.\n"
-      " -Spaces are not filled.At the start of the game 4 cards each are dealt to each "
-      "pile.\n -Kings are moved to the bottom of the piles in the deal.");
+  // The rules text is drafted from the record; the description adds nothing.
+  EXPECT_STREQ(d.rules, "");
+  EXPECT_EQ(rulesText(FEATURED_GAME),
+            "4 Foundation piles\n \n -Build up in suit from Ace to King.\n"
+            " -A card may be played back from here to the Tableau.\n \n13 Tableau piles\n \n"
+            " -Build down regardless of suit.\n -Only one card at a time may be moved.\n"
+            " -Spaces are not filled.\n -At the start of the game 4 cards are dealt to each pile, "
+            "face up.\n -The bottom card of piles 1 to 4 is a King.");
   // The card size the table derives from it.
   EXPECT_FLOAT_EQ(82 * d.cardScaleW, 36.9f);
   EXPECT_FLOAT_EQ(112 * d.cardScaleH, 50.4f);
@@ -192,7 +194,7 @@ TEST(Descriptions, RulesHeadingsCountThePiles) {
     const BOARDTYPE& d = BoardType[i];
     SCOPED_TRACE(d.name);
     std::vector<std::string> paragraphs;
-    std::string text = d.rules;
+    std::string text = rulesText(i);
     for (size_t at = 0;;) {
       size_t next = text.find("\n \n", at);
       paragraphs.push_back(text.substr(at, next == std::string::npos ? next : next - at));
@@ -229,7 +231,7 @@ TEST(Descriptions, RulesHeadingsCountEachKind) {
     int built[6] = {}, told[6] = {};
     for (int g = 0; g < t.groupCount; ++g)
       if (t.group[g].count > 0) built[t.group[g].kind] += std::stoi(groupHeading(t.group[g]));
-    std::string text = BoardType[i].rules;
+    std::string text = rulesText(i);
     for (size_t at = 0, k = 0;; ++k) {
       size_t next = text.find("\n \n", at);
       if (k % 2 == 0) {
@@ -246,8 +248,7 @@ TEST(Descriptions, RulesHeadingsCountEachKind) {
   }
 }
 
-// A game built in the doubling order says the order itself, in its
-// description and in the draft the rules command prints: the rank alone
+// A game built in the doubling order says the order itself: the rank alone
 // would not tell a player which card comes next.
 TEST(Descriptions, TheDoublingOrderIsSpelledOutWhereARecordUsesIt) {
   int games = 0;
@@ -259,8 +260,7 @@ TEST(Descriptions, TheDoublingOrderIsSpelledOutWhereARecordUsesIt) {
     SCOPED_TRACE(t.name);
     ++games;
     const std::string order = "A 2 4 8 3 6 Q J 9 5 10 7";
-    EXPECT_NE(std::string(BoardType[i].rules).find(order), std::string::npos);
-    const std::string draft = draftRules(t);
+    const std::string draft = rulesText(i);
     EXPECT_NE(draft.find(order), std::string::npos) << draft;
     EXPECT_NE(draft.find("A King may never be placed here."), std::string::npos) << draft;
   }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules popup and the win popup, and a whole game won by touches.
+#include "catalogue/rules_text.h"
 #include "runtime/sound_manager.h"
 #include "screens/help_popup.h"
 #include "screens/result_popup.h"
@@ -57,7 +58,7 @@ TEST_F(PopupsTest, TheRulesOfTheFeaturedGameScrollAndOkReportsOnce) {
   EXPECT_EQ(text(content->getChildByTag(AppGameMenuHelpPopup::RATINGS)),
             "Easy\nSkill: Mostly Skill\nDeck: 1\nRedeal: None");
   EXPECT_EQ(text(content->getChildByTag(AppGameMenuHelpPopup::GOAL_HEADING)), "Goal");
-  EXPECT_FALSE(text(content->getChildByTag(AppGameMenuHelpPopup::RULES)).empty());
+  EXPECT_EQ(text(content->getChildByTag(AppGameMenuHelpPopup::RULES)), rulesText(FEATURED));
   EXPECT_EQ(sv->getContentOffset(), sv->minContainerOffset());  // the top of the text
 
   // A drag in the text area scrolls it; one outside it does nothing.
@@ -85,6 +86,23 @@ TEST_F(PopupsTest, TheRulesOfTheFeaturedGameScrollAndOkReportsOnce) {
   step(30);
   EXPECT_EQ(popup<AppGameMenuHelpPopup>(), nullptr);
   EXPECT_LT(screen<AppGameScene>()->getOpenTimer(), openTimer);
+}
+
+// The popup shows every game's rules text, the one `tablorum-cli rules` prints,
+// notes and all, however long.
+TEST_F(PopupsTest, TheRulesPopupShowsEachGamesRulesText) {
+  ASSERT_NE(startNewGame(), nullptr);
+  const int playing = data().curGame;
+  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
+    data().curGame = game;
+    auto p = AppGameMenuHelpPopup::create();
+    ASSERT_TRUE(p && p->show()) << game;
+    Node* content = p->getScrollView()->getContainer()->getChildren()[0].get();
+    EXPECT_EQ(text(content->getChildByTag(AppGameMenuHelpPopup::RULES)), rulesText(game))
+        << BGameType[game].name;
+    p->dismiss();
+  }
+  data().curGame = playing;
 }
 
 TEST_F(PopupsTest, TheScoreCountsUpInStepsOfAFifthOfATenth) {

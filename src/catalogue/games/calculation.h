@@ -7,7 +7,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -105,13 +105,13 @@ constexpr BGAMETYPE placingGame(const PlacingSpec& p) {
 }
 
 constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, int skill, int level,
-                                    int odds, const draft::Notes& notes = draft::Notes{}) {
+                                    int odds, const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = placingGeometry(p);
   return describeGame(r, Look{geo.scale, geo.height, 14, 18, true}, "Other", skill, level, odds,
                       "To move all the cards to the Foundations.",
-                      draft::Notes(notes).on(r.groupCount - 2,
-                                             "It holds one card: the Stock's next card turns up "
-                                             "only when this one has been played."));
+                      RuleNotes(notes).on(r.groupCount - 2,
+                                          "It holds one card: the Stock's next card turns up "
+                                          "only when this one has been played."));
 }
 
 // Circle Nine: nine piles in a ring, one card each; the foundation, started

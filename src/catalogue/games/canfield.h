@@ -355,700 +355,156 @@ inline constexpr BOARDTYPE acmeDescription =
     looks(acme, 6, 250, 3, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE americanToadDescription =
     looks(americanToad, 10, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 20 cards are dealt, face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE balconyDescription =
     looks(balcony, 8, 250, 3, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in alternating colors, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations.\n"
-            " -At the start of the game 13 cards are dealt, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.\n"
-            " -Its top card goes at once into every space of the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE candikeDescription =
     looks(candike, 8, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 2 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE canfieldDescription =
     looks(canfield, 6, 250, 3, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE canfieldIIDescription =
     looks(canfieldII, 6, 250, 3, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE chameleonDescription =
     looks(chameleon, 6, 250, 2, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 12 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE demonDescription =
     looks(demon, 10, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 40 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE demonthiefDescription =
     looks(demonthief, 9, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE doubleCanfieldDescription =
     looks(doubleCanfield, 10, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE dukeDescription =
     looks(duke, 8, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "4 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 3 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE eagleWingDescription =
     looks(eagleWing, 9, 250, 3, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -Each pile holds at most 3 cards.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE falconWingDescription =
     looks(falconWing, 9, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -Each pile holds at most 3 cards.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE fascinationDescription =
     looks(fascination, 6, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE klondikeCanfieldDescription =
     looks(klondikeCanfield, 8, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE minervaDescription =
     looks(minerva, 8, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards are dealt to each pile, alternately face down and "
-            "face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 11 cards are dealt, only the top card face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE mungerDescription =
     looks(munger, 8, 250, 3, 2, 3)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards are dealt to each pile, alternately face down and "
-            "face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 7 cards are dealt, only the top card face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE mystiqueDescription =
     looks(mystique, 8, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, alternately face down and "
-            "face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 9 cards are dealt, only the top card face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE quadrupleCanfieldDescription =
     looks(quadrupleCanfield, 10, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "16 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 39 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE rainbowDescription =
     looks(rainbow, 6, 250, 2, 2, 2)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE storehouseDescription =
     looks(storehouse, 6, 250, 3, 1, 5)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from 2 to Ace.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The 2s are dealt to the piles at the start.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE superiorCanfieldDescription =
     looks(superiorCanfield, 6, 250, 4, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE superiorCanfieldIIDescription =
     looks(superiorCanfieldII, 6, 250, 4, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE threeDemonsDescription =
     looks(threeDemons, 10, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "3 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt to each pile, only the top card of each "
-            "face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE tripleCanfieldDescription =
     looks(tripleCanfield, 8, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 26 cards are dealt, only the top card face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE variegatedCanfieldDescription =
     looks(variegatedCanfield, 10, 250, 3, 2, 4)
         .type("Canfield")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -The top card may be moved, or a whole pile as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations or the Tableau.\n"
-            " -At the start of the game 13 cards are dealt, face up.\n"
-            " -An emptied Tableau pile is filled at once from here.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 }  // namespace games

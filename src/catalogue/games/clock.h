@@ -6,7 +6,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -60,8 +60,8 @@ constexpr BGAMETYPE clockGame(const char* name, Rule columns) {
   return g.record();
 }
 
-inline constexpr draft::Notes clockNotes =
-    draft::Notes{}
+inline constexpr RuleNotes clockNotes =
+    RuleNotes{}
         .quietOn(0, 11)
         .on(0,
             "The piles stand in a ring like a clock face; each is built until its top card "

@@ -37,17 +37,6 @@ inline constexpr BOARDTYPE freecellDescription =
         .type("Freecell")
         .ratings(5, 2, 6, 1, 0)
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit"
-            " when enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game all the cards are dealt face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -47,16 +47,6 @@ inline constexpr BOARDTYPE golfDescription =
         .type("Golf")
         .ratings(3, 2, 2, 1, 0)
         .objective("To move all the cards to the Foundation.")
-        .rules(
-            "1 Foundation pile\n \n"
-            " -Build up or down regardless of suit.\n"
-            " -Starts with one card from the deck.\n \n"
-            "7 Tableau piles\n \n"
-            " -At the start of the game 5 cards are dealt face up to each pile.\n"
-            " -Only the top card may be played, to the Foundation.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card at a time onto the Foundation.\n"
-            " -No redeal.")
         .record();
 
 // Tri Peaks: 28 face-up cards in three peaks of four rows; an uncovered card
@@ -115,16 +105,6 @@ inline constexpr BOARDTYPE triPeaksDescription =
         .type("Golf")
         .ratings(3, 2, 3, 1, 0)
         .objective("To move all the cards to the Foundation.")
-        .rules(
-            "1 Foundation pile\n \n"
-            " -Build up or down regardless of suit; King and Ace are neighbours.\n"
-            " -Starts with the bottom card of the Stock.\n \n"
-            "28 Tableau piles\n \n"
-            " -One card is dealt face up to each pile, in three peaks.\n"
-            " -A card may be played to the Foundation only when no card covers it.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card at a time onto the Foundation.\n"
-            " -No redeal.")
         .record();
 
 // ---------------------------------------------------------------------------
@@ -313,7 +293,7 @@ constexpr BGAMETYPE golfGame(const GolfSpec& p) {
 
 constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skill, int level,
                                  int odds, const char* objective,
-                                 const draft::Notes& notes = draft::Notes{}) {
+                                 const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = golfGeometry(p);
   // Rows fanned to the right show half of each card.
   return describeGame(r, Look{geo.scale, geo.height, 36, p.stripRows ? 40.0f : 18.0f, true}, "Golf",

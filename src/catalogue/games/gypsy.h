@@ -217,372 +217,120 @@ inline constexpr BOARDTYPE agnesSorelDescription =
     looks(agnesSorel, 7, 250, 3, 3, 2)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in the same color.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces are filled only by the Stock.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE blockadeDescription =
     looks(blockade, 12, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "12 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 12 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -An emptied pile of the Tableau piles is filled at once from here.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE brazilianPatienceDescription =
     looks(brazilianPatience, 10, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 10 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE carltonDescription =
     looks(carlton, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE doubleEasthavenDescription =
     looks(doubleEasthaven, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE doubtDescription =
     looks(doubt, 8, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE easthavenDescription =
     looks(easthaven, 7, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE elbaDescription =
     looks(elba, 10, 250, 3, 2, 3)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 5 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 10 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE eternalTriangleDescription =
     looks(eternalTriangle, 10, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 10 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE giantDescription =
     looks(giant, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE gypsyDescription =
     looks(gypsy, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE hypotenuseDescription =
     looks(hypotenuse, 10, 250, 3, 2, 3)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 10 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE imperialGuardsDescription =
     looks(imperialGuards, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -The weaving pile holds one card at a time, which may move on again.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE lassieDescription =
     looks(lassie, 7, 250, 3, 2, 3)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -The weaving pile holds one card at a time, which may move on again.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE lobachevskyDescription =
     looks(lobachevsky, 10, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 10 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE milliganCellDescription =
     looks(milliganCell, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE milliganHarpDescription =
     looks(milliganHarp, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE missMilliganDescription =
     looks(missMilligan, 9, 250, 3, 2, 3)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -The weaving pile holds one card at a time, which may move on again.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE napoleonsGuardsDescription =
     looks(napoleonsGuards, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "2 Free cells\n \n"
-            " -Each cell holds one card.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE oldCarltonDescription =
     looks(oldCarlton, 9, 250, 3, 2, 3)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE rougeEtNoirDescription =
@@ -591,65 +339,18 @@ inline constexpr BOARDTYPE rougeEtNoirDescription =
         .objective(
             "To move all the cards to the Foundations: four built up in alternating colors from "
             "the Ace, four taking whole runs from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in alternating colors from Ace to King.\n"
-            " -Each pile starts with one suit for each pile.\n"
-            " -Cards may not be moved off.\n \n"
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of thirteen cards in alternating colors from King down "
-            "to Ace.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 8 down to 1 cards are dealt to the piles, only the top "
-            "card of each face up.\n \n"
-            "2 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 cards are dealt, 1, 0 to the piles in turn, only the top "
-            "card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 10 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE steveDescription =
     looks(steve, 9, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE tripleEasthavenDescription =
     looks(tripleEasthaven, 13, 250, 3, 2, 4)
         .type("Gypsy")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "12 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 12 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 }  // namespace games

@@ -50,20 +50,6 @@ inline constexpr BOARDTYPE klondikeDescription =
         .type("Klondike")
         .ratings(3, 2, 4, 1, 9)
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 // The tableau rules of the family.
@@ -844,431 +830,120 @@ inline constexpr BOARDTYPE eightByEightDescription =
     looks(eightByEight, 10, 250, 3, 1, 5)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 8 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE agnesBernauerDescription =
     looks(agnesBernauer, 7, 250, 4, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "7 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Reserve piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE aliBabaDescription =
     looks(aliBaba, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE arizonaDescription =
     looks(arizona, 8, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, face up.\n \n"
-            "16 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE athenaDescription =
     looks(athena, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards are dealt to each pile, alternately face down and "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE auntMaryDescription =
     looks(auntMary, 6, 250, 3, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt, face up.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt, the first 1 card face down.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt, the first 2 cards face down.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt, the first 3 cards face down.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt, the first 4 cards face down.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt, the first 5 cards face down.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE batsfordDescription =
     looks(batsford, 11, 250, 3, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Holds up to three Kings, placed one at a time.\n"
-            " -Its top King may be played to the Tableau.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE batsfordAgainDescription =
     looks(batsfordAgain, 11, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Holds up to three Kings, placed one at a time.\n"
-            " -Its top King may be played to the Tableau.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE batsfordIIDescription =
     looks(batsfordII, 11, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Reserve pile\n \n"
-            " -Holds up to three Kings, placed one at a time.\n"
-            " -Its top King may be played to the Tableau.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE bedeviledDescription =
     looks(bedeviled, 10, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "7 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE bigFortyDescription =
     looks(bigForty, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE bigHarpDescription =
     looks(bigHarp, 10, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 10 down to 1 cards are dealt to the piles, only the top "
-            "card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE blindAlleysDescription =
     looks(blindAlleys, 6, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE bouquetDescription =
     looks(bouquet, 8, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, face up.\n \n"
-            "16 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE brigadeDescription =
     looks(brigade, 7, 270, 4, 2, 3)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 5 cards are dealt to each pile, face up.\n \n"
-            "13 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE californiaDescription =
     looks(california, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE canCanDescription =
     looks(canCan, 13, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards each are dealt to the first 10 piles and 3 to the "
-            "others, face up.\n \n"
-            "3 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE cassimDescription =
     looks(cassim, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE chinamanDescription =
     looks(chinaman, 7, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in a different suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE dawsonDescription =
     looks(dawson, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE diavoloDescription =
@@ -1277,1095 +952,324 @@ inline constexpr BOARDTYPE diavoloDescription =
         .objective(
             "To move all the cards to the Foundations: four built up by color from the Ace, four "
             "taking whole runs from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in the same color from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 9 down to 1 cards are dealt to the piles, only the top "
-            "card of each face up.\n \n"
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of thirteen cards in alternating colors from King down "
-            "to Ace.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE doubleKingsleyDescription =
     looks(doubleKingsley, 10, 250, 3, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build down in suit from King to Ace.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build up in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Aces.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE doubleKlondikeDescription =
     looks(doubleKlondike, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE doubleKlondike3Description =
     looks(doubleKlondike3, 10, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE gargantuaDescription =
     looks(gargantua, 10, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE georgeVDescription =
     looks(georgeV, 8, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, face up.\n \n"
-            "16 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE gloucestershireDescription =
     looks(gloucestershire, 13, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 to 10 cards are dealt to the piles, face up.\n \n"
-            "52 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE goldRushDescription =
     looks(goldRush, 7, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE harpDescription =
     looks(harp, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -3 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE herbGardenDescription =
     looks(herbGarden, 10, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, face up.\n \n"
-            "10 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE impatienceDescription =
     looks(impatience, 7, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE inquisitorDescription =
     looks(inquisitor, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE kimberlyDescription =
     looks(kimberly, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE kingAlbertDescription =
     looks(kingAlbert, 9, 250, 5, 3, 3)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, face up.\n \n"
-            "7 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE kingsleyDescription =
     looks(kingsley, 7, 250, 3, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build down in suit from King to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build up in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Aces.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE kliderDescription =
     looks(klider, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE klondike3Description =
     looks(klondike3, 7, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE klondikeFreecellDescription =
     looks(klondikeFreecell, 8, 250, 4, 2, 5)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE ladyJaneDescription =
     looks(ladyJane, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 10 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE lanesDescription =
     looks(lanes, 6, 250, 4, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n"
-            " -Cards may not be moved off.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE legionDescription =
     looks(legion, 8, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 16 cards are dealt, 1, 3, 5, 7 to the piles in turn, "
-            "alternately face down and face up.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 16 cards are dealt, 7, 5, 3, 1 to the piles in turn, "
-            "alternately face down and face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE montrealDescription =
     looks(montreal, 8, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE nevadaDescription =
     looks(nevada, 8, 250, 4, 2, 5)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, face up.\n \n"
-            "16 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE northwestTerritoryDescription =
     looks(northwestTerritory, 8, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "16 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE orderedSuitsDescription =
     looks(orderedSuits, 7, 250, 3, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE pantagruelDescription =
     looks(pantagruel, 10, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE pasSeulDescription =
     looks(pasSeul, 6, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE presidiumDescription =
     looks(presidium, 5, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "4 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 4 cards at a touch, one to each of the Reserve piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE princeDeGallesDescription =
     looks(princeDeGalles, 8, 250, 4, 2, 5)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 8 cards are dealt to the piles, face up.\n \n"
-            "16 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE qcDescription =
     looks(qc, 10, 250, 3, 3, 2)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.\n"
-            " -Its top card goes at once into every space of the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE queenAlbertaDescription =
     looks(queenAlberta, 9, 250, 5, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, face up.\n \n"
-            "7 Reserve piles\n \n"
-            " -Cards may be placed only on an empty pile.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE queenVictoriaDescription =
     looks(queenVictoria, 9, 250, 4, 2, 4)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 9 cards are dealt to the piles, face up.\n \n"
-            "7 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE raglanDescription =
     looks(raglan, 9, 250, 5, 2, 3)
         .type("Raglan")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "2 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "6 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE reverseKlondikeDescription =
     looks(reverseKlondike, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build down in suit from King to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build up in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Aces.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE senateDescription =
     looks(senate, 9, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "8 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Reserve piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE sevenDevilsDescription =
     looks(sevenDevils, 10, 250, 4, 3, 1)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "7 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Foundations.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE sevenStepsDescription =
     looks(sevenSteps, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE shortSolitaireDescription =
     looks(shortSolitaire, 6, 250, 3, 1, 4)
         .type("Klondike")
         .objective("To move all 32 cards to the Foundations, from the 6s up to the Kings.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from 6 to King.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 5 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE simbadDescription =
     looks(simbad, 8, 250, 4, 2, 5)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -The Aces are dealt to the piles at the start.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE spikeDescription =
     looks(spike, 8, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "3 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Reserve piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE stepByStepDescription =
     looks(stepByStep, 7, 250, 4, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE stepsDescription =
     looks(steps, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE stopLightDescription =
     looks(stopLight, 8, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "3 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 3 cards at a touch, one to each of the Reserve piles in turn.\n"
-            " -One redeal.")
         .record();
 
 inline constexpr BOARDTYPE thievesOfEgyptDescription =
     looks(thievesOfEgypt, 10, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 25 cards are dealt, 1, 3, 5, 7, 9 to the piles in turn, "
-            "face up.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 30 cards are dealt, 10, 8, 6, 4, 2 to the piles in turn, "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE thirtySixDescription =
     looks(thirtySix, 6, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -As the game starts, each pile takes the first card it accepts from the table.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE thumbAndPouchDescription =
     looks(thumbAndPouch, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in a different suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE titanicDescription =
     looks(titanic, 13, 250, 3, 3, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 13 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -2 redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE tripleAgnesDescription =
     looks(tripleAgnes, 13, 250, 4, 3, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Build up in suit, starting with the base card dealt at the start.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -One card is dealt to the first pile at the start; it sets the base rank.\n"
-            " -Cards may not be moved off.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 13 cards are dealt to the piles, face up.\n \n"
-            "13 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 13 cards at a touch, one to each of the Reserve piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE twoWaysDescription =
     looks(twoWays, 7, 250, 3, 1, 5)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build up or down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE twoWays3Description =
     looks(twoWays3, 7, 250, 3, 1, 5)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build up or down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE uskDescription =
     looks(usk, 10, 250, 4, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 8 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Starts empty: a touch gathers the Tableau piles and deals them again, each to the "
-            "number of cards it was dealt.\n"
-            " -This may be done once.")
         .record();
 
 inline constexpr BOARDTYPE westcliffDescription =
     looks(westcliff, 10, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 3 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE whiteheadDescription =
     looks(whitehead, 7, 250, 3, 2, 3)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in the same color.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE whitehorseDescription =
     looks(whitehorse, 7, 250, 3, 2, 4)
         .type("Klondike")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns 3 cards at a time onto the Waste.\n"
-            " -Unlimited redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.\n"
-            " -Its top card goes at once into every space of the Tableau.")
         .record();
 
 // DESCRIPTIONS

@@ -10,7 +10,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -102,7 +102,7 @@ constexpr BOARDTYPE describeMontana(const MontanaSpec& p, const BGAMETYPE& r, in
   const Geometry geo = montanaGeometry(p);
   return describeGame(
       r, Look{geo.scale, geo.height, 36, 18, false}, "Montana", 4, 2, odds, objective,
-      draft::Notes{}
+      RuleNotes{}
           .on(0, "Each row of the game runs over two lines of the table, read left to right.")
           .on(4,
               "A card may go into a gap only when it is one rank higher, in the same suit, "

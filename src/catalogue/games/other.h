@@ -8,7 +8,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -287,7 +287,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
 
 constexpr BOARDTYPE describeOther(
     const OtherSpec& p, const BGAMETYPE& r, int skill, int level, int odds,
-    const draft::Notes& notes = draft::Notes{},
+    const RuleNotes& notes = RuleNotes{},
     const char* objective = "To move all the cards to the Foundations.") {
   const OtherBands b = otherBands(p);
   return describeGame(r, Look{b.scale, b.height, b.dy, 18, true}, p.type, skill, level, odds,
@@ -496,7 +496,7 @@ inline constexpr OtherSpec bavarianPatienceSpec{.name = "Bavarian Patience",
                                                 .wasteDealt = 1};
 inline constexpr BGAMETYPE bavarianPatience = otherGame(bavarianPatienceSpec);
 inline constexpr BOARDTYPE bavarianPatienceDescription =
-    describeOther(bavarianPatienceSpec, bavarianPatience, 3, 2, 3, draft::Notes{},
+    describeOther(bavarianPatienceSpec, bavarianPatience, 3, 2, 3, RuleNotes{},
                   "To build eight piles of thirteen cards.");
 
 // The Terrace family: foundations whose first card, played by the player,
@@ -1125,7 +1125,7 @@ constexpr BGAMETYPE archwayGame() {
 inline constexpr BGAMETYPE archway = archwayGame();
 inline constexpr BOARDTYPE archwayDescription = describeGame(
     archway, Look{archwayLook().scale, archwayLook().height, archwayLook().dy, 18, true}, "Other",
-    2, 2, 3, "To move all the cards to the Foundations.", draft::Notes{});
+    2, 2, 3, "To move all the cards to the Foundations.", RuleNotes{});
 
 // Masterpiece: Mount Olympus on ten piles. The Aces and 2s on sixteen
 // foundations, built up in suit by two ranks; ten piles built down in suit by
@@ -1176,7 +1176,7 @@ inline constexpr OtherSpec shadyLanesSpec{
 inline constexpr BGAMETYPE shadyLanes = otherGame(shadyLanesSpec);
 inline constexpr BOARDTYPE shadyLanesDescription =
     describeOther(shadyLanesSpec, shadyLanes, 3, 2, 4,
-                  draft::Notes{}.on(2, "A space is filled only from the Reserves."));
+                  RuleNotes{}.on(2, "A space is filled only from the Reserves."));
 
 // Solid Square: one Ace of each suit on the foundations, each taking its
 // suit twice round; twenty single cards built up or down in suit, refilled
@@ -1257,9 +1257,8 @@ inline constexpr OtherSpec towerOfHanoiSpec{.name = "Tower of Hanoi",
                                             .fanCards = 9,
                                             .stock = OS_NONE};
 inline constexpr BGAMETYPE towerOfHanoi = otherGame(towerOfHanoiSpec);
-inline constexpr BOARDTYPE towerOfHanoiDescription =
-    describeOther(towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, draft::Notes{},
-                  "To gather all nine cards in one pile.");
+inline constexpr BOARDTYPE towerOfHanoiDescription = describeOther(
+    towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, RuleNotes{}, "To gather all nine cards in one pile.");
 
 // Trusty Twelve: no foundations; twelve piles built down regardless of
 // suit, filled from the stock; won with four full piles King to Ace.
@@ -1272,7 +1271,7 @@ inline constexpr OtherSpec trustyTwelveSpec{.name = "Trusty Twelve",
                                             .stock = OS_FILL};
 inline constexpr BGAMETYPE trustyTwelve = otherGame(trustyTwelveSpec);
 inline constexpr BOARDTYPE trustyTwelveDescription =
-    describeOther(trustyTwelveSpec, trustyTwelve, 3, 2, 3, draft::Notes{},
+    describeOther(trustyTwelveSpec, trustyTwelve, 3, 2, 3, RuleNotes{},
                   "To build the cards into piles from King down to Ace.");
 
 // Trusty Twenty: Trusty Twelve with two decks and twenty piles.
@@ -1286,7 +1285,7 @@ inline constexpr OtherSpec trustyTwentySpec{.name = "Trusty Twenty",
                                             .stock = OS_FILL};
 inline constexpr BGAMETYPE trustyTwenty = otherGame(trustyTwentySpec);
 inline constexpr BOARDTYPE trustyTwentyDescription =
-    describeOther(trustyTwentySpec, trustyTwenty, 3, 2, 3, draft::Notes{},
+    describeOther(trustyTwentySpec, trustyTwenty, 3, 2, 3, RuleNotes{},
                   "To build the cards into piles from King down to Ace.");
 
 // Turncoats: twelve squared piles built up or down in alternating colours,
@@ -1315,7 +1314,7 @@ inline constexpr OtherSpec waveMotionSpec{.name = "Wave Motion",
                                           .stock = OS_NONE};
 inline constexpr BGAMETYPE waveMotion = otherGame(waveMotionSpec);
 inline constexpr BOARDTYPE waveMotionDescription =
-    describeOther(waveMotionSpec, waveMotion, 4, 2, 4, draft::Notes{},
+    describeOther(waveMotionSpec, waveMotion, 4, 2, 4, RuleNotes{},
                   "To build four runs in suit from King down to Ace.");
 
 // Box Kite: an Ace and a King of each suit on the foundations; twelve
@@ -1773,7 +1772,7 @@ inline constexpr BGAMETYPE sultan = sultanGame();
 inline constexpr BOARDTYPE sultanDescription = describeGame(
     sultan, Look{0.45f, 4 * (112 * 0.45f + 8) + 112 * 0.45f, 36, 18, true}, "Other", 3, 2, 5,
     "To move all the cards to the Foundations.",
-    draft::Notes{}
+    RuleNotes{}
         .quietOn(0, 8)
         .on(0, "At the start of the game eight Kings and the Ace of Hearts are laid out on them.")
         .on(0, "The King of Hearts in the middle takes no cards.")
@@ -1935,7 +1934,7 @@ inline constexpr BGAMETYPE royalRendezvous = royalRendezvousGame();
 inline constexpr BOARDTYPE royalRendezvousDescription = describeGame(
     royalRendezvous, Look{0.42f, 4 * (112 * 0.42f + 6) + 112 * 0.42f + 6, 36, 18, true}, "Other", 3,
     2, 4, "To move all the cards to the Foundations.",
-    draft::Notes{}.on(3, "Each of these takes only the King of its own suit."));
+    RuleNotes{}.on(3, "Each of these takes only the King of its own suit."));
 
 // Adela: two decks; twenty-four foundations in three rows of eight: the
 // first row built down in suit from any Jack to the Ace, below each a single
@@ -1986,7 +1985,7 @@ inline constexpr BGAMETYPE adela =
 inline constexpr BOARDTYPE adelaDescription = describeGame(
     adela, Look{adelaGeometry.scale, adelaGeometry.height, 14, 18, true}, "Other", 3, 2, 4,
     "To move all the cards to the Foundations.",
-    draft::Notes()
+    RuleNotes()
         .on(1,
             "A pile takes its Queen only once the Jack pile above it has started, and only "
             "of that pile's suit.")
@@ -2050,10 +2049,10 @@ inline constexpr BGAMETYPE britishConstitution =
                     .stock(stockDeals(1))
                     .autoFill(1))
         .record();
-// A description whose rules text is written by hand from the record, where
-// the drafted one would name the kinds of pile a record borrows to say a rule.
+// A description of a game whose record borrows kinds of pile to say a rule:
+// its notes tell the player what the rows are.
 constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int skill, int level,
-                                   int odds, const char* rules,
+                                   int odds, const RuleNotes& notes,
                                    const char* objective =
                                        "To move all the cards to the "
                                        "Foundations.") {
@@ -2061,38 +2060,20 @@ constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int ski
   d.cards(look.scale).steps(look.dy, look.dx).hiddenSteps(12, 6).height(look.height);
   if (look.mainOnly) d.hintMainOnly();
   d.type("Other").ratings(skill, level, odds, r.decks, redealRating(r)).objective(objective);
-  d.rules(rules);
+  d.notes(notes);
   return d.record();
 }
 inline constexpr BOARDTYPE britishConstitutionDescription = describeByHand(
     britishConstitution, Look{britishGeometry.scale, britishGeometry.height, 14, 18, true}, 4, 2, 3,
-    "8 Foundation piles\n \n"
-    " -The eight Aces are placed here at the start of the game.\n"
-    " -Build up in suit from Ace to Jack (there are no Queens or Kings).\n"
-    " -Cards may come only from the top row.\n \n"
-    "8 Tableau piles: the top row\n \n"
-    " -Build down in alternating colors, one card at a time.\n"
-    " -Cards may come only from the second row, and go only to the Foundations.\n"
-    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-    "8 Reserve piles: the second row\n \n"
-    " -Build down in alternating colors, one card at a time.\n"
-    " -Cards may come only from the third row, and go only to the top row.\n"
-    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-    "8 Free cells: the third row\n \n"
-    " -Build down in alternating colors, one card at a time.\n"
-    " -Cards may come only from the bottom row, and go only to the second row.\n"
-    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-    "8 Tableau piles: the bottom row\n \n"
-    " -Build down in alternating colors, one card at a time.\n"
-    " -Cards may come only from the Waste, and go only to the third row.\n"
-    " -A space is filled by the player from the Waste.\n"
-    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-    "1 Waste pile\n \n"
-    " -Starts with one card; its top card may be played to the bottom row.\n"
-    " -An emptied Waste is filled at once from the Stock.\n \n"
-    "1 Stock pile\n \n"
-    " -Deals 1 card at a touch to the Waste.\n"
-    " -No redeal.");
+    RuleNotes{}
+        .on(0, "The decks have no Queens or Kings: each pile is built from Ace to Jack.")
+        .name(1, "the top row")
+        .name(2, "the second row")
+        .name(3, "the third row")
+        .name(4, "the bottom row")
+        .on(4,
+            "Cards climb the rows one at a time: from the Waste to the bottom row, then up row "
+            "by row to the top row and the Foundations."));
 
 // Colonel: two decks; thirty-six single cards in three rows of twelve, built
 // down in suit; a pile is free only while the pile below it (same column,
@@ -2145,7 +2126,7 @@ inline constexpr BGAMETYPE colonel =
 inline constexpr BOARDTYPE colonelDescription = describeGame(
     colonel, Look{colonelGeometry.scale, colonelGeometry.height, 24, 18, true}, "Other", 4, 2, 3,
     "To move all the cards to the Foundations.",
-    draft::Notes()
+    RuleNotes()
         .on(1,
             "The top two rows: a pile is free, to give or take a card, only while the pile "
             "below it is empty.")
@@ -2218,26 +2199,13 @@ inline constexpr BGAMETYPE casket =
         .record();
 inline constexpr BOARDTYPE casketDescription = describeByHand(
     casket, Look{casketGeometry.scale, casketGeometry.height, 18, 18, true}, 3, 2, 3,
-    "8 Foundation piles\n \n"
-    " -Build up in suit from Ace to King.\n \n"
-    "8 Tableau piles: the body\n \n"
-    " -Build down in suit, one card at a time.\n"
-    " -Spaces may be filled by any card.\n"
-    " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-    "6 Reserve piles: the lid and the jewels\n \n"
-    " -The five lid piles hold one card each; their cards go only to the Foundations or the "
-    "Tableau.\n"
-    " -The jewels are 13 cards dealt face down; they only refill the lid: an emptied lid pile "
-    "is filled at once from the jewels.\n \n"
-    "3 Free cells: the holding piles\n \n"
-    " -Take only the card of the Waste, any card, as many as they will.\n"
-    " -Their top cards may be played to the Foundations or the Tableau.\n \n"
-    "1 Waste pile\n \n"
-    " -Holds one card: the Stock's next card turns up only when this one has been played to "
-    "the Foundations, the Tableau or the holding piles.\n \n"
-    "1 Stock pile\n \n"
-    " -Fills the emptied Waste at once.\n"
-    " -No redeal.");
+    RuleNotes{}
+        .name(1, "the body")
+        .name(2, "the lid")
+        .name(3, "the jewels")
+        .name(4, "the holding piles")
+        .on(3, "The jewels only refill the lid.")
+        .on(5, "The Stock's next card turns up only when this one has been played."));
 
 // Doublets: one foundation whose base is dealt at the start, never a King,
 // built regardless of suit in the doubling order (A 2 4 8 3 6 Q J 9 5 10 7,
@@ -2307,28 +2275,13 @@ inline constexpr BGAMETYPE doublets =
 
 inline constexpr BOARDTYPE doubletsDescription = describeByHand(
     doublets, Look{doubletsGeometry.scale, doubletsGeometry.height, 18, 18, true}, 1, 1, 5,
-    "1 Foundation pile\n \n"
-    " -At the start of the game 1 card is dealt here, face up: the base, which is never a King.\n"
-    " -Build regardless of suit by doubling the rank: each card is twice the rank of the one "
-    "below, modulo 13, so the order runs A 2 4 8 3 6 Q J 9 5 10 7, then the Ace again.\n"
-    " -A King never goes here. Cards come from the spots or the Waste and may not be moved "
-    "off.\n \n"
-    "1 Foundation pile: the dead Kings\n \n"
-    " -The Kings are dead cards: each goes here from the Waste as it turns up, and nowhere "
-    "else.\n \n"
-    "7 Tableau piles: the spots\n \n"
-    " -At the start of the game 1 card is dealt to each spot, face up; never a King.\n"
-    " -Each spot holds one card, which may be played only to the Foundation.\n"
-    " -An emptied spot is filled at once from the Waste, or from the Stock when the Waste is "
-    "empty.\n \n"
-    "1 Waste pile\n \n"
-    " -The top card may be played to the Foundation (a King to the dead Kings), or into an empty "
-    "spot.\n \n"
-    "1 Stock pile\n \n"
-    " -At the start of the game it holds the 44 remaining cards, face down.\n"
-    " -Turns one card at a time onto the Waste; when a play empties the Waste, the next card "
-    "turns up by itself.\n"
-    " -2 redeals: the Waste is turned over into a new Stock.",
+    RuleNotes{}
+        .on(0, "The card dealt here is never a King.")
+        .name(1, "the dead Kings")
+        .on(1, "Each King goes here from the Waste as it turns up, and nowhere else.")
+        .name(2, "the spots")
+        .name(3, "the spots")
+        .name(4, "the spots"),
     "To move the 48 cards that are not Kings to the Foundation, in the doubling order.");
 
 }  // namespace games

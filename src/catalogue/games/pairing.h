@@ -5,7 +5,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -63,22 +63,6 @@ inline constexpr BOARDTYPE pyramidDescription =
         .type("Pairing")
         .ratings(2, 2, 2, 1, 2)
         .objective("To remove all the cards: pairs whose ranks add up to 13, and the Kings.")
-        .rules(
-            "1 Foundation pile\n \n"
-            " -Receives the removed pairs.\n \n"
-            "1 Foundation pile\n \n"
-            " -Receives the Kings, which are removed alone.\n \n"
-            "28 Reserve piles\n \n"
-            " -Dealt face up in a pyramid of 7 rows.\n"
-            " -Two cards whose ranks add up to 13 are removed as a pair: Queen with Ace, Jack with "
-            "2,"
-            " 10 with 3 and so on.\n"
-            " -A card may be removed only when no card covers it.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -Two redeals.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be paired with an uncovered card of the pyramid.")
         .record();
 
 // ---------------------------------------------------------------------------
@@ -255,7 +239,7 @@ constexpr Look pairLook(const PairSpec& p) {
 
 constexpr BOARDTYPE pairDescription(const PairSpec& p, const BGAMETYPE& r, int skill, int level,
                                     int odds, const char* objective,
-                                    const draft::Notes& notes = draft::Notes{}) {
+                                    const RuleNotes& notes = RuleNotes{}) {
   return describeGame(r, pairLook(p), "Pairing", skill, level, odds, objective, notes);
 }
 
@@ -273,7 +257,7 @@ inline constexpr PairSpec affinitySpec{.name = "Affinity",
 inline constexpr BGAMETYPE affinity = pairGame(affinitySpec);
 inline constexpr BOARDTYPE affinityDescription = pairDescription(
     affinitySpec, affinity, 1, 1, 3, removeAll,
-    draft::Notes{}.on(0, "A card of each suit is left at the end when it cannot pair."));
+    RuleNotes{}.on(0, "A card of each suit is left at the end when it cannot pair."));
 
 // Block Ten: nine spots refilled from the stock; pairs adding up to ten and
 // pairs of picture cards; the tens never leave, so 48 discarded cards win.
@@ -288,7 +272,7 @@ inline constexpr PairSpec blockTenSpec{.name = "Block Ten",
 inline constexpr BGAMETYPE blockTen = pairGame(blockTenSpec);
 inline constexpr BOARDTYPE blockTenDescription = pairDescription(
     blockTenSpec, blockTen, 1, 1, 3, "To remove every card but the four tens.",
-    draft::Notes{}.on(0, "The game is won when 48 cards are discarded: the tens cannot pair."));
+    RuleNotes{}.on(0, "The game is won when 48 cards are discarded: the tens cannot pair."));
 
 // Double Fourteens: two decks, a six by six grid refilled from the stock,
 // pairs adding up to 14.

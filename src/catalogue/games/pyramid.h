@@ -8,7 +8,7 @@
 
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
-#include "catalogue/games/rules_draft.h"
+#include "catalogue/games/described.h"
 
 namespace games {
 
@@ -241,7 +241,7 @@ constexpr BGAMETYPE pyramidGame(const PyramidSpec& p) {
 
 constexpr BOARDTYPE describePyramid(const PyramidSpec& p, const BGAMETYPE& r, int skill, int level,
                                     int odds, const char* objective,
-                                    const draft::Notes& notes = draft::Notes{}) {
+                                    const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = pyramidGeometry(p);
   return describeGame(r, Look{geo.scale, geo.height, 36, 18, false}, "Pairing", skill, level, odds,
                       objective, notes);

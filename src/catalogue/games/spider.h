@@ -49,18 +49,6 @@ inline constexpr BOARDTYPE spiderDescription =
         .type("Spider")
         .ratings(4, 3, 3, 2, 0)
         .objective("To remove all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card or sequence.\n"
-            " -At the start of the game 44 cards are dealt, only the top card of each pile face "
-            "up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each Tableau pile.\n"
-            " -No deal is allowed while a Tableau pile is empty.")
         .record();
 
 // Runs of one suit move; any card builds on the next higher.
@@ -565,352 +553,108 @@ inline constexpr BOARDTYPE applegateDescription =
     looks(applegate, 7, 250, 4, 2, 4)
         .type("Spider")
         .objective("To build four sequences of one suit from King to Ace in the Tableau.")
-        .rules(
-            "1 Tableau pile\n \n"
-            " -Build down in suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt, face up.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 2 cards of each "
-            "face down.\n \n"
-            "3 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Tableau.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE arachnidDescription =
     looks(arachnid, 10, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards each are dealt to the first 4 piles and 5 to the "
-            "others, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE babySpideretteDescription =
     looks(babySpiderette, 7, 250, 3, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE bakersSpiderDescription =
     looks(bakersSpider, 8, 250, 5, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved, but a sequence of one suit may be moved as a "
-            "unit when enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 cards each are dealt to the first 4 piles and 6 to the "
-            "others, face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 inline constexpr BOARDTYPE beetleDescription =
     looks(beetle, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 5 cards each are dealt to the first 4 piles and 4 to the "
-            "others, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE bigSpiderDescription =
     looks(bigSpider, 13, 250, 4, 3, 2)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE bigSpider1SuitDescription =
     looks(bigSpider1Suit, 13, 250, 3, 1, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE bigSpider2SuitsDescription =
     looks(bigSpider2Suits, 13, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE blackSpiderDescription =
     looks(blackSpider, 10, 250, 4, 3, 2)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards each are dealt to the first 4 piles and 5 to the "
-            "others, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE blackWidowDescription =
     looks(blackWidow, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE brownRecluseDescription =
     looks(brownRecluse, 7, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE burntPawDescription =
     looks(burntPaw, 7, 250, 4, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in the same color.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in the same color.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE cheliceraDescription =
     looks(chelicera, 7, 250, 4, 2, 3)
         .type("Spider")
         .objective("To build four sequences of one suit from King to Ace in the Tableau.")
-        .rules(
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -An emptied Tableau pile gets three cards from here at once.")
         .record();
 
 inline constexpr BOARDTYPE chineseSpiderDescription =
     looks(chineseSpider, 13, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "12 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE creepyCrawlyDescription =
     looks(creepyCrawly, 8, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 6 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its four cards, one onto each of the first four Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE daddyLongLegsDescription =
     looks(daddyLongLegs, 4, 250, 3, 2, 3)
         .type("Spider")
         .objective("To build each Tableau pile into one suit from Ace up to King.")
-        .rules(
-            "4 Tableau piles\n \n"
-            " -Build up in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Aces.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 4 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE doubleBakersSpiderDescription =
     looks(doubleBakersSpider, 10, 250, 5, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved, but a sequence of one suit may be moved as a "
-            "unit when enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 11 cards each are dealt to the first 4 piles and 10 to the "
-            "others, face up.\n \n"
-            "6 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 inline constexpr BOARDTYPE doubleScorpionDescription =
     looks(doubleScorpion, 10, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 10 cards are dealt to each pile, the first 4 cards of each "
-            "face down.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 10 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its four cards, one onto each of the first four Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE groundsForDivorceDescription =
@@ -918,241 +662,72 @@ inline constexpr BOARDTYPE groundsForDivorceDescription =
         .type("Spider")
         .objective(
             "To move all the cards to the Foundations in sequences of one suit of thirteen cards.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of thirteen cards of one suit, down from any rank and "
-            "turning the corner from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 5 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles that is not empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE howTheyRunDescription =
     looks(howTheyRun, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 5 cards are dealt to each pile, face up.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 5 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "2 Free cells\n \n"
-            " -Each cell holds one card.\n"
-            " -At the start of the game each cell gets one card, face up.")
         .record();
 
 inline constexpr BOARDTYPE kievDescription =
     looks(kiev, 7, 250, 4, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, only the top card of each "
-            "face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE mrsLamminenDescription =
     looks(mrsLamminen, 8, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 cards each are dealt to the first 4 piles and 6 to the "
-            "others, face up.\n \n"
-            "1 Free cell\n \n"
-            " -Holds one card.")
         .record();
 
 inline constexpr BOARDTYPE mrsMopDescription =
     looks(mrsMop, 13, 250, 5, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 8 cards are dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE ninnyDescription =
     looks(ninny, 10, 250, 4, 2, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 8 cards are dealt to each pile, face up.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 down to 1 cards are dealt to the piles, face up.\n \n"
-            "1 Free cell\n \n"
-            " -Holds one card.")
         .record();
 
 inline constexpr BOARDTYPE openSpiderDescription =
     looks(openSpider, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE rachelDescription =
     looks(rachel, 6, 250, 3, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "6 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE scorpionDescription =
     looks(scorpion, 7, 250, 4, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE scorpion1SuitDescription =
     looks(scorpion1Suit, 7, 250, 3, 1, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE scorpionIIDescription =
     looks(scorpionII, 7, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE scorpionHeadDescription =
     looks(scorpionHead, 8, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 8 cards are dealt to each pile, face up.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 4 cards of each "
-            "face down.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 inline constexpr BOARDTYPE scorpionTailDescription =
@@ -1161,139 +736,42 @@ inline constexpr BOARDTYPE scorpionTailDescription =
         .objective(
             "To move all the cards to the Foundations in sequences from King to Ace in alternating "
             "colors.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of thirteen cards in alternating colors from King down "
-            "to Ace.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE scorpionTowersDescription =
     looks(scorpionTowers, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To build four sequences of one suit from King to Ace in the Tableau.")
-        .rules(
-            "10 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings, until every King starts a pile; then by any "
-            "card.\n"
-            " -At the start of the game 5 cards are dealt to each pile, face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.\n"
-            " -At the start of the game the two middle cells get one card each, face up.")
         .record();
 
 inline constexpr BOARDTYPE seaSpiderDescription =
     looks(seaSpider, 7, 250, 3, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards each are dealt to the first 3 piles and 3 to the "
-            "others, face up.\n \n"
-            "1 Free cell\n \n"
-            " -Holds one card.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE simpleSimonDescription =
     looks(simpleSimon, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 8 cards are dealt to each pile, face up.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 down to 1 cards are dealt to the piles, face up.")
         .record();
 
 inline constexpr BOARDTYPE spaireDescription =
     looks(spaire, 7, 250, 4, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "2 Free cells\n \n"
-            " -Each cell holds one card.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE spider1SuitDescription =
     looks(spider1Suit, 10, 250, 3, 1, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE spider2SuitsDescription =
     looks(spider2Suits, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE spidercellsDescription =
@@ -1302,225 +780,66 @@ inline constexpr BOARDTYPE spidercellsDescription =
         .objective(
             "To move all the cards to the Foundations in sequences from King to Ace in alternating "
             "colors.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of thirteen cards in alternating colors from King down "
-            "to Ace.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Only one card at a time may be moved, but a sequence may be moved as a unit when "
-            "enough Free cells and spaces are empty.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 cards each are dealt to the first 4 piles and 6 to the "
-            "others, face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 inline constexpr BOARDTYPE spideretteDescription =
     looks(spiderette, 7, 250, 4, 3, 2)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE spidikeDescription =
     looks(spidike, 7, 250, 3, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE tarantellaDescription =
     looks(tarantella, 7, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE tarantulaDescription =
     looks(tarantula, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE threeBlindMiceDescription =
     looks(threeBlindMice, 10, 250, 4, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 5 cards are dealt to each pile, face up.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 5 cards are dealt to each pile, the first 3 cards of each "
-            "face down.\n \n"
-            "2 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Tableau.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE tickDescription =
     looks(tick, 8, 250, 3, 2, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 5 cards each are dealt to the first 4 piles and 4 to the "
-            "others, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 8 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE trapdoorSpiderDescription =
     looks(trapdoorSpider, 10, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 44 cards are dealt, 5, 5, 4, 4, 4, 4, 4, 4, 5, 5 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "10 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Tableau.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE trapdoorSpider1SuitDescription =
     looks(trapdoorSpider1Suit, 10, 250, 3, 1, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 44 cards are dealt, 5, 5, 4, 4, 4, 4, 4, 4, 5, 5 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "10 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Tableau.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE trapdoorSpider2SuitsDescription =
     looks(trapdoorSpider2Suits, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 44 cards are dealt, 5, 5, 4, 4, 4, 4, 4, 4, 5, 5 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "10 Reserve piles\n \n"
-            " -Cards may not be placed here.\n"
-            " -Cards may be moved only to the Tableau.\n"
-            " -At the start of the game 1 card is dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE tripleScorpionIIDescription =
     looks(tripleScorpionII, 13, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "12 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "5 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 12 cards are dealt to each pile, the first 4 cards of each "
-            "face down.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 12 cards are dealt to each pile, face up.")
         .record();
 
 inline constexpr BOARDTYPE twisterDescription =
@@ -1528,127 +847,42 @@ inline constexpr BOARDTYPE twisterDescription =
         .type("Spider")
         .objective(
             "To move all the cards to the Foundations in sequences of one suit of thirteen cards.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of thirteen cards of one suit, down from any rank and "
-            "turning the corner from Ace to King.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, only the top card of each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE twistikeDescription =
     looks(twistike, 7, 250, 3, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Building turns the corner: King and Ace are neighbours.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE waspBabyDescription =
     looks(waspBaby, 7, 250, 3, 1, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -A touch deals its three cards, one onto each of the first three Tableau piles.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE whiteSpiderDescription =
     looks(whiteSpider, 10, 250, 3, 2, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Sequences may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 54 cards are dealt, 6, 6, 5, 5, 5, 5, 5, 5, 6, 6 to the "
-            "piles in turn, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals one card face up to each of the Tableau piles.\n"
-            " -No deal is allowed while one of them is empty.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE wolfSpiderDescription =
     looks(wolfSpider, 10, 250, 4, 3, 3)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 11 cards each are dealt to the first 4 piles and 10 to the "
-            "others, the first 5 cards of each face down.\n \n"
-            "2 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 inline constexpr BOARDTYPE wolfSpider1SuitDescription =
     looks(wolfSpider1Suit, 10, 250, 3, 1, 5)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 11 cards each are dealt to the first 4 piles and 10 to the "
-            "others, the first 5 cards of each face down.\n \n"
-            "2 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 inline constexpr BOARDTYPE wolfSpider2SuitsDescription =
     looks(wolfSpider2Suits, 10, 250, 4, 2, 4)
         .type("Spider")
         .objective("To move all the cards to the Foundations in sequences from King to Ace.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "10 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -A sequence of one suit may be moved as a unit.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 11 cards each are dealt to the first 4 piles and 10 to the "
-            "others, the first 5 cards of each face down.\n \n"
-            "2 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 }  // namespace games

@@ -51,15 +51,6 @@ inline constexpr BOARDTYPE thistlemoorbyDescription =
         .type("Thistlemoorby")
         .ratings(4, 1, 3, 1, 0)
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "13 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Only one card at a time may be moved.\n"
-            " -Spaces are not filled.At the start of the game 4 cards each are dealt to each "
-            "pile.\n"
-            " -Kings are moved to the bottom of the piles in the deal.")
         .record();
 
 }  // namespace games

@@ -197,265 +197,84 @@ inline constexpr BOARDTYPE aceOfHeartsDescription =
         .type("Yukon")
         .objective(
             "To move all the cards onto the one Foundation, starting with the Ace of hearts.")
-        .rules(
-            "1 Foundation pile\n \n"
-            " -Starts with the Ace of hearts, then builds up regardless of suit.\n"
-            " -Building turns the corner: a King is followed by an Ace, until all 52 cards are"
-            " here.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Deals 7 cards at a touch, one to each of the Tableau piles in turn.\n"
-            " -No redeal.")
         .record();
 
 inline constexpr BOARDTYPE alaskaDescription =
     looks(alaska, 7, 250, 4, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build up or down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, only the top 5 cards of each face up.")
         .record();
 
 inline constexpr BOARDTYPE australianPatienceDescription =
     looks(australianPatience, 7, 250, 3, 2, 3)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE brisbaneDescription =
     looks(brisbane, 7, 250, 4, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "3 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 5 to 7 cards are dealt to the piles, only the top 5 cards "
-            "of each face up.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 7 to 10 cards are dealt to the piles, only the top 4 cards "
-            "of each face up.")
         .record();
 
 inline constexpr BOARDTYPE crawdadDescription =
     looks(crawdad, 7, 250, 3, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -One redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE doubleRussianDescription =
     looks(doubleRussian, 10, 250, 4, 3, 3)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 to 14 cards are dealt to the piles, only the top 6 cards "
-            "of each face up.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 14 cards are dealt, only the top 6 cards face up.")
         .record();
 
 inline constexpr BOARDTYPE doubleYukonDescription =
     looks(doubleYukon, 10, 250, 4, 3, 3)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "9 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 to 14 cards are dealt to the piles, only the top 6 cards "
-            "of each face up.\n \n"
-            "1 Tableau pile\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 14 cards are dealt, only the top 6 cards face up.")
         .record();
 
 inline constexpr BOARDTYPE geoffreyDescription =
     looks(geoffrey, 8, 250, 4, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "4 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 6 cards are dealt to each pile, the first 4 cards of each "
-            "face down.")
         .record();
 
 inline constexpr BOARDTYPE mackenzieDescription =
     looks(mackenzie, 7, 250, 3, 2, 3)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 1 to 7 cards are dealt to the piles, only the top card of "
-            "each face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE outbackDescription =
     looks(outback, 10, 250, 3, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "8 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "8 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 7 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE rawPrawnDescription =
     looks(rawPrawn, 7, 250, 3, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE russianSolitaireDescription =
     looks(russianSolitaire, 7, 250, 4, 3, 2)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, only the top 5 cards of each face up.")
         .record();
 
 inline constexpr BOARDTYPE shrimpCocktailDescription =
     looks(shrimpCocktail, 7, 250, 3, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled by any card.\n"
-            " -At the start of the game 4 cards are dealt to each pile, face up.\n \n"
-            "1 Stock pile\n \n"
-            " -Turns one card at a time onto the Waste.\n"
-            " -No redeal.\n \n"
-            "1 Waste pile\n \n"
-            " -The top card may be played to the Foundations or the Tableau.")
         .record();
 
 inline constexpr BOARDTYPE siberiaDescription =
     looks(siberia, 7, 250, 5, 2, 5)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n"
-            " -Cards may not be moved off.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build up or down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, face up.")
         .record();
 
 inline constexpr BOARDTYPE ukrainianSolitaireDescription =
@@ -463,62 +282,24 @@ inline constexpr BOARDTYPE ukrainianSolitaireDescription =
         .type("Yukon")
         .objective(
             "To move all the cards to the Foundations in sequences of one suit from King to Ace.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Receive complete sequences of one suit from King down to Ace.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, only the top 5 cards of each face up.")
         .record();
 
 inline constexpr BOARDTYPE yukonDescription =
     looks(yukon, 7, 250, 4, 2, 4)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, only the top 5 cards of each face up.")
         .record();
 
 inline constexpr BOARDTYPE yukon1SuitDescription =
     looks(yukon1Suit, 7, 250, 3, 1, 5)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down regardless of suit.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, only the top 5 cards of each face up.")
         .record();
 
 inline constexpr BOARDTYPE yukonFreecellDescription =
     looks(yukonFreecell, 8, 250, 4, 2, 5)
         .type("Yukon")
         .objective("To move all the cards to the Foundations.")
-        .rules(
-            "4 Foundation piles\n \n"
-            " -Build up in suit from Ace to King.\n \n"
-            "7 Tableau piles\n \n"
-            " -Build down in alternating colors.\n"
-            " -Any group of face-up cards may be moved as a unit, in sequence or not.\n"
-            " -Spaces may be filled only by Kings.\n"
-            " -At the start of the game 52 cards are dealt, 1, 6, 7, 8, 9, 10, 11 to the piles in "
-            "turn, only the top 5 cards of each face up.\n \n"
-            "4 Free cells\n \n"
-            " -Each cell holds one card.")
         .record();
 
 }  // namespace games
