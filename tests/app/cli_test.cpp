@@ -93,6 +93,7 @@ TEST(CliTest, BadArgumentsExitTwoWithOneLineAndWhereTheHelpIs) {
       {"rules 47 --literal", "unknown option '--literal'"},
       {"rules 47 48", "stray argument '48'"},
       {"moves 47 --seed=1 --seed", "--seed wants a value"},
+      {"deal 47 --seed 1 --winnable=yes", "--winnable takes no value"},
       {"list 47", "list takes no arguments, not '47'"},
       {"record", "missing GAME (a catalogue index or name)"},
       {"record 47 48", "stray argument '48'"},
