@@ -135,6 +135,11 @@ constexpr int ruleGroup(int32_t w) {
 constexpr int ruleKinds(int32_t w) {
   return (w >> RULE_KINDS_SHIFT) & 0x3F;
 }
+// No rank, colour or condition of the high byte: an empty pile under such a
+// word counts as room for any card in transit.
+constexpr bool rulePlain(int32_t w) {
+  return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
+}
 
 // Code tables: the vocabulary of the rule words.
 extern const char* const rankWord[20];

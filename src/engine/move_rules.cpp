@@ -10,12 +10,6 @@ bool kindIn(int mask, int kind) {
   return kind >= 0 && kind < 6 && (mask & (1 << kind));
 }
 
-// Rank, colour and the high byte must all be clear for an empty pile to count
-// as room for cards in transit.
-bool plainWord(int32_t w) {
-  return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
-}
-
 constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
 
 }  // namespace
@@ -206,7 +200,7 @@ int Board::freecell(int dst) const {
     if (ruleRank(r) == RANK_KINGS_FIRST && kingsDone) r &= ~0xFF;
     const int32_t o = c.outRule;
     const int32_t s = c.sameKindRule;
-    if (!plainWord(r) || !plainWord(o) || !plainWord(s)) continue;
+    if (!rulePlain(r) || !rulePlain(o) || !rulePlain(s)) continue;
     bool lockedGroup = false;
     for (int32_t w : {r, o, s})
       if (ruleGroup(w) == GROUP_NOT_ALL_CARDS || ruleGroup(w) == GROUP_ALL_13) lockedGroup = true;

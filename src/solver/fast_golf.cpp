@@ -9,7 +9,6 @@
 #include "solver/fast_golf.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/board.h"
@@ -486,6 +485,15 @@ uint64_t GolfModel::key() const {
          topStep_ * topClass_[static_cast<size_t>(top_)];
 }
 
+std::string GolfModel::seen() const {
+  std::string t;
+  for (int m = 0; m < pileCount_; ++m)
+    t += std::to_string(piles_[static_cast<size_t>(m)].board) + ":" + std::to_string(height_[m]) +
+         " ";
+  return t + "stock " + std::to_string(stockLeft_) + " foundation " +
+         std::to_string(foundationLen_) + " top " + std::to_string(top_);
+}
+
 bool GolfModel::matches(const Board& b) const {
   if (!held_) return false;
   const Tcell& f = b.cell(foundation_);
@@ -497,54 +505,6 @@ bool GolfModel::matches(const Board& b) const {
 }
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The keys of the tables reached: open addressing, a key stored plus one so
-// that zero marks a free slot; it doubles when half full.
-class KeyTable {
- public:
-  KeyTable() { slots_.assign(size_t{1} << 16, 0); }
-
-  // False when the key was there already.
-  bool insert(uint64_t key) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    if (place(slots_, key + 1)) {
-      ++count_;
-      return true;
-    }
-    return false;
-  }
-  uint64_t size() const { return count_; }
-  // Brings the key's slot towards the cache while the caller works on.
-  void prefetch(uint64_t key) const {
-    __builtin_prefetch(&slots_[slotOf(key + 1, slots_.size() - 1)]);
-  }
-
- private:
-  static size_t slotOf(uint64_t stored, size_t mask) {
-    return static_cast<size_t>((stored * 0x9E3779B97F4A7C15ull) >> 20) & mask;
-  }
-  static bool place(std::vector<uint64_t>& slots, uint64_t stored) {
-    const size_t mask = slots.size() - 1;
-    for (size_t i = slotOf(stored, mask);; i = (i + 1) & mask) {
-      if (slots[i] == stored) return false;
-      if (slots[i] == 0) {
-        slots[i] = stored;
-        return true;
-      }
-    }
-  }
-  void grow() {
-    std::vector<uint64_t> bigger(slots_.size() * 2, 0);
-    for (uint64_t stored : slots_)
-      if (stored != 0) place(bigger, stored);
-    slots_.swap(bigger);
-  }
-
-  std::vector<uint64_t> slots_;
-  uint64_t count_ = 0;
-};
 
 // The model's steps from the table as it stood to the win, as a player's
 // actions: a face-down card is turned up first, a stock deal is a tap.
@@ -571,7 +531,7 @@ std::vector<SolverAction> actionsOf(const Board& b, const std::vector<int>& path
 }  // namespace
 
 FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
-  const Clock::time_point start = Clock::now();
+  Stopwatch watch(limits);
   FastAnswer answer;
   GolfModel model(table.board());
   if (!model.held()) return answer;
@@ -586,16 +546,14 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
   const int most = model.stockLeft() + 1 + MAX_PILE_CARDS;
   std::vector<Frame> frames(static_cast<size_t>(most) + 1);
   std::vector<int> path;
-  KeyTable seen;
+  KeySet64 seen;
   seen.insert(model.key());
   bool won = model.cleared();
-  bool stopped = false;
   int depth = 0;
   if (!won) {
     frames[0].count = model.hopeless() ? 0 : model.steps(frames[0].steps);
     frames[0].next = 0;
   }
-  uint64_t sinceCheck = 0;
   while (!won) {
     Frame& f = frames[static_cast<size_t>(depth)];
     if (f.next == f.count) {
@@ -607,15 +565,7 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
     }
     // The clock and the cancel flag every few thousand steps: well under a
     // millisecond apart.
-    if (++sinceCheck == 4096) {
-      sinceCheck = 0;
-      const bool cancelled = limits.cancel && limits.cancel->load(std::memory_order_relaxed);
-      if (cancelled ||
-          std::chrono::duration<double>(Clock::now() - start).count() >= limits.maxSeconds) {
-        stopped = true;
-        break;
-      }
-    }
+    if (watch.overEvery(4096)) break;
     const int step = f.steps[f.next++];
     model.play(step);
     if (model.cleared()) {
@@ -637,7 +587,7 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
       continue;
     }
     if (seen.size() >= limits.maxStates) {
-      stopped = true;
+      watch.stop();
       break;
     }
     path.push_back(step);
@@ -648,15 +598,13 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
   if (won) {
     // The rest of the stock goes onto the foundation.
     for (int k = 0; k < model.stockLeft(); ++k) path.push_back(model.stock());
-    std::vector<SolverAction> line =
-        actionsOf(table.board(), path, model.foundation(), model.stock());
-    if (lineWins(table, line)) {
-      result.outcome = SolveOutcome::Solved;
-      result.line = std::move(line);
-    }
-  } else if (!stopped) {
+    acceptLine(table, result, [&](std::vector<SolverAction>& line) {
+      line = actionsOf(table.board(), path, model.foundation(), model.stock());
+      return true;
+    });
+  } else if (!watch.stopped()) {
     result.outcome = SolveOutcome::Unsolved;
   }
-  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.seconds = watch.seconds();
   return answer;
 }

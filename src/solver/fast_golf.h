@@ -12,6 +12,7 @@
 // second, and a search that runs out of tables proves the deal lost.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/cell.h"
@@ -55,6 +56,9 @@ class GolfModel {
   // The same number of cards in each pile as on `board`, and the same top
   // card on the foundation.
   bool matches(const Board& board) const;
+  // What matches() compares, as text: each pile's height by board pile, the
+  // stock's, the foundation's and its top card.
+  std::string seen() const;
 
  private:
   struct Pile {

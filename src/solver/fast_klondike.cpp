@@ -2,15 +2,12 @@
 #include "solver/fast_klondike.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "engine/board.h"
 #include "solver/position_key.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int MAX_COLUMNS = 10;
 constexpr int MAX_LEN = 32;
@@ -521,9 +518,7 @@ bool readRules(const Board& b, Rules& r) {
   // An empty column that takes any card counts as a free place for cards in
   // transit: stacks of single-card rules (the waste's, the foundations') may
   // then move as far as such columns allow, which the model does not hold.
-  if (ruleRank(columnRule) == RANK_ANY && ruleColor(columnRule) == COLOR_ANY &&
-      (columnRule & 0xFF000000) == 0)
-    return false;
+  if (rulePlain(columnRule)) return false;
   const bool autoOn = gt->autoPlay != 0 && globalAutoplay != 0;
   r.autoColumns = autoOn && columnAuto == AUTO_ALWAYS;
   r.autoWaste = autoOn && wasteAuto == AUTO_ALWAYS;
@@ -970,14 +965,12 @@ struct Frame {
 class Search {
  public:
   Search(const Rules& r, const State& root, bool prune, bool lockTest, uint64_t shuffle,
-         const SolveLimits& limits, Clock::time_point start, double seconds, uint64_t states)
+         const Stopwatch& watch, uint64_t states)
       : lockTest_(lockTest),
         r_(r),
         root_(root),
         gen_(r, prune, false, shuffle),
-        limits_(limits),
-        start_(start),
-        seconds_(seconds),
+        watch_(watch),
         states_(states) {}
 
   enum class Outcome { Won, Exhausted, Stopped };
@@ -1040,18 +1033,13 @@ class Search {
     f.next = f.begin;
   }
 
-  bool stop() const {
-    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
-    return std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_;
-  }
+  bool stop() const { return watch_.over(); }
 
   bool lockTest_;
   const Rules& r_;
   State root_;
   Generator gen_;
-  const SolveLimits& limits_;
-  Clock::time_point start_;
-  double seconds_;
+  const Stopwatch& watch_;
   uint64_t states_;
   std::vector<Frame> frames_;
   std::vector<Step> pool_;
@@ -1180,10 +1168,6 @@ bool convert(SolverTable& table, const Rules& r, const std::vector<Step>& line,
   return ok;
 }
 
-double secondsSince(Clock::time_point t) {
-  return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
 // ---------------------------------------------------------------------
 // The single actions of the model, for tests.
 
@@ -1204,7 +1188,7 @@ std::vector<Step> singleSteps(const Rules& r, const State& s) {
 }  // namespace
 
 static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, bool lockTest) {
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch(limits);
   FastAnswer answer;
   Rules rules;
   State root;
@@ -1224,38 +1208,33 @@ static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, 
     double share;  // of the time and tables left
   };
   const Phase phases[] = {{true, 0.5}, {false, 1.0}};
+  SearchPlan plan(watch, limits.maxStates);
   for (const Phase& phase : phases) {
-    const double left = limits.maxSeconds - secondsSince(start);
-    if (left <= 0 || result.states >= limits.maxStates) break;
-    if (limits.cancel && limits.cancel->load()) break;
-    const uint64_t phaseEnd =
-        result.states +
-        static_cast<uint64_t>(static_cast<double>(limits.maxStates - result.states) * phase.share);
-    const double deadline = secondsSince(start) + left * phase.share;
+    SearchPlan::Share share;
+    if (!plan.next(phase.share, share)) break;
+    const uint64_t phaseEnd = plan.used() + share.states;
+    const Stopwatch phaseWatch(watch, share.seconds);
     uint64_t budget = phase.prune ? FIRST_RUN : ~uint64_t(0);
     for (uint64_t run = 0;; ++run, budget *= 2) {
-      if (secondsSince(start) >= deadline || result.states >= phaseEnd) break;
-      if (limits.cancel && limits.cancel->load()) break;
-      const uint64_t states = std::max<uint64_t>(std::min(budget, phaseEnd - result.states), 1);
+      if (phaseWatch.over() || plan.used() >= phaseEnd) break;
+      const uint64_t states = std::max<uint64_t>(std::min(budget, phaseEnd - plan.used()), 1);
       const uint64_t shuffle = phase.prune && run > 0 ? run : 0;
-      Search search(rules, root, phase.prune, lockTest, shuffle, limits, start, deadline, states);
+      Search search(rules, root, phase.prune, lockTest, shuffle, phaseWatch, states);
       Search::Outcome outcome = search.run();
       // A win that does not replay through the engine (the model is exact,
       // so it should not happen) spoils the proof: the search goes on for
       // other wins only.
       bool spoiled = false;
       for (int tries = 0; outcome == Search::Outcome::Won && tries < MAX_LINE_TRIES; ++tries) {
-        std::vector<SolverAction> line;
-        if (convert(table, rules, search.line(), line) && lineWins(table, line)) {
-          result.outcome = SolveOutcome::Solved;
-          result.line = std::move(line);
+        if (acceptLine(table, result, [&](std::vector<SolverAction>& line) {
+              return convert(table, rules, search.line(), line);
+            }))
           break;
-        }
         spoiled = true;
         outcome = search.resume();
       }
       if (outcome == Search::Outcome::Won) outcome = Search::Outcome::Stopped;
-      result.states += search.states();
+      plan.spent(search.states());
       if (result.outcome == SolveOutcome::Solved) break;
       if (outcome == Search::Outcome::Exhausted && !phase.prune && !spoiled && !search.cutDeep()) {
         result.outcome = SolveOutcome::Unsolved;
@@ -1266,7 +1245,8 @@ static FastAnswer searchKlondike(SolverTable& table, const SolveLimits& limits, 
     }
     if (result.outcome != SolveOutcome::Unknown) break;
   }
-  result.seconds = secondsSince(start);
+  result.states = plan.used();
+  result.seconds = watch.seconds();
   return answer;
 }
 
@@ -1329,18 +1309,6 @@ SolverAction engineAction(const Board& b, const Rules& r, const State& s, const 
   return a;
 }
 
-bool sameState(const Rules& r, const State& x, const State& y) {
-  if (std::memcmp(x.found, y.found, sizeof x.found) != 0 || x.talonLen != y.talonLen ||
-      x.cursor != y.cursor || x.passes != y.passes ||
-      std::memcmp(x.talon, y.talon, x.talonLen) != 0)
-    return false;
-  for (int c = 0; c < r.columns; ++c)
-    if (x.len[c] != y.len[c] || x.hidden[c] != y.hidden[c] ||
-        std::memcmp(x.card[c], y.card[c], x.len[c]) != 0)
-      return false;
-  return true;
-}
-
 }  // namespace
 
 std::vector<SolverAction> actions(const Board& board) {
@@ -1371,11 +1339,31 @@ std::vector<SolverAction> actions(const Board& board) {
   return out;
 }
 
-bool sameAfter(SolverTable& table, const SolverAction& action) {
-  const Board& before = table.board();
-  Rules r;
-  State s, engine;
-  if (!readRules(before, r) || !readState(before, r, s)) return false;
+namespace {
+
+// The model's table as text: the columns (face-down cards marked), the
+// foundations, the stock and waste, the passes, the flag of play back and
+// the columns' part of the key, kept as the cards move (so that it is seen
+// to equal the key of the table read afresh).
+std::string stateText(const Rules& r, const State& s) {
+  std::string t = "key " + std::to_string(s.ck.lo) + " " + std::to_string(s.ck.hi) + "\n";
+  for (int c = 0; c < r.columns; ++c) {
+    for (int i = 0; i < s.len[c]; ++i) {
+      if ((s.hidden[c] >> i) & 1) t += '#';
+      t += std::to_string(s.card[c][i]) + ' ';
+    }
+    t += '\n';
+  }
+  for (int f = 0; f < 4; ++f) t += std::to_string(s.found[f]) + ' ';
+  t += "\ntalon";
+  for (int i = 0; i < s.talonLen; ++i) t += ' ' + std::to_string(s.talon[i]);
+  t += "\ncursor " + std::to_string(s.cursor) + " passes " + std::to_string(s.passes) +
+       (s.suppressed ? " suppressed\n" : "\n");
+  return t;
+}
+
+// The model's step for a single action of the player, played on `s`.
+bool playAction(const Board& before, const Rules& r, State& s, const SolverAction& action) {
   Step m;
   int column = -1, target = -1;
   const bool move = action.kind == SolverAction::Move && action.b >= 0 &&
@@ -1411,13 +1399,24 @@ bool sameAfter(SolverTable& table, const SolverAction& action) {
     return false;
   }
   play(r, s, m);
-  const TableMark start = table.mark();
-  std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
-  table.saveFaces(faces.data());
-  if (table.apply(action) != SolverTable::Played::Done) return false;
-  const bool read = readState(table.board(), r, engine);
-  table.undoTo(start, faces.data());
-  return read && sameState(r, s, engine) && s.suppressed == engine.suppressed && s.ck == engine.ck;
+  return true;
+}
+
+}  // namespace
+
+std::string seen(const Board& board) {
+  Rules r;
+  State s;
+  if (!readRules(board, r) || !readState(board, r, s)) return "";
+  return stateText(r, s);
+}
+
+std::string after(const Board& board, const SolverAction& action) {
+  Rules r;
+  State s;
+  if (!readRules(board, r) || !readState(board, r, s) || !playAction(board, r, s, action))
+    return "";
+  return stateText(r, s);
 }
 
 }  // namespace klondike_model

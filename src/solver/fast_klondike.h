@@ -20,6 +20,7 @@
 // holds none that could be the first of them to leave its place (the lock
 // test) is lost whatever follows, and is not searched further.
 
+#include <string>
 #include <vector>
 
 #include "solver/fast_search.h"
@@ -48,9 +49,10 @@ FastAnswer searchWithoutLockTest(SolverTable& table, const SolveLimits& limits);
 // hold the table.
 bool locked(const Board& board);
 
-// Carries `action` out both in the exact model and on the table through the
-// engine, and says whether the two tables then agree. The table is left as
-// it stood.
-bool sameAfter(SolverTable& table, const SolverAction& action);
+// The table as the model sees it, as text equal for equal tables ("" where
+// the model does not hold it), and as the model reaches it by `action` ("" if
+// it refuses it).
+std::string seen(const Board& board);
+std::string after(const Board& board, const SolverAction& action);
 
 }  // namespace klondike_model

@@ -2,7 +2,6 @@
 #include "solver/fast_open.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <queue>
 
@@ -23,8 +22,6 @@ constexpr int KING = 13;
 constexpr uint64_t BEST_FIRST_STATES = 200000;
 // The bounds are read every this many tables.
 constexpr uint32_t CHECK_EVERY = 256;
-
-using Clock = std::chrono::steady_clock;
 
 int cardIndex(Card c) {
   return cardSuit(c) * 13 + cardRank(c) - 1;
@@ -93,13 +90,9 @@ struct Shape {
 
 constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
 
-bool plainWord(int32_t w) {
-  return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
-}
-
 Room roomOf(const Tcell& pile, int32_t destRule) {
   const int32_t r = pile.rule, o = pile.outRule, s = pile.sameKindRule;
-  if (pile.linkRule != 0 || !plainWord(r) || !plainWord(o) || !plainWord(s)) return NO_ROOM;
+  if (pile.linkRule != 0 || !rulePlain(r) || !rulePlain(o) || !rulePlain(s)) return NO_ROOM;
   for (int32_t w : {r, o, s})
     if (ruleGroup(w) == GROUP_NOT_ALL_CARDS || ruleGroup(w) == GROUP_ALL_13) return NO_ROOM;
   const bool takesSequence =
@@ -114,10 +107,15 @@ bool bareOutRule(int32_t w) {
          (ruleGroup(w) == GROUP_SEQUENCES || ruleGroup(w) == GROUP_SINGLE);
 }
 
-bool readShape(const SolverTable& table, Shape& sh) {
+// `anyTable`: also a table just after a card was taken back from a
+// foundation, which the searches do not start from (automatic play waits
+// for the next action there, and the model prunes the actions that would
+// undo the taking as it goes); the tests read such tables.
+bool readShape(const SolverTable& table, Shape& sh, bool anyTable = false) {
   const Board& b = table.board();
   const BGAMETYPE* g = b.gameType;
   if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0) return false;
+  if (!anyTable && table.playBackSuppressed()) return false;
   sh = Shape{};
   sh.autoplay = g->autoPlay != 0 && b.gameData->autoPlayOff == 0 && globalAutoplay != 0;
   int nf = 0;
@@ -286,7 +284,6 @@ class Model {
     }
     rehash();
     log_.clear();
-    chain_ = 0;
     chain_ = 0;
   }
 
@@ -762,9 +759,8 @@ class OpenSearch {
   OpenSearch(SolverTable& table, const Shape& sh, const SolveLimits& limits)
       : table_(table),
         sh_(sh),
-        limits_(limits),
         model_(sh),
-        start_(Clock::now()),
+        watch_(limits),
         // Where the general search may win what this one leaves, it keeps
         // half the tables for it.
         maxStates_(sh.nc > 0 || sh.emptyRank != RANK_NO ? limits.maxStates / 2 : limits.maxStates) {
@@ -837,30 +833,24 @@ class OpenSearch {
     // Every action from every table: a space run out of holds no win.
     if (o == Outcome::Open) o = depthFirstFrom(true);
     answer.result.states = states_;
-    if (o == Outcome::Won) {
-      std::vector<SolverAction> line;
+    if (o == Outcome::Won && recordsOf(path) <= MAX_REPLAYED_RECORDS) {
       const std::vector<Act> steps = playerSteps(path);
-      if (recordsOf(path) <= MAX_REPLAYED_RECORDS &&
-          ((quickLine(steps, line) && lineWins(table_, line)) ||
-           (convert(table_, sh_, steps, line) && lineWins(table_, line)))) {
-        answer.result.outcome = SolveOutcome::Solved;
-        answer.result.line = std::move(line);
-      }
+      auto quick = [&](std::vector<SolverAction>& line) { return quickLine(steps, line); };
+      auto slow = [&](std::vector<SolverAction>& line) {
+        return convert(table_, sh_, steps, line);
+      };
+      if (!acceptLine(table_, answer.result, quick)) acceptLine(table_, answer.result, slow);
     } else if (o == Outcome::Lost) {
       answer.result.outcome = SolveOutcome::Unsolved;
     }
-    answer.result.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    answer.result.seconds = watch_.seconds();
     return answer;
   }
 
  private:
   enum class Outcome { Won, Lost, Stopped, Open };
 
-  bool stop() {
-    if (++ticks_ % CHECK_EVERY != 0) return false;
-    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
-    return std::chrono::duration<double>(Clock::now() - start_).count() > limits_.maxSeconds;
-  }
+  bool stop() { return watch_.overEvery(CHECK_EVERY); }
 
   // The records the table's log holds at the end of the path.
   size_t recordsOf(const std::vector<Act>& path) {
@@ -1088,12 +1078,10 @@ class OpenSearch {
 
   SolverTable& table_;
   const Shape& sh_;
-  const SolveLimits& limits_;
   Model model_;
-  Clock::time_point start_;
+  Stopwatch watch_;
   uint64_t maxStates_;
   uint64_t states_ = 0;
-  uint32_t ticks_ = 0;
   bool returns_ = false;
 };
 
@@ -1186,13 +1174,13 @@ std::vector<Drop> modelDrops(const SolverTable& table) {
 
 Key modelKey(const SolverTable& table) {
   Shape sh;
-  if (!readShape(table, sh)) return {};
+  if (!readShape(table, sh, true)) return {};
   Model m(sh);
   m.load(table);
   return m.key();
 }
 
-Key modelKeyAfter(const SolverTable& table, const Drop& drop) {
+Key modelKeyAfter(const SolverTable& table, const Drop& drop, bool* won) {
   Shape sh;
   if (!readShape(table, sh)) return {};
   Model m(sh);
@@ -1200,6 +1188,7 @@ Key modelKeyAfter(const SolverTable& table, const Drop& drop) {
   Act a;
   if (!findAct(table, sh, m, drop, a)) return {};
   m.apply(a);
+  if (won) *won = m.won();
   return m.key(false);
 }
 

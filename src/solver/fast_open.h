@@ -49,6 +49,7 @@ bool locked(const SolverTable& table);
 // The search without that test. For tests.
 FastAnswer searchWithoutLocks(SolverTable& table, const SolveLimits& limits);
 
-Key modelKeyAfter(const SolverTable& table, const Drop& drop);
+// `won`, if given, tells whether the model's table is then won.
+Key modelKeyAfter(const SolverTable& table, const Drop& drop, bool* won = nullptr);
 
 }  // namespace fast_open

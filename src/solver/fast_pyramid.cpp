@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -12,8 +11,6 @@
 #include "engine/table_text.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Reserve piles and stock cards share one 64-bit word of the key.
 constexpr int MAX_BITS = 64;
@@ -781,14 +778,14 @@ class Search {
   // cards: a smaller space, which holds most wins, but proves nothing lost.
   // With `proves`, running out of tables proves the deal lost.
   Search(const Model& model, const SolveLimits& limits, bool parking, bool proves)
-      : m_(model), limits_(limits), parking_(parking), proves_(proves) {}
+      : m_(model), watch_(limits), parking_(parking), proves_(proves) {}
 
   // Searches from `root` for at most `maxStates` more tables and `maxSeconds`
   // more seconds; called again, it goes on where it stopped. On a win
   // line() holds the moves.
   SolveOutcome run(const State& root, uint64_t maxStates, double maxSeconds);
   uint64_t states() const { return states_; }
-  bool stopped() const { return stopped_; }
+  bool stopped() const { return watch_.stopped(); }
   bool finished() const { return finished_; }
   struct Move {
     uint16_t deals;
@@ -854,33 +851,25 @@ class Search {
   bool outOfBounds();
 
   const Model& m_;
-  const SolveLimits& limits_;
+  Stopwatch watch_;
   uint64_t cap_ = 0;
-  double seconds_ = 0;
   bool started_ = false;
   bool finished_ = false;
   SolveOutcome final_ = SolveOutcome::Unknown;
   bool parking_;
   bool proves_;
-  Clock::time_point start_ = Clock::now();
   Seen<false> narrow_;
   Seen<true> wide_;
   std::vector<Frame> frames_;
   std::vector<Child> pool_;
   std::vector<Move> line_;
   uint64_t states_ = 0;
-  uint32_t tick_ = 0;
   bool incomplete_ = false;
-  bool stopped_ = false;
 };
 
 bool Search::outOfBounds() {
-  if (states_ >= cap_) stopped_ = true;
-  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
-  if (++tick_ % CHECK_EVERY == 0 &&
-      std::chrono::duration<double>(Clock::now() - start_).count() >= seconds_)
-    stopped_ = true;
-  return stopped_;
+  if (states_ >= cap_) watch_.stop();
+  return watch_.overEvery(CHECK_EVERY);
 }
 
 void Search::add(const State& from, const Step& step, uint16_t deals, int32_t score) {
@@ -1008,10 +997,8 @@ void Search::expand(const State& s) {
 
 SolveOutcome Search::run(const State& root, uint64_t maxStates, double maxSeconds) {
   if (finished_) return final_;
-  start_ = Clock::now();
-  seconds_ = maxSeconds;
+  watch_.restart(maxSeconds);
   cap_ = states_ + maxStates;
-  stopped_ = false;
   if (!started_) {
     started_ = true;
     if (m_.won(root)) {
@@ -1079,15 +1066,14 @@ bool convert(const Model& model, const State& root, const std::vector<Search::Mo
 
 FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
   FastAnswer answer;
-  const Clock::time_point start = Clock::now();
-  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  const Stopwatch watch(limits);
   Model model;
   State root;
   if (!model.read(table.board(), root)) return answer;
   answer.held = true;
   if (!model.winnable(root)) {
     answer.result.outcome = SolveOutcome::Unsolved;
-    answer.result.seconds = elapsed();
+    answer.result.seconds = watch.seconds();
     return answer;
   }
   Model relaxed = model;
@@ -1109,13 +1095,13 @@ FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
   std::vector<Search::Move> moves;
   SolveOutcome outcome = SolveOutcome::Unknown;
   bool relaxedWins = !relaxable;
+  SearchPlan plan(watch, limits.maxStates);
   auto slice = [&](Search& search, const State& from, double share) {
-    const uint64_t used = proof.states() + quick.states() + whole.states();
-    const uint64_t left = limits.maxStates - std::min(limits.maxStates, used);
-    const double seconds = limits.maxSeconds - elapsed();
-    if (left == 0 || seconds <= 0) return SolveOutcome::Unknown;
-    const SolveOutcome o = search.run(
-        from, std::max<uint64_t>(1, static_cast<uint64_t>(left * share)), seconds * share);
+    SearchPlan::Share s;
+    if (!plan.next(share, s)) return SolveOutcome::Unknown;
+    const uint64_t before = search.states();
+    const SolveOutcome o = search.run(from, s.states, s.seconds - watch.seconds());
+    plan.spent(search.states() - before);
     if (&search != &proof) {
       if (o == SolveOutcome::Solved) moves = search.line();
       return o;
@@ -1124,7 +1110,7 @@ FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
     if (o == SolveOutcome::Solved) relaxedWins = true;
     return o == SolveOutcome::Solved ? SolveOutcome::Unknown : o;
   };
-  auto cancelled = [&] { return limits.cancel && limits.cancel->load(std::memory_order_relaxed); };
+  auto cancelled = [&] { return watch.cancelled(); };
   if (relaxable) outcome = slice(proof, relaxedRoot, 0.15);
   if (outcome != SolveOutcome::Unsolved && !cancelled()) {
     outcome = slice(quick, root, 0.5);
@@ -1137,15 +1123,12 @@ FastAnswer fastPyramid(SolverTable& table, const SolveLimits& limits) {
   if (outcome == SolveOutcome::Solved) {
     // The line in the game's own actions, played through the engine before
     // it is believed; if it does not win, the general search goes on.
-    std::vector<SolverAction> line;
-    if (convert(model, root, moves, line) && lineWins(table, line)) {
-      answer.result.outcome = SolveOutcome::Solved;
-      answer.result.line = std::move(line);
-    }
+    acceptLine(table, answer.result,
+               [&](std::vector<SolverAction>& line) { return convert(model, root, moves, line); });
   } else {
     answer.result.outcome = outcome;
   }
-  answer.result.seconds = elapsed();
+  answer.result.seconds = watch.seconds();
   return answer;
 }
 

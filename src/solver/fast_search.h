@@ -8,23 +8,12 @@
 // and a line it finds is played on the table through the engine before it is
 // believed, so a won line always replays.
 
-#include <chrono>
 #include <vector>
 
-#include "solver/solver.h"
-
-// A model's answer. `Unknown` with `held` false: the model cannot hold this
-// game; with `held` true: it can, but its bounds ran out first.
-struct FastAnswer {
-  bool held = false;
-  SolveResult result;
-};
-
-using FastSearch = FastAnswer (*)(SolverTable& table, const SolveLimits& limits);
+#include "solver/search_kit.h"
 
 // The models, tried in turn by solve() before its general search.
 const std::vector<FastSearch>& fastSearches();
 
-// Plays `line` on the table from where it stands through the engine and says
-// whether it ends in a win. The table is left as it stood.
-bool lineWins(SolverTable& table, const std::vector<SolverAction>& line);
+// Every model's face, for the tests that hold the models to the engine.
+const std::vector<ModelFace>& modelFaces();

@@ -26,17 +26,10 @@
 #include "solver/fast_spider.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t) {
-  return std::chrono::duration<double>(Clock::now() - t).count();
-}
 
 constexpr int MAX_COLUMNS = 16;
 constexpr int MAX_FOUNDATIONS = 24;
@@ -451,13 +444,10 @@ struct Model {
 enum class SpaceKind { None, Cell, Column };
 SpaceKind spaceKind(const Tcell& c, int32_t dstRule) {
   constexpr int32_t BUILD_BITS = 0x1FF000;
-  auto plain = [](int32_t w) {
-    return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
-  };
   if (c.linkRule != 0) return SpaceKind::None;
   const int32_t r = c.rule, o = c.outRule, s = c.sameKindRule;
   if (ruleRank(r) == RANK_KINGS_FIRST) return SpaceKind::None;  // not held: depends on the table
-  if (!plain(r) || !plain(o) || !plain(s)) return SpaceKind::None;
+  if (!rulePlain(r) || !rulePlain(o) || !rulePlain(s)) return SpaceKind::None;
   for (int32_t w : {r, o, s})
     if (ruleGroup(w) == GROUP_NOT_ALL_CARDS || ruleGroup(w) == GROUP_ALL_13) return SpaceKind::None;
   const bool sequence = ((r & BUILD_BITS) == (dstRule & BUILD_BITS) || (r & BUILD_BITS) == 0) &&
@@ -621,49 +611,6 @@ std::string columnText(const State& s, int p) {
   return t;
 }
 
-// A set of 64-bit keys, open addressing, at most three quarters full; 0
-// stands for no key. Emptied, it keeps its slots, so that the searches after
-// the largest one so far make it no larger (and it is not made again each
-// time, the old one and the new held at once).
-class KeySet {
- public:
-  void clear(size_t expected) {
-    size_t cap = 1024;
-    while (cap * 3 < expected * 4) cap <<= 1;
-    if (slots_.size() < cap)
-      slots_.assign(cap, 0);
-    else
-      std::fill(slots_.begin(), slots_.end(), 0);
-    size_ = 0;
-  }
-  bool insert(uint64_t k) {
-    if (k == 0) k = 1;
-    if ((size_ + 1) * 4 > slots_.size() * 3) grow();
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = k & mask;; i = (i + 1) & mask) {
-      if (slots_[i] == k) return false;
-      if (slots_[i] == 0) {
-        slots_[i] = k;
-        ++size_;
-        return true;
-      }
-    }
-  }
-  size_t size() const { return size_; }
-
- private:
-  void grow() {
-    std::vector<uint64_t> old;
-    old.swap(slots_);
-    slots_.assign(std::max<size_t>(old.size() * 2, 1024), 0);
-    size_ = 0;
-    for (uint64_t k : old)
-      if (k) insert(k);
-  }
-  std::vector<uint64_t> slots_;
-  size_t size_ = 0;
-};
-
 // The search holds at most `maxStates` tables at once: the tables of the
 // stage search under way (each its node and its key) and the stages kept,
 // each counted as a table and one more for every STAGE_MOVES_A_TABLE moves
@@ -674,8 +621,7 @@ constexpr int STAGE_MOVES_A_TABLE = 8;
 
 class Search {
  public:
-  Search(const Model& m, const SolveLimits& limits)
-      : m_(m), limits_(limits), start_(Clock::now()) {}
+  Search(const Model& m, const SolveLimits& limits) : m_(m), limits_(limits), watch_(limits) {}
 
   // The moves from the start to a win, or false.
   bool run(std::vector<Move>& line);
@@ -718,15 +664,13 @@ class Search {
 
   const Model& m_;
   const SolveLimits& limits_;
-  Clock::time_point start_;
+  Stopwatch watch_;
   uint64_t states_ = 0;
   uint64_t peakHeld_ = 0;
-  uint32_t sinceClock_ = 0;
-  bool stopped_ = false;
 
   std::vector<Stage> stages_;
   uint64_t stageWeight_ = 0;  // the tables the stages count for
-  KeySet stageKeys_;
+  KeySet64 stageKeys_;
   // The stages after each number of deals, searched or not, best first once
   // the level's turn comes.
   std::vector<std::vector<int>> levels_;
@@ -739,7 +683,7 @@ class Search {
   State root_;
   std::vector<Node> nodes_;
   std::vector<int64_t> open_;  // a heap of the open tables
-  KeySet seen_;
+  KeySet64 seen_;
   std::vector<Candidate> best_;
   std::vector<Move> path_;
   std::vector<Move> moves_;
@@ -747,13 +691,7 @@ class Search {
 };
 
 bool Search::outOfBounds() {
-  if (stopped_) return true;
-  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
-  if (++sinceClock_ >= 64) {
-    sinceClock_ = 0;
-    if (secondsSince(start_) >= limits_.maxSeconds) stopped_ = true;
-  }
-  return stopped_;
+  return watch_.overEvery(64);
 }
 
 void Search::pathTo(int node, std::vector<Move>& out) const {
@@ -1018,7 +956,7 @@ namespace fast_spider {
 
 FastAnswer search(SolverTable& table, const SolveLimits& limits, uint64_t* peakHeld) {
   FastAnswer answer;
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch(limits);
   auto model = std::make_unique<Model>();
   if (!model->load(table.board())) return answer;
   settle(*model, model->start);
@@ -1028,12 +966,11 @@ FastAnswer search(SolverTable& table, const SolveLimits& limits, uint64_t* peakH
   const bool won = search.run(line);
   answer.result.states = search.states();
   if (peakHeld) *peakHeld = search.peakHeld();
-  std::vector<SolverAction> actions;
-  if (won && toActions(table, *model, line, actions) && lineWins(table, actions)) {
-    answer.result.outcome = SolveOutcome::Solved;
-    answer.result.line = std::move(actions);
-  }
-  answer.result.seconds = secondsSince(start);
+  if (won)
+    acceptLine(table, answer.result, [&](std::vector<SolverAction>& actions) {
+      return toActions(table, *model, line, actions);
+    });
+  answer.result.seconds = watch.seconds();
   return answer;
 }
 

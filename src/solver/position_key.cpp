@@ -233,32 +233,3 @@ PositionKey PositionHasher::key(const SolverTable& table) const {
   hi += mix(0x2545f491ULL + (static_cast<uint64_t>(b.seed) << 4) + flags * 7);
   return {lo, hi};
 }
-
-KeySet::KeySet() : slots_(1u << 12) {}
-
-bool KeySet::insert(PositionKey key) {
-  if (key.lo == 0 && key.hi == 0) key.lo = 1;  // the empty slot's value
-  if ((size_ + 1) * 2 > slots_.size()) grow();
-  const size_t m = slots_.size() - 1;
-  for (size_t i = key.lo & m;; i = (i + 1) & m) {
-    PositionKey& s = slots_[i];
-    if (s.lo == 0 && s.hi == 0) {
-      s = key;
-      ++size_;
-      return true;
-    }
-    if (s == key) return false;
-  }
-}
-
-void KeySet::grow() {
-  std::vector<PositionKey> old(slots_.size() * 2);
-  old.swap(slots_);
-  const size_t m = slots_.size() - 1;
-  for (const PositionKey& key : old) {
-    if (key.lo == 0 && key.hi == 0) continue;
-    size_t i = key.lo & m;
-    while (slots_[i].lo != 0 || slots_[i].hi != 0) i = (i + 1) & m;
-    slots_[i] = key;
-  }
-}

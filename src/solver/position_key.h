@@ -15,14 +15,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/search_kit.h"
+
 class Board;
 class SolverTable;
 
-struct PositionKey {
-  uint64_t lo = 0;
-  uint64_t hi = 0;
-  bool operator==(const PositionKey& o) const { return lo == o.lo && hi == o.hi; }
-};
+using PositionKey = TableKey;
 
 class PositionHasher {
  public:
@@ -44,18 +42,4 @@ class PositionHasher {
   std::vector<bool> sink_;
   // Sinks of which only the size counts.
   std::vector<bool> sizeOnly_;
-};
-
-// The set of keys seen, open addressing in a power-of-two table.
-class KeySet {
- public:
-  KeySet();
-  // Adds the key; false when it was there already.
-  bool insert(PositionKey key);
-  size_t size() const { return size_; }
-
- private:
-  void grow();
-  std::vector<PositionKey> slots_;
-  size_t size_ = 0;
 };

@@ -17,7 +17,6 @@
 #include "solver/solver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <queue>
 #include <utility>
 
@@ -95,12 +94,6 @@ constexpr int MAX_REPLAYED_RECORDS = 2000;
 // The next card of a foundation that is nowhere in sight counts as this deep.
 constexpr int NOT_IN_SIGHT = 20;
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t) {
-  return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
 // Whether `upper` lies on `lower` as a pile's own rules would have it: it
 // builds on it, and the two may be lifted together.
 bool linked(const Tcell& pile, Card lower, Card upper) {
@@ -147,12 +140,11 @@ class Search {
   Search(SolverTable& table, const PositionHasher& hasher, const SolveLimits& limits,
          int firstTaste, int tasteCount, uint64_t maxStates)
       : table_(table),
-        limits_(limits),
+        watch_(limits),
         hasher_(hasher),
         firstTaste_(firstTaste),
         tasteCount_(tasteCount),
         maxStates_(maxStates),
-        start_(Clock::now()),
         maker_(table, hasher) {}
 
   SolveResult run();
@@ -189,12 +181,11 @@ class Search {
   void push(int node, const Features& f, int bonus, bool heldBack);
 
   SolverTable& table_;
-  const SolveLimits& limits_;
+  Stopwatch watch_;
   const PositionHasher& hasher_;
   int firstTaste_;
   int tasteCount_;
   uint64_t maxStates_;
-  Clock::time_point start_;
   KeySet seen_;
   std::vector<Node> nodes_;
   std::vector<Features> features_;
@@ -210,7 +201,6 @@ class Search {
   // A bound of the game (the move log's size, the frames an action may take)
   // cut the search somewhere: running out of nodes then proves nothing.
   bool incomplete_ = false;
-  bool stopped_ = false;
   std::vector<SolverAction> line_;
   ActionMaker maker_;
   std::vector<Candidate> candidates_;
@@ -253,7 +243,7 @@ SolveResult Search::run() {
     }
     if (solved)
       result.outcome = SolveOutcome::Solved;
-    else if (openEmpty() && !incomplete_ && !stopped_)
+    else if (openEmpty() && !incomplete_ && !watch_.stopped())
       result.outcome = SolveOutcome::Unsolved;
     else
       result.outcome = SolveOutcome::Unknown;
@@ -261,7 +251,7 @@ SolveResult Search::run() {
   result.line = std::move(line_);
   result.states = seen_.size();
   table_.undoTo(rootMark, facesOf(0));
-  result.seconds = secondsSince(start_);
+  result.seconds = watch_.seconds();
   return result;
 }
 
@@ -272,10 +262,8 @@ bool Search::openEmpty() const {
 }
 
 bool Search::outOfBounds() {
-  if (seen_.size() >= maxStates_) stopped_ = true;
-  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
-  if (secondsSince(start_) >= limits_.maxSeconds) stopped_ = true;
-  return stopped_;
+  if (seen_.size() >= maxStates_) watch_.stop();
+  return watch_.overEvery(1);
 }
 
 void Search::push(int node, const Features& f, int bonus, bool heldBack) {
@@ -550,9 +538,8 @@ class DepthSearch {
               uint64_t maxStates)
       : table_(table),
         hasher_(hasher),
-        limits_(limits),
+        watch_(limits),
         maxStates_(maxStates),
-        start_(Clock::now()),
         maker_(table, hasher) {}
 
   SolveResult run();
@@ -573,9 +560,8 @@ class DepthSearch {
 
   SolverTable& table_;
   const PositionHasher& hasher_;
-  const SolveLimits& limits_;
+  Stopwatch watch_;
   uint64_t maxStates_;
-  Clock::time_point start_;
   ActionMaker maker_;
   KeySet seen_;
   std::vector<Frame> frames_;
@@ -583,20 +569,13 @@ class DepthSearch {
   std::vector<Candidate> scratch_;
   std::vector<uint8_t> faces_;
   size_t faceBytes_ = 0;
-  uint32_t sinceClock_ = 0;
   bool incomplete_ = false;
-  bool stopped_ = false;
 };
 
 bool DepthSearch::outOfBounds() {
-  if (seen_.size() >= maxStates_) stopped_ = true;
-  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) stopped_ = true;
+  if (seen_.size() >= maxStates_) watch_.stop();
   // The clock is read every few tables: a table takes microseconds.
-  if (++sinceClock_ >= 64) {
-    sinceClock_ = 0;
-    if (secondsSince(start_) >= limits_.maxSeconds) stopped_ = true;
-  }
-  return stopped_;
+  return watch_.overEvery(64);
 }
 
 Reversal DepthSearch::reversalOf(const Frame& parent, const SolverAction& via) const {
@@ -681,18 +660,18 @@ SolveResult DepthSearch::run() {
   }
   if (solved)
     result.outcome = SolveOutcome::Solved;
-  else if (frames_.empty() && !incomplete_ && !stopped_)
+  else if (frames_.empty() && !incomplete_ && !watch_.stopped())
     result.outcome = SolveOutcome::Unsolved;
   result.states = seen_.size();
   if (!frames_.empty() || solved) table_.undoTo(rootMark, rootFaces.data());
-  result.seconds = secondsSince(start_);
+  result.seconds = watch_.seconds();
   return result;
 }
 
 }  // namespace
 
 SolveResult solve(SolverTable& table, const SolveLimits& limits) {
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch(limits);
   const PositionHasher hasher(table.board());
   SolveResult result;
   // A model of its own decides most deals of the games it can hold far
@@ -704,14 +683,14 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     if (answer.result.outcome != SolveOutcome::Unknown) {
       result.outcome = answer.result.outcome;
       result.line = std::move(answer.result.line);
-      result.seconds = secondsSince(start);
+      result.seconds = watch.seconds();
       return result;
     }
     break;
   }
   auto run = [&](int firstTaste, int tasteCount, uint64_t states) {
     SolveLimits left = limits;
-    left.maxSeconds = limits.maxSeconds - secondsSince(start);
+    left.maxSeconds = watch.left();
     Search search(table, hasher, left, firstTaste, tasteCount, states);
     SolveResult r = search.run();
     result.states += r.states;
@@ -727,15 +706,14 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     for (int taste = 0; taste < TASTE_COUNT; ++taste) {
       if (result.states + budget >= limits.maxStates) break;
       run(taste, 1, budget);
-      if (result.outcome != SolveOutcome::Unknown || secondsSince(start) >= limits.maxSeconds)
-        break;
+      if (result.outcome != SolveOutcome::Unknown || watch.left() <= 0) break;
     }
-    if (result.outcome != SolveOutcome::Unknown || secondsSince(start) >= limits.maxSeconds) break;
+    if (result.outcome != SolveOutcome::Unknown || watch.left() <= 0) break;
   }
-  if (result.outcome == SolveOutcome::Unknown && secondsSince(start) < limits.maxSeconds &&
+  if (result.outcome == SolveOutcome::Unknown && watch.left() > 0 &&
       result.states < limits.maxStates) {
     SolveLimits left = limits;
-    left.maxSeconds = limits.maxSeconds - secondsSince(start);
+    left.maxSeconds = watch.left();
     SolveResult r;
     if (dealsOntoTableau(table.board())) {
       // A stock dealt onto the tableau makes a space far too large to
@@ -748,7 +726,7 @@ SolveResult solve(SolverTable& table, const SolveLimits& limits) {
     result.outcome = r.outcome;
     result.line = std::move(r.line);
   }
-  result.seconds = secondsSince(start);
+  result.seconds = watch.seconds();
   return result;
 }
 

@@ -77,89 +77,6 @@ TEST(FastGolf, HoldsTheGamesOfItsShapeAndNoOther) {
   }
 }
 
-// The engine's actions on the table: every drop testMove allows, every tap
-// that turns a card, a stock tap.
-std::vector<SolverAction> engineActions(const Board& b) {
-  std::vector<SolverAction> out;
-  for (int src = 0; src < b.cellCount(); ++src) {
-    const Tcell& s = b.cell(src);
-    for (int from = 0; from < s.len; ++from)
-      for (int dst = 0; dst < b.cellCount(); ++dst)
-        if (dst != src && b.testMove(dst, src, from, 0) > 0)
-          out.push_back({SolverAction::Move, static_cast<int16_t>(dst), static_cast<int16_t>(src),
-                         static_cast<int16_t>(from)});
-    if (s.kind == KIND_STOCK) out.push_back({SolverAction::Stock, static_cast<int16_t>(src)});
-  }
-  return out;
-}
-
-// The model's step as the player's actions: a tap first where the card lies
-// face down.
-std::vector<SolverAction> actionsOf(const Board& b, const GolfModel& model, int step) {
-  if (step == model.stock()) return {{SolverAction::Stock, static_cast<int16_t>(step)}};
-  const Tcell& p = b.cell(step);
-  std::vector<SolverAction> out;
-  const auto top = static_cast<int16_t>(p.len - 1);
-  if (p.hidden[top]) out.push_back({SolverAction::Tap, static_cast<int16_t>(step), top});
-  out.push_back({SolverAction::Move, static_cast<int16_t>(model.foundation()),
-                 static_cast<int16_t>(step), top});
-  return out;
-}
-
-// On every record the model holds, dealt and played at random: each drop
-// the engine allows is a step of the model's (a drop from a stock counts as
-// its deal), each step of the model's is carried out by the engine, and the
-// model and the engine come to the same table.
-TEST(FastGolf, StepsAreTheEnginesMovesOnEveryRecordItHolds) {
-  int tables = 0;
-  for (int game : heldRecords()) {
-    for (uint32_t seed = 1; seed <= 3; ++seed) {
-      SCOPED_TRACE(std::string(BGameType[game].name) + " seed " + std::to_string(seed));
-      SolverTable table(game, seed);
-      GolfModel model(table.board());
-      ASSERT_TRUE(model.held());
-      std::mt19937 random(game * 7 + seed);
-      int played = 0;
-      for (int turn = 0; turn < 60; ++turn) {
-        const Board& b = table.board();
-        ASSERT_TRUE(model.matches(b)) << tableText(b);
-        ++tables;
-        int steps[GolfModel::MAX_PILES + 1];
-        const int count = model.steps(steps);
-        const std::vector<int> listed(steps, steps + count);
-        for (const SolverAction& a : engineActions(b)) {
-          if (a.kind == SolverAction::Stock) {
-            if (b.cell(a.a).len > 0) {
-              EXPECT_EQ(std::count(listed.begin(), listed.end(), a.a), 1) << "the stock deals";
-            }
-            continue;
-          }
-          ASSERT_EQ(a.a, model.foundation()) << actionText(a) << "\n" << tableText(b);
-          const int step = b.cell(a.b).kind == KIND_STOCK ? model.stock() : a.b;
-          EXPECT_EQ(a.c, b.cell(a.b).len - 1) << actionText(a);
-          EXPECT_EQ(std::count(listed.begin(), listed.end(), step), 1)
-              << actionText(a) << " is not a step\n"
-              << tableText(b);
-        }
-        if (count == 0) break;
-        const int step = steps[random() % static_cast<unsigned>(count)];
-        for (const SolverAction& a : actionsOf(b, model, step))
-          ASSERT_EQ(table.apply(a), SolverTable::Played::Done) << actionText(a) << "\n"
-                                                               << tableText(b);
-        model.play(step);
-        ++played;
-        EXPECT_EQ(model.won(), table.won());
-      }
-      // Taking every step back comes to the deal again, key and all.
-      SolverTable fresh(game, seed);
-      for (; played > 0; --played) model.undo();
-      EXPECT_TRUE(model.matches(fresh.board()));
-      EXPECT_EQ(model.key(), GolfModel(fresh.board()).key());
-    }
-  }
-  EXPECT_GT(tables, 300);
-}
-
 // Whether the model's table can be won, by trying every step (the search's
 // own pruning aside), each table once.
 bool winnable(GolfModel& model, std::set<uint64_t>& lost) {
@@ -383,45 +300,6 @@ TEST(FastGolf, BoundsAndACancelGiveUnknownAndLeaveTheTable) {
     EXPECT_LE(a.result.states, limits.maxStates);
     EXPECT_TRUE(a.result.line.empty());
     EXPECT_EQ(tableText(table.board()), before);
-  }
-}
-
-TEST(FastGolf, ACancelFromAnotherThreadStopsTheSearch) {
-  // Double Golf seed 10 takes far more than these bounds: only the cancel
-  // ends the search.
-  SolverTable table(gameNamed("Double Golf"), 10);
-  const std::string before = tableText(table.board());
-  std::atomic<bool> cancel{false}, done{false};
-  SolveLimits limits = statesOnly(50000000);
-  limits.cancel = &cancel;
-  FastAnswer a;
-  std::thread worker([&] {
-    a = fastGolf(table, limits);
-    done = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(done) << "the search ended before the cancel";
-  cancel = true;
-  worker.join();
-  EXPECT_TRUE(a.held);
-  EXPECT_EQ(a.result.outcome, SolveOutcome::Unknown);
-  EXPECT_EQ(tableText(table.board()), before);
-}
-
-// A line the model finds, through tablorum-cli solve and play.
-TEST(FastGolf, SolvedLinesReplayInPlay) {
-  for (const auto& [name, seed] : {std::pair{"Golf", 1},
-                                   {"Tri Peaks", 2},
-                                   {"Golf Relaxed", 1},
-                                   {"Pyramid Golf", 2},
-                                   {"Golf In The Trees", 1}}) {
-    SCOPED_TRACE(name);
-    const std::string deal = std::to_string(gameNamed(name)) + " --seed " + std::to_string(seed);
-    const CliRun solved = runCli("solve " + deal, "");
-    ASSERT_EQ(solved.out.rfind("result solved\n", 0), 0u) << solved.out << solved.err;
-    const CliRun played = runCli("play " + deal, solved.out);
-    EXPECT_EQ(played.status, 0) << played.err;
-    EXPECT_TRUE(std::regex_search(played.out, std::regex(" won 1\n?$"))) << played.out;
   }
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int KLONDIKE = 291;
 
-constexpr int STEPS = 80;  // random actions played from each deal
-
 int gameIndex(const char* name) {
   const int game = findGameIndex(name);
   EXPECT_GE(game, 0) << name;
@@ -66,119 +64,6 @@ TEST(FastKlondike, HoldsTheRecordsOfItsShapeByTheirRuleWords) {
       EXPECT_FALSE(fastKlondike(table, statesOnly(1000)).held);
     }
   }
-}
-
-bool sameAction(const SolverAction& x, const SolverAction& y) {
-  return x.kind == y.kind && x.a == y.a && x.b == y.b && x.c == y.c;
-}
-
-// Every action the engine allows from the table: its drops (less an Ace's
-// move between two foundations, which changes nothing the game can tell)
-// and the stock tap, where it changes anything.
-std::vector<SolverAction> engineActions(SolverTable& table) {
-  const Board& b = table.board();
-  std::vector<PileMove> drops;
-  legalMoves(b, drops);
-  std::vector<SolverAction> out;
-  for (const PileMove& d : drops) {
-    if (b.cell(d.src).kind == KIND_FOUNDATION && b.cell(d.dst).kind == KIND_FOUNDATION) continue;
-    SolverAction a;
-    a.a = d.dst;
-    a.b = d.src;
-    a.c = d.from;
-    out.push_back(a);
-  }
-  for (int i = 0; i < b.cellCount(); ++i) {
-    if (b.cell(i).kind != KIND_STOCK) continue;
-    SolverAction tap;
-    tap.kind = SolverAction::Stock;
-    tap.a = static_cast<int16_t>(i);
-    const TableMark m = table.mark();
-    std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
-    table.saveFaces(faces.data());
-    if (table.apply(tap) == SolverTable::Played::Done) {
-      out.push_back(tap);
-      table.undoTo(m, faces.data());
-    }
-  }
-  return out;
-}
-
-TEST(FastKlondike, ItsMovesAreTheEnginesAndLeadToTheEnginesTablesOnEveryRecordItHolds) {
-  int records = 0, tables = 0;
-  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
-    if (!playableEntry(game)) continue;
-    {
-      SolverTable probe(game, 1);
-      if (!klondike_model::holds(probe.board())) continue;
-    }
-    ++records;
-    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
-      SolverTable table(game, seed);
-      std::mt19937 random(seed * 7919u + static_cast<uint32_t>(game));
-      for (int step = 0; step < STEPS; ++step) {
-        SCOPED_TRACE("game " + std::to_string(game) + " seed " + std::to_string(seed) + " step " +
-                     std::to_string(step) + "\n" + tableText(table.board()));
-        if (!klondike_model::holds(table.board())) break;  // a face-down top waits for a tap
-        ++tables;
-        const std::vector<SolverAction> engine = engineActions(table);
-        const std::vector<SolverAction> model = klondike_model::actions(table.board());
-        for (const SolverAction& a : engine) {
-          EXPECT_TRUE(std::any_of(model.begin(), model.end(),
-                                  [&](const SolverAction& m) { return sameAction(a, m); }))
-              << "the model leaves out " << actionText(a);
-          EXPECT_TRUE(klondike_model::sameAfter(table, a))
-              << "the model's table differs after " << actionText(a);
-        }
-        for (const SolverAction& m : model)
-          EXPECT_TRUE(std::any_of(engine.begin(), engine.end(),
-                                  [&](const SolverAction& a) { return sameAction(a, m); }))
-              << "the engine refuses " << actionText(m);
-        if (engine.empty() || ::testing::Test::HasFailure()) break;
-        // Drops more often than taps, or the walk is mostly the stock.
-        std::vector<SolverAction> drops;
-        for (const SolverAction& a : engine)
-          if (a.kind == SolverAction::Move) drops.push_back(a);
-        const std::vector<SolverAction>& from =
-            !drops.empty() && random() % 3 != 0 ? drops : engine;
-        ASSERT_EQ(table.apply(from[random() % from.size()]), SolverTable::Played::Done);
-      }
-      if (::testing::Test::HasFailure()) return;
-    }
-  }
-  EXPECT_GE(records, 5);
-  EXPECT_GE(tables, records * static_cast<int>(SEEDS) * 10);
-}
-
-TEST(FastKlondike, WonLinesReplayThroughPlay) {
-  const struct {
-    const char* name;
-    uint32_t seeds;
-  } games[] = {{"Klondike", 8}, {"Klondike 3", 3}, {"Gold Rush", 3}, {"Ordered Suits", 3}};
-  int won = 0;
-  for (const auto& g : games) {
-    const int game = gameIndex(g.name);
-    for (uint32_t seed = 1; seed <= g.seeds; ++seed) {
-      SCOPED_TRACE(std::string(g.name) + " seed " + std::to_string(seed));
-      SolverTable table(game, seed);
-      const std::string before = tableText(table.board());
-      const FastAnswer answer = fastKlondike(table, statesOnly(2000000));
-      ASSERT_TRUE(answer.held);
-      EXPECT_EQ(tableText(table.board()), before) << "the table is left as it stood";
-      if (answer.result.outcome != SolveOutcome::Solved) {
-        EXPECT_TRUE(answer.result.line.empty());
-        continue;
-      }
-      ++won;
-      std::string input;
-      for (const SolverAction& a : answer.result.line) input += actionText(a) + "\n";
-      CliRun played =
-          runCli("play " + std::to_string(game) + " --seed " + std::to_string(seed), input);
-      EXPECT_EQ(played.status, 0) << played.err;
-      EXPECT_TRUE(std::regex_search(lastLine(played.out), std::regex(" won 1$"))) << played.out;
-    }
-  }
-  EXPECT_GE(won, 6);
 }
 
 TEST(FastKlondike, DecidesTablesSetUpByHand) {
@@ -323,29 +208,6 @@ TEST(FastKlondike, BoundsAndCancelGiveUnknown) {
   EXPECT_TRUE(stopped.held);
   EXPECT_EQ(stopped.result.outcome, SolveOutcome::Unknown);
   EXPECT_LT(stopped.result.states, whole.result.states);
-}
-
-TEST(FastKlondike, ACancelFromAnotherThreadEndsTheSearch) {
-  // Seed 36 is lost, and its proof takes millions of tables: only the
-  // cancel ends the search this soon.
-  SolverTable table(KLONDIKE, 36);
-  const std::string before = tableText(table.board());
-  std::atomic<bool> cancel{false};
-  std::atomic<bool> done{false};
-  SolveLimits limits = statesOnly(100000000);
-  limits.cancel = &cancel;
-  FastAnswer answer;
-  std::thread worker([&] {
-    answer = fastKlondike(table, limits);
-    done = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(done) << "the search ended before the cancel";
-  cancel = true;
-  worker.join();
-  EXPECT_TRUE(answer.held);
-  EXPECT_EQ(answer.result.outcome, SolveOutcome::Unknown);
-  EXPECT_EQ(tableText(table.board()), before);
 }
 
 }  // namespace

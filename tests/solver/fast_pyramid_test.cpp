@@ -35,13 +35,6 @@ constexpr uint32_t DEALS = 12;
 #else
 constexpr uint32_t DEALS = 40;
 #endif
-// Random actions from each deal: enough for the stock to be turned twice.
-constexpr int STEPS = 150;
-
-using Key = std::tuple<int, int, int, int>;
-Key keyOf(const SolverAction& a) {
-  return {a.kind, a.a, a.b, a.c};
-}
 
 std::vector<int> heldRecords() {
   std::vector<int> held;
@@ -68,90 +61,6 @@ TEST(PyramidModel, HoldsTheRecordsOfItsShapeAndNoOthers) {
                            "Tri Peaks", "Klondike", "Freecell"})
     EXPECT_FALSE(names.count(name)) << name;
   for (int game : held) EXPECT_NE(BGameType[game].pairCode, 0) << nameOf(game);
-}
-
-// Every table of a random game on the record: the model's drops are exactly
-// testMove's, its stock tap is there exactly when the engine's changes the
-// table, and every action reaches the table the engine reaches.
-bool sameAsEngine(SolverTable& table, int game, uint32_t seed, int step,
-                  std::vector<SolverAction>& done) {
-  const Board& b = table.board();
-  const std::string where = nameOf(game) + " seed " + std::to_string(seed) + " step " +
-                            std::to_string(step) + "\n" + tableText(b);
-  std::set<Key> model;
-  for (const SolverAction& a : pyramid_model::actions(b)) model.insert(keyOf(a));
-  std::vector<SolverAction> engine;
-  for (int src = 0; src < b.cellCount(); ++src)
-    for (int from = 0; from < b.cell(src).len; ++from)
-      for (int dst = 0; dst < b.cellCount(); ++dst)
-        if (dst != src && b.testMove(dst, src, from, 0) > 0)
-          engine.push_back({SolverAction::Move, static_cast<int16_t>(dst),
-                            static_cast<int16_t>(src), static_cast<int16_t>(from)});
-  for (int p = 0; p < b.cellCount(); ++p)
-    if (b.cell(p).kind == KIND_STOCK)
-      engine.push_back({SolverAction::Stock, static_cast<int16_t>(p)});
-  done.clear();
-  std::set<Key> engineDone;
-  const TableMark mark = table.mark();
-  std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
-  table.saveFaces(faces.data());
-  const std::string before = tableText(b);
-  for (const SolverAction& a : engine) {
-    const std::string expected = pyramid_model::after(b, a);
-    if (table.apply(a) != SolverTable::Played::Done) {
-      EXPECT_EQ(a.kind, SolverAction::Stock)
-          << "a legal drop changed nothing: " << actionText(a) << " at " << where;
-      continue;
-    }
-    done.push_back(a);
-    engineDone.insert(keyOf(a));
-    const std::string reached = pyramid_model::seen(table.board());
-    table.undoTo(mark, faces.data());
-    if (expected != reached) {
-      ADD_FAILURE() << actionText(a) << " at " << where << "the model reaches\n"
-                    << expected << "the engine\n"
-                    << reached;
-      return false;
-    }
-  }
-  EXPECT_EQ(tableText(b), before);
-  if (model != engineDone) {
-    std::string listed;
-    for (const Key& k : model)
-      if (!engineDone.count(k)) listed += " model-only";
-    for (const Key& k : engineDone)
-      if (!model.count(k)) listed += " engine-only";
-    ADD_FAILURE() << "the actions differ:" << listed << " at " << where;
-    return false;
-  }
-  return true;
-}
-
-TEST(PyramidModel, AllowsWhatTheEngineAllowsAndReachesTheSameTables) {
-  const std::vector<int> held = heldRecords();
-  ASSERT_FALSE(held.empty());
-  int laidOn = 0;  // tables with a stock card laid on a pyramid card
-  for (int game : held) {
-    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
-      SolverTable table(game, seed);
-      std::mt19937 random(game * 7919 + seed);
-      std::vector<SolverAction> done;
-      for (int step = 0; step < STEPS; ++step) {
-        if (!sameAsEngine(table, game, seed, step, done) || done.empty()) break;
-        // Stock taps half the time, so that the stock is turned over.
-        std::vector<SolverAction> taps, drops;
-        for (const SolverAction& a : done)
-          (a.kind == SolverAction::Stock ? taps : drops).push_back(a);
-        const bool tap = !taps.empty() && (drops.empty() || random() % 2 == 0);
-        const std::vector<SolverAction>& pick = tap ? taps : drops;
-        ASSERT_EQ(table.apply(pick[random() % pick.size()]), SolverTable::Played::Done);
-        const Board& b = table.board();
-        for (int p = 0; p < b.cellCount(); ++p)
-          if (b.cell(p).kind == KIND_RESERVE && b.cell(p).len > 1) ++laidOn;
-      }
-    }
-  }
-  EXPECT_GT(laidOn, 0) << "no stock card was ever laid on a pyramid card";
 }
 
 TEST(PyramidModel, DecidesDealsAndItsWinsPlayThroughTheEngine) {

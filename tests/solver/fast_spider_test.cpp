@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <map>
 #include <random>
@@ -22,62 +24,6 @@
 #include "solver_fixtures.h"
 
 namespace {
-
-constexpr int STEPS = 60;  // random actions played from each deal
-
-using Drop = std::tuple<int, int, int>;  // destination, source, lowest card
-
-// The drops testMove allows, but those from a foundation: the model keeps
-// done runs where they are (and so never calls a deal lost).
-std::set<Drop> engineDrops(const Board& b) {
-  std::set<Drop> out;
-  for (int src = 0; src < b.cellCount(); ++src) {
-    if (b.cell(src).kind == KIND_FOUNDATION) continue;
-    for (int from = 0; from < b.cell(src).len; ++from)
-      for (int dst = 0; dst < b.cellCount(); ++dst)
-        if (dst != src && b.testMove(dst, src, from, 0) > 0) out.insert({dst, src, from});
-  }
-  return out;
-}
-
-// The engine's table in the model's words: a line a column, then the stock
-// and the runs done.
-std::string engineView(const Board& b) {
-  static const char RANKS[] = "?A23456789TJQK";
-  static const char SUITS[] = "HDCS";
-  std::string t;
-  int stock = 0, done = 0;
-  for (int i = 0; i < b.cellCount(); ++i) {
-    const Tcell& c = b.cell(i);
-    if (c.kind == KIND_STOCK) stock = c.len;
-    if (c.kind == KIND_FOUNDATION) done += c.len / 13;
-    if (c.kind != KIND_TABLEAU) continue;
-    std::string line;
-    for (int k = 0; k < c.len; ++k) {
-      if (!line.empty()) line += ' ';
-      if (c.hidden[k]) line += '#';
-      line += RANKS[cardRank(c.card[k]) % 14];
-      line += SUITS[cardSuit(c.card[k])];
-    }
-    t += line + "\n";
-  }
-  return t + "stock " + std::to_string(stock) + " done " + std::to_string(done) + "\n";
-}
-
-bool stockDeals(SolverTable& table) {
-  const Board& b = table.board();
-  for (int p = 0; p < b.cellCount(); ++p) {
-    if (b.cell(p).kind != KIND_STOCK) continue;
-    const TableMark m = table.mark();
-    std::vector<uint8_t> faces(static_cast<size_t>(table.faceBytes()));
-    table.saveFaces(faces.data());
-    const bool dealt =
-        table.apply({SolverAction::Stock, static_cast<int16_t>(p)}) == SolverTable::Played::Done;
-    if (dealt) table.undoTo(m, faces.data());
-    return dealt;
-  }
-  return false;
-}
 
 TEST(FastSpider, HoldsTheRecordsBuiltLikeSpider) {
   struct Case {
@@ -98,53 +44,6 @@ TEST(FastSpider, HoldsTheRecordsBuiltLikeSpider) {
   }
 }
 
-TEST(FastSpider, MovesAndTablesAreTheEnginesOnEveryHeldRecord) {
-  int held = 0;
-  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
-    if (!playableEntry(game)) continue;
-    for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
-      SolverTable table(game, seed);
-      if (!fast_spider::holds(table.board())) break;
-      if (seed == 1) ++held;
-      std::mt19937 random(game * 7919 + seed);
-      for (int step = 0; step < STEPS; ++step) {
-        const Board& b = table.board();
-        if (!fast_spider::holds(b)) break;  // e.g. a column whose top is down
-        SCOPED_TRACE(std::string(b.gameType->name) + " seed " + std::to_string(seed) + " step " +
-                     std::to_string(step) + "\n" + tableText(b));
-        std::set<Drop> model;
-        bool modelDeals = false;
-        for (const SolverAction& a : fast_spider::actions(b)) {
-          if (a.kind == SolverAction::Stock)
-            modelDeals = true;
-          else
-            model.insert({a.a, a.b, a.c});
-        }
-        const std::set<Drop> engine = engineDrops(b);
-        ASSERT_EQ(model, engine);
-        ASSERT_EQ(modelDeals, stockDeals(table));
-        // One of them, played both ways. Deals are rarer, so that most of the
-        // stock is left for the columns to take.
-        std::vector<SolverAction> choice;
-        for (const Drop& d : engine)
-          choice.push_back({SolverAction::Move, static_cast<int16_t>(std::get<0>(d)),
-                            static_cast<int16_t>(std::get<1>(d)),
-                            static_cast<int16_t>(std::get<2>(d))});
-        if (modelDeals && (choice.empty() || random() % 6 == 0)) {
-          for (int p = 0; p < b.cellCount(); ++p)
-            if (b.cell(p).kind == KIND_STOCK) choice.assign(1, {SolverAction::Stock, int16_t(p)});
-        }
-        if (choice.empty()) break;
-        const SolverAction a = choice[random() % choice.size()];
-        const std::string expected = fast_spider::tableAfter(b, &a);
-        ASSERT_EQ(table.apply(a), SolverTable::Played::Done) << actionText(a);
-        ASSERT_EQ(engineView(table.board()), expected) << actionText(a);
-      }
-    }
-  }
-  EXPECT_GE(held, 3);  // Spider and its one- and two-suit forms at least
-}
-
 // A full run leaves for a foundation and the card below it turns up, after a
 // move and after a deal (a short stock deals to the first columns only).
 TEST(FastSpider, FullRunsLeaveAsTheEnginesAutomaticPlayTakesThem) {
@@ -159,6 +58,9 @@ TEST(FastSpider, FullRunsLeaveAsTheEnginesAutomaticPlayTakesThem) {
       {"move", {{8, "#5H " + spades}, {9, "#4D AS"}, {10, "9C"}}, {SolverAction::Move, 8, 9, 1}},
       {"deal", {{8, "#5H " + hearts}, {9, "9C"}, {18, "#7C #AH"}}, {SolverAction::Stock, 18}},
   };
+  const ModelFace& spider =
+      *std::find_if(modelFaces().begin(), modelFaces().end(),
+                    [](const ModelFace& f) { return f.name == std::string("spider"); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SolverTable table(findGameIndex("Spider"), 1);
@@ -177,7 +79,7 @@ TEST(FastSpider, FullRunsLeaveAsTheEnginesAutomaticPlayTakesThem) {
     ASSERT_TRUE(fast_spider::holds(table.board()));
     const std::string expected = fast_spider::tableAfter(table.board(), &c.action);
     ASSERT_EQ(table.apply(c.action), SolverTable::Played::Done);
-    EXPECT_EQ(engineView(table.board()), expected);
+    EXPECT_EQ(spider.seen(table), expected) << "the engine's table";
     EXPECT_NE(expected.find("done 1"), std::string::npos) << expected;
   }
 }
@@ -273,18 +175,6 @@ TEST(FastSpider, ADealItCannotWinEndsUnknownOfItself) {
   const FastAnswer answer = fastSpider(table, limits);
   EXPECT_TRUE(answer.held);
   EXPECT_EQ(answer.result.outcome, SolveOutcome::Unknown);
-}
-
-TEST(FastSpider, ACancelledSearchEndsUnknownAndLeavesTheTable) {
-  SolverTable table(findGameIndex("Spider"), 1);
-  const std::string before = tableText(table.board());
-  std::atomic<bool> cancel{true};
-  SolveLimits limits;
-  limits.cancel = &cancel;
-  const FastAnswer answer = fastSpider(table, limits);
-  EXPECT_TRUE(answer.held);
-  EXPECT_EQ(answer.result.outcome, SolveOutcome::Unknown);
-  EXPECT_EQ(tableText(table.board()), before);
 }
 
 }  // namespace
