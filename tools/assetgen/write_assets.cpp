@@ -73,6 +73,8 @@ bool writeIcons(const std::string& dir, std::string& error) {
   fs::create_directories(scalable, ec);
   const std::string svg = (scalable / "tablorum.svg").string();
   cairo_surface_t* surface = cairo_svg_surface_create(svg.c_str(), 256, 256);
+  // Pixels, as icon themes measure, not cairo's default points.
+  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
   cairo_t* cr = cairo_create(surface);
   drawAppIcon(cr, 256);
   cairo_destroy(cr);
