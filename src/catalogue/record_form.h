@@ -245,6 +245,7 @@ constexpr int bitCount(int32_t v) {
 struct Game {
   BGAMETYPE t{};
   bool cardCountSet = false;
+  bool playsBack = false;
 
   constexpr explicit Game(const char* name) {
     for (int i = 0; name[i] && i < 127; ++i) t.name[i] = name[i];
@@ -267,6 +268,15 @@ struct Game {
   }
   constexpr Game& pairs(int32_t code) {
     t.pairCode = code;
+    return *this;
+  }
+  // Cards may be played back from the foundations, as far as the
+  // foundations' outRule lets them go. Without it a card on a foundation
+  // stays there: record() gives every foundation the rank "no" for what
+  // leaves it, whatever its outRule says, so that a family's default word
+  // cannot let cards back by accident.
+  constexpr Game& playBack(bool on = true) {
+    playsBack = on;
     return *this;
   }
   constexpr Game& noAutoPlay() {
@@ -298,6 +308,10 @@ struct Game {
     BGAMETYPE r = t;
     if (!cardCountSet)
       r.cardCount = r.decks * bitCount(r.suitMask & 15) * bitCount(r.rankMask & 0x1FFF);
+    if (!playsBack)
+      for (int i = 0; i < r.groupCount; ++i)
+        if (r.group[i].kind == KIND_FOUNDATION)
+          r.group[i].outRule = (r.group[i].outRule & ~0xFF) | RANK_NO;
     return r;
   }
 };

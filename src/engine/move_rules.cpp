@@ -12,6 +12,23 @@ bool kindIn(int mask, int kind) {
 
 constexpr int32_t BUILD_BITS = 0x1FF000;  // suit, sequence and wrap
 
+// Only the top card of a waste, a stock or a reserve moves, and alone: free
+// piles never let several of its cards travel as one, unless the pile's rule
+// for what leaves it names a moving unit of its own (a group code other than
+// "no").
+bool liftsOneCard(const Tcell& s) {
+  return (s.kind == KIND_WASTE || s.kind == KIND_STOCK || s.kind == KIND_RESERVE) &&
+         (s.outRule == 0 || ruleGroup(s.outRule) == GROUP_SINGLE);
+}
+
+// A foundation's base card, dealt or placed there as the game starts, never
+// leaves it: so a based foundation never empties and never takes another
+// base.
+bool baseStays(const Tcell& s, int from) {
+  return s.kind == KIND_FOUNDATION && from == 0 &&
+         (s.dealCount > 0 || (s.stockDeal >= PULL_ALL && s.stockDeal <= PULL_FIRST));
+}
+
 }  // namespace
 
 bool Board::pairTest(Card moved, Card top) const {
@@ -73,6 +90,7 @@ bool Board::mayMove(int dst, int src, int from) const {
   const int n = s.len - from;
   // A moving stack never carries a face-down card.
   if (n < 1 || s.hidden[from]) return false;
+  if ((n >= 2 && liftsOneCard(s)) || baseStays(s, from)) return false;
   if (covered(src) || covered(dst)) return false;
   // A single card may pair off with the top card whatever the piles' rules.
   if (pairsOff(s, from, d)) return true;
@@ -103,6 +121,7 @@ int Board::testMove(int dst, int src, int from, int skip) const {
   const Tcell& d = cells[dst];
   const int n = s.len - from;
   if (n < 1) return 0;
+  if ((n >= 2 && liftsOneCard(s)) || baseStays(s, from)) return 0;
 
   if (s.startLock == START_LOCK && !anyFoundationHoldsCard()) return 0;
 
@@ -195,7 +214,8 @@ int Board::freecell(int dst) const {
   int e = 0;
   for (int k = 0; k < cells.len; ++k) {
     const Tcell& c = cells[k];
-    if (k == dst || c.len != 0 || c.linkRule != 0) continue;
+    // An emptied foundation is no place for cards in transit.
+    if (k == dst || c.len != 0 || c.linkRule != 0 || c.kind == KIND_FOUNDATION) continue;
     int32_t r = c.rule;
     if (ruleRank(r) == RANK_KINGS_FIRST && kingsDone) r &= ~0xFF;
     const int32_t o = c.outRule;

@@ -474,6 +474,9 @@ bool readRules(const Board& b, Rules& r) {
             p.stockDeal != 0 || p.fullSize < 13)
           return false;
         if (foundations > 0 && p.outRule != foundationOut) return false;
+        // A dealt base never leaves its foundation: not held where cards
+        // come back.
+        if (p.dealCount > 0 && ruleRank(p.outRule) != RANK_NO) return false;
         foundationOut = p.outRule;
         r.foundation[foundations++] = i;
         break;

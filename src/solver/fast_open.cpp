@@ -80,6 +80,7 @@ struct Shape {
   bool limited = true;          // a stack moves only as far as the room allows
   bool foundationLimited = true;
   bool autoplay = true;  // the engine sends every card it can to the foundations
+  bool returns = true;   // cards may be taken back from the foundations
   bool autoFrom[MAX_PILES] = {};
   Room tableauRoom[DEST_KINDS] = {};
   Room cellRoom[DEST_KINDS] = {};
@@ -137,7 +138,15 @@ bool readShape(const SolverTable& table, Shape& sh, bool anyTable = false) {
     }
     switch (p.kind) {
       case KIND_FOUNDATION:
-        if (nf == SUITS || p.fullSize < KING || !bareOutRule(p.outRule)) return false;
+        // Open foundations, or closed ones (rank "no": nothing leaves them),
+        // alike; an open one's dealt base would stay, which the model does
+        // not hold.
+        if (nf == SUITS || p.fullSize < KING ||
+            !(bareOutRule(p.outRule) || ruleRank(p.outRule) == RANK_NO) ||
+            (nf > 0 && sh.returns != (ruleRank(p.outRule) != RANK_NO)) ||
+            (p.dealCount > 0 && ruleRank(p.outRule) != RANK_NO))
+          return false;
+        sh.returns = ruleRank(p.outRule) != RANK_NO;
         if (foundationRule >= 0 && p.rule != foundationRule) return false;
         foundationRule = p.rule;
         for (int k = 0; k < p.len; ++k)
@@ -261,6 +270,7 @@ struct Act {
 class Model {
  public:
   explicit Model(const Shape& sh) : sh_(sh), words_(keyWords()) {
+    returns_ = sh_.returns;
     for (int c = 0; c < CARDS; ++c)
       for (int z = 0; z < CARDS; ++z)
         if (builds(makeCard(z % 13 + 1, z / 13), makeCard(c % 13 + 1, c / 13)))
@@ -392,7 +402,7 @@ class Model {
 
   // Whether cards may be taken from the foundations: a search for a win
   // may leave them out, a proof may not.
-  void allowReturns(bool on) { returns_ = on; }
+  void allowReturns(bool on) { returns_ = on && sh_.returns; }
 
   int len(int p) const { return len_[p]; }
   Card top(int p) const { return card_[p][len_[p] - 1]; }

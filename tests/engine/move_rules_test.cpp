@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/lookup.h"
 #include "catalogue/record_form.h"
 #include "engine_fixture.h"
 
@@ -187,6 +188,92 @@ TEST_F(MoveRulesTest, SkipChecksOnlyTheLiftedRun) {
   setPile(*b, 5, "5D");
   EXPECT_EQ(b->testMove(5, 4, 1, 0), 0);
   EXPECT_EQ(b->testMove(5, 4, 1, 1), 2) << "with skip 1 the first card's fit is not judged";
+}
+
+// Only the top card of a waste, a stock or a reserve moves, and alone, even
+// where empty piles that take any card would let a run travel through them.
+TEST_F(MoveRulesTest, WasteStockAndReserveGiveOnlyTheirTopCard) {
+  struct Case {
+    const char* game;
+    int src, dst;  // the source holds two cards; the destination is an empty column
+  } cases[] = {
+      {"Canfield", 10, 5},       // the waste, with columns 5 and 6 empty
+      {"Canfield", 8, 5},        // the reserve
+      {"Wave Motion", 0, 8},     // a reserve, eight empty columns
+      {"Forty Thieves", 18, 8},  // the waste, ten empty columns
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    auto b = empty(findGameIndex(c.game));
+    setPile(*b, c.src, "TD AS");
+    EXPECT_EQ(b->testMove(c.dst, c.src, 0, 0), 0) << "two cards lifted as one";
+    EXPECT_FALSE(b->mayMove(c.dst, c.src, 0));
+    EXPECT_EQ(b->testMove(c.dst, c.src, 1, 0), 1) << "the top card alone";
+  }
+}
+
+// A card on a foundation stays there unless the game plays cards back; a
+// dealt base card never leaves, even where cards are played back.
+TEST_F(MoveRulesTest, FoundationsGiveCardsBackOnlyWhereTheGamePlaysBack) {
+  struct Case {
+    const char* game;
+    int foundation, column;  // a foundation and an empty column that takes any card
+    bool playsBack;
+  } cases[] = {
+      {"Forty Thieves", 0, 8, false},
+      {"Double Easthaven", 0, 8, false},
+      {"Gypsy", 0, 8, true},
+      {"8 x 8", 0, 8, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    auto b = empty(findGameIndex(c.game));
+    setPile(*b, c.foundation, "AH 2H");
+    EXPECT_EQ(b->testMove(c.column, c.foundation, 1, 0), c.playsBack ? 1 : 0) << "to a column";
+    EXPECT_EQ(b->testMove(c.foundation + 1, c.foundation, 1, 0), 0) << "2H starts no foundation";
+    setPile(*b, c.foundation, "AH");
+    EXPECT_EQ(b->testMove(c.foundation + 1, c.foundation, 0, 0), c.playsBack ? 1 : 0)
+        << "an Ace to another empty foundation";
+  }
+  // Blind Alleys plays back, but its Aces are dealt to the foundations.
+  auto b = empty(findGameIndex("Blind Alleys"));
+  setPile(*b, 0, "AH 2H");
+  setPile(*b, 1, "");
+  EXPECT_EQ(b->testMove(5, 0, 1, 0), 1) << "the 2 comes back to an empty column";
+  EXPECT_EQ(b->testMove(5, 0, 0, 0), 0) << "the dealt Ace stays, and the 2 with it";
+  setPile(*b, 0, "AH");
+  EXPECT_EQ(b->testMove(5, 0, 0, 0), 0) << "the base leaves for no column";
+  EXPECT_EQ(b->testMove(1, 0, 0, 0), 0) << "nor hops to another foundation";
+  // Aces and Kings plays back from one foundation to another only.
+  auto a = empty(findGameIndex("Aces and Kings"));
+  setPile(*a, 0, "AH");
+  EXPECT_EQ(a->testMove(1, 0, 0, 0), 1);
+  EXPECT_EQ(a->testMove(10, 0, 0, 0), 0) << "not to an empty column";
+}
+
+// An emptied foundation is no free cell: cards cannot wait on it in transit.
+TEST_F(MoveRulesTest, EmptyFoundationsDoNotCountAsFreeCells) {
+  auto b = dealBoard(game(findGameIndex("Dutch Solitaire")), 1, findGameIndex("Dutch Solitaire"));
+  int column = -1;
+  for (int i = 0; i < b->cellCount() && column < 0; ++i)
+    if (b->cell(i).kind == KIND_TABLEAU) column = i;
+  ASSERT_GE(column, 0);
+  const int dealt = b->freecell(column);
+  for (int i = 0; i < b->cellCount(); ++i)
+    if (b->cell(i).kind == KIND_FOUNDATION) b->cell(i).len = 0;
+  EXPECT_EQ(b->freecell(column), dealt);
+}
+
+// Where a game's columns move runs as a unit, no default rule for what leaves
+// a column cuts the run back to one card.
+TEST_F(MoveRulesTest, ColumnsMoveTheRunTheirRuleNames) {
+  auto b = empty(findGameIndex("Wave Motion"));
+  setPile(*b, 8, "9S 8S 7S");
+  setPile(*b, 9, "TS");
+  for (int t = 10; t < 16; ++t) setPile(*b, t, "KD");
+  EXPECT_EQ(b->testMove(9, 8, 0, 0), 3) << "a run in suit moves whole";
+  setPile(*b, 8, "9S 8H 7S");
+  EXPECT_EQ(b->testMove(9, 8, 0, 0), 0) << "a run out of suit does not";
 }
 
 TEST_F(MoveRulesTest, ChooseDestOfStocks) {

@@ -284,6 +284,7 @@ inline constexpr open::Written niagaraFalls = open::write(
 inline constexpr open::Written numberTen =
     open::write(thieves("Number Ten", 2, 10, 4, ft::anySpace | open::downAlternating | ft::runs, 0,
                         hideFirst(2))
+                    .playBack()
                     .rate(3, 2, 4));
 inline constexpr open::Written octagon = open::write(
     ft::filled("Octagon", 2, ft::aces(8, 8), 4, 5, ft::anySpace | open::downInSuit | ft::one, 3)
@@ -315,18 +316,22 @@ inline constexpr open::Written redAndBlack =
                             ft::cols(8, 1, ft::anySpace | open::downAlternating | ft::runs),
                             ft::waste(), ft::stock())
                     .type("Forty Thieves")
+                    .playBack()
                     .rate(3, 2, 4));
 inline constexpr open::Written romanPatience =
     open::write(thieves("Roman Patience", 2, 12, 3, ft::anySpace | open::downInSuit | ft::one, 1)
                     .rate(3, 2, 4));
-inline constexpr open::Written roosevelt = open::write(
-    thieves("Roosevelt", 2, 7, 4, ft::anySpace | open::downAlternating | ft::one).rate(3, 2, 4));
+inline constexpr open::Written roosevelt =
+    open::write(thieves("Roosevelt", 2, 7, 4, ft::anySpace | open::downAlternating | ft::one)
+                    .playBack()
+                    .rate(3, 2, 4));
 inline constexpr open::Written sanJuanHill = open::write(
     open::table("San Juan Hill")
         .decks(2)
         .groups(ft::aces(8, 8), ft::cols(10, 4, ft::anySpace | open::downInSuit | ft::one),
                 ft::waste(), ft::stock())
         .type("Forty Thieves")
+        .playBack()
         .rate(3, 2, 4));
 inline constexpr open::Written simpleAlternations =
     open::write(thieves("Simple Alternations", 2, 7, 7, ft::anySpace | ft::byRank | ft::runs, 0,
@@ -352,7 +357,7 @@ inline constexpr open::Written singleInterchange =
                         1, HIDE_EVEN_PLACES)
                     .rate(3, 2, 4));
 inline constexpr open::Written singleRail = open::write(
-    thieves("Single Rail", 1, 4, 1, ft::anySpace | ft::byRank | ft::runs).rate(3, 2, 4));
+    thieves("Single Rail", 1, 4, 1, ft::anySpace | ft::byRank | ft::runs).playBack().rate(3, 2, 4));
 inline constexpr open::Written spartacus =
     open::write(thieves("Spartacus", 2, 10, 4, ft::anySpace | open::downAlternating | ft::runs, 1)
                     .rate(3, 1, 5));

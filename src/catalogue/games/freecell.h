@@ -13,6 +13,7 @@ namespace games {
 // a unit as far as free cells and spaces allow.
 inline constexpr BGAMETYPE freecell =
     game("Freecell")
+        .playBack()
         .unread(0, 2, 4, 1)
         .groups(
             foundations(4).at(0, 0).span(420, 1000).rule(upInSuitFromAce).outRule(Move::single),

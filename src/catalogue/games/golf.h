@@ -14,6 +14,7 @@ namespace games {
 // card (no wrap); the stock deals one card at a time onto the foundation.
 inline constexpr BGAMETYPE golf =
     game("Golf")
+        .playBack()  // its word stands as written: no pile takes a card from it
         .noAutoPlay()
         .unread(1, 1, 0, 1)
         .groups(foundations(1)

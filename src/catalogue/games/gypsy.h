@@ -25,6 +25,7 @@ struct Gyp {
   int cells = 0;            // free cells in the second row
   bool weave = false;       // one pile that takes a single card, in the second row
   bool stockFills = false;  // the stock fills every space at once
+  bool playBack = false;    // cards may come back from the foundations
 };
 
 constexpr int gypPlaces(const Gyp& g) {
@@ -39,7 +40,7 @@ template <typename... G>
 constexpr BGAMETYPE gypsyWith(const char* name, const Gyp& g, const G&... columnGroups) {
   const int n = gypPlaces(g);
   Game gm = game(name);
-  gm.decks(g.decks).unread(1, 2, 0, 0);
+  gm.decks(g.decks).unread(1, 2, 0, 0).playBack(g.playBack);
   gm.add(
       placed(foundations(g.founds), 0, g.founds, n, 0).rule(upInSuitFromAce).outRule(g.foundOut));
   (gm.add(columnGroups), ...);
@@ -64,7 +65,7 @@ constexpr BGAMETYPE gypsyLike(const char* name, const Gyp& g) {
 
 // Gypsy: two decks, eight columns of three with the top card face up, built
 // down in alternating colours, any card into a space.
-inline constexpr BGAMETYPE gypsy = gypsyLike("Gypsy", {});
+inline constexpr BGAMETYPE gypsy = gypsyLike("Gypsy", {.playBack = true});
 
 // Double Easthaven: Gypsy with no card back from the foundations.
 inline constexpr BGAMETYPE doubleEasthaven = gypsyLike("Double Easthaven", {.foundOut = noReturn});

@@ -11,6 +11,7 @@ namespace games {
 // card at a time onto the waste, with unlimited passes.
 inline constexpr BGAMETYPE klondike =
     game("Klondike")
+        .playBack()
         .unread(1, 2, 4, 0)
         .groups(foundations(4).at(0, 0).span(500, 1000).rule(upInSuitFromAce).outRule(Move::single),
                 tableau(7)
@@ -85,6 +86,7 @@ struct Klon {
   int foundRows = 1;
   bool pullAces = false;    // the first Aces go up to the foundations as the game starts
   bool wasteFills = false;  // the waste's top card goes at once into a space
+  bool playBack = false;    // cards may come back from the foundations
 };
 
 constexpr int topPlaces(const Klon& k) {
@@ -114,7 +116,7 @@ template <typename... G>
 constexpr BGAMETYPE klondikeWith(const char* name, const Klon& k, const G&... middle) {
   const int n = topPlaces(k);
   Game gm = game(name);
-  gm.decks(k.decks).ranks(k.ranks).unread(1, 2, 0, 0);
+  gm.decks(k.decks).ranks(k.ranks).unread(1, 2, 0, 0).playBack(k.playBack);
   gm.add(klonFoundations(k));
   (gm.add(middle), ...);
   Group waste = wasteAt(n - 2, n);
@@ -144,7 +146,8 @@ inline constexpr BGAMETYPE eightByEight = klondikeLike("8 x 8", {.decks = 2,
                                                                  .mode = DEAL_EVEN,
                                                                  .hide = HIDE_NONE,
                                                                  .build = anySpaces,
-                                                                 .waste1 = true});
+                                                                 .waste1 = true,
+                                                                 .playBack = true});
 
 // Ali Baba: the Aces out first, ten columns of four face up built down in
 // suit, unlimited passes.
@@ -229,7 +232,8 @@ inline constexpr BGAMETYPE bigHarp = klondikeLike("Big Harp", {.decks = 2,
                                                                .mode = DEAL_STAIRCASE_FALLING,
                                                                .build = anySpaces,
                                                                .redeals = 0,
-                                                               .waste1 = true});
+                                                               .waste1 = true,
+                                                               .playBack = true});
 
 // Blind Alleys: the Aces out first, six columns of three, one redeal.
 inline constexpr BGAMETYPE blindAlleys = klondikeLike("Blind Alleys", {.piles = 6,
@@ -238,7 +242,8 @@ inline constexpr BGAMETYPE blindAlleys = klondikeLike("Blind Alleys", {.piles = 
                                                                        .build = anySpaces,
                                                                        .redeals = 1,
                                                                        .waste1 = true,
-                                                                       .aces = true});
+                                                                       .aces = true,
+                                                                       .playBack = true});
 
 // California: Gold Rush dealt face up, any card into a space.
 inline constexpr BGAMETYPE california =
@@ -405,7 +410,8 @@ inline constexpr BGAMETYPE pasSeul = klondikeLike("Pas Seul", {.piles = 6,
                                                                .mode = DEAL_EVEN,
                                                                .hide = HIDE_NONE,
                                                                .build = anySpaces,
-                                                               .redeals = 0});
+                                                               .redeals = 0,
+                                                               .playBack = true});
 
 // Reverse Klondike: Klondike with every direction turned round, unlimited
 // passes.
@@ -563,7 +569,8 @@ struct Albert {
   int reserveRows = 1;
   Rule reserveRule = takesNothing;
   bool aces = false;
-  int places = 0;  // 0: the widest row
+  int places = 0;         // 0: the widest row
+  bool playBack = false;  // cards may come back from the foundations
 };
 
 constexpr int albertPlaces(const Albert& a) {
@@ -601,6 +608,7 @@ constexpr BGAMETYPE albertWith(const char* name, const Albert& a, const G&... co
   if (a.aces) f.deal(a.founds);
   return game(name)
       .decks(a.decks)
+      .playBack(a.playBack)
       .unread(0, 2, 0, 0)
       .groups(f, columnGroups..., albertReserves(a))
       .record();
@@ -699,7 +707,7 @@ inline constexpr BGAMETYPE queenVictoria = albertLike("Queen Victoria", {.build 
 
 // Raglan: the Aces out first, nine columns of 1 to 7, 7 and 7 face up, one
 // card at a time, six reserve cards.
-inline constexpr Albert raglanShape = {.piles = 9, .reserves = 6, .aces = true};
+inline constexpr Albert raglanShape = {.piles = 9, .reserves = 6, .aces = true, .playBack = true};
 inline constexpr BGAMETYPE raglan = albertWith(
     "Raglan", raglanShape,
     columns(7, 28, DEAL_STAIRCASE_RISING, HIDE_NONE, oneAtATime, albertColumnsY(raglanShape), 0, 9),

@@ -110,6 +110,11 @@ struct Table {
     game.ranks(mask);
     return *this;
   }
+  // Cards may come back from the foundations (see Game::playBack).
+  constexpr Table& playBack() {
+    game.playBack();
+    return *this;
+  }
   constexpr Table& add(const Group& g) {
     if (parts >= MAX_PARTS) throw "too many groups";
     part[parts++] = g;

@@ -38,7 +38,7 @@ struct OtherSpec {
   int32_t dealMode = DEAL_EVEN;
   int32_t hidden = HIDE_NONE;
   Rule build = Rank::any | Suit::alternating | Seq::descending | Move::sequences;
-  Rule columnOut = Move::single;
+  Rule columnOut = Rule();  // none: the build's own unit moves
   bool squared = false;
   int32_t fanCards = 0;  // cards a column is laid out for (0: as dealt, at least 8)
   int32_t columnSize = 255;
@@ -72,6 +72,8 @@ struct OtherSpec {
   bool noAuto = false;
   bool stockLock = false;  // the stock deals only once a foundation holds a card
   const char* type = "Other";
+  bool playBack = false;  // cards may come back from the foundations, as foundationOut allows
+  Rule foundationOut = Move::single;
 };
 
 constexpr int otherFoundations(const OtherSpec& p) {
@@ -155,7 +157,11 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
   const int cols = otherCols(p);
   const float colStep = (320 - cW - 2) / (cols - 1);
   Game g = game(p.name);
-  g.decks(p.decks).ranks(p.ranks).suits(p.suits).unread(p.stock == OS_NONE ? 0 : 1, 2, 0, 1);
+  g.playBack(p.playBack)
+      .decks(p.decks)
+      .ranks(p.ranks)
+      .suits(p.suits)
+      .unread(p.stock == OS_NONE ? 0 : 1, 2, 0, 1);
   if (p.noAuto) g.noAutoPlay();
   // The foundations, one or two rows from the left.
   const int fTotal = otherFoundations(p);
@@ -170,7 +176,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
       gr.at(geo.x(1 + inRow * colStep), geo.y(rowNo * (cH + 6)))
           .span(geo.xSpan(n, colStep), 0)
           .rule(f.rule)
-          .outRule(Move::single)
+          .outRule(p.foundationOut)
           .fullSize(f.fullSize);
       const int share = f.dealt * n / f.count;
       if (share) gr.deal(share);
@@ -301,8 +307,9 @@ inline constexpr Rule downInSuitFromKing = Rank::K | Suit::same | Seq::descendin
 inline constexpr Rule oneCardFoundationsOnly = Only::foundation | Move::single;
 
 // Aces and Kings: two decks; four foundations up from any Ace and four down
-// from any King, regardless of suit; four single cards refilled from the
-// stock; two reserves of 13.
+// from any King, regardless of suit, whose top cards may move from one to
+// another where they fit; four single cards refilled from the stock; two
+// reserves of 13.
 inline constexpr OtherSpec acesAndKingsSpec{.name = "Aces and Kings",
                                             .decks = 2,
                                             .f1 = {4, upFromAce},
@@ -316,7 +323,9 @@ inline constexpr OtherSpec acesAndKingsSpec{.name = "Aces and Kings",
                                             .reserveCards = 26,
                                             .reserveOut = oneCardFoundationsOnly,
                                             .stockFills = true,
-                                            .wasteDealt = 1};
+                                            .wasteDealt = 1,
+                                            .playBack = true,
+                                            .foundationOut = oneCardFoundationsOnly};
 inline constexpr BGAMETYPE acesAndKings = otherGame(acesAndKingsSpec);
 inline constexpr BOARDTYPE acesAndKingsDescription =
     describeOther(acesAndKingsSpec, acesAndKings, 2, 2, 3);
@@ -336,7 +345,9 @@ inline constexpr OtherSpec acesAndKingsleySpec{.name = "Aces and Kingsley",
                                                .reserveCards = 26,
                                                .reserveOut = oneCardFoundationsOnly,
                                                .stockFills = true,
-                                               .wasteDealt = 1};
+                                               .wasteDealt = 1,
+                                               .playBack = true,
+                                               .foundationOut = oneCardFoundationsOnly};
 inline constexpr BGAMETYPE acesAndKingsley = otherGame(acesAndKingsleySpec);
 inline constexpr BOARDTYPE acesAndKingsleyDescription =
     describeOther(acesAndKingsleySpec, acesAndKingsley, 2, 2, 4);
@@ -575,7 +586,8 @@ inline constexpr OtherSpec queenOfItalySpec{.name = "Queen Of Italy",
                                             .reserveFan = FAN_RIGHT,
                                             .reserveOut = oneCardFoundationsOnly,
                                             .stockLock = true,
-                                            .type = "Terrace"};
+                                            .type = "Terrace",
+                                            .playBack = true};
 inline constexpr BGAMETYPE queenOfItaly = otherGame(queenOfItalySpec);
 inline constexpr BOARDTYPE queenOfItalyDescription =
     describeOther(queenOfItalySpec, queenOfItaly, 4, 2, 4);

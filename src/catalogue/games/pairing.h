@@ -13,6 +13,7 @@ namespace games {
 // whose ranks add up to 13 pair off, Kings go alone to their own foundation;
 // the stock turns one card at a time onto the waste, with two redeals.
 inline constexpr BGAMETYPE pyramid = game("Pyramid")
+                                         .playBack()
                                          .pairs(pairSum(13))
                                          .unread(1, 1, 0, 1)
                                          .groups(foundations(1)

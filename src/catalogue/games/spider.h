@@ -11,6 +11,7 @@ namespace games {
 // foundation; the stock deals one card to every column, never onto a space.
 inline constexpr BGAMETYPE spider =
     game("Spider")
+        .playBack()
         .decks(2)
         .unread(1, 2, 0, 0)
         .groups(foundations(8)

@@ -12,6 +12,7 @@ namespace games {
 // first four columns, whose deal demands a King first.
 inline constexpr BGAMETYPE thistlemoorby =
     game("Thistlemoorby")
+        .playBack()
         .unread(0, 2, 0, 1)
         .groups(foundations(4)
                     .rows(4)
