@@ -4,9 +4,13 @@
 //   moves by a row, then the scene is drawn into a headless frame);
 // - the time to the first winnable deal of Klondike and Freecell, the median
 //   of 20 runs from different seeds, as the game screen searches for it;
-// - the game screen's frames while that search runs on its thread (the
-//   longest one is reported: the frame loop never waits for the search).
+// - the game screen's frames while that search runs on its thread, paced at
+//   60 a second as the window runs them, with the search's thread at each
+//   priority (idle class, nice 19, as started) and the program on one core
+//   or two: the longest frame, the mean, and the search's own time (a search
+//   that wins nothing, so that its thread is busy all through).
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,6 +69,35 @@ void BM_ChooserScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooserScrollFrame)->Unit(benchmark::kMicrosecond);
 
+// One frame of the chooser at a window size: still (nothing changed: only the
+// scene drawn), or after a keystroke in the search field (the list refiltered
+// and redrawn), alternating between a few searches.
+void BM_ChooserFrame(benchmark::State& state) {
+  const bool keystroke = state.range(2) == 1;
+  HeadlessProgram p("chooserframe", int(state.range(0)), int(state.range(1)), 160);
+  platform::Director& d = platform::Director::get();
+  d.replaceScene(AppGameChooserScene::scene());
+  for (int i = 0; i < 30; ++i) d.mainLoop(false);
+  AppGameChooserScene* c = chooser();
+  if (!c) {
+    state.SkipWithError("no chooser");
+    return;
+  }
+  const char* searches[] = {"k", "kl", "k", "", "f", "fr", "f", ""};
+  size_t n = 0;
+  for (auto _ : state) {
+    if (keystroke) c->setSearch(searches[n++ % 8]);
+    d.tick();
+    d.drawScene();
+  }
+}
+BENCHMARK(BM_ChooserFrame)
+    ->ArgNames({"w", "h", "keystroke"})
+    ->ArgsProduct({{450}, {800}, {0, 1}})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_FirstWinnableDeal(benchmark::State& state) {
   const int game = int(state.range(0));
   std::vector<double> seconds;
@@ -94,36 +127,60 @@ BENCHMARK(BM_FirstWinnableDeal)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FramesWhileAWinnableDealIsSought(benchmark::State& state) {
+  const int mode = int(state.range(0));  // 3: no search, the baseline
+  const int cores = int(state.range(1));
   HeadlessProgram p("chooser", 450, 800, 160);
   platform::Director& d = platform::Director::get();
   AppGameData* g = AppGameData::Get();
-  g->winnableOnly = 1;
-  double longest = 0, total = 0;
-  int frames = 0, searches = 0;
+  g->winnableOnly = mode < 3 ? 1 : 0;
+  // This thread on `cores` processors; the search's thread, made later, inherits them.
+  cpu_set_t before, pinned;
+  sched_getaffinity(0, sizeof before, &before);
+  CPU_ZERO(&pinned);
+  for (int c = 0, n = 0; c < CPU_SETSIZE && n < cores; ++c)
+    if (CPU_ISSET(c, &before)) CPU_SET(c, &pinned), ++n;
+  sched_setaffinity(0, sizeof pinned, &pinned);
+  if (mode < 3) setSearchPriority(SearchPriority(mode));
+  // A search that never wins (one state a deal) keeps its thread busy for its
+  // whole budget of 2 s: the frames' worst case.
+  const WinnableDealSearch::Limits limits = AppGameScene::dealLimits;
+  AppGameScene::dealLimits = {1, 1.0, 2.0};
+  std::vector<double> times;
   for (auto _ : state) {
     chooseGame(291, false);
     d.replaceScene(AppGameScene::scene());
     d.mainLoop(false);
-    platform::Scene* s = d.getRunningScene();
-    AppGameScene* screen = nullptr;
-    for (auto& c : s->getChildren())
-      if (auto* t = dynamic_cast<AppGameScene*>(c.get())) screen = t;
-    if (screen && screen->searchingDeal()) ++searches;
-    for (int i = 0; i < 600 && screen && screen->searchingDeal(); ++i) {
+    d.mainLoop(false);  // the new screen's first frame is not the search's
+    auto next = Clock::now();
+    for (int i = 0; i < 110; ++i) {
+      next += std::chrono::microseconds(16667);
       const auto begin = Clock::now();
       d.tick();
       d.drawScene();
-      const double t = std::chrono::duration<double>(Clock::now() - begin).count();
-      longest = std::max(longest, t);
-      total += t;
-      ++frames;
+      times.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1000);
+      std::this_thread::sleep_until(next);
     }
   }
-  state.counters["frames"] = frames;
-  state.counters["searches"] = searches;
-  state.counters["longest_frame_ms"] = longest * 1000;
-  state.counters["mean_frame_ms"] = frames ? total / frames * 1000 : 0;
+  AppGameScene::dealLimits = limits;
+  setSearchPriority(SearchPriority::Idle);
+  sched_setaffinity(0, sizeof before, &before);
+  std::sort(times.begin(), times.end());
+  double total = 0;
+  int over = 0;
+  for (double t : times) total += t, over += t > 1.67;
+  state.counters["frames"] = double(times.size());
+  state.counters["longest_ms"] = times.back();
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["mean_ms"] = total / double(times.size());
+  state.counters["over_1.67ms"] = over;
 }
-BENCHMARK(BM_FramesWhileAWinnableDealIsSought)->Iterations(10)->Unit(benchmark::kMillisecond);
+// mode (0 search at the idle class, 1 at nice 19, 2 as started, 3 no search)
+// x cores (1, 2)
+BENCHMARK(BM_FramesWhileAWinnableDealIsSought)
+    ->ArgNames({"mode", "cores"})
+    ->ArgsProduct({{3, 0, 1, 2}, {1, 2}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

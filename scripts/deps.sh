@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
+  libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev zlib1g-dev
   fonts-dejavu-core clang-format
   # The Turkish locale a lookup test builds for itself (localedef).
   locales

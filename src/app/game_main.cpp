@@ -67,17 +67,24 @@ bool readText(const std::string& path, std::string& out) {
 }
 
 // One frame of a window run: input, the frame drawn and shown, then the wait
-// for the next frame's time. False once the game has ended.
+// for the next frame's time. False once the game has ended. With `sleep` on,
+// while nothing moves it first sleeps until an event or the next timer (a
+// script counts frames, so it runs them all).
 class WindowClock {
  public:
   explicit WindowClock(AppDelegate& app)
       : app_(app), freq_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
-  bool frame() {
+  bool frame(bool sleep) {
     Director& d = Director::get();
     SDL_Event e;
     while (SDL_PollEvent(&e)) app_.handleEvent(e);
     if (stopRequested) d.end();
     if (d.isEnded()) return false;
+    if (sleep && app_.waitForWork()) {
+      next_ = SDL_GetPerformanceCounter();  // frames count again from the wake
+      if (stopRequested) d.end();
+      if (d.isEnded()) return false;
+    }
     d.mainLoop(true);
     next_ += Uint64(double(d.getAnimationInterval()) * double(freq_));
     Uint64 now = SDL_GetPerformanceCounter();
@@ -128,7 +135,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
       d.mainLoop(false);
       return !d.isEnded();
     }
-    return clock.frame();
+    return clock.frame(false);
   };
   host.screenshot = [&](const std::string& file, std::string& error) {
     d.drawScene();
@@ -159,7 +166,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
       for (int i = 0; i < o.frames && host.frame(); ++i) {
       }
     } else if (!o.headless) {
-      while (host.frame()) {
+      while (clock.frame(true)) {
       }
     }
   }
@@ -221,8 +228,13 @@ int main(int argc, char** argv) {
     FileUtils::get().setWritablePath(o.dataDir);
   }
 
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
+  // Headless, a signal asks the frame loop to stop. In a window SDL's own
+  // handlers (installed when ours are absent) turn it into a quit event, which
+  // also wakes a loop asleep while nothing moves.
+  if (o.headless) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+  }
   bool started = initSdl(o.headless);
   std::string why = started ? "" : SDL_GetError();
   if (started && !o.headless && !realDisplay()) {

@@ -255,6 +255,14 @@ float EaseBackOut::curve(float t) {
   return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
 }
 
+float EaseOut::curve(float t) {
+  return 1 - (1 - t) * (1 - t);
+}
+
+Ref<EaseOut> EaseOut::create(Ref<FiniteTimeAction> inner) {
+  return Ref<EaseOut>(new EaseOut(std::move(inner)));
+}
+
 Ref<EaseBackIn> EaseBackIn::create(Ref<FiniteTimeAction> inner) {
   return Ref<EaseBackIn>(new EaseBackIn(std::move(inner)));
 }
@@ -342,6 +350,12 @@ int ActionManager::countForTarget(Node* target) const {
   int n = 0;
   for (auto& e : entries_) n += e.target == target;
   return n;
+}
+
+bool ActionManager::hasRunningActions() const {
+  for (auto& e : entries_)
+    if (e.target && e.target->isRunning()) return true;
+  return false;
 }
 
 void ActionManager::step() {

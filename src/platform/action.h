@@ -220,6 +220,16 @@ class EaseBackOut : public EaseAction {
   explicit EaseBackOut(Ref<FiniteTimeAction> inner) : EaseAction(inner, &curve) {}
 };
 
+// Starts at twice the inner action's mean speed and slows to a stop at its end.
+class EaseOut : public EaseAction {
+ public:
+  static Ref<EaseOut> create(Ref<FiniteTimeAction> inner);
+  static float curve(float t);
+
+ private:
+  explicit EaseOut(Ref<FiniteTimeAction> inner) : EaseAction(inner, &curve) {}
+};
+
 // Repeats its action for ever; each round starts from the state the last one left.
 class RepeatForever : public Action {
  public:
@@ -244,6 +254,8 @@ class ActionManager {
   void removeByTag(int tag, Node* target);
   Action* getByTag(int tag, Node* target) const;
   int countForTarget(Node* target) const;
+  // An action of a running node is under way: the next step moves something.
+  bool hasRunningActions() const;
   // Actions run during this call take their first step in the next one.
   void step();
   void clear();

@@ -4,12 +4,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "platform/audio.h"
 #include "platform/bitmap_font.h"
 #include "platform/director.h"
 #include "platform/event.h"
 #include "platform/host_bridge.h"
 #include "platform/log.h"
+#include "platform/scheduler.h"
 #include "platform/texture.h"
 
 namespace platform {
@@ -157,6 +162,29 @@ void Application::handleEvent(const SDL_Event& e) {
   }
 }
 
+bool Application::waitForWork() {
+  Director& d = Director::get();
+  const int idle = d.idleFrames();
+  if (idle <= 0 || d.isEnded()) return false;
+  const double interval = double(d.getAnimationInterval());
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  int timeoutMs = -1;  // no timer: only an event brings work
+  if (idle != Scheduler::kNoWork)
+    timeoutMs = int(std::min(double(INT_MAX / 2), std::ceil(double(idle) * interval * 1000)));
+  SDL_Event e;
+  const bool woken = SDL_WaitEventTimeout(&e, timeoutMs) != 0;
+  if (idle != Scheduler::kNoWork) {
+    const double slept = double(SDL_GetPerformanceCounter() - start) / double(freq);
+    d.skipIdleFrames(int(std::min(double(idle), std::floor(slept / interval))));
+  }
+  if (woken) {
+    handleEvent(e);
+    while (SDL_PollEvent(&e)) handleEvent(e);
+  }
+  return true;
+}
+
 int Application::run() {
   if (!initSdl(false)) return 1;
   if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
@@ -169,6 +197,10 @@ int Application::run() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
     if (d.isEnded()) break;
+    if (waitForWork()) {
+      next = SDL_GetPerformanceCounter();  // frames count again from the wake
+      if (d.isEnded()) break;
+    }
     d.mainLoop();
     // Fixed frames: wait for the next frame's time (vsync may already have).
     next += Uint64(double(d.getAnimationInterval()) * double(freq));

@@ -46,6 +46,11 @@ class Application {
   // or the window is closed. Returns 0, or 1 when launching fails or leaves
   // no render view.
   int run();
+  // Sleeps while the director has nothing to do: until an event comes (it
+  // and those behind it are handled before this returns) or the next timer
+  // is due; the frames slept through are skipped. Returns at once, false,
+  // when the next frame has work; true after a sleep.
+  bool waitForWork();
   // Turns one SDL event into touches, keys and window changes (mouse = the
   // single touch).
   void handleEvent(const SDL_Event& event);

@@ -124,6 +124,22 @@ void Director::tick() {
   ++frames_;
 }
 
+int Director::idleFrames() const {
+  if (!animating_) return Scheduler::kNoWork;  // the frame clock is stopped
+  if (ended_ || pending_ || outgoing_ || redrawRequested_) return 0;
+  if (ActionManager::get().hasRunningActions()) return 0;
+  const int idle = Scheduler::get().idleFrames();
+  // Something changed between frames (by an event) that is not drawn yet.
+  if (idle > 0 && view_ && frameSignature() != lastSignature_) return 0;
+  return idle;
+}
+
+void Director::skipIdleFrames(int frames) {
+  if (frames <= 0) return;
+  Scheduler::get().skipIdleFrames(frames);
+  frames_ += uint64_t(frames);
+}
+
 void Director::drawScene() {
   if (!view_) return;
   SDL_Renderer* sdl = view_->sdlRenderer();

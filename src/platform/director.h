@@ -78,6 +78,16 @@ class Director {
   // The digest of what the next drawScene would show.
   uint64_t frameSignature() const;
   void tick();
+  // Frames from now that would change nothing and draw nothing new: 0 when
+  // the next frame has work (a scene change or fade, an action, a node's
+  // update, a timer due, a redraw asked for), Scheduler::kNoWork when only an
+  // event can bring work. A window loop sleeps that long instead of running
+  // them; a headless run never skips, so its frames stay the same frames.
+  int idleFrames() const;
+  // Lets `frames` idle frames (at most idleFrames()) pass at once, as a loop
+  // that slept through them does: timers count them down, the frame count
+  // moves on, nothing runs or is drawn.
+  void skipIdleFrames(int frames);
   // Draws the current frame into the view (not yet presented).
   void drawScene();
   // Draws `root` alone (as if it were a scene) into the view, then returns

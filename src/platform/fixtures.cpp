@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/png_writer.h"
+
 namespace platform::fixtures {
 namespace {
 
@@ -68,7 +70,7 @@ Uint32 mapColor(SDL_Surface* s, Color4B c) {
 
 bool savePng(SDL_Surface* s, const std::string& path) {
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  bool ok = writePng(s, path, true);
   SDL_FreeSurface(s);
   return ok;
 }

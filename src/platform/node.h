@@ -137,6 +137,11 @@ class Node : public Object {
   void unscheduleAllCallbacks();
   bool isScheduled(const std::string& key) const;
   virtual void update(float dt) { (void)dt; }
+  // Whether the next update(dt) would change nothing (nothing moves, nothing
+  // counts down, nothing is polled): then the loop may sleep instead of
+  // running frames. A node that overrides update must say when, so the
+  // default is "no".
+  virtual bool isIdle() const { return false; }
 
   // --- Life cycle ------------------------------------------------------------
   // Called when the node joins (leaves) the running scene; overrides must call

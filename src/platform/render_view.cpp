@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/png_writer.h"
 #include "platform/texture.h"
 
 namespace platform {
@@ -112,7 +113,7 @@ SDL_Surface* RenderView::capture() const {
 bool RenderView::saveFrame(const std::string& path) const {
   SDL_Surface* s = capture();
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  bool ok = writePng(s, path, false);  // a frame is opaque
   SDL_FreeSurface(s);
   return ok;
 }

@@ -71,6 +71,26 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
   return false;
 }
 
+int Scheduler::idleFrames() const {
+  int idle = kNoWork;
+  for (const Entry& e : entries_) {
+    if (!e.target || !e.target->isRunning()) continue;  // they wait, as in tick
+    if (e.isUpdate) {
+      if (!e.target->isIdle()) return 0;
+      continue;
+    }
+    idle = std::min(idle, e.countdown - 1);
+  }
+  return std::max(idle, 0);
+}
+
+void Scheduler::skipIdleFrames(int frames) {
+  if (frames <= 0) return;
+  for (Entry& e : entries_)
+    if (e.target && e.target->isRunning() && !e.isUpdate)
+      e.countdown = std::max(1, e.countdown - frames);
+}
+
 void Scheduler::compact() {
   if (ticking_) return;
   std::erase_if(entries_, [](const Entry& e) { return e.target == nullptr; });

@@ -5,6 +5,7 @@
 // otherwise), so a run with the same input is always the same run.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,16 @@ class Scheduler {
   void unschedule(Node* target, const std::string& key);
   void unscheduleAll(Node* target);
   bool isScheduled(const Node* target, const std::string& key) const;
+
+  // Frames that would pass with nothing to do: 0 when a running node's
+  // per-frame update has work (Node::isIdle says not) or a timer is due in the
+  // next frame, otherwise one less than the frames to the first timer due,
+  // kNoWork when nothing is scheduled to happen at all.
+  static constexpr int kNoWork = INT_MAX;
+  int idleFrames() const;
+  // Lets `frames` (fewer than idleFrames()) frames pass at once: timers count
+  // them down, nothing runs.
+  void skipIdleFrames(int frames);
 
   // One frame: every per-frame update, then every timer that is due, in the
   // order they were scheduled. Schedules of nodes that do not run wait.

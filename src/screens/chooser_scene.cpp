@@ -17,6 +17,7 @@
 #include "screens/game_choice.h"
 #include "screens/main_menu_scene.h"
 #include "screens/table_picture.h"
+#include "screens/view_link.h"
 #include "store/game_data.h"
 
 using namespace platform;
@@ -84,11 +85,11 @@ bool AppGameChooserScene::init(bool fromGame) {
   const float H = g->designHeight > 0 ? g->designHeight : win.height;
   const float W = win.width;
 
-  Ref<Sprite> background = Sprite::create("background00.png");
+  // The table's background, made at the window's pixel size: copied, not scaled, each frame.
+  Ref<Sprite> background = Sprite::createWithSequenceFrame("background00", 0);
   if (!background) return false;
-  background->setScale(0.5f);
-  background->setPosition(W / 2, win.height / 2);
   addChild(background, 0);
+  showScreenBackground(background.get(), "background00", W / 2, win.height / 2, W, win.height);
 
   Ref<Label> title = label("font.fnt", "Choose a Game", {0, 1}, 0.42f, 10, H - 8, kGame);
   if (!title) return false;
@@ -203,10 +204,40 @@ void AppGameChooserScene::onExit() {
 
 // ---- The rows ----------------------------------------------------------------
 
+namespace {
+
+// Every game's name in lower case, and the games under each category word in
+// alphabetical order: the catalogue does not change while the game runs.
+struct Listing {
+  std::vector<std::string> lowerNames;
+  std::map<std::string, std::vector<int>> byCategory;
+};
+
+const Listing& listing() {
+  static const Listing l = [] {
+    Listing out;
+    for (int game : choosableGames()) {
+      if (int(out.lowerNames.size()) <= game) out.lowerNames.resize(size_t(game) + 1);
+      out.lowerNames[size_t(game)] = lower(gameName(game));
+      out.byCategory[gameCategory(game)].push_back(game);
+    }
+    for (auto& [category, games] : out.byCategory)
+      std::sort(games.begin(), games.end(), [&](int a, int b) {
+        return out.lowerNames[size_t(a)] < out.lowerNames[size_t(b)];
+      });
+    return out;
+  }();
+  return l;
+}
+
+}  // namespace
+
 void AppGameChooserScene::buildRows() {
   const std::string needle = lower(search_);
+  const Listing& all = listing();
   auto matches = [&](int game) {
-    return needle.empty() || lower(gameName(game)).find(needle) != std::string::npos;
+    return needle.empty() || (size_t(game) < all.lowerNames.size() &&
+                              all.lowerNames[size_t(game)].find(needle) != std::string::npos);
   };
   std::vector<Row> rows;
   auto section = [&](const std::string& heading, const std::vector<int>& games) {
@@ -223,17 +254,10 @@ void AppGameChooserScene::buildRows() {
   section("Favourites", favouriteGames());
   // Then every game under its category word, categories and names in
   // alphabetical order.
-  std::map<std::string, std::vector<int>> byCategory;
   int total = 0;
-  for (int game : choosableGames()) {
-    byCategory[gameCategory(game)].push_back(game);
+  for (int game : choosableGames())
     if (matches(game)) ++total;
-  }
-  for (auto& [category, games] : byCategory) {
-    std::sort(games.begin(), games.end(),
-              [](int a, int b) { return lower(gameName(a)) < lower(gameName(b)); });
-    section(category, games);
-  }
+  for (const auto& [category, games] : all.byCategory) section(category, games);
   rows_ = std::move(rows);
   if (count_) {
     count_->setString(std::to_string(total) + (total == 1 ? " game" : " games"));
@@ -242,11 +266,24 @@ void AppGameChooserScene::buildRows() {
 }
 
 void AppGameChooserScene::layoutRows() {
-  for (Node* n : rowNodes_) n->removeFromParent();
-  rowNodes_.clear();
+  for (Node* n : rowNodes_)
+    if (n) n->removeFromParent();
+  // A row's nodes are made when it first comes into view: a keystroke that
+  // lists every game makes only the rows shown.
+  rowNodes_.assign(rows_.size(), nullptr);
+  shownBegin_ = shownEnd_ = 0;
   const float height = std::max(listHeight_, float(rows_.size()) * ROW_HEIGHT);
   container_->setContentSize({LIST_WIDTH, height});
-  for (size_t i = 0; i < rows_.size(); ++i) {
+  selected_ = -1;
+  selection_->setVisible(false);
+  list_->setContentOffset(list_->minContainerOffset());  // the top of the list
+  culledAt_ = 1e9f;
+  cullRows();
+}
+
+Node* AppGameChooserScene::makeRow(size_t i) {
+  const float height = container_->getContentSize().height;
+  {
     const Row& r = rows_[i];
     Ref<Node> row = Node::create();
     row->setContentSize({LIST_WIDTH, ROW_HEIGHT});
@@ -267,13 +304,9 @@ void AppGameChooserScene::layoutRows() {
     }
     row->setVisible(false);
     container_->addChild(row, 1);
-    rowNodes_.push_back(row.get());
+    rowNodes_[i] = row.get();
   }
-  selected_ = -1;
-  selection_->setVisible(false);
-  list_->setContentOffset(list_->minContainerOffset());  // the top of the list
-  culledAt_ = 1e9f;
-  cullRows();
+  return rowNodes_[i];
 }
 
 // Only the rows inside the view are drawn: a scroll frame costs the same
@@ -288,8 +321,11 @@ void AppGameChooserScene::cullRows() {
   const int first = std::max(0, int(std::floor((height - top) / ROW_HEIGHT)));
   const int last = std::min(int(rows_.size()), int(std::ceil((height - bottom) / ROW_HEIGHT)));
   for (int i = shownBegin_; i < shownEnd_ && i < int(rowNodes_.size()); ++i)
-    rowNodes_[size_t(i)]->setVisible(false);
-  for (int i = first; i < last; ++i) rowNodes_[size_t(i)]->setVisible(true);
+    if (rowNodes_[size_t(i)]) rowNodes_[size_t(i)]->setVisible(false);
+  for (int i = first; i < last; ++i) {
+    Node* n = rowNodes_[size_t(i)];
+    (n ? n : makeRow(size_t(i)))->setVisible(true);
+  }
   shownBegin_ = first;
   shownEnd_ = std::max(first, last);
 }
@@ -299,9 +335,9 @@ Node* AppGameChooserScene::rowNode(int row) const {
 }
 
 Vec2 AppGameChooserScene::rowPoint(int row) const {
-  Node* n = rowNode(row);
-  if (!n) return {};
-  return n->convertToWorldSpace({STAR_WIDTH + 30, ROW_HEIGHT / 2});
+  if (row < 0 || row >= int(rows_.size())) return {};
+  const float y = container_->getContentSize().height - float(row + 1) * ROW_HEIGHT;
+  return container_->convertToWorldSpace({STAR_WIDTH + 30, y + ROW_HEIGHT / 2});
 }
 
 int AppGameChooserScene::rowAt(Vec2 engine) const {
@@ -428,6 +464,10 @@ void AppGameChooserScene::update(float) {
   }
 }
 
+bool AppGameChooserScene::isIdle() const {
+  return list_->getContentOffset().y == culledAt_ && (preview_ < 0 || pictureShown_ == preview_);
+}
+
 // ---- Input -------------------------------------------------------------------
 
 bool AppGameChooserScene::onTouchBegan(Touch* t) {
@@ -454,7 +494,7 @@ void AppGameChooserScene::onTouchEnded(Touch* t) {
   if (!tap || pressRow_ < 0 || rowAt(t->getLocation()) != pressRow_) return;
   const Row& r = rows_[size_t(pressRow_)];
   if (r.game < 0) return;
-  const Vec2 inRow = rowNodes_[size_t(pressRow_)]->convertToNodeSpace(t->getLocation());
+  const Vec2 inRow = container_->convertToNodeSpace(t->getLocation());  // rows start at x 0
   if (inRow.x < STAR_WIDTH)
     toggleFavourite(pressRow_);
   else

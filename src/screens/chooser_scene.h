@@ -51,6 +51,7 @@ class AppGameChooserScene : public platform::Layer {
   void onEnterTransitionDidFinish() override;
   void onExit() override;
   void update(float dt) override;
+  bool isIdle() const override;
   void onKeyPressed(int keyCode) override;
   void onKeyReleased(int keyCode) override;
   void onTextInput(const std::string& text) override;
@@ -69,6 +70,7 @@ class AppGameChooserScene : public platform::Layer {
   int selectedRow() const { return selected_; }
   int previewGame() const { return preview_; }
   platform::ScrollView* list() const { return list_; }
+  // A row's node, null until the row has first come into view.
   platform::Node* rowNode(int row) const;
   // The middle of a row's name (engine coordinates), where a finger picks it.
   platform::Vec2 rowPoint(int row) const;
@@ -88,6 +90,7 @@ class AppGameChooserScene : public platform::Layer {
   void buildRows();
   void layoutRows();
   void cullRows();
+  platform::Node* makeRow(size_t row);
   void select(int row, bool scroll);
   void showPreview(int game);
   void refreshSearchText();
@@ -96,7 +99,7 @@ class AppGameChooserScene : public platform::Layer {
   bool fromGame_ = false;
   std::string search_;
   std::vector<Row> rows_;
-  std::vector<platform::Node*> rowNodes_;
+  std::vector<platform::Node*> rowNodes_;  // null until the row first comes into view
   platform::ScrollView* list_ = nullptr;
   platform::Node* container_ = nullptr;
   platform::Node* selection_ = nullptr;

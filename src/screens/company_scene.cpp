@@ -39,13 +39,20 @@ bool AppCompanyScene::init() {
   logo->setScale(0.5f);
   logo->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
   addChild(logo, 0, LOGO_TAG);
+  setKeyboardEnabled(true);
   return true;
+}
+
+AppCompanyScene::~AppCompanyScene() {
+  if (touchListener_) EventDispatcher::get().removeEventListener(touchListener_);
 }
 
 void AppCompanyScene::onEnter() {
   log("AppCompanyScene::onEnter()");
   Layer::onEnter();
   scheduleOnce([this](float dt) { timeUp(dt); }, "timeUp", SHOW_SECONDS);
+  touchListener_ = routeTouches(this, true);
+  EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
 void AppCompanyScene::onEnterTransitionDidFinish() {
@@ -56,19 +63,38 @@ void AppCompanyScene::onEnterTransitionDidFinish() {
 void AppCompanyScene::onExit() {
   log("AppCompanyScene::onExit()");
   Layer::onExit();
+  if (touchListener_) {
+    EventDispatcher::get().removeEventListener(touchListener_);
+    touchListener_ = nullptr;
+  }
+}
+
+void AppCompanyScene::onKeyReleased(int) {
+  skip();
 }
 
 void AppCompanyScene::timeUp(float) {
+  leave(FADE_SECONDS);
+}
+
+void AppCompanyScene::skip() {
+  log("AppCompanyScene: skipped");
+  leave(0);
+}
+
+void AppCompanyScene::leave(float fadeSeconds) {
+  if (left_) return;
+  left_ = true;
   unschedule("timeUp");
   if (startGame >= 0) {
     // Read after the second load of the saved game, so that the same game
     // in progress is continued.
     chooseGame(startGame, true);
     startGame = -1;
-    Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+    Director::get().replaceScene(AppGameScenePre::scene(), fadeSeconds);
     return;
   }
-  Director::get().replaceScene(AppMainMenuScene::scene(), FADE_SECONDS);
+  Director::get().replaceScene(AppMainMenuScene::scene(), fadeSeconds);
 }
 
 // ---- AppGameScenePre ---------------------------------------------------------

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The logo screen shown at start: two seconds of the company logo, then a
-// fade to the main menu. Building it prepares the sprite atlas and the
-// game's singletons.
+// fade to the main menu; a click or a key goes on at once. Building it
+// prepares the sprite atlas and the game's singletons.
 #pragma once
 
+#include "platform/event.h"
 #include "platform/node.h"
 
 class AppCompanyScene : public platform::Layer {
@@ -19,10 +20,22 @@ class AppCompanyScene : public platform::Layer {
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
   void onExit() override;
+  // A click (press and release) or a key released skips the rest of the logo
+  // and the fade. On release, so that the menu never sees half of it.
+  void onKeyReleased(int keyCode) override;
+  bool onTouchBegan(platform::Touch*) { return true; }
+  void onTouchMoved(platform::Touch*) {}
+  void onTouchEnded(platform::Touch*) { skip(); }
+  void onTouchCancelled(platform::Touch*) {}
 
  private:
   AppCompanyScene() = default;
+  ~AppCompanyScene() override;
   void timeUp(float);
+  void skip();
+  void leave(float fadeSeconds);
+  bool left_ = false;
+  platform::Ref<platform::EventListenerTouchOneByOne> touchListener_;
 };
 
 class AppGameScenePre : public platform::Layer {

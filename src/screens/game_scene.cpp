@@ -206,6 +206,7 @@ void AppGameScene::updateBoth() {
 
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
+  const int logPos = g->logPos, moves = logic->board->moves;
   if (g->background != shownBackground_) {
     char name[16];
     std::snprintf(name, sizeof name, "background%02d", int(g->background));
@@ -232,6 +233,9 @@ void AppGameScene::update(float) {
       updateBoth();
       break;
   }
+  // As a table settles: automatic play has had its look once a frame of it
+  // changed nothing.
+  autoMayAct_ = logic->board->autoPending && (g->logPos != logPos || logic->board->moves != moves);
   updateDealSearch();
   updateWinnable();
   updateRings();
@@ -244,6 +248,20 @@ void AppGameScene::update(float) {
       p->show();
     }
   }
+}
+
+bool AppGameScene::isIdle() const {
+  const AppGameData* g = AppGameData::Get();
+  const Board& b = *logic->board;
+  if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
+  if (g->background != shownBackground_ || logic->resultPending) return false;
+  if (noteFrames_ > 0 || hintFrames_ > 0) return false;
+  if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
+  // Searches are polled a frame at a time.
+  if (dealSearch_ || check_->busy()) return false;
+  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  if (wanted && b.gameType && tableKey() != checkedKey_) return false;  // a check to start
+  return true;
 }
 
 // ---- Pause and resume ----------------------------------------------------------
@@ -327,7 +345,7 @@ void AppGameScene::onKeyReleased(int keyCode) {
 // ---- Keyboard play -------------------------------------------------------------
 
 void AppGameScene::onKeyPressed(int code) {
-  if (popupOpen || !logic->IsRunning() || searchingDeal()) return;
+  if (popupOpen || !logic->IsRunning()) return;
   keyboard_ = true;
   if (code == keys::kLeft) {
     keyboardMove(-1, 0);
@@ -531,8 +549,22 @@ void AppGameScene::startDealSearch() {
 }
 
 void AppGameScene::updateDealSearch() {
-  if (!dealSearch_ || !dealSearch_->done()) return;
+  if (!dealSearch_) return;
   Board& b = *logic->board;
+  // The table takes play while the search runs; a move keeps this deal.
+  if (b.moves > 0 && !dealSearchStopped_) {
+    dealSearch_->stop();
+    dealSearchStopped_ = true;
+    note_->setVisible(false);
+    noteFrames_ = 0;
+  }
+  if (!dealSearch_->done()) return;
+  if (dealSearchStopped_) {
+    dealSearch_.reset();
+    return;
+  }
+  // A deal found replaces the table only while no card is held or moving.
+  if (dealSearch_->found() && (b.dragging || holding_ || b.inMotion())) return;
   if (dealSearch_->found()) {
     seedGlobal = dealSearch_->source();
     if (int32_t(dealSearch_->seed()) != AppGameData::Get()->dealSeed && b.moves == 0) {
@@ -553,9 +585,7 @@ void AppGameScene::updateWinnable() {
   const bool wanted = g->winnableLight || hintFrames_ > 0;
   Board& b = *logic->board;
   const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
-  // Any move changes the log: a new table to judge.
-  const int64_t key =
-      (int64_t(g->logPos) << 40) ^ (int64_t(b.moves) << 20) ^ int64_t(uint32_t(g->dealSeed));
+  const int64_t key = tableKey();
   if (!wanted || !b.gameType) {
     if (check_->searching()) check_->cancel();
     checkedKey_ = -1;
@@ -588,6 +618,13 @@ void AppGameScene::updateWinnable() {
   lightSprite_->setVisible(true);
 }
 
+// Any move changes the log: a new table to judge.
+int64_t AppGameScene::tableKey() const {
+  const AppGameData* g = AppGameData::Get();
+  return (int64_t(g->logPos) << 40) ^ (int64_t(logic->board->moves) << 20) ^
+         int64_t(uint32_t(g->dealSeed));
+}
+
 void AppGameScene::onSettingsChanged(AppGameMenuPopup*) {
   checkedKey_ = -1;
 }
@@ -601,8 +638,6 @@ bool AppGameScene::onTouchBegan(Touch* t) {
   // A finger takes over from the keyboard.
   keyboardCancel();
   keyboard_ = false;
-  touchIgnored_ = searchingDeal();
-  if (touchIgnored_) return true;
   if (logic->IsRunning()) {
     Vec2 p = toTable(t->getLocation());
     logic->board->lbuttondown(p.x, p.y);
@@ -611,16 +646,12 @@ bool AppGameScene::onTouchBegan(Touch* t) {
 }
 
 void AppGameScene::onTouchMoved(Touch* t) {
-  if (!logic->IsRunning() || touchIgnored_) return;
+  if (!logic->IsRunning()) return;
   Vec2 p = toTable(t->getLocation());
   logic->board->mousemove(p.x, p.y);
 }
 
 void AppGameScene::onTouchEnded(Touch* t) {
-  if (touchIgnored_) {
-    touchIgnored_ = false;
-    return;
-  }
   Vec2 p = toTable(t->getLocation());
   logic->board->lbuttonup(p.x, p.y);
 }

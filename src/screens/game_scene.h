@@ -48,6 +48,8 @@ class AppGameScene : public platform::Layer,
   void onEnterTransitionDidFinish() override;
   void onExit() override;
   void update(float dt) override;
+  // Nothing moves, counts down, searches or waits for automatic play.
+  bool isIdle() const override;
   void onKeyReleased(int keyCode) override;
   void onKeyPressed(int keyCode) override;
 
@@ -90,7 +92,8 @@ class AppGameScene : public platform::Layer,
   enum class Light { Hidden, Unknown, Winnable, Lost };
   Light winnableLight() const { return light_; }
   bool winnableSearching() const { return check_ && check_->searching(); }
-  // A winnable deal is being looked for; the table takes no moves meanwhile.
+  // A winnable deal is being looked for; the table takes play meanwhile, and
+  // the first move keeps the deal dealt.
   bool searchingDeal() const { return dealSearch_ && dealSearch_->running(); }
   // What the light's and the winnable deal's searches may spend.
   static inline WinnableCheck::Limits checkLimits;
@@ -132,6 +135,8 @@ class AppGameScene : public platform::Layer,
   void updateDealSearch();
   void updateWinnable();
   void showNote(const std::string& text, int frames);
+  // What the still-winnable light judges: changed by every move.
+  int64_t tableKey() const;
 
   BGameLogic* logic = nullptr;
   platform::Ref<platform::Layer> tableLayer;
@@ -160,5 +165,6 @@ class AppGameScene : public platform::Layer,
   std::unique_ptr<WinnableDealSearch> dealSearch_;
   bool countedFreshDeal_ = false;
   int64_t checkedKey_ = -1;
-  bool touchIgnored_ = false;  // a touch that began while a deal was looked for
+  bool autoMayAct_ = false;         // automatic play moved in the last frame: it may again
+  bool dealSearchStopped_ = false;  // a move was made: the deal stays
 };

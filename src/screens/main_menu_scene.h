@@ -26,6 +26,7 @@ class AppMainMenuScene : public platform::Layer {
   static platform::Ref<platform::Scene> scene();
   bool init();
   void onEnter() override;
+  bool isIdle() const override { return true; }  // its update does nothing
   void onEnterTransitionDidFinish() override;
   void onExit() override;
   void onKeyReleased(int keyCode) override;

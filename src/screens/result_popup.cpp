@@ -48,7 +48,7 @@ bool AppGameResultPopup::show() {
   light->setPosition(W / 2 + PERCENT_SHIFT, 580);
   light->setScale(0.5f);
   light->setVisible(false);
-  light->runAction(RepeatForever::create(RotateBy::create(4, 460)));
+  light->runAction(RepeatForever::create(RotateBy::create(4, LIGHT_TURN_SPEED * 4)));
   frame_->addChild(light, 2, LIGHT_TAG);
   light_ = light.get();
 
@@ -174,6 +174,14 @@ void AppGameResultPopup::updateScore(float) {
     if (popLeft == 0) phase = 2;
   }
   s0Update();
+  // Once the count-up and the burst are over nothing is left to tick, and the
+  // light slows to rest: a still popup costs no frames.
+  if (phase == 2 && starIdle) {
+    unschedule("updateScore");
+    light_->stopAllActions();
+    const float turn = LIGHT_TURN_SPEED * LIGHT_STOP_SECONDS / 2;  // from full speed to rest
+    light_->runAction(EaseOut::create(RotateBy::create(LIGHT_STOP_SECONDS, turn)));
+  }
 }
 
 void AppGameResultPopup::s0Init(float x, float y) {

@@ -30,6 +30,10 @@ class AppGameResultPopup : public AppPopup {
   // The percentage (and its light and burst) sit this far right of the
   // middle, so that a wide "100%" at its resting size clears the caption.
   static constexpr float PERCENT_SHIFT = 36;
+  // The light turns 460 degrees every 4 seconds until the burst is over, then
+  // slows to rest over LIGHT_STOP_SECONDS.
+  static constexpr float LIGHT_TURN_SPEED = 460.0f / 4;
+  static constexpr float LIGHT_STOP_SECONDS = 1.5f;
 
   static platform::Ref<AppGameResultPopup> create();
   bool init();

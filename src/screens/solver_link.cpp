@@ -7,6 +7,11 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/resource.h>
+#endif
+
 #include "engine/board.h"
 #include "solver/solver.h"
 
@@ -19,6 +24,22 @@ struct WinnableCheck::Search {
 };
 
 namespace {
+
+std::atomic<SearchPriority> gPriority{SearchPriority::Idle};
+
+// Called first on a search's own thread.
+void lowerThisThread(SearchPriority p) {
+#if defined(__linux__)
+  // On Linux both calls act on the calling thread alone.
+  if (p == SearchPriority::Idle) {
+    sched_param none{};
+    if (sched_setscheduler(0, SCHED_IDLE, &none) == 0) return;
+  }
+  if (p != SearchPriority::Normal) setpriority(PRIO_PROCESS, 0, 19);
+#else
+  (void)p;
+#endif
+}
 
 HintAction hintOf(const SolverAction& a) {
   HintAction h;
@@ -56,6 +77,14 @@ void copyTable(const Board& from, Board& to) {
 
 }  // namespace
 
+SearchPriority searchPriority() {
+  return gPriority;
+}
+
+void setSearchPriority(SearchPriority priority) {
+  gPriority = priority;
+}
+
 WinnableCheck::WinnableCheck() = default;
 
 WinnableCheck::~WinnableCheck() {
@@ -77,7 +106,8 @@ void WinnableCheck::start(const Board& table, const Limits& limits) {
   l.maxSeconds = limits.maxSeconds;
   l.cancel = &s->cancel;
   Search* raw = s.get();
-  s->thread = std::thread([raw, l] {
+  s->thread = std::thread([raw, l, p = searchPriority()] {
+    lowerThisThread(p);
     raw->result = solve(*raw->table, l);
     raw->done = true;
   });
@@ -148,7 +178,8 @@ void WinnableDealSearch::start(int game, uint64_t source, const Limits& limits) 
   cancel();
   auto s = std::make_shared<Search>();
   Search* raw = s.get();
-  s->thread = std::thread([raw, game, source, limits] {
+  s->thread = std::thread([raw, game, source, limits, p = searchPriority()] {
+    lowerThisThread(p);
     using Clock = std::chrono::steady_clock;
     const auto begin = Clock::now();
     uint64_t src = source;
@@ -195,6 +226,10 @@ uint64_t WinnableDealSearch::source() const {
 
 int WinnableDealSearch::dealsTried() const {
   return done() ? search_->tried : 0;
+}
+
+void WinnableDealSearch::stop() {
+  if (search_) search_->cancel = true;
 }
 
 void WinnableDealSearch::cancel() {

@@ -11,6 +11,14 @@
 
 class Board;
 
+// How the searches' threads share the processors with the frame loop. Idle:
+// the scheduler's idle class, they run only on time no other thread wants, so
+// a frame is never held up by them even on one core; Nice: the lowest nice
+// level; Normal: as they were started. Read when a search starts.
+enum class SearchPriority { Idle, Nice, Normal };
+SearchPriority searchPriority();
+void setSearchPriority(SearchPriority priority);
+
 // The first action of a winning line, as the solver gives it: a drop of the
 // cards of `b` from `c` onto `a`, a tap on card `b` of pile `a`, or a tap on
 // the stock `a`.
@@ -40,6 +48,8 @@ class WinnableCheck {
   // Takes the answer of a search that has finished and lets cancelled ones go.
   void poll();
   bool searching() const;
+  // A search runs or a cancelled one has still to be let go (by poll).
+  bool busy() const { return current_ || !retiring_.empty(); }
   Answer answer() const { return answer_; }
   // The first action of the winning line found, when the answer is Winnable.
   bool firstAction(HintAction& out) const;
@@ -77,7 +87,10 @@ class WinnableDealSearch {
   uint32_t seed() const;
   uint64_t source() const;  // the seed source that draws seed()
   int dealsTried() const;
+  // Cancels and waits for the search's thread.
   void cancel();
+  // Asks the search to end without waiting for it: done() follows soon.
+  void stop();
 
  private:
   struct Search;

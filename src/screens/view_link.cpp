@@ -43,6 +43,10 @@ void gameLayerDraw() {
   BGameLayer::Get()->Draw();
 }
 
+bool gameLayerIdle() {
+  return BGameLayer::Get()->effects.empty();
+}
+
 bool gameLayerPixelExact(bool on) {
   const bool was = BGameLayer::Get()->pixelExact;
   BGameLayer::Get()->pixelExact = on;

@@ -23,6 +23,8 @@ void gameLayerReset();
 void gameLayerInit();
 void gameLayerUpdate();
 void gameLayerDraw();
+// No effect is running (explosions, banners, deal-in flights...).
+bool gameLayerIdle();
 void gameLayerExit();
 // Cards at the window's pixel size (on) or the atlas's pictures scaled;
 // returns the earlier setting.

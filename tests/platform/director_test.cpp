@@ -179,6 +179,57 @@ TEST(Director, PerFrameUpdateRunsOnlyWhileTheNodeRuns) {
   EXPECT_EQ(c->updates, 3);
 }
 
+TEST(Director, IdleFramesLastUntilTheNextWorkAndSkippingThemKeepsTimersOnTheirFrames) {
+  HarnessOptions o;
+  o.drawEveryFrame = true;  // as a window draws
+  Harness h(o);
+  Director& d = h.director();
+  struct Polled : Node {
+    bool idle = true;
+    void update(float) override {}
+    bool isIdle() const override { return idle; }
+  };
+  auto scene = Scene::create();
+  Ref<Polled> polled(new Polled);
+  polled->scheduleUpdate();
+  scene->addChild(polled);
+  h.run(scene);
+  h.step();
+  EXPECT_EQ(d.idleFrames(), Scheduler::kNoWork);  // only an event can bring work
+
+  std::vector<uint64_t> fired;
+  scene->scheduleOnce([&](float) { fired.push_back(d.getTotalFrames()); }, "timer", 2.0f);
+  h.step();
+  const int idle = d.idleFrames();
+  EXPECT_EQ(idle, 118);
+  d.skipIdleFrames(idle);  // slept through them
+  EXPECT_TRUE(fired.empty());
+  h.step();
+  EXPECT_EQ(fired, (std::vector<uint64_t>{120}));  // the frame it fires on when none is skipped
+  EXPECT_EQ(d.idleFrames(), Scheduler::kNoWork);
+
+  // Each kind of work takes the sleep away.
+  polled->idle = false;
+  EXPECT_EQ(d.idleFrames(), 0);
+  polled->idle = true;
+  polled->runAction(RotateBy::create(0.1f, 90));
+  EXPECT_EQ(d.idleFrames(), 0);
+  h.step(5);
+  EXPECT_EQ(d.idleFrames(), 0);  // one turn left
+  h.step();
+  EXPECT_EQ(d.idleFrames(), Scheduler::kNoWork);
+  auto fill = DrawNode::create();
+  fill->drawSolidRect({0, 0}, {20, 20}, {1, 0, 0, 1});
+  scene->addChild(fill);  // by an event between frames: not drawn yet
+  EXPECT_EQ(d.idleFrames(), 0);
+  h.step();
+  d.requestRedraw();
+  EXPECT_EQ(d.idleFrames(), 0);
+  h.step();
+  d.replaceScene(Scene::create());
+  EXPECT_EQ(d.idleFrames(), 0);
+}
+
 TEST(Director, EndAndStoppedAnimation) {
   Harness h;
   auto scene = Scene::create();

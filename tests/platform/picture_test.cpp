@@ -9,6 +9,7 @@
 #include "platform/fixtures.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "platform/png_writer.h"
 
 namespace platform {
 namespace {
@@ -196,6 +197,39 @@ TEST_F(PictureTest, SavedFramesReadBackWithTheSamePixels) {
   EXPECT_EQ(pixel(1, 938), 0xFF000000u);
   SDL_FreeSurface(argb);
   EXPECT_FALSE(h.saveFrame(h.tempDir() + "no/such/dir/frame.png"));
+}
+
+TEST_F(PictureTest, WrittenPngsReadBackPixelForPixelWithOrWithoutAlpha) {
+  // Every pixel different from its left neighbour, alpha included, odd sizes.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 11, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  uint32_t v = 12345;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      v = v * 1103515245u + 12345u;
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = v;
+    }
+  for (bool alpha : {true, false}) {
+    const std::string path = h.tempDir() + (alpha ? "rgba.png" : "rgb.png");
+    ASSERT_TRUE(writePng(s, path, alpha));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* back = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(png);
+    ASSERT_EQ(back->w, s->w);
+    ASSERT_EQ(back->h, s->h);
+    int wrong = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 want = static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+        if (!alpha) want |= 0xFF000000u;
+        wrong += static_cast<Uint32*>(back->pixels)[y * back->pitch / 4 + x] != want;
+      }
+    EXPECT_EQ(wrong, 0) << (alpha ? "with alpha" : "opaque");
+    SDL_FreeSurface(back);
+  }
+  EXPECT_FALSE(writePng(s, h.tempDir() + "no/such/dir/x.png", true));
+  SDL_FreeSurface(s);
 }
 
 TEST_F(PictureTest, ScrollViewClipsAndScrollsItsContainerWithinItsRange) {

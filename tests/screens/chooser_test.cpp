@@ -334,6 +334,36 @@ TEST_F(ChooserTest, WinnableOnlyDealsASeedTheSolverWins) {
   AppGameScene::dealLimits = {};
 }
 
+TEST_F(ChooserTest, TheTablePlaysWhileAWinnableDealIsSoughtAndAMoveKeepsTheDeal) {
+  SolveLimits limits;
+  const SolveResult solved = solveDeal(FEATURED, WINNABLE_SEED, limits);
+  ASSERT_EQ(solved.outcome, SolveOutcome::Solved);
+  launch();
+  data().winnableOnly = 1;
+  AppGameScene::dealLimits = {1, 1.0, 60};  // one state a deal wins none: it goes on
+  ASSERT_NE(startNewGame(), nullptr);
+  AppGameScene* s = screen<AppGameScene>();
+  step(300);  // the deal-in and the opening phases
+  ASSERT_TRUE(s->searchingDeal());
+  const SolverAction& a = solved.line.front();
+  if (a.kind == SolverAction::Move)
+    ASSERT_TRUE(dragCard(a.b, a.c, a.a));
+  else
+    ASSERT_TRUE(tapCard(a.a, a.kind == SolverAction::Tap ? a.b : 0));
+  settle();
+  EXPECT_GT(board().moves, 0);  // the move was taken
+  for (int i = 0; i < 400 && s->searchingDeal(); ++i) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(s->searchingDeal());  // and the search ended with it
+  step(5);
+  EXPECT_EQ(uint32_t(data().dealSeed), WINNABLE_SEED);
+  EXPECT_GT(board().moves, 0);
+  EXPECT_FALSE(s->getChildByTag(AppGameScene::NOTE_TAG)->isVisible());
+  AppGameScene::dealLimits = {};
+}
+
 struct LightCase {
   const char* what;
   int game;

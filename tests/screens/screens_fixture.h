@@ -42,6 +42,7 @@ class ScreensTest : public ::testing::Test {
   std::unique_ptr<platform::Harness> h;
   std::unique_ptr<AppDelegate> app;
   int width = 450, height = 800;
+  bool drawEveryFrame = false;  // each frame drawn, as a window draws them
 
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -67,6 +68,7 @@ class ScreensTest : public ::testing::Test {
     o.frameWidth = width;
     o.frameHeight = height;
     o.resourceRoot = TABLORUM_BINARY_DIR "/assets";
+    o.drawEveryFrame = drawEveryFrame;
     h = std::make_unique<platform::Harness>(o);
     AppGameData::Release();
     AppGameData::setWritableDirectory(dataDir);

@@ -72,6 +72,31 @@ TEST_F(ScreensTest, LaunchShowsTheLogoForTwoSecondsThenFadesToTheMenu) {
   EXPECT_EQ(screens, expected);
 }
 
+TEST_F(ScreensTest, AClickOrAKeyAtTheLogoGoesToTheMenuAtOnce) {
+  for (bool click : {true, false}) {
+    launch();
+    step(10);
+    ASSERT_NE(screen<AppCompanyScene>(), nullptr);
+    // Half a click or a key held changes nothing yet: the logo acts on the release.
+    if (click)
+      h->press({160, 240});
+    else
+      EventDispatcher::get().keyPressed(keys::kBack);
+    step(5);
+    EXPECT_NE(screen<AppCompanyScene>(), nullptr);
+    if (click)
+      h->release({160, 240});
+    else
+      h->keyRelease(keys::kBack);  // Escape skips; the menu does not see it and stays open
+    step();
+    EXPECT_NE(screen<AppMainMenuScene>(), nullptr) << (click ? "click" : "key");
+    EXPECT_FALSE(h->director().isInTransition());
+    step(300);
+    EXPECT_NE(screen<AppMainMenuScene>(), nullptr);
+    EXPECT_FALSE(h->director().isEnded());
+  }
+}
+
 TEST_F(ScreensTest, AWideWindowIsLaidOutIn320By480AndLetterBoxed) {
   width = 1280;
   height = 720;

@@ -14,6 +14,7 @@
 #include "platform/fixtures.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "platform/png_writer.h"
 
 using namespace platform;
 
@@ -33,7 +34,7 @@ bool writeGlow(const std::string& path, int size) {
           SDL_MapRGBA(s->format, Uint8(255 * k), Uint8(150 * k), Uint8(40 * k), Uint8(255 * k));
     }
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  bool ok = writePng(s, path, true);
   SDL_FreeSurface(s);
   return ok;
 }
