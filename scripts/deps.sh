@@ -12,6 +12,8 @@ packages=(
   fonts-dejavu-core clang-format
   # The Turkish locale a lookup test builds for itself (localedef).
   locales
+  # The message catalogues: xgettext makes the template, msgfmt the .mo files.
+  gettext
   xvfb xauth
   # The Debian package: man pages from --help, and the checks a distribution runs.
   help2man lintian appstream desktop-file-utils dpkg-dev man-db file

@@ -20,7 +20,9 @@ struct CliRun {
   int status = -1;
 };
 
-inline CliRun runCli(const std::string& args, const std::string& input) {
+// `env`: assignments put before the command ("LANGUAGE=de"), after the defaults.
+inline CliRun runCli(const std::string& args, const std::string& input,
+                     const std::string& env = "") {
   namespace fs = std::filesystem;
   static int counter = 0;
   const fs::path dir =
@@ -29,10 +31,11 @@ inline CliRun runCli(const std::string& args, const std::string& input) {
   fs::create_directories(dir / "tmp");
   std::ofstream(dir / "in") << input;
   // A player's data directory that the tool must leave alone.
-  const std::string command = "XDG_DATA_HOME='" + (dir / "home").string() + "' TMPDIR='" +
-                              (dir / "tmp").string() + "' '" TABLORUM_CLI "' " + args + " < '" +
-                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
-                              (dir / "err").string() + "'";
+  // In English whatever the tester's language, as the texts the tests hold.
+  const std::string command =
+      "LC_ALL=C LANGUAGE= " + env + " XDG_DATA_HOME='" + (dir / "home").string() + "' TMPDIR='" +
+      (dir / "tmp").string() + "' '" TABLORUM_CLI "' " + args + " < '" + (dir / "in").string() +
+      "' > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
   CliRun r;
   int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

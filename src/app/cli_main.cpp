@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/cli/common.h"
 #include "app/version.h"
+#include "catalogue/language.h"
 
 namespace {
 
@@ -150,6 +152,9 @@ const Command* findCommand(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The rules texts in the player's language, as the game shows them.
+  std::error_code ec;
+  useLanguage(findLocaleDir(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path()));
   if (argc < 2) return usageError("no command given");
   const std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {

@@ -14,6 +14,7 @@
 #include "app/game/options.h"
 #include "app/game/script.h"
 #include "app/version.h"
+#include "catalogue/language.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/director.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  useLanguage(findLocaleDir(programDir()));
   std::string assets = game::findAssets(o.assets, programDir());
   if (assets.empty()) {
     if (!o.assets.empty())

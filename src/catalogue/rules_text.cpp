@@ -9,6 +9,8 @@
 
 #include "catalogue/rules_text.h"
 
+#include "catalogue/language.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,14 +19,6 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Words and templates.
-
-// The sentence template as written; the one place a translation will hook in.
-std::string tr(const char* s) {
-  return s;
-}
-std::string trn(int n, const char* one, const char* many) {
-  return n == 1 ? one : many;
-}
 
 // A template with {1}, {2} ... filled in.
 std::string fill(const std::string& tmpl, const std::vector<std::string>& args) {
@@ -42,43 +36,46 @@ std::string fill(const std::string& tmpl, const std::vector<std::string>& args) 
   return out;
 }
 std::string fill(const char* tmpl, const std::vector<std::string>& args) {
-  return fill(tr(tmpl), args);
+  return fill(std::string(tr(tmpl)), args);
 }
 std::string num(int n) {
   return std::to_string(n);
 }
 std::string fillN(int n, const char* one, const char* many, std::vector<std::string> args = {}) {
   args.insert(args.begin(), num(n));
-  return fill(trn(n, one, many), args);
+  return fill(std::string(trn(one, many, n)), args);
 }
 
 std::string rankName(int r) {
-  static const char* const names[14] = {"any card", "Ace", "2", "3",  "4",    "5",     "6",
-                                        "7",        "8",   "9", "10", "Jack", "Queen", "King"};
-  return tr(r >= 0 && r <= 13 ? names[r] : "card");
+  static const char* const names[14] = {
+      N_("any card"), N_("Ace"),  "2",         "3",       "4", "5", "6", "7", "8", "9",
+      "10",           N_("Jack"), N_("Queen"), N_("King")};
+  return tr(r >= 0 && r <= 13 ? names[r] : N_("card"));
 }
 std::string rankPlural(int r) {
-  static const char* const names[14] = {"cards", "Aces", "2s", "3s",  "4s",    "5s",     "6s",
-                                        "7s",    "8s",   "9s", "10s", "Jacks", "Queens", "Kings"};
-  return tr(r >= 0 && r <= 13 ? names[r] : "cards");
+  static const char* const names[14] = {
+      N_("cards"), N_("Aces"), N_("2s"), N_("3s"),  N_("4s"),    N_("5s"),     N_("6s"),
+      N_("7s"),    N_("8s"),   N_("9s"), N_("10s"), N_("Jacks"), N_("Queens"), N_("Kings")};
+  return tr(r >= 0 && r <= 13 ? names[r] : N_("cards"));
 }
 // "an Ace", "a King".
 std::string aRank(int r) {
-  static const char* const names[14] = {"any card", "an Ace", "a 2",     "a 3",   "a 4",
-                                        "a 5",      "a 6",    "a 7",     "an 8",  "a 9",
-                                        "a 10",     "a Jack", "a Queen", "a King"};
-  return tr(r >= 0 && r <= 13 ? names[r] : "a card");
+  static const char* const names[14] = {N_("any card"), N_("an Ace"), N_("a 2"),  N_("a 3"),
+                                        N_("a 4"),      N_("a 5"),    N_("a 6"),  N_("a 7"),
+                                        N_("an 8"),     N_("a 9"),    N_("a 10"), N_("a Jack"),
+                                        N_("a Queen"),  N_("a King")};
+  return tr(r >= 0 && r <= 13 ? names[r] : N_("a card"));
 }
 std::string suitPlural(int color) {
-  static const char* const names[7] = {"",       "Hearts",    "Diamonds",   "Clubs",
-                                       "Spades", "red cards", "black cards"};
-  return tr(color >= 1 && color <= 6 ? names[color] : "cards");
+  static const char* const names[7] = {"",           N_("Hearts"),    N_("Diamonds"),   N_("Clubs"),
+                                       N_("Spades"), N_("red cards"), N_("black cards")};
+  return tr(color >= 1 && color <= 6 ? names[color] : N_("cards"));
 }
 
 // The doubling order, said in full wherever a pile follows it.
-const char* const DOUBLING_ORDER =
+const char* const DOUBLING_ORDER = N_(
     "Each card is twice the rank of the one below, counted round from the King: A 2 4 8 3 6 Q J 9 "
-    "5 10 7, then the Ace again.";
+    "5 10 7, then the Ace again.");
 
 // How a word builds: "down", "up or down by two".
 std::string direction(int32_t w) {
@@ -154,8 +151,9 @@ std::string wrapSentence(int32_t w) {
 
 // "the Foundations", "the Tableau or the Waste", from a kind mask.
 std::string kindsPhrase(int mask, bool both = false) {
-  static const char* const names[6] = {"the Free cells", "the Foundations", "the Tableau",
-                                       "the Reserves",   "the Stock",       "the Waste"};
+  static const char* const names[6] = {N_("the Free cells"), N_("the Foundations"),
+                                       N_("the Tableau"),    N_("the Reserves"),
+                                       N_("the Stock"),      N_("the Waste")};
   static const int order[6] = {KIND_FOUNDATION, KIND_TABLEAU, KIND_CELL,
                                KIND_RESERVE,    KIND_WASTE,   KIND_STOCK};
   std::vector<std::string> parts;
@@ -164,7 +162,7 @@ std::string kindsPhrase(int mask, bool both = false) {
   if (parts.empty()) return "";
   std::string s = parts[0];
   for (size_t i = 1; i < parts.size(); ++i)
-    s = fill(i + 1 == parts.size() ? (both ? "{1} and {2}" : "{1} or {2}") : "{1}, {2}",
+    s = fill(i + 1 == parts.size() ? (both ? N_("{1} and {2}") : N_("{1} or {2}")) : N_("{1}, {2}"),
              {s, parts[i]});
   return s;
 }
@@ -304,9 +302,9 @@ std::string facesPhrase(const BGAMEGROUP& g, int most, bool one) {
            : one     ? tr(", only the top card face up")
                      : tr(", only the top card of each face up");
   if (h < 0)
-    return fill(
-        one ? ", only the top {1} cards face up" : ", only the top {1} cards of each face up",
-        {num(-h)});
+    return fill(one ? N_(", only the top {1} cards face up")
+                    : N_(", only the top {1} cards of each face up"),
+                {num(-h)});
   return one ? fillN(h, ", the bottom card face down", ", the bottom {1} cards face down")
              : fillN(h, ", the bottom card of each face down",
                      ", the bottom {1} cards of each face down");
@@ -336,53 +334,50 @@ std::string dealSentence(const BGAMEGROUP& g, const std::vector<int>& counts) {
     if (j > 0 && c != prev + 1) rising = false;
     if (j > 0 && c != prev - 1) falling = false;
   }
-  std::string s;
-  if (n == 1) {
-    s = fillN(given, "At the start of the game one card is dealt here",
-              "At the start of the game {1} cards are dealt here");
-  } else if (same) {
-    s = fillN(lo, "At the start of the game one card is dealt to each pile",
-              "At the start of the game {1} cards are dealt to each pile");
-  } else if (hi == 1) {
-    s = fillN(given, "At the start of the game one pile is dealt a card",
-              "At the start of the game {1} of the piles are dealt a card each");
-  } else if (rising) {
-    s = fill("At the start of the game {1} to {2} cards are dealt to the piles from left to right",
-             {num(lo), num(hi)});
-  } else if (falling) {
-    s = fill(
-        "At the start of the game {1} down to {2} cards are dealt to the piles from left to "
-        "right",
-        {num(hi), num(lo)});
-  } else {
-    // Two runs: the first k piles get a cards each, the others b.
-    int k = 0;
-    while (k < n && counts[k] == counts[0]) ++k;
-    bool split = true;
-    for (int j = k; j < n && split; ++j) split = counts[j] == counts[k];
-    const int a = counts[0] < 0 ? 1 : counts[0], b = counts[k] < 0 ? 1 : counts[k];
-    if (split && b == 0)
-      return fill(
-          "At the start of the game {1} cards each are dealt to the first {2} piles{3}; "
-          "the others start empty.",
-          {num(a), num(k), facesPhrase(g, a, false)});
-    if (split)
-      s = fill(
-          "At the start of the game {1} cards each are dealt to the first {2} piles and {3} "
-          "to the others",
-          {num(a), num(k), num(b)});
-    else
-      s = fill("At the start of the game {1} cards are dealt, {2} to {3} a pile",
-               {num(given), num(lo), num(hi)});
-  }
-  s += facesPhrase(g, hi, n == 1);
+  // How the cards lie, said last in every deal sentence ({N} before its full stop).
+  std::string how = facesPhrase(g, hi, n == 1);
   if (g.dealMode == DEAL_PYRAMID)
-    s += fillN(g.rows, ", in a pyramid of one row", ", in a pyramid of {1} rows");
+    how += fillN(g.rows, ", in a pyramid of one row", ", in a pyramid of {1} rows");
   else if (g.dealMode == DEAL_ALTERNATING_ROWS)
-    s += tr(", in rows of one and two cards");
+    how += tr(", in rows of one and two cards");
   else if (g.dealMode == DEAL_THREE_PEAKS)
-    s += tr(", in three peaks");
-  return s + ".";
+    how += tr(", in three peaks");
+  if (n == 1)
+    return fillN(given, "At the start of the game one card is dealt here{2}.",
+                 "At the start of the game {1} cards are dealt here{2}.", {how});
+  if (same)
+    return fillN(lo, "At the start of the game one card is dealt to each pile{2}.",
+                 "At the start of the game {1} cards are dealt to each pile{2}.", {how});
+  if (hi == 1)
+    return fillN(given, "At the start of the game one pile is dealt a card{2}.",
+                 "At the start of the game {1} of the piles are dealt a card each{2}.", {how});
+  if (rising)
+    return fill(
+        "At the start of the game {1} to {2} cards are dealt to the piles from left to right{3}.",
+        {num(lo), num(hi), how});
+  if (falling)
+    return fill(
+        "At the start of the game {1} down to {2} cards are dealt to the piles from left to "
+        "right{3}.",
+        {num(hi), num(lo), how});
+  // Two runs: the first k piles get a cards each, the others b.
+  int k = 0;
+  while (k < n && counts[k] == counts[0]) ++k;
+  bool split = true;
+  for (int j = k; j < n && split; ++j) split = counts[j] == counts[k];
+  const int a = counts[0] < 0 ? 1 : counts[0], b = counts[k] < 0 ? 1 : counts[k];
+  if (split && b == 0)
+    return fill(
+        "At the start of the game {1} cards each are dealt to the first {2} piles{3}; the others "
+        "start empty.",
+        {num(a), num(k), facesPhrase(g, a, false)});
+  if (split)
+    return fill(
+        "At the start of the game {1} cards each are dealt to the first {2} piles and {3} to the "
+        "others{4}.",
+        {num(a), num(k), num(b), how});
+  return fill("At the start of the game {1} cards are dealt, {2} to {3} a pile{4}.",
+              {num(given), num(lo), num(hi), how});
 }
 
 // What a deal rule fixes about the cards a pile is dealt.
@@ -425,8 +420,7 @@ std::string foundationBuild(const BGAMEGROUP& g, int dealt) {
     if (ruleSuit(w) == SUIT_SAME) return tr("Takes the cards of one suit, in any order.");
     return tr("Takes cards in any order.");
   }
-  std::string build = buildSentence(w);
-  build.pop_back();  // the full stop goes after the first card
+  const std::string dir = direction(w), suit = suitPhrase(ruleSuit(w));
   const bool basesDealt = dealt > 0 && g.dealRule == 0;
   if (rk >= 1 && rk <= 13 && !basesDealt) {
     std::string first = rankName(rk);
@@ -438,20 +432,18 @@ std::string foundationBuild(const BGAMEGROUP& g, int dealt) {
       if (seq == SEQ_DESCENDING) last = g.fullSize < 13 ? rk - g.fullSize + 1 : 1;
       if (last < 1 || last > 13 || last == rk) last = 0;
     }
-    build = last ? fill("{1} from {2} to {3}", {build, first, rankName(last)})
-                 : fill("{1} from {2}", {build, first});
-  } else if (dealt == 1 && g.count == 1) {
-    build = fill("{1}, from the card dealt to it", {build});
-  } else if (rk == RANK_RANDOM_BASE || rk == RANK_SAME_BASE) {
-    build = fill("{1} from the base rank", {build});
-  } else if (rk == RANK_RANDOM_BASE_PLUS_1) {
-    build = fill("{1} from the rank above the base", {build});
-  } else if (basesDealt) {
-    build = fill("{1}, each from the card dealt to it", {build});
-  } else if (rk == RANK_ANY) {
-    build = fill("{1}, from any card", {build});
+    return last ? fill("Build {1} {2} from {3} to {4}.", {dir, suit, first, rankName(last)})
+                : fill("Build {1} {2} from {3}.", {dir, suit, first});
   }
-  return build + ".";
+  if (dealt == 1 && g.count == 1)
+    return fill("Build {1} {2}, from the card dealt to it.", {dir, suit});
+  if (rk == RANK_RANDOM_BASE || rk == RANK_SAME_BASE)
+    return fill("Build {1} {2} from the base rank.", {dir, suit});
+  if (rk == RANK_RANDOM_BASE_PLUS_1)
+    return fill("Build {1} {2} from the rank above the base.", {dir, suit});
+  if (basesDealt) return fill("Build {1} {2}, each from the card dealt to it.", {dir, suit});
+  if (rk == RANK_ANY) return fill("Build {1} {2}, from any card.", {dir, suit});
+  return fill("Build {1} {2}.", {dir, suit});
 }
 
 std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>& counts,
@@ -493,8 +485,8 @@ std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vecto
                     : tr("The base rank is drawn at random at the start of the game."));
   if (!quiet) {
     if (g.fullSize < 255 && (g.fullSize != 13 || ruleWrap(w) || G.t.decks > 1))
-      L.add(alone ? fillN(g.fullSize, "It holds one card.", "It holds at most {1} cards.")
-                  : fillN(g.fullSize, "Each pile holds one card.",
+      L.add(alone ? fillN(g.fullSize, "It holds a single card.", "It holds at most {1} cards.")
+                  : fillN(g.fullSize, "Each pile holds a single card.",
                           "Each pile holds at most {1} cards."));
     if (dealt > 0 && rk >= 1 && rk <= 13 && g.dealRule == 0)
       L.add(dealt == piles(counts)
@@ -595,14 +587,15 @@ std::string spaceSentence(const Game& G, const BGAMEGROUP& g) {
   const int filler = G.filler(g.kind);
   if (filler >= 0) {
     const BGAMEGROUP& f = G.t.group[filler];
-    static const char* const from[6] = {"A space is filled at once from the Free cells.",
-                                        "A space is filled at once from the Foundations.",
-                                        "A space is filled at once from the Tableau.",
-                                        "A space is filled at once from the Reserve.",
-                                        "A space is filled at once from the Stock.",
-                                        "A space is filled at once from the Waste."};
+    static const char* const from[6] = {N_("A space is filled at once from the Free cells."),
+                                        N_("A space is filled at once from the Foundations."),
+                                        N_("A space is filled at once from the Tableau."),
+                                        N_("A space is filled at once from the Reserve."),
+                                        N_("A space is filled at once from the Stock."),
+                                        N_("A space is filled at once from the Waste.")};
     std::string s = tr(from[f.kind]);
-    if (f.kind == KIND_WASTE) s += " " + tr("While the Waste is empty, the Stock fills it.");
+    if (f.kind == KIND_WASTE)
+      s += std::string(" ") + tr("While the Waste is empty, the Stock fills it.");
     return s;
   }
   switch (rk) {
@@ -647,8 +640,8 @@ std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>
   const bool builds = seq != SEQ_NO && seq != SEQ_ANY;
   if (g.kind == KIND_CELL) {
     if (g.fullSize > 1 && g.fullSize < 255)
-      L.add(fill(one ? "It holds up to {1} cards; only the top one may be moved."
-                     : "Each cell holds up to {1} cards; only the top one may be moved.",
+      L.add(fill(one ? N_("It holds up to {1} cards; only the top one may be moved.")
+                     : N_("Each cell holds up to {1} cards; only the top one may be moved."),
                  {num(g.fullSize)}));
     else
       L.add(one ? tr("It holds one card.") : tr("Each cell holds one card."));
@@ -682,11 +675,11 @@ std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>
     L.add(fill("Takes cards only from {1}.", {kindsPhrase(ruleKinds(w))}));
   if (g.linkRule) {
     static const char* const where[5] = {
-        "A card placed here must also fit the top card of the pile before it.",
-        "A card placed here must also fit the top card of the pile below it.",
-        "A card placed here must also fit the top card of the pile to its right.",
-        "A card placed here must also fit the top card of the pile above it.",
-        "A card placed here must also fit the top card of the pile to its left."};
+        N_("A card placed here must also fit the top card of the pile before it."),
+        N_("A card placed here must also fit the top card of the pile below it."),
+        N_("A card placed here must also fit the top card of the pile to its right."),
+        N_("A card placed here must also fit the top card of the pile above it."),
+        N_("A card placed here must also fit the top card of the pile to its left.")};
     const int ls = g.linkSel;
     L.add(tr(where[ls >= LINK_BELOW && ls <= LINK_LEFT ? ls - LINK_BELOW + 1 : 0]));
     const std::string how = direction(g.linkRule);
@@ -707,8 +700,8 @@ std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>
   if (g.hiddenTop == TOP_TAKES_KING) L.add(tr("Only a King may be placed on a face-down card."));
   const int out = ruleKinds(g.outRule);
   if (out && !(g.kind == KIND_RESERVE && placesNothing && G.t.pairCode))
-    L.add(fill(one ? "Its top card may be played only to {1}."
-                   : "Their top cards may be played only to {1}.",
+    L.add(fill(one ? N_("Its top card may be played only to {1}.")
+                   : N_("Their top cards may be played only to {1}."),
                {kindsPhrase(out)}));
   if (ruleRank(g.outRule) == RANK_NO && g.kind != KIND_CELL)
     L.add(one ? tr("No card may leave it.") : tr("No card may leave these piles."));
@@ -823,12 +816,13 @@ std::string wasteLines(const Game& G, const BGAMEGROUP& g, const std::vector<int
   if (G.t.pairCode && !out) {
     L.add(tr("The top card may be paired with another free card."));
   } else if (out) {
-    L.add(fill(one ? "The top card may be played only to {1}."
-                   : "Their top cards may be played only to {1}.",
+    L.add(fill(one ? N_("The top card may be played only to {1}.")
+                   : N_("Their top cards may be played only to {1}."),
                {kindsPhrase(out)}));
   } else {
     const int to = G.takers(KIND_WASTE);
-    L.add(fill(one ? "The top card may be played to {1}." : "Their top cards may be played to {1}.",
+    L.add(fill(one ? N_("The top card may be played to {1}.")
+                   : N_("Their top cards may be played to {1}."),
                {kindsPhrase(to)}));
   }
   if (g.autoFill > 0) L.add(fillSentence(G, g));
@@ -878,42 +872,6 @@ bool sameRules(const BGAMEGROUP& a, const BGAMEGROUP& b) {
 }
 
 }  // namespace
-
-int dealtPileCount(int n, int mode, int cards, int j) {
-  if (n < 2) return cards;
-  int q = cards / n, rem = cards - q * n;
-  switch (mode) {
-    case DEAL_LAST_TAKE_REST:
-      return j >= n - rem ? q + 1 : q;
-    case DEAL_MIDDLE_TAKE_REST: {
-      int m = (n - rem) / 2;
-      return (j >= m && j < m + rem) ? q + 1 : q;
-    }
-    case DEAL_STAIRCASE_RISING:
-    case DEAL_STAIRCASE_FALLING:
-    case DEAL_STAIRCASE_RISING_2:
-    case DEAL_STAIRCASE_FALLING_2: {
-      bool two = mode == DEAL_STAIRCASE_RISING_2 || mode == DEAL_STAIRCASE_FALLING_2;
-      bool rising = mode == DEAL_STAIRCASE_RISING || mode == DEAL_STAIRCASE_RISING_2;
-      int u = rising ? j : n - j - 1;
-      int t = two ? n * (n - 1) : n * (n - 1) / 2;
-      int e = cards - t, v = two ? 2 * u : u;
-      if (e <= 0) return v;
-      int a = (e - 1) / n;
-      return v != 0 ? v + a + 1 : e - (a + 1) * n + a + 1;
-    }
-    case DEAL_FIRST_TAKES_SHORTFALL:
-    case DEAL_LAST_TAKES_SHORTFALL: {
-      int c = (cards - 1) / n + 1;
-      int odd = mode == DEAL_FIRST_TAKES_SHORTFALL ? 0 : n - 1;
-      return j == odd ? c + cards - c * n : c;
-    }
-    case DEAL_BOTH_ENDS_TAKE_REST:
-      return (j < rem / 2 || j >= n - rem + rem / 2) ? q + 1 : q;
-    default:
-      return j < rem ? q + 1 : q;
-  }
-}
 
 std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t) {
   std::vector<std::vector<int>> out(t.groupCount > 0 ? t.groupCount : 0);
@@ -1035,7 +993,7 @@ std::string draftRules(const BGAMETYPE& t, const RulesNotes& notes) {
         }
         break;
     }
-    if (body.empty()) body = "\n -" + tr("Holds cards as the other piles send them.");
+    if (body.empty()) body = std::string("\n -") + tr("Holds cards as the other piles send them.");
     int n = 0;
     for (int k = i; k <= last; ++k) n += piles(G.counts[k]);
     // Paragraphs of one kind that read the same are one.
@@ -1053,12 +1011,12 @@ std::string draftRules(const BGAMETYPE& t, const RulesNotes& notes) {
   }
   for (const RulesNotes::Line& note : notes.lines)
     if (note.group >= 0 && note.group < t.groupCount && paraOf[note.group] >= 0)
-      paras[paraOf[note.group]].body += "\n -" + note.text;
+      paras[paraOf[note.group]].body += std::string("\n -") + tr(note.text.c_str());
   std::string text;
   for (const Para& p : paras) {
     if (!text.empty()) text += "\n \n";
     std::string head = heading(p.kind, p.piles);
-    if (!p.name.empty()) head = fill("{1}: {2}", {head, p.name});
+    if (!p.name.empty()) head = fill("{1}: {2}", {head, tr(p.name.c_str())});
     text += head + "\n \n" + p.body.substr(1);
   }
   return text;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalogue/board_type.h"
+#include "catalogue/deal_counts.h"
 #include "catalogue/game_type.h"
 
 // A game's own words: lines for the paragraph of a group, names for what a
@@ -49,7 +50,3 @@ std::string groupHeading(const BGAMEGROUP& g);
 // the same integer arithmetic as the deal (counts may be negative in the
 // staircase modes, where the pile still gets one card).
 std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t);
-
-// The cards the deal gives pile j of a group of n piles dealt `cards` cards in
-// deal mode `mode` (the even, take-rest, staircase and shortfall modes).
-int dealtPileCount(int n, int mode, int cards, int j);

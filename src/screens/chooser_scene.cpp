@@ -9,6 +9,7 @@
 
 #include "catalogue/board_type.h"
 #include "catalogue/rules_text.h"
+#include "catalogue/search_text.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/menu.h"
@@ -206,10 +207,12 @@ void AppGameChooserScene::onExit() {
 
 namespace {
 
-// Every game's name in lower case, and the games under each category word in
-// alphabetical order: the catalogue does not change while the game runs.
+// Every game's name in lower case and folded for the search, and the games
+// under each category word in alphabetical order: the catalogue does not
+// change while the game runs.
 struct Listing {
   std::vector<std::string> lowerNames;
+  std::vector<std::string> foldedNames;
   std::map<std::string, std::vector<int>> byCategory;
 };
 
@@ -217,8 +220,12 @@ const Listing& listing() {
   static const Listing l = [] {
     Listing out;
     for (int game : choosableGames()) {
-      if (int(out.lowerNames.size()) <= game) out.lowerNames.resize(size_t(game) + 1);
+      if (int(out.lowerNames.size()) <= game) {
+        out.lowerNames.resize(size_t(game) + 1);
+        out.foldedNames.resize(size_t(game) + 1);
+      }
       out.lowerNames[size_t(game)] = lower(gameName(game));
+      out.foldedNames[size_t(game)] = foldForSearch(gameName(game));
       out.byCategory[gameCategory(game)].push_back(game);
     }
     for (auto& [category, games] : out.byCategory)
@@ -233,11 +240,12 @@ const Listing& listing() {
 }  // namespace
 
 void AppGameChooserScene::buildRows() {
-  const std::string needle = lower(search_);
+  // Names as a search compares them: without case or accents.
+  const std::string needle = foldForSearch(search_);
   const Listing& all = listing();
   auto matches = [&](int game) {
-    return needle.empty() || (size_t(game) < all.lowerNames.size() &&
-                              all.lowerNames[size_t(game)].find(needle) != std::string::npos);
+    return needle.empty() || (size_t(game) < all.foldedNames.size() &&
+                              all.foldedNames[size_t(game)].find(needle) != std::string::npos);
   };
   std::vector<Row> rows;
   auto section = [&](const std::string& heading, const std::vector<int>& games) {
@@ -367,7 +375,7 @@ void AppGameChooserScene::select(int row, bool scroll) {
 }
 
 void AppGameChooserScene::setSearch(const std::string& text) {
-  search_ = text.substr(0, SEARCH_MAX);
+  search_ = typeInto("", text, SEARCH_MAX);
   buildRows();
   refreshSearchText();
   // The first game found is the one Enter deals.
@@ -542,14 +550,8 @@ void AppGameChooserScene::onKeyReleased(int code) {
 }
 
 void AppGameChooserScene::onTextInput(const std::string& text) {
-  std::string s = search_;
-  for (char c : text) {
-    if (c == '\b') {
-      if (!s.empty()) s.pop_back();
-    } else if (c >= ' ' && c < 127) {
-      s.push_back(c);
-    }
-  }
+  // Any letter, in UTF-8; Backspace takes back a whole character.
+  const std::string s = typeInto(search_, text, SEARCH_MAX);
   if (s != search_) setSearch(s);
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "app/cli/common.h"
@@ -201,6 +202,23 @@ TEST(CliTest, RulesPrintTheGamesOwnTextForEveryGame) {
   EXPECT_EQ(byName.out, rulesText(392) + "\n");
   CliRun extra = runCli("rules 392 --literal", "");
   EXPECT_EQ(extra.status, 2);
+}
+
+// Every line of every rules text goes through the message catalogue: in the
+// pseudo-language each heading and each rule line is bracketed whole.
+TEST(CliTest, RulesTextsAreTranslatedWhole) {
+  for (int game = 0; game < CATALOGUE_GAMES; ++game) {
+    CliRun r = runCli("rules " + std::to_string(game), "", "LANGUAGE=pseudo LC_ALL=C.UTF-8");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NE(r.out, rulesText(game) + "\n") << "no pseudo-language catalogue was found";
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line == " ") continue;
+      const std::string body = line.rfind(" -", 0) == 0 ? line.substr(2) : line;
+      EXPECT_TRUE(body.size() > 2 && body.front() == '[' && body.back() == ']')
+          << BGameType[game].name << ": " << line;
+    }
+  }
 }
 
 // The record as lines reads back into the very bytes of the catalogue entry.

@@ -102,6 +102,17 @@ TEST_F(ChooserTest, ListsEveryPlayableGameByCategoryAndFiltersAsTheNameIsTyped) 
   step();
   EXPECT_EQ(c->search(), "Fzzzq");
   EXPECT_TRUE(c->rows().empty());
+  // Any letter is typed and shown; the match ignores accents; Backspace takes
+  // back the whole letter.
+  h->type("\b\b\b\b\bKL\xC3\x96");
+  step();
+  EXPECT_EQ(c->search(), "KL\xC3\x96");
+  bool klondike = false;
+  for (const auto& r : c->rows()) klondike |= r.game >= 0 && gameName(r.game) == "Klondike";
+  EXPECT_TRUE(klondike);
+  h->type("\b");
+  step();
+  EXPECT_EQ(c->search(), "KL");
   // Escape clears the search before it leaves.
   h->back();
   step();

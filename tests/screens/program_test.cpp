@@ -14,6 +14,7 @@
 
 #include "app/game/options.h"
 #include "app/game/script.h"
+#include "catalogue/language.h"
 #include "platform/event.h"
 
 namespace fs = std::filesystem;
@@ -173,9 +174,10 @@ TEST(Options, ReadTheCommandLineAndRefuseWhatTheyDoNotKnow) {
   }
 }
 
-// The assets of a build tree are used only when the program runs from it; an
-// installed program takes <prefix>/share/tablorum/assets even with a stray
-// assets folder where the build tree's would be.
+// The assets (and the message catalogues) of a build tree are used only when
+// the program runs from it; an installed program takes
+// <prefix>/share/tablorum/assets even with a stray assets folder where the
+// build tree's would be.
 TEST(Options, AssetsAreTheInstalledOnesUnlessTheProgramRunsFromItsBuildTree) {
   const fs::path root =
       fs::temp_directory_path() / ("tablorum-assets-" + std::to_string(::getpid()));
@@ -198,6 +200,14 @@ TEST(Options, AssetsAreTheInstalledOnesUnlessTheProgramRunsFromItsBuildTree) {
       << "without its CMakeCache.txt a folder is no build tree";
   std::ofstream(build / "CMakeCache.txt") << "#";
   EXPECT_EQ(game::findAssets("", (build / "src" / "app").string()), built.string());
+
+  // The message catalogues are looked for by the same rule.
+  fs::create_directories(root / "usr" / "share" / "locale");
+  fs::create_directories(root / "locale");  // stray
+  fs::create_directories(build / "locale");
+  EXPECT_EQ(findLocaleDir((root / "usr" / "games").string()),
+            (root / "usr" / "share" / "locale").string());
+  EXPECT_EQ(findLocaleDir((build / "src" / "app").string()), (build / "locale").string());
 
   // The real build tree, and a directory given that holds nothing.
   EXPECT_FALSE(game::findAssets("", fs::path(TABLORUM_GAME).parent_path().string()).empty());

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "catalogue/deal_counts.h"
 #include "catalogue/description_form.h"
 #include "catalogue/games/common_rules.h"
 
@@ -37,40 +38,6 @@ inline constexpr Rule downInSuitFromKing = Rank::K | Suit::same | Seq::descendin
 
 // The kinds a card lying in a reserve or a cell may be played to.
 inline constexpr Rule toFoundationOrTableau = Only::foundation | Only::tableau | Move::single;
-
-// ---------------------------------------------------------------------------
-// The cards a group of n piles deals to pile j, by the deal's own arithmetic.
-
-constexpr int dealtTo(int n, int mode, int cards, int j) {
-  if (n < 2) return cards;
-  int q = cards / n, rem = cards - q * n;
-  switch (mode) {
-    case DEAL_LAST_TAKE_REST:
-      return j >= n - rem ? q + 1 : q;
-    case DEAL_MIDDLE_TAKE_REST: {
-      int m = (n - rem) / 2;
-      return (j >= m && j < m + rem) ? q + 1 : q;
-    }
-    case DEAL_STAIRCASE_RISING:
-    case DEAL_STAIRCASE_FALLING: {
-      int u = mode == DEAL_STAIRCASE_RISING ? j : n - j - 1;
-      int e = cards - n * (n - 1) / 2;
-      if (e <= 0) return u;
-      int a = (e - 1) / n;
-      return u != 0 ? u + a + 1 : e - (a + 1) * n + a + 1;
-    }
-    case DEAL_FIRST_TAKES_SHORTFALL:
-    case DEAL_LAST_TAKES_SHORTFALL: {
-      int c = (cards - 1) / n + 1;
-      int odd = mode == DEAL_FIRST_TAKES_SHORTFALL ? 0 : n - 1;
-      return j == odd ? c + cards - c * n : c;
-    }
-    case DEAL_BOTH_ENDS_TAKE_REST:
-      return (j < rem / 2 || j >= n - rem + rem / 2) ? q + 1 : q;
-    default:
-      return j < rem ? q + 1 : q;
-  }
-}
 
 // ---------------------------------------------------------------------------
 // A game: its groups in deal order and the words of its description.
@@ -335,7 +302,7 @@ constexpr Layout layOut(const Table& t) {
     const BGAMEGROUP& g = t.part[i].g;
     int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
     for (int j = 0; j < g.count; ++j) {
-      int c = dealtTo(g.count, g.dealMode, cards, j);
+      int c = dealtPileCount(g.count, g.dealMode, cards, j);
       remaining -= c;
       if (g.fan != FAN_DOWN) continue;
       if ((g.kind == KIND_CELL || g.kind == KIND_RESERVE) && g.fullSize < 255 && g.fullSize > c)
