@@ -7,7 +7,7 @@ PRESETS := release asan
 # ctest runs the test cases on every core (each case is a test of its own).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test check-package package test-release test-asan bench check-stock check-catalogue check-reliability fuzz format check-format clean
+.PHONY: all deps build play test check-package package test-release test-asan bench check-stock check-catalogue check-solver check-reliability fuzz format check-format clean
 
 all: build
 
@@ -51,6 +51,18 @@ test-%: deps
 check-catalogue: build
 	./scripts/check_catalogue.sh
 
+# The solver over every game, seeds 1 to 20, a second each (about 35 minutes
+# on three threads): the games' lines in docs/solver-sweep.tsv, the
+# distribution and the games under 75% decided in docs/solver-sweep.md.
+# SWEEP_SEEDS and SWEEP_SECONDS change the range and the time a deal.
+SWEEP_SEEDS ?= 1-20
+SWEEP_SECONDS ?= 1
+check-solver: build
+	TABLORUM_THREADS=$${TABLORUM_THREADS:-3} nice ./scripts/solver_sweep.sh $(SWEEP_SEEDS) $(SWEEP_SECONDS) > docs/solver-sweep.tsv
+	{ echo "# Solver sweep: every game, seeds $(SWEEP_SEEDS), $(SWEEP_SECONDS) s a deal"; echo; \
+	  echo "Written by \`make check-solver\`; do not edit by hand."; echo; \
+	  ./scripts/solver_sweep_report.sh docs/solver-sweep.tsv; } > docs/solver-sweep.md
+
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -70,11 +82,15 @@ fuzz:
 	cmake --build --preset fuzz
 	./scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-# The whole damaged-file sweep and the long kill loop; make test runs a sample.
+# The whole damaged-file sweep, the long kill loops (saves, and the game killed
+# while it is played) and two copies of the game on one data directory; make
+# test runs a sample.
 check-reliability: deps
 	cmake --preset asan
-	cmake --build --preset asan --target tests_reliability
+	cmake --build --preset asan --target tests_reliability tests_screens
 	TABLORUM_RELIABILITY=full ./build/asan/tests/tests_reliability
+	./build/asan/tests/tests_screens --gtest_filter='ProgramTest.TwoCopiesOnOneDataDirectory:ProgramTest.AGameKilledAfterItsMovesKeepsThem'
+
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

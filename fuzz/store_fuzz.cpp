@@ -238,14 +238,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BGameLogic& logic = saved::resume(files, first, true);
   AppGameData& g = *AppGameData::Get();
   for (int a = 0; a < 16 && in.left; ++a) {
-    act(logic, static_cast<uint8_t>(in.take(1)));
+    const uint8_t action = static_cast<uint8_t>(in.take(1));
+    act(logic, action);
     stepUntilIdle(logic, 3000);
+    if (std::getenv("TABLORUM_FUZZ_DEBUG_STEPS")) {
+      std::fprintf(stderr, "after action %d (logLen %d logPos %d redoEnd %d):\n%s", action,
+                   int(g.logLen), int(g.logPos), int(g.redoEnd), tableText(*logic.board).c_str());
+      for (int i = 0; i < g.safeLogLen(); ++i) {
+        const MoveRecord& r = g.moveLog[i];
+        std::fprintf(stderr, "  record %d: src %d dst %d from %d back %d move %d unhid %d\n", i,
+                     r.src, r.dst, r.from, r.back, r.moveNo, r.unhid);
+      }
+    }
   }
   stepUntilIdle(logic, 3000);
   const bool busy = runtimeBusy(logic);
   const bool inProgress = g.dealt && !g.finished && logic.board->gameType;
   const std::string left = tableText(*logic.board);
   const int logLen = g.logLen, logPos = g.logPos;
+  const std::vector<MoveRecord> leftLog(g.moveLog, g.moveLog + g.safeLogLen());
   if (logic.board->gameType) check(cardsOf(*logic.board) == dealtCards(*logic.board));
   logic.saveAtExit();
   g.SaveData();
@@ -258,6 +269,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "first resume:\n%s", first.table.c_str());
       for (auto& t : first.traces) std::fprintf(stderr, "  trace %s\n", t.c_str());
       std::fprintf(stderr, "left (logLen %d logPos %d):\n%s", logLen, logPos, left.c_str());
+      for (int i = 0; i < logLen && i < MOVE_LOG_SIZE; ++i) {
+        const MoveRecord& r = leftLog[size_t(i)];
+        std::fprintf(stderr,
+                     "  record %d: src %d dst %d from %d back %d move %d unhid %d pair %d "
+                     "facedDown %d\n",
+                     i, r.src, r.dst, r.from, r.back, r.moveNo, r.unhid, r.pair, r.facedDown);
+      }
       std::fprintf(stderr, "again (logLen %d logPos %d):\n%s", again.logLen, again.logPos,
                    again.table.c_str());
       for (auto& t : again.traces) std::fprintf(stderr, "  trace %s\n", t.c_str());

@@ -7,9 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/game/options.h"
 #include "app/game/script.h"
@@ -22,6 +20,7 @@
 #include "platform/render_view.h"
 #include "screens/app_delegate.h"
 #include "screens/game_choice.h"
+#include "store/file_read.h"
 #include "store/game_data.h"
 
 #ifndef TABLORUM_VERSION
@@ -58,12 +57,21 @@ bool realDisplay() {
   return asked && d == asked;
 }
 
-bool readText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
+// A script is a regular file of at most this many bytes (a million lines of
+// `tap X Y` is far beyond any test's needs); a device, a pipe or a directory
+// given by mistake is refused rather than read for ever or taken as empty.
+constexpr size_t MAX_SCRIPT_BYTES = 16 << 20;
+
+bool readScript(const std::string& path, std::string& out, std::string& error) {
+  FileRead r = readRegularFile(path, MAX_SCRIPT_BYTES);
+  if (r.status == FileRead::missing) r.reason = "does not exist";
+  if (r.status == FileRead::ok && r.longer)
+    r.reason = "is longer than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MiB";
+  if (!r.reason.empty()) {
+    error = "the script " + path + " " + r.reason;
+    return false;
+  }
+  out.assign(r.bytes.begin(), r.bytes.end());
   return true;
 }
 
@@ -204,8 +212,8 @@ int main(int argc, char** argv) {
   std::vector<game::ScriptCommand> script;
   if (!o.script.empty()) {
     std::string text;
-    if (!readText(o.script, text)) {
-      std::fprintf(stderr, "tablorum: cannot read the script %s\n", o.script.c_str());
+    if (!readScript(o.script, text, error)) {
+      std::fprintf(stderr, "tablorum: %s\n", error.c_str());
       return 2;
     }
     if (!game::parseScript(text, script, error)) {
@@ -230,12 +238,27 @@ int main(int argc, char** argv) {
     FileUtils::get().setWritablePath(o.dataDir);
   }
 
+  // One game per data directory: a second copy would write its image over
+  // the first one's statistics and saved game.
+  if (!AppGameData::lockDirectory(error)) {
+    const std::string text =
+        error + ". Close that copy first, or start this one with another --data-dir.";
+    std::fprintf(stderr, "tablorum: %s\n", text.c_str());
+    if (!o.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tablorum", text.c_str(), nullptr);
+    return 1;
+  }
+
   // Headless, a signal asks the frame loop to stop. In a window SDL's own
   // handlers (installed when ours are absent) turn it into a quit event, which
-  // also wakes a loop asleep while nothing moves.
+  // also wakes a loop asleep while nothing moves. A closed terminal (SIGHUP)
+  // ends the game as SIGTERM does, saving first.
   if (o.headless) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
+  } else {
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
   }
   bool started = initSdl(o.headless);
   std::string why = started ? "" : SDL_GetError();

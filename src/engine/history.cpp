@@ -48,6 +48,13 @@ const char* whyNotReplayable(const Board& b, const MoveRecord& r) {
   if (d.len + s.len - r.from > MAX_PILE_CARDS) return "overfills its pile";
   const bool uncovers = r.from >= 1 && s.hiddenTop == 0 && s.hidden[r.from - 1];
   if (r.back != d.len || r.unhid != (uncovers ? 1 : 0)) return "does not undo as it says";
+  // The reversal lays face down again only the face-down cards at the bottom
+  // of the run it takes back: a face-down card above a face-up one (a record
+  // of another game's table, never a move of this one) would come back face up.
+  int up = r.from;
+  while (up < s.len && s.hidden[up]) ++up;
+  for (int i = up; i < s.len; ++i)
+    if (s.hidden[i]) return "moves a face-down card above a face-up one";
   return nullptr;
 }
 

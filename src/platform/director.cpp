@@ -121,6 +121,7 @@ void Director::tick() {
   Scheduler::get().tick();
   if (outgoing_ && ++fadeElapsed_ >= fadeFrames_) finishTransition();
   applyPendingScene();
+  if (frameHook_) frameHook_();
   ++frames_;
 }
 
@@ -267,6 +268,7 @@ void Director::purge() {
   EventDispatcher::get().setEnabled(true);
   drainReleasePool();
   view_ = nullptr;
+  frameHook_ = nullptr;
   ended_ = false;
   animating_ = true;
   frames_ = 0;

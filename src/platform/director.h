@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/geometry.h"
 #include "platform/object.h"
@@ -55,6 +56,10 @@ class Director {
   // During a transition, the incoming scene.
   Scene* getRunningScene() const { return running_; }
   bool isInTransition() const { return outgoing_ != nullptr; }
+
+  // Called at the end of every frame's updates, whatever scene runs (the
+  // game's notices); empty for none.
+  void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
   // Asks the application to end; the frame loop stops.
   void end() { ended_ = true; }
@@ -108,6 +113,7 @@ class Director {
   void finishTransition();
 
   Ref<RenderView> view_;
+  std::function<void()> frameHook_;
   Ref<Scene> running_;
   Ref<Scene> outgoing_;
   Ref<Scene> pending_;

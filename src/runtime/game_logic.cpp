@@ -188,14 +188,18 @@ void BGameLogic::Reset() {
   }
 
   // A game in progress: the same deal, then the logged moves up to the saved
-  // count without drawing. Moves undone before saving stay redoable.
+  // count without drawing. Moves undone before saving stay redoable. One that
+  // names no game to deal is damage like any other: the featured game is
+  // dealt in its place, and the file as read goes aside at the next save.
   if (!lookUpGame()) {
+    g.keepDamagedCopy();
     dealFeaturedInstead();
     return;
   }
   board->seed = static_cast<uint32_t>(g.dealSeed);
   board->newGame(board->gameType);
   if (board->totalCards() == 0) {
+    g.keepDamagedCopy();
     dealFeaturedInstead();
     return;
   }

@@ -11,6 +11,7 @@
 #include "screens/ad_bridge.h"
 #include "screens/company_scene.h"
 #include "screens/game_scene.h"
+#include "screens/notice.h"
 #include "screens/sound_output.h"
 #include "screens/view_link.h"
 #include "store/game_data.h"
@@ -94,6 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   if (!HostBridge::get().host()) installDesktopAdHost();
   connectSoundManager();
 
+  director.setFrameHook(noticeStoreProblems);
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0f / 60);
   AppCompanyScene::startGame = options_.startGame;

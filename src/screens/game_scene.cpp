@@ -240,6 +240,7 @@ void AppGameScene::update(float) {
   updateWinnable();
   updateRings();
   if (noteFrames_ > 0 && --noteFrames_ == 0) note_->setVisible(false);
+  saveAsYouPlay();
   if (logic->resultPending) {
     logic->resultPending = false;
     popupOpen = true;
@@ -288,6 +289,19 @@ void AppGameScene::openPauseMenu() {
     p->show();
   }
   pause();
+}
+
+// Once the cards have settled after a move (nothing left in the animation
+// queue), the game in progress goes to disk on the store's worker: a kill at
+// any moment then loses at most the latest move. The store writes only when
+// something changed, and never more than a few times a second.
+void AppGameScene::saveAsYouPlay() {
+  if (logic->eventsPending() || logic->board->inMotion() || searchingDeal()) return;
+  logic->saveAtExit();
+  AppGameData* g = AppGameData::Get();
+  if (g->saveInBackground())
+    log("AppGameScene: saving seed %d log %d/%d move %d", int(g->dealSeed), int(g->logPos),
+        int(g->logLen), int(g->savedMove));
 }
 
 void AppGameScene::saveGame() {

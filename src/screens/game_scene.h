@@ -118,6 +118,7 @@ class AppGameScene : public platform::Layer,
   void resume();
   void openPauseMenu();
   void saveGame();
+  void saveAsYouPlay();
   void updateBoth();
   void leaveToLoading(bool replay);
   void leaveToMenu();

@@ -546,8 +546,13 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
   const int most = model.stockLeft() + 1 + MAX_PILE_CARDS;
   std::vector<Frame> frames(static_cast<size_t>(most) + 1);
   std::vector<int> path;
-  KeySet64 seen;
+  // The tables run out of: at most the bound's worth at once, forgetting
+  // the oldest of a bucket beyond it (each step takes a card out of play,
+  // so no table comes back on its own line, and one forgotten is searched
+  // again, never missed).
+  KeyCache seen(static_cast<size_t>(limits.maxStates));
   seen.insert(model.key());
+  uint64_t reached = 1;
   bool won = model.cleared();
   int depth = 0;
   if (!won) {
@@ -582,19 +587,18 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
     }
     // A table with one step is walked through without being kept: the
     // table after its step is, so reaching it again costs one step.
-    if (next.count > 1 && !seen.insert(key)) {
-      model.undo();
-      continue;
-    }
-    if (seen.size() >= limits.maxStates) {
-      watch.stop();
-      break;
+    if (next.count > 1) {
+      if (!seen.insert(key)) {
+        model.undo();
+        continue;
+      }
+      ++reached;
     }
     path.push_back(step);
     ++depth;
     next.next = 0;
   }
-  result.states = seen.size();
+  result.states = reached;
   if (won) {
     // The rest of the stock goes onto the foundation.
     for (int k = 0; k < model.stockLeft(); ++k) path.push_back(model.stock());

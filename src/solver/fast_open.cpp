@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <queue>
 
 #include "engine/board.h"
@@ -255,6 +257,9 @@ constexpr int HELD_BACK_COST = 1000;
 constexpr uint64_t TOGETHER_STATES = 2000000;
 // Tables of the short depth-first search before them.
 constexpr uint64_t SHORT_DEPTH_FIRST_STATES = 100000;
+// The best-first searches keep the packed table of every this many levels.
+constexpr int SNAPSHOT_EVERY = 8;
+constexpr uint32_t SNAPSHOTS_A_PAGE = 4096;
 
 struct Act {
   uint8_t src = 0, dst = 0, n = 0;
@@ -905,33 +910,64 @@ class OpenSearch {
   static PositionKey asKey(const fast_open::Key& k) { return {k.a, k.b}; }
 
   // One best-first search on stored tables, one taste, with or without
-  // cards taken back from the foundations.
+  // cards taken back from the foundations. A node keeps its parent and the
+  // action from it; every SNAPSHOT_EVERY-th level keeps its packed table
+  // too, and a table between is played again from its nearest ancestor
+  // that has one: a few applies an expansion for a fraction of the memory.
   struct Frontier {
     struct Node {
       int32_t parent;
+      uint32_t snapshot;  // its packed table in `store`, NO_SNAPSHOT if none
       Act act;
       uint16_t depth;
     };
+    static constexpr uint32_t NO_SNAPSHOT = UINT32_MAX;
     const Taste* taste = nullptr;
     bool returns = false;
-    std::vector<uint8_t> store;
-    std::vector<Node> nodes;
-    // Cost, then the newest first: among equals the search keeps going down a line.
-    using Entry = std::pair<int64_t, int32_t>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    // In blocks, not one array each: no copy held beside them as they grow.
+    std::vector<std::unique_ptr<uint8_t[]>> pages;  // SNAPSHOTS_A_PAGE tables each
+    uint32_t snapshots = 0;
+    std::deque<Node> nodes;
+    // Cost (offset to be unsigned) in the high half, then the newest first
+    // (the node's index, inverted, in the low half): among equals the search
+    // keeps going down a line.
+    std::priority_queue<uint64_t, std::deque<uint64_t>, std::greater<uint64_t>> open;
     KeySet seen;
-    int64_t order = 0;
     bool incomplete = false;  // a line too deep to store was left out
   };
 
   void addNode(Frontier& f, int32_t parent, const Act& act, int depth) {
     const int P = model_.packedSize();
-    f.nodes.push_back({parent, act, static_cast<uint16_t>(depth)});
-    f.store.resize(f.store.size() + static_cast<size_t>(P));
-    model_.pack(f.store.data() + f.store.size() - P);
+    uint32_t snapshot = Frontier::NO_SNAPSHOT;
+    if (depth % SNAPSHOT_EVERY == 0) {
+      snapshot = f.snapshots++;
+      if (snapshot % SNAPSHOTS_A_PAGE == 0)
+        f.pages.emplace_back(new uint8_t[static_cast<size_t>(P) * SNAPSHOTS_A_PAGE]);
+      model_.pack(snapshotAt(f, snapshot));
+    }
+    f.nodes.push_back({parent, snapshot, act, static_cast<uint16_t>(depth)});
     const int64_t cost =
         model_.cost(*f.taste) + f.taste->depth * depth + (act.heldBack ? HELD_BACK_COST : 0);
-    f.open.push({cost * (int64_t{1} << 32) - f.order++, static_cast<int32_t>(f.nodes.size() - 1)});
+    const uint64_t high =
+        static_cast<uint64_t>(std::clamp<int64_t>(cost, INT32_MIN, INT32_MAX) - int64_t{INT32_MIN});
+    f.open.push(high << 32 | (UINT32_MAX - static_cast<uint32_t>(f.nodes.size() - 1)));
+  }
+
+  uint8_t* snapshotAt(Frontier& f, uint32_t snapshot) const {
+    return f.pages[snapshot / SNAPSHOTS_A_PAGE].get() +
+           static_cast<size_t>(model_.packedSize()) * (snapshot % SNAPSHOTS_A_PAGE);
+  }
+
+  // Brings the model to a node's table.
+  void restore(Frontier& f, int32_t at, std::vector<Act>& replay) {
+    replay.clear();
+    int32_t n = at;
+    while (f.nodes[static_cast<size_t>(n)].snapshot == Frontier::NO_SNAPSHOT) {
+      replay.push_back(f.nodes[static_cast<size_t>(n)].act);
+      n = f.nodes[static_cast<size_t>(n)].parent;
+    }
+    model_.unpack(snapshotAt(f, f.nodes[static_cast<size_t>(n)].snapshot));
+    for (size_t i = replay.size(); i-- > 0;) model_.apply(replay[i]);
   }
 
   // Starts a search from the table.
@@ -947,16 +983,15 @@ class OpenSearch {
   // actions make: Won (the path filled in), Done when the list is empty,
   // Full when the tables reach `cap`.
   Step expand(Frontier& f, uint64_t cap, std::vector<Act>& acts, std::vector<Act>& path) {
-    const int P = model_.packedSize();
     int32_t at = 0;
     // A locked table is lost: nothing to look at beyond it. It is tested
     // here rather than where it is reached, as most tables reached are
     // never taken off the list.
     do {
       if (f.open.empty()) return Step::Done;
-      at = f.open.top().second;
+      at = static_cast<int32_t>(UINT32_MAX - static_cast<uint32_t>(f.open.top()));
       f.open.pop();
-      model_.unpack(f.store.data() + static_cast<size_t>(at) * static_cast<size_t>(P));
+      restore(f, at, replay_);
     } while (model_.locked());
     model_.allowReturns(f.returns);
     acts.clear();
@@ -1004,11 +1039,13 @@ class OpenSearch {
       if (states_ >= cap) return states_ >= maxStates_ ? Outcome::Stopped : Outcome::Open;
     }
     std::vector<Act> acts;
+    uint32_t sinceRoom = 0;
     for (size_t live = runs.size(); live > 0;) {
       live = 0;
       for (Frontier& f : runs) {
         if (f.open.empty()) continue;
-        if (stop()) return Outcome::Stopped;
+        if (stop() || (++sinceRoom % 1024 == 0 && bytesHeld(runs) > SEARCH_BYTES))
+          return Outcome::Stopped;
         switch (expand(f, cap, acts, path)) {
           case Step::Won:
             return Outcome::Won;
@@ -1024,6 +1061,18 @@ class OpenSearch {
       }
     }
     return Outcome::Open;
+  }
+
+  // The memory of the best-first searches under way.
+  size_t bytesHeld(const std::vector<Frontier>& runs) const {
+    RoomCount room;
+    const size_t page = static_cast<size_t>(model_.packedSize()) * SNAPSHOTS_A_PAGE;
+    for (const Frontier& f : runs)
+      room.bytes(f.nodes.size() * sizeof(Frontier::Node))
+          .bytes(f.open.size() * sizeof(uint64_t))
+          .bytes(f.pages.size() * page)
+          .add(f.seen);
+    return room.total();
   }
 
   // Best-first on stored tables: finds short wins soonest.
@@ -1093,6 +1142,7 @@ class OpenSearch {
   uint64_t maxStates_;
   uint64_t states_ = 0;
   bool returns_ = false;
+  std::vector<Act> replay_;
 };
 
 // The model's action for a drop on the board, if it lists one.

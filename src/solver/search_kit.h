@@ -9,6 +9,7 @@
 // actions, the table it sees, the table an action leads to), so that one
 // suite holds every model to the engine.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -60,6 +61,11 @@ class Stopwatch {
   uint32_t ticks_ = 0;
   bool stopped_ = false;
 };
+
+// The memory one search may hold, whatever its table bound: a best-first
+// search that stores its tables stops (its outcome unknown) before its
+// arrays would pass it, so that a whole solve stays within 64 MiB.
+constexpr size_t SEARCH_BYTES = size_t{58} << 20;
 
 // A 128-bit key of a table (a 64-bit key has hi 0).
 struct TableKey {
@@ -116,6 +122,8 @@ class KeySetOf {
   }
   size_t size() const { return size_; }
   size_t bytes() const { return capacity_ * sizeof(Key); }
+  // It doubles within a tenth of its room.
+  bool nearlyFull() const { return (size_ + 1) * 40 > capacity_ * 27; }
   // Empties the set, making room at once for `expected` keys.
   void clear(size_t expected = 0) {
     size_t wanted = 1024;
@@ -171,6 +179,30 @@ inline size_t KeySetOf<TableKey>::slotOf(const TableKey& k) {
 using KeySet64 = KeySetOf<uint64_t>;
 using KeySet = KeySetOf<TableKey>;
 
+// The bytes of growing arrays: what they hold room for, and the twice as
+// large array that one nearly full moves to next (both held while it moves).
+class RoomCount {
+ public:
+  template <typename Vector>
+  RoomCount& add(const Vector& v) {
+    return bytes(v.capacity() * sizeof(typename Vector::value_type),
+                 v.size() * 10 >= v.capacity() * 9);
+  }
+  template <typename Key>
+  RoomCount& add(const KeySetOf<Key>& keys) {
+    return bytes(keys.bytes(), keys.nearlyFull());
+  }
+  RoomCount& bytes(size_t b, bool growsSoon = false) {
+    sum_ += b;
+    if (growsSoon) moving_ = std::max(moving_, 2 * b);
+    return *this;
+  }
+  size_t total() const { return sum_ + moving_; }
+
+ private:
+  size_t sum_ = 0, moving_ = 0;
+};
+
 // A model's answer. `Unknown` with `held` false: the model cannot hold this
 // game; with `held` true: it can, but its bounds ran out first.
 struct FastAnswer {
@@ -179,6 +211,80 @@ struct FastAnswer {
 };
 
 using FastSearch = FastAnswer (*)(SolverTable& table, const SolveLimits& limits);
+
+// A set of 64-bit keys that may forget: it grows like KeySet64 up to
+// `capacity` slots, then a new key takes the place of an old one of its
+// bucket of four. A depth-first search over tables that never come back
+// (each step takes a card out of play for good) may use it as its record of
+// the tables it has run out of: a table it forgot is searched again, never
+// missed, so running out of tables still proves the deal lost, in memory the
+// capacity bounds (8 bytes a slot).
+class KeyCache {
+ public:
+  explicit KeyCache(size_t capacity) {
+    capacity_ = BUCKET;
+    while (capacity_ < capacity) capacity_ <<= 1;
+    slots_.assign(std::min<size_t>(capacity_, 1024), 0);
+  }
+
+  // Adds the key; false when it is held already.
+  bool insert(uint64_t key) {
+    if (key == 0) {
+      if (zero_) return false;
+      zero_ = true;
+      ++held_;
+      return true;
+    }
+    if (held_ * 4 >= slots_.size() * 3 && slots_.size() < capacity_) grow();
+    uint64_t* b = bucket(key);
+    for (int i = 0; i < BUCKET; ++i) {
+      if (b[i] == key) return false;
+      if (b[i] == 0) {
+        b[i] = key;
+        ++held_;
+        return true;
+      }
+    }
+    b[(key >> 7) % BUCKET] = key;  // forgets one of the bucket
+    ++forgotten_;
+    return true;
+  }
+  // Keys held now, and keys forgotten so far.
+  size_t size() const { return held_; }
+  uint64_t forgotten() const { return forgotten_; }
+  void prefetch(uint64_t key) const { __builtin_prefetch(bucket(key)); }
+
+ private:
+  static constexpr int BUCKET = 4;
+  size_t start(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 17) & (slots_.size() - BUCKET);
+  }
+  uint64_t* bucket(uint64_t key) { return slots_.data() + start(key); }
+  const uint64_t* bucket(uint64_t key) const { return slots_.data() + start(key); }
+  void grow() {
+    std::vector<uint64_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    held_ = zero_ ? 1 : 0;
+    for (uint64_t k : old) {
+      if (k == 0) continue;
+      uint64_t* b = bucket(k);
+      int i = 0;
+      while (i < BUCKET && b[i] != 0) ++i;
+      if (i == BUCKET) {
+        ++forgotten_;
+        continue;
+      }
+      b[i] = k;
+      ++held_;
+    }
+  }
+
+  std::vector<uint64_t> slots_;
+  size_t capacity_ = 0;
+  size_t held_ = 0;
+  uint64_t forgotten_ = 0;
+  bool zero_ = false;
+};
 
 // What a search of a plan reports.
 enum class SearchEnd {

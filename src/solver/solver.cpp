@@ -17,6 +17,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <deque>
 #include <queue>
 #include <utility>
 
@@ -133,6 +134,42 @@ class ActionMaker {
   std::vector<bool> redundantEmpty_;
 };
 
+// A move record in half the room: the piles and the card indices fit a
+// byte each in every game held (at most 208 cards a pile).
+struct PackedRecord {
+  int32_t moveNo;
+  uint8_t src, dst, from, back, unhid, pair, facedDown, reserved;
+
+  static bool fits(const MoveRecord& r) {
+    auto byte = [](int32_t v) { return v >= 0 && v <= 255; };
+    return byte(r.src) && byte(r.dst) && byte(r.from) && byte(r.back);
+  }
+  static PackedRecord of(const MoveRecord& r) {
+    return {r.moveNo,
+            static_cast<uint8_t>(r.src),
+            static_cast<uint8_t>(r.dst),
+            static_cast<uint8_t>(r.from),
+            static_cast<uint8_t>(r.back),
+            r.unhid,
+            r.pair,
+            r.facedDown,
+            r.reserved};
+  }
+  MoveRecord record() const {
+    MoveRecord r;
+    r.src = src;
+    r.dst = dst;
+    r.from = from;
+    r.back = back;
+    r.moveNo = moveNo;
+    r.unhid = unhid;
+    r.pair = pair;
+    r.facedDown = facedDown;
+    r.reserved = reserved;
+    return r;
+  }
+};
+
 class Search {
  public:
   // Values nodes by the tastes from `firstTaste` on, `tasteCount` of them,
@@ -176,6 +213,8 @@ class Search {
   Features features();
   Reversal reversalOf(int node) const;
   bool outOfBounds();
+  // The memory the search holds, with room for the next growth.
+  size_t bytesHeld() const;
   bool openEmpty() const;
   std::vector<SolverAction> pathTo(int node) const;
   void push(int node, const Features& f, int bonus, bool heldBack);
@@ -190,12 +229,18 @@ class Search {
   std::vector<Node> nodes_;
   std::vector<Features> features_;
   // The records each node's action logged, node after node.
-  std::vector<MoveRecord> records_;
+  // In blocks, so that no copy is held beside them as they grow.
+  std::deque<PackedRecord> records_;
+  std::vector<MoveRecord> unpacked_;
   // The faces of the cards at each node, faceBytes_ a node.
   std::vector<uint8_t> faces_;
   size_t faceBytes_ = 0;
   const uint8_t* facesOf(int node) const { return faces_.data() + faceBytes_ * node; }
-  std::priority_queue<Open> open_[TASTE_COUNT];
+  // A queue that tells the array it keeps.
+  struct Queue : std::priority_queue<Open> {
+    const std::vector<Open>& array() const { return c; }
+  };
+  Queue open_[TASTE_COUNT];
   uint32_t pushed_ = 0;
   int current_ = 0;
   // A bound of the game (the move log's size, the frames an action may take)
@@ -223,7 +268,7 @@ SolveResult Search::run() {
     push(0, features_[0], 0, false);
     bool solved = false;
     for (int turn = 0; !openEmpty() && !solved; turn = (turn + 1) % tasteCount_) {
-      std::priority_queue<Open>& queue = open_[turn];
+      Queue& queue = open_[turn];
       // The next node of this queue that no other queue has expanded yet.
       while (!queue.empty()) {
         const Open& top = queue.top();
@@ -262,8 +307,16 @@ bool Search::openEmpty() const {
 }
 
 bool Search::outOfBounds() {
-  if (seen_.size() >= maxStates_) watch_.stop();
+  if (seen_.size() >= maxStates_ || bytesHeld() > SEARCH_BYTES) watch_.stop();
   return watch_.overEvery(1);
+}
+
+size_t Search::bytesHeld() const {
+  RoomCount room;
+  room.add(nodes_).add(features_).add(faces_).add(seen_);
+  room.bytes(records_.size() * sizeof(PackedRecord));
+  for (const Queue& queue : open_) room.add(queue.array());
+  return room.total();
 }
 
 void Search::push(int node, const Features& f, int bonus, bool heldBack) {
@@ -298,7 +351,9 @@ bool Search::goTo(int node) {
   for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
     const Node& n = nodes_[*it];
     const int count = n.after.logPos - nodes_[n.parent].after.logPos;
-    table_.redoRecords(records_.data() + n.records, count, n.after);
+    unpacked_.clear();
+    for (int k = 0; k < count; ++k) unpacked_.push_back(records_[n.records + k].record());
+    table_.redoRecords(unpacked_.data(), count, n.after);
     if (table_.mark().logPos != n.after.logPos) return false;  // the log would not take them
     current_ = *it;
   }
@@ -342,13 +397,18 @@ bool Search::adopt(int node, const SolverAction& via, int bonus) {
     incomplete_ = true;  // a win, but one tablorum-cli play would not see out
     return false;
   }
+  const TableMark after = table_.mark();
+  const MoveRecord* log = table_.store().moveLog;
+  for (int k = here.logPos; k < after.logPos; ++k)
+    if (!PackedRecord::fits(log[k])) {
+      incomplete_ = true;  // a table the search cannot keep
+      return false;
+    }
   if (seen_.insert(hasher_.key(table_))) {
-    const TableMark after = table_.mark();
     nodes_.push_back({node, nodes_[node].depth + 1, via, after,
                       static_cast<uint32_t>(records_.size()), table_.playBackSuppressed(), false,
                       false});
-    const MoveRecord* log = table_.store().moveLog;
-    records_.insert(records_.end(), log + here.logPos, log + after.logPos);
+    for (int k = here.logPos; k < after.logPos; ++k) records_.push_back(PackedRecord::of(log[k]));
     faces_.resize(faces_.size() + faceBytes_);
     table_.saveFaces(faces_.data() + faces_.size() - faceBytes_);
     features_.push_back(features());
@@ -374,7 +434,7 @@ Reversal Search::reversalOf(int node) const {
     return r;
   const Board& b = table_.board();
   if (b.cell(n.via.a).kind == KIND_FOUNDATION || b.cell(n.via.b).kind == KIND_FOUNDATION) return r;
-  const MoveRecord& rec = records_[n.records];
+  const PackedRecord& rec = records_[n.records];
   if (rec.unhid) return r;
   r.known = true;
   r.dst = n.via.b;

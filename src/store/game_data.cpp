@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/game_data.h"
 
+#include "store/file_read.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <system_error>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 // The files are raw little-endian images of the blocks, read and written with
@@ -48,11 +56,31 @@ std::string defaultDirectory() {
   return "./";
 }
 
+std::string cacheDefault() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return withSeparator(xdg) + "tablorum/";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return withSeparator(home) + ".cache/tablorum/";
+  return {};
+}
+
 std::string filePath(int file) {
   return AppGameData::writableDirectory() + FILE_NAMES[file];
 }
 
 MemoryFiles* memoryFiles = nullptr;  // non-null: the files live here
+
+// The directory lock this process holds (-1: none) and the directory it is on.
+int lockFd = -1;
+std::string lockedDirectory;
+
+void releaseLock() {
+  if (lockFd >= 0) ::close(lockFd);  // closing gives up the flock
+  lockFd = -1;
+  lockedDirectory.clear();
+}
+
+std::chrono::milliseconds saveInterval = AppGameData::SAVE_INTERVAL;
 
 std::optional<std::vector<uint8_t>>& memoryFile(int file) {
   return file == HISC_FILE ? memoryFiles->hisc : memoryFiles->record;
@@ -77,6 +105,8 @@ bool writeAll(int fd, const void* data, size_t size) {
 
 // A temporary name beside `path` that nobody can guess in advance.
 std::string temporaryName(const std::string& path) {
+  static std::mutex guard;  // the worker and the main thread may both save
+  const std::lock_guard<std::mutex> hold(guard);
   static std::random_device device;
   static const char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string name = path + ".tmp-";
@@ -165,31 +195,21 @@ Loaded loadBlock(int file, void* data, size_t size, std::vector<uint8_t>* image)
     return {sizeNote(got, size, held->size() > size)};
   }
   const std::string path = filePath(file);
-  removeLeftovers(path);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (errno != ENOENT) {
-      // The file exists but cannot be read: keep it for the player rather
-      // than overwrite it with the initial contents.
-      return {errnoText("cannot be read") + "; kept as it is and not saved over", true};
-    }
+  FileRead read = readRegularFile(path, size);
+  if (read.status == FileRead::missing) {
     const SaveResult made = saveAtomically(path, data, size);
     if (!made) return {"missing and could not be created: " + made.reason};
     return {"missing; created"};
   }
-  // Read into a copy first, so that a read that fails leaves the block as it was.
-  std::vector<uint8_t> bytes(size);
-  const size_t got = std::fread(bytes.data(), 1, size, f);
-  Loaded loaded;
-  if (std::ferror(f)) {
-    loaded = {errnoText("cannot be read") + "; kept as it is and not saved over", true};
-  } else {
-    std::memcpy(data, bytes.data(), got);
-    if (image) image->assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(got));
-    loaded.note = sizeNote(got, size, got == size && std::fgetc(f) != EOF);
+  if (read.status == FileRead::failed) {
+    // The file exists but cannot be read: keep it for the player rather
+    // than overwrite it with the initial contents. The block keeps its values.
+    return {read.reason + "; kept as it is and not saved over", true};
   }
-  std::fclose(f);
-  return loaded;
+  const size_t got = read.bytes.size();
+  if (got) std::memcpy(data, read.bytes.data(), got);
+  if (image) *image = std::move(read.bytes);
+  return {sizeNote(got, size, read.longer)};
 }
 
 std::string rangeNote(const char* name, int32_t value, int lo, int hi) {
@@ -208,11 +228,158 @@ int safeIndex(int32_t value) {
 
 }  // namespace
 
+// The worker that writes the saves made while playing. It holds at most one
+// request besides the one it is writing; a newer request replaces it.
+class BackgroundSaver {
+ public:
+  struct Job {
+    std::vector<uint8_t> image[2];  // by file number
+    bool write[2] = {false, false};
+    std::string path[2];
+    std::vector<uint8_t> damaged;  // the hisc.scr to keep aside first, when `keepDamaged`
+    bool keepDamaged = false;
+  };
+  struct Outcome {
+    bool wrote[2] = {false, false};
+    SaveResult result[2];
+    bool keptDamaged = false;
+  };
+
+  BackgroundSaver() : thread_([this] { run(); }) {}
+  ~BackgroundSaver() {
+    {
+      const std::lock_guard<std::mutex> hold(m_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  // The job to fill (under the lock); submit() hands it over.
+  Job& pendingJob() { return pending_; }
+  bool waiting() const { return hasPending_; }
+  std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(m_); }
+  void submit(std::unique_lock<std::mutex>& held) {
+    hasPending_ = true;
+    held.unlock();
+    wake_.notify_all();
+  }
+  void finish() {
+    std::unique_lock<std::mutex> held(m_);
+    hurry_ = true;
+    wake_.notify_all();
+    idle_.wait(held, [this] { return !hasPending_ && !busy_; });
+    hurry_ = false;
+  }
+  std::vector<Outcome> takeOutcomes() {
+    const std::lock_guard<std::mutex> hold(m_);
+    return std::exchange(outcomes_, {});
+  }
+  uint64_t done() const {
+    const std::lock_guard<std::mutex> hold(m_);
+    return done_;
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> held(m_);
+    for (;;) {
+      wake_.wait(held, [this] { return stop_ || hasPending_; });
+      if (!hasPending_) return;  // stopping, nothing left to write
+      // At most one write every interval when moves come fast; the request
+      // may be replaced by a newer one meanwhile.
+      wake_.wait_until(held, nextStart_, [this] { return stop_ || hurry_; });
+      std::swap(current_, pending_);
+      hasPending_ = false;
+      busy_ = true;
+      held.unlock();
+      Outcome outcome = write(current_);
+      held.lock();
+      busy_ = false;
+      ++done_;
+      outcomes_.push_back(std::move(outcome));
+      nextStart_ = std::chrono::steady_clock::now() + saveInterval;
+      idle_.notify_all();
+    }
+  }
+
+  static Outcome write(const Job& job) {
+    Outcome o;
+    if (job.keepDamaged) {
+      const std::string aside = job.path[HISC_FILE] + ".damaged";
+      SaveResult kept = saveAtomically(aside, job.damaged.data(), job.damaged.size());
+      o.keptDamaged = kept.ok;
+      if (!kept) {
+        o.wrote[HISC_FILE] = true;
+        o.result[HISC_FILE] = {false, "the damaged file could not be kept aside: " + kept.reason};
+      }
+    }
+    for (int file : {HISC_FILE, AppGameData::RECORD_FILE}) {
+      if (!job.write[file] || (file == HISC_FILE && o.wrote[HISC_FILE])) continue;
+      o.wrote[file] = true;
+      o.result[file] =
+          saveAtomically(job.path[file], job.image[file].data(), job.image[file].size());
+    }
+    return o;
+  }
+
+  mutable std::mutex m_;
+  std::condition_variable wake_, idle_;
+  Job pending_, current_;
+  bool hasPending_ = false, busy_ = false, stop_ = false, hurry_ = false;
+  std::chrono::steady_clock::time_point nextStart_{};
+  std::vector<Outcome> outcomes_;
+  uint64_t done_ = 0;
+  std::thread thread_;  // last: it starts once the rest is ready
+};
+
+AppGameData::AppGameData() {
+  // Zero, as a value-initialised store was before it had a constructor.
+  std::memset(static_cast<GameDataBlock1*>(this), 0, sizeof(GameDataBlock1));
+  std::memset(static_cast<GameDataBlock2*>(this), 0, sizeof(GameDataBlock2));
+}
+
+AppGameData::~AppGameData() = default;
+
+bool AppGameData::lockDirectory(std::string& error) {
+  const std::string dir = writableDirectory();
+  if (lockFd >= 0 && lockedDirectory == dir) return true;
+  releaseLock();
+  const std::string path = dir + LOCK_FILE;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  // Without a lock file (a directory nobody may write) no save succeeds
+  // anyway: nothing to guard.
+  if (fd < 0) return true;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return true;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(fd);
+    if (!taken) return true;  // a file system without locks
+    error = "the game is already running with the data directory " + dir;
+    return false;
+  }
+  lockFd = fd;
+  lockedDirectory = dir;
+  // What a killed save left is stale now; another copy's temporaries (its
+  // saves in progress) are never touched, as it would hold the lock.
+  for (int file : {RECORD_FILE, HISC_FILE}) removeLeftovers(filePath(file));
+  return true;
+}
+
 AppGameData* AppGameData::Get() {
   if (!instance) {
     instance = new AppGameData();
     instance->initialise();
     if (!inMemory) {
+      std::string error;
+      if (!memoryFiles && !lockDirectory(error)) {
+        instance->readOnly_ = true;
+        instance->problem(error);
+      }
       instance->RecordLoad();
       instance->LoadData();
     }
@@ -225,8 +392,10 @@ void AppGameData::keepInMemory(bool on) {
 }
 
 void AppGameData::Release() {
+  if (instance) instance->finishBackgroundSaves();
   delete instance;
   instance = nullptr;
+  releaseLock();
 }
 
 void (*AppGameData::trace)(const char* line) = [](const char* line) {
@@ -250,6 +419,10 @@ std::string AppGameData::writableDirectory() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);  // a failure shows when the files are opened
   return dir;
+}
+
+std::string AppGameData::cacheDirectory() {
+  return cacheDefault();
 }
 
 void AppGameData::initialise() {
@@ -283,6 +456,11 @@ void AppGameData::initialise() {
   held_[RECORD_FILE] = held_[HISC_FILE] = false;
   keepDamaged_ = false;
   loadedHisc_.clear();
+  lastImage_[RECORD_FILE].clear();
+  lastImage_[HISC_FILE].clear();
+  problems_.clear();
+  told_.clear();
+  readOnly_ = false;
 }
 
 void AppGameData::noteLoad(int file, const std::string& note) {
@@ -296,11 +474,13 @@ void AppGameData::noteLoad(int file, const std::string& note) {
 }
 
 void AppGameData::LoadData() {
+  finishBackgroundSaves();
   GameDataBlock1& b1 = *this;
   loadedHisc_.clear();
   keepDamaged_ = false;
   const Loaded loaded = loadBlock(HISC_FILE, &b1, sizeof b1, &loadedHisc_);
   held_[HISC_FILE] = loaded.unreadable;
+  if (loaded.unreadable) problem(std::string(FILE_NAMES[HISC_FILE]) + " " + loaded.note);
   std::string note = loaded.note;
   // Out-of-range values stay as read, so the file round-trips; the safe
   // accessors make them harmless where they are used.
@@ -325,7 +505,8 @@ void AppGameData::LoadData() {
   noteLoad(HISC_FILE, note);
 }
 
-SaveResult AppGameData::save(int file, const void* data, size_t size) {
+SaveResult AppGameData::mayWrite(int file) {
+  if (readOnly_) return {false, "another copy of the game is running with this data directory"};
   if (held_[file]) {
     // Written again only once the unreadable file has gone from the directory.
     struct stat st;
@@ -333,6 +514,11 @@ SaveResult AppGameData::save(int file, const void* data, size_t size) {
       return {false, "it could not be read at start, so it is kept as it is"};
     held_[file] = false;
   }
+  return {};
+}
+
+SaveResult AppGameData::save(int file, const void* data, size_t size) {
+  if (SaveResult allowed = mayWrite(file); !allowed) return allowed;
   if (memoryFiles) {
     const auto* p = static_cast<const uint8_t*>(data);
     auto& held = memoryFile(file);
@@ -345,12 +531,33 @@ SaveResult AppGameData::save(int file, const void* data, size_t size) {
   return saveAtomically(filePath(file), data, size);
 }
 
+void AppGameData::problem(const std::string& line) {
+  // A save refused for a cause the start already told (a file it could not
+  // read, another copy on the directory) is no news.
+  if (line.find("could not be read at start") != std::string::npos ||
+      line.find("another copy of the game is running") != std::string::npos)
+    return;
+  if (std::find(told_.begin(), told_.end(), line) != told_.end()) return;
+  if (std::find(problems_.begin(), problems_.end(), line) != problems_.end()) return;
+  problems_.push_back(line);
+}
+
+std::vector<std::string> AppGameData::takeProblems() {
+  collectBackgroundOutcomes();
+  for (const std::string& p : problems_) told_.push_back(p);
+  return std::exchange(problems_, {});
+}
+
 namespace {
+
+std::string notSavedLine(int file, const SaveResult& result) {
+  return std::string(FILE_NAMES[file]) + " not saved: " + result.reason;
+}
 
 SaveResult traced(const char* step, int file, SaveResult result) {
   if (!result && AppGameData::trace) {
-    const std::string line = std::string("AppGameData::") + step + "(): " + FILE_NAMES[file] +
-                             " not saved: " + result.reason;
+    const std::string line =
+        std::string("AppGameData::") + step + "(): " + notSavedLine(file, result);
     AppGameData::trace(line.c_str());
   }
   return result;
@@ -360,7 +567,10 @@ SaveResult traced(const char* step, int file, SaveResult result) {
 
 SaveResult AppGameData::SaveData() {
   if (inMemory) return {};
-  if (keepDamaged_ && !held_[HISC_FILE]) {
+  finishBackgroundSaves();
+  collectBackgroundOutcomes();
+  SaveResult result;
+  if (keepDamaged_ && !held_[HISC_FILE] && !readOnly_) {
     // The damaged file as it was read goes aside first; without that copy the
     // file is not replaced.
     SaveResult kept;
@@ -370,27 +580,126 @@ SaveResult AppGameData::SaveData() {
       kept =
           saveAtomically(filePath(HISC_FILE) + ".damaged", loadedHisc_.data(), loadedHisc_.size());
     }
-    if (!kept) {
-      kept.reason = "the damaged file could not be kept aside: " + kept.reason;
-      return traced("SaveData", HISC_FILE, kept);
-    }
-    keepDamaged_ = false;
+    if (kept) keepDamaged_ = false;
+    if (!kept) result = {false, "the damaged file could not be kept aside: " + kept.reason};
   }
   const GameDataBlock1& b1 = *this;
-  return traced("SaveData", HISC_FILE, save(HISC_FILE, &b1, sizeof b1));
+  if (result) result = save(HISC_FILE, &b1, sizeof b1);
+  if (result) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&b1);
+    lastImage_[HISC_FILE].assign(p, p + sizeof b1);
+  } else {
+    problem(notSavedLine(HISC_FILE, result));
+  }
+  return traced("SaveData", HISC_FILE, result);
 }
 
 void AppGameData::RecordLoad() {
+  finishBackgroundSaves();
   GameDataBlock2& b2 = *this;
   const Loaded loaded = loadBlock(RECORD_FILE, &b2, sizeof b2, nullptr);
   held_[RECORD_FILE] = loaded.unreadable;
-  noteLoad(RECORD_FILE, loaded.note);
+  if (loaded.unreadable) problem(std::string(FILE_NAMES[RECORD_FILE]) + " " + loaded.note);
+  std::string note = loaded.note;
+  // A set the game does not ship would draw a table without cards: the
+  // setting is repaired (the next save writes it back) and the reason noted.
+  for (auto [name, field, count, what] : {std::tuple{"cardSet", &cardSet, CARD_SETS, "set"},
+                                          std::tuple{"cardBack", &cardBack, CARD_BACKS, "back"}}) {
+    const std::string r = rangeNote(name, *field, 0, count - 1);
+    if (r.empty()) continue;
+    note += (note.empty() ? "" : ", ") + r + "; the first " + what + " is used";
+    *field = 0;
+  }
+  noteLoad(RECORD_FILE, note);
 }
 
 SaveResult AppGameData::RecordSave() {
   if (inMemory) return {};
+  finishBackgroundSaves();
+  collectBackgroundOutcomes();
   const GameDataBlock2& b2 = *this;
-  return traced("RecordSave", RECORD_FILE, save(RECORD_FILE, &b2, sizeof b2));
+  SaveResult result = save(RECORD_FILE, &b2, sizeof b2);
+  if (result) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&b2);
+    lastImage_[RECORD_FILE].assign(p, p + sizeof b2);
+  } else {
+    problem(notSavedLine(RECORD_FILE, result));
+  }
+  return traced("RecordSave", RECORD_FILE, result);
+}
+
+void AppGameData::setSaveInterval(std::chrono::milliseconds interval) {
+  saveInterval = interval;
+}
+
+bool AppGameData::saveInBackground() {
+  const GameDataBlock1& b1 = *this;
+  const GameDataBlock2& b2 = *this;
+  const std::pair<const void*, size_t> blocks[2] = {{&b2, sizeof b2}, {&b1, sizeof b1}};
+  bool changed[2];
+  for (int file : {RECORD_FILE, HISC_FILE}) {
+    const std::vector<uint8_t>& last = lastImage_[file];
+    changed[file] = last.size() != blocks[file].second ||
+                    std::memcmp(last.data(), blocks[file].first, last.size()) != 0;
+  }
+  if (!changed[0] && !changed[1]) return false;
+  if (inMemory) return true;
+  for (int file : {RECORD_FILE, HISC_FILE}) {
+    const auto* p = static_cast<const uint8_t*>(blocks[file].first);
+    lastImage_[file].assign(p, p + blocks[file].second);
+  }
+  if (memoryFiles) {
+    // Memory is no disk: saved at once.
+    if (changed[HISC_FILE]) SaveData();
+    if (changed[RECORD_FILE]) RecordSave();
+    return true;
+  }
+  collectBackgroundOutcomes();
+  if (!saver_) saver_ = std::make_unique<BackgroundSaver>();
+  std::unique_lock<std::mutex> held = saver_->lock();
+  BackgroundSaver::Job& job = saver_->pendingJob();
+  // A waiting request is replaced: this copy is newer in both files, and it
+  // writes a file that either asks for.
+  const bool replacing = saver_->waiting();
+  for (int file : {RECORD_FILE, HISC_FILE}) {
+    const bool wanted = changed[file] || (replacing && job.write[file]);
+    job.write[file] = false;
+    if (!wanted) continue;
+    const SaveResult allowed = mayWrite(file);
+    job.write[file] = allowed.ok;
+    if (!allowed) {
+      problem(notSavedLine(file, allowed));
+      continue;
+    }
+    job.image[file] = lastImage_[file];
+    job.path[file] = filePath(file);
+  }
+  job.keepDamaged = keepDamaged_ && job.write[HISC_FILE];
+  if (job.keepDamaged) job.damaged = loadedHisc_;
+  saver_->submit(held);
+  return true;
+}
+
+void AppGameData::finishBackgroundSaves() {
+  if (saver_) saver_->finish();
+}
+
+uint64_t AppGameData::backgroundSavesDone() const {
+  return saver_ ? saver_->done() : 0;
+}
+
+void AppGameData::collectBackgroundOutcomes() {
+  if (!saver_) return;
+  for (const BackgroundSaver::Outcome& o : saver_->takeOutcomes()) {
+    if (o.keptDamaged) keepDamaged_ = false;
+    for (int file : {RECORD_FILE, HISC_FILE}) {
+      if (!o.wrote[file] || o.result[file]) continue;
+      traced(file == HISC_FILE ? "SaveData" : "RecordSave", file, o.result[file]);
+      problem(notSavedLine(file, o.result[file]));
+      // The copy on disk is not the one asked for: the next request writes again.
+      lastImage_[file].clear();
+    }
+  }
 }
 
 void AppGameData::keepDamagedCopy() {

@@ -5,8 +5,10 @@
 // "\record.scr"; the tail lives only in memory.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@
 constexpr int MOVE_LOG_SIZE = 4096;
 constexpr int STATS_SLOTS = 1024;
 constexpr int RECENT_GAMES = 16;
+// The card faces ("cardset00") and backs ("cardback00") the game ships; a
+// setting naming any other is read as the first.
+constexpr int CARD_SETS = 1;
+constexpr int CARD_BACKS = 1;
 
 // Adds one to a counter, staying at the largest value: counters read from a
 // damaged file may already stand there, and must not wrap round.
@@ -152,6 +158,8 @@ static_assert(offsetof(GameDataBlock2, background) == 32);
 static_assert(offsetof(GameDataBlock2, gameStarts) == 72);
 
 static_assert(std::atomic<uint8_t>::is_always_lock_free);
+
+class BackgroundSaver;
 static_assert(sizeof(std::atomic<uint8_t>) == 1);
 
 struct AppGameData : GameDataBlock1, GameDataBlock2 {
@@ -162,10 +170,26 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // thread; the main thread reads and clears it (see screens/).
   std::atomic<uint8_t> interstitialReady{0};
 
-  // The singleton. The first Get sets the initial contents, then reads
-  // "\record.scr" and "\hisc.scr" from the writable directory.
+  // The singleton. The first Get sets the initial contents, takes the
+  // directory's lock (see lockDirectory), then reads "\record.scr" and
+  // "\hisc.scr" from the writable directory.
   static AppGameData* Get();
+  // Writes what the worker still holds, then forgets the instance and gives
+  // up the directory's lock.
   static void Release();
+  AppGameData();
+  ~AppGameData();
+  AppGameData(const AppGameData&) = delete;
+  AppGameData& operator=(const AppGameData&) = delete;
+
+  // One game per data directory: takes an exclusive lock on the writable
+  // directory's "tablorum.lock" for as long as the process runs (or until
+  // Release). False with the reason when another process holds it; a store
+  // that starts without the lock reads its files, removes no temporary and
+  // refuses every save. True when the lock file cannot be made (a read-only
+  // directory, where no save can succeed anyway).
+  static bool lockDirectory(std::string& error);
+  static constexpr const char* LOCK_FILE = "tablorum.lock";
 
   // Where the two files live. Set before the first Get to override the
   // default ($XDG_DATA_HOME/tablorum/, else ~/.local/share/tablorum/, else
@@ -176,6 +200,11 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // The default directory, as it would be chosen, neither created nor
   // checked.
   static std::string defaultWritableDirectory();
+  // Where the game keeps what it can make again (the card pictures at the
+  // window's size), by the same rules: $XDG_CACHE_HOME/tablorum/ when that is
+  // absolute, else ~/.cache/tablorum/; empty (keep no cache) with neither,
+  // rather than the current directory. Not created here.
+  static std::string cacheDirectory();
   // Tools that need no saved state (tablorum-cli) turn this on before the
   // first Get: the store then starts from its initial contents, reads no file
   // and writes none (no directory, no fsync).
@@ -188,10 +217,31 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
 
   void LoadData();
   // A failed save leaves the file on disk as it was, says why in the result
-  // and writes the reason to the trace.
+  // and writes the reason to the trace. Both wait for the background saves
+  // first, so a file is never written by two hands at once.
   SaveResult SaveData();
   void RecordLoad();
   SaveResult RecordSave();
+
+  // Saving as the game is played. Copies both blocks now and writes them on
+  // a worker thread with the same atomic save, so the frame never waits for
+  // the disk: a request made while an earlier one still waits replaces it
+  // (the newest wins), and one write begins at most every saveInterval. With
+  // the files in memory it saves at once. False (and nothing done) when
+  // neither block differs from the last copy saved or asked for.
+  bool saveInBackground();
+  // Waits until every background save asked for is written (a waiting one
+  // starts at once).
+  void finishBackgroundSaves();
+  static void setSaveInterval(std::chrono::milliseconds interval);
+  static constexpr std::chrono::milliseconds SAVE_INTERVAL{250};
+  // Background saves written so far (a pair of files counts one).
+  uint64_t backgroundSavesDone() const;
+  // What the player should be told, each cause once per run: a save that
+  // failed ("\hisc.scr not saved: cannot write it (No space left on
+  // device)") or a file that could not be read at start. Empty when there is
+  // nothing new.
+  std::vector<std::string> takeProblems();
 
   // The game in progress was rebuilt from part of its move log: the next
   // SaveData first keeps the file as it was read, whole, beside it as
@@ -225,6 +275,15 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
  private:
   void noteLoad(int file, const std::string& note);
   SaveResult save(int file, const void* data, size_t size);
+  // Whether `file` may be written now; the reason when not.
+  SaveResult mayWrite(int file);
+  void problem(const std::string& line);
+  void collectBackgroundOutcomes();
+  std::unique_ptr<BackgroundSaver> saver_;
+  std::vector<uint8_t> lastImage_[2];  // the blocks as last saved or handed to the worker
+  std::vector<std::string> problems_;  // not yet taken
+  std::vector<std::string> told_;      // every problem taken so far
+  bool readOnly_ = false;              // another process holds the directory
   std::string fileNotes_[2];
   bool held_[2] = {false, false};
   bool keepDamaged_ = false;

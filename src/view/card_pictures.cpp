@@ -3,10 +3,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +23,8 @@
 #include "platform/render_view.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
+#include "store/file_read.h"
+#include "store/game_data.h"
 
 using platform::Animation;
 using platform::AnimationCache;
@@ -29,9 +39,102 @@ namespace {
 bool cacheDirSet = false;
 std::string cacheDir;
 
+// The copies kept: the five pictures (faces, back, markers, highlight,
+// table) of the last four window sizes; older ones are removed.
+constexpr size_t KEEP_FILES = 20;
+// A copy is made only while the disk keeps this much room besides it: the
+// player's saves come first.
+constexpr uint64_t FREE_SPACE_FLOOR = uint64_t{64} << 20;
+// What a copy ends with, after the picture: this mark and a digest of its
+// pixels, so that a picture of the right size but other content is not used.
+constexpr char DIGEST_MARK[8] = {'T', 'B', 'L', 'R', 'P', 'I', 'X', '1'};
+constexpr size_t TRAILER = sizeof DIGEST_MARK + 8;
+
 std::string currentCacheDir() {
   if (cacheDirSet) return cacheDir;
-  return FileUtils::get().getWritablePath() + "cards/";
+  return AppGameData::cacheDirectory();
+}
+
+// FNV-1a over the pixels, row by row (ARGB8888).
+uint64_t pixelDigest(const SDL_Surface* s) {
+  uint64_t h = 1469598103934665603ULL;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+    for (size_t i = 0; i < size_t(s->w) * 4; ++i) h = (h ^ row[i]) * 1099511628211ULL;
+  }
+  return h;
+}
+
+uint32_t bigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// Writes the copy beside its name under a fresh, unguessable temporary
+// (never through a link planted there), checks every step and renames it in
+// place; on any failure nothing is left.
+bool saveCached(SDL_Surface* made, const std::string& dir, const std::string& name) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return false;
+  struct statvfs vfs;
+  const uint64_t need = uint64_t(made->w) * uint64_t(made->h) * 4 + FREE_SPACE_FLOOR;
+  if (::statvfs(dir.c_str(), &vfs) != 0 || uint64_t(vfs.f_bavail) * vfs.f_frsize < need)
+    return false;
+  static std::random_device device;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = dir + name + ".part-";
+    for (int i = 0; i < 10; ++i) temp += "abcdefghijklmnopqrstuvwxyz"[device() % 26];
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return false;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(f, SDL_FALSE);
+  bool ok = rw && IMG_SavePNG_RW(made, rw, 0) == 0;
+  if (rw) SDL_RWclose(rw);  // the stream stays open
+  uint8_t trailer[TRAILER];
+  std::memcpy(trailer, DIGEST_MARK, sizeof DIGEST_MARK);
+  const uint64_t digest = pixelDigest(made);
+  std::memcpy(trailer + sizeof DIGEST_MARK, &digest, 8);
+  ok = ok && std::fwrite(trailer, 1, TRAILER, f) == TRAILER && std::fflush(f) == 0 &&
+       !std::ferror(f) && ::fsync(::fileno(f)) == 0;
+  ok = std::fclose(f) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), (dir + name).c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+// Keeps the most recently used copies (a copy read is touched) and removes
+// the rest, and temporaries a killed write left over ten minutes ago. Only
+// regular files under the names the cache makes.
+void pruneCache(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const std::string n = it->path().filename().string();
+    const auto time = it->last_write_time(ec);
+    if (ec) continue;
+    if (n.find("@") == std::string::npos) continue;
+    if (n.find(".png.part-") != std::string::npos) {
+      if (now - time > std::chrono::minutes(10)) ::unlink(it->path().c_str());
+    } else if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) {
+      copies.emplace_back(time, it->path());
+    }
+  }
+  if (copies.size() <= KEEP_FILES) return;
+  std::sort(copies.begin(), copies.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = KEEP_FILES; i < copies.size(); ++i) ::unlink(copies[i].second.c_str());
 }
 
 // How much of each source pixel falls into each destination pixel along one
@@ -127,13 +230,36 @@ std::string cacheName(const std::string& sourceFile, int w, int h) {
          std::to_string(w) + "x" + std::to_string(h) + ".png";
 }
 
+// A kept copy, used only when it is what it should be: a regular file (no
+// link) no larger than its pixels could make it, a PNG whose header gives
+// the expected size before anything is decoded, and whose pixels match the
+// digest it ends with. Null otherwise (the copy is then made again).
 SDL_Surface* loadCached(const std::string& file, int width, int height) {
-  SDL_Surface* s = IMG_Load(file.c_str());
+  const size_t limit = size_t(width) * size_t(height) * 4 + (size_t{1} << 16);
+  const FileRead r = readRegularFile(file, limit, false);
+  const std::vector<uint8_t>& b = r.bytes;
+  if (r.status != FileRead::ok || r.longer || b.size() < 33 + TRAILER) return nullptr;
+  static const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(b.data(), SIGNATURE, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+    return nullptr;
+  if (bigEndian32(b.data() + 16) != uint32_t(width) ||
+      bigEndian32(b.data() + 20) != uint32_t(height))
+    return nullptr;
+  const uint8_t* trailer = b.data() + b.size() - TRAILER;
+  if (std::memcmp(trailer, DIGEST_MARK, sizeof DIGEST_MARK) != 0) return nullptr;
+  uint64_t digest;
+  std::memcpy(&digest, trailer + sizeof DIGEST_MARK, 8);
+  SDL_Surface* png =
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(b.data(), int(b.size() - TRAILER)), 1, "PNG");
+  if (!png) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
   if (!s) return nullptr;
-  if (s->w != width || s->h != height) {
+  if (s->w != width || s->h != height || pixelDigest(s) != digest) {
     SDL_FreeSurface(s);
     return nullptr;
   }
+  ::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);  // used now
   return s;
 }
 
@@ -150,7 +276,10 @@ Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, 
   if (Animation* a = AnimationCache::get().getAnimation(key)) return a;
   if (w <= 0 || h <= 0 || columns <= 0 || rows <= 0) return nullptr;
 
-  const bool fromMaster = !master.empty() && FileUtils::get().isFileExist(master);
+  // The master is an asset like the sheet: looked up where the assets are,
+  // whatever directory the game was started from.
+  const bool fromMaster =
+      !master.empty() && FileUtils::get().isFileExist(FileUtils::get().fullPathForFilename(master));
   const std::string sourceFile = fromMaster ? master : sheet + ".png";
   const int sheetW = w * columns, sheetH = h * rows;
   const std::string dir = currentCacheDir();
@@ -169,13 +298,7 @@ Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, 
       for (int c = 0; c < columns; ++c)
         resampleCell(src, c * cellW, r * cellH, cellW, cellH, made, c * w, r * h, w, h);
     if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
-    if (!cached.empty()) {
-      std::error_code ec;
-      std::filesystem::create_directories(dir, ec);
-      // Written beside and renamed, so a half-written copy is never read.
-      const std::string part = cached + ".part";
-      if (!ec && IMG_SavePNG(made, part.c_str()) == 0) std::filesystem::rename(part, cached, ec);
-    }
+    if (!cached.empty() && saveCached(made, dir, cacheName(sourceFile, w, h))) pruneCache(dir);
   }
   Texture* texture = TextureCache::get().addSurface(key, made);
   if (!texture) return nullptr;

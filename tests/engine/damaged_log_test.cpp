@@ -310,4 +310,42 @@ TEST(DamagedLogPairs, ASavePositionInsideAPairedDropTakesTheDropBack) {
   EXPECT_EQ(store.data->logPos, 2) << "the drop is redone with its removal";
 }
 
+// Found by the store's fuzz target: a featured-game save whose curGame was
+// changed to Breakwater replayed a record that moved a run with a face-down
+// card above a face-up one; its undo turned that card up, the next move was
+// logged on that table, and the next resume cut the whole log. Such a record
+// cannot be taken back as it was, so it ends the log at once.
+TEST(DamagedLogRuns, ARecordMovingAFaceDownCardAboveAFaceUpOneEndsTheLog) {
+  constexpr int BREAKWATER = 88;
+  ScratchStore store;
+  auto dealt = dealBoard(game(BREAKWATER), 1, BREAKWATER);
+  const std::string deal = tableText(*dealt);
+  int pile = -1, from = -1, foundation = -1;
+  for (int i = 0; i < dealt->cellCount(); ++i) {
+    const Tcell& c = dealt->cell(i);
+    if (c.kind == KIND_FOUNDATION && foundation < 0) foundation = i;
+    for (int f = 0; f + 1 < c.len && pile < 0; ++f)
+      if (c.kind == KIND_TABLEAU && !c.hidden[f] && c.hidden[f + 1]) pile = i, from = f;
+  }
+  ASSERT_GE(pile, 0) << "the deal has a face-down card above a face-up one";
+  ASSERT_GE(foundation, 0);
+  const Tcell& s = dealt->cell(pile);
+  MoveRecord& r = store.data->moveLog[0];
+  r = MoveRecord{};
+  r.src = pile;
+  r.dst = foundation;
+  r.from = from;
+  r.back = dealt->cell(foundation).len;
+  r.unhid = from >= 1 && s.hidden[from - 1] ? 1 : 0;
+  store.data->logLen = store.data->logPos = 1;
+  auto b = redealBoard(game(BREAKWATER), 1, BREAKWATER);
+  const ReplayReport report = b->replaySavedMoves();
+  EXPECT_TRUE(report.logCut);
+  EXPECT_NE(report.note.find("record 0 moves a face-down card above a face-up one"),
+            std::string::npos)
+      << report.note;
+  EXPECT_EQ(tableText(*b), deal);
+  EXPECT_EQ(store.data->logLen, 0);
+}
+
 }  // namespace

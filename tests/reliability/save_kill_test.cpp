@@ -37,7 +37,7 @@ void stamp(AppGameData& d, int32_t n) {
   for (GameStats& s : d.stats) s.played = n;
   d.savedMove = n;
   d.gameStarts = n;
-  d.cardSet = n;
+  d.background = n;
 }
 
 // The one number a whole file carries, or -1 when it is torn or the wrong size.
@@ -57,7 +57,7 @@ int32_t stampOfRecord(const Bytes& b) {
   if (b.size() != sizeof(GameDataBlock2)) return -1;
   GameDataBlock2 block;
   std::memcpy(&block, b.data(), sizeof block);
-  return block.gameStarts == block.cardSet ? block.gameStarts : -1;
+  return block.gameStarts == block.background ? block.gameStarts : -1;
 }
 
 TEST(SaveKill, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextStartIsClean) {
@@ -119,7 +119,8 @@ TEST(SaveKill, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextStartIsClean) {
     AppGameData::Release();
     for (const auto& entry : fs::directory_iterator(dir)) {
       const std::string name = entry.path().filename();
-      EXPECT_TRUE(name == "\\hisc.scr" || name == "\\record.scr") << "kill " << k << ": " << name;
+      EXPECT_TRUE(name == "\\hisc.scr" || name == "\\record.scr" || name == AppGameData::LOCK_FILE)
+          << "kill " << k << ": " << name;
     }
     if (::testing::Test::HasFailure()) break;
   }

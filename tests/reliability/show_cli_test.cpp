@@ -2,7 +2,9 @@
 // tablorum-cli show: a player's saved game as a resume shows it, read-only.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +119,53 @@ TEST_F(ShowCli, WithoutADirectoryItShowsThePlayersOwnSavedGame) {
   const std::string nobody = showFor((dir_ / "nobody").string());
   EXPECT_EQ(nobody.rfind("state no-game", 0), 0u) << nobody;
   EXPECT_FALSE(fs::exists(dir_ / "nobody")) << "show creates no directory";
+}
+
+// A stored game number is used only once it is known to name a catalogue
+// entry: out of range (once a crash or a read past the catalogue) the start
+// shows the featured game rebuilt from the log; an entry without a game is
+// dealt as the featured game instead.
+TEST_F(ShowCli, AGameNumberOutsideTheCatalogueReadsNothingOutsideIt) {
+  const saved::SavedGame s = saved::makeSavedGame(47, 4, 20);
+  struct Case {
+    int32_t game;
+    const char* shown;
+  };
+  for (const Case c :
+       {Case{-1, "game 47 Thistlemoorby\n"}, Case{1024, "game 47 Thistlemoorby\n"},
+        Case{INT32_MAX, "game 47 Thistlemoorby\n"}, Case{1000, "game 1000 cannot be dealt"}}) {
+    SCOPED_TRACE(c.game);
+    Bytes hisc = *s.files.hisc;
+    std::memcpy(hisc.data() + offsetof(GameDataBlock1, curGame), &c.game, 4);
+    put("\\hisc.scr", hisc);
+    put("\\record.scr", *s.files.record);
+    const CliRun r = show();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+    if (c.game < 0 || c.game > 1023) {
+      EXPECT_NE(r.out.find("note hisc.scr: curGame " + std::to_string(c.game) + " outside 0..1023"),
+                std::string::npos)
+          << r.out;
+    }
+  }
+}
+
+// A file that is there but cannot be read is said to be so: a start keeps it
+// (it is not created afresh, as for a missing one), and show does not wait on
+// a pipe.
+TEST_F(ShowCli, AFileThatCannotBeReadIsNamedAsSuch) {
+  fs::create_directories(dir_ / "\\hisc.scr" / "keep");
+  ASSERT_EQ(::mkfifo((dir_ / "\\record.scr").c_str(), 0644), 0);
+  const CliRun r = show();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("note hisc.scr: cannot be read (it is a directory); a start plays from the "
+                       "first-start contents and keeps the file as it is"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("note record.scr: cannot be read (it is not a regular file)"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("a start would create it"), std::string::npos) << r.out;
 }
 
 }  // namespace

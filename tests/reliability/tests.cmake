@@ -7,3 +7,8 @@ if(TARGET tests_reliability)
   target_compile_definitions(tests_reliability PRIVATE TABLORUM_CLI="$<TARGET_FILE:tablorum-cli>")
   add_dependencies(tests_reliability tablorum-cli)
 endif()
+# The kill-during-play loop runs the game itself.
+if(TARGET tests_reliability AND TARGET tablorum)
+  target_compile_definitions(tests_reliability PRIVATE TABLORUM_GAME="$<TARGET_FILE:tablorum>")
+  add_dependencies(tests_reliability tablorum tablorum_assets)
+endif()

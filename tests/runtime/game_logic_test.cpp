@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "runtime/toolbar.h"
@@ -208,6 +209,13 @@ TEST_F(GameLogicTest, UndealableStoredGameFallsBackToAFreshFeaturedDeal) {
     EXPECT_EQ(data->winPending, 1);
     ASSERT_EQ(traces().size(), 1u);
     EXPECT_NE(traces()[0].find("featured game 47"), std::string::npos) << traces()[0];
+    // A game in progress that cannot be continued is damage: the file as read
+    // goes aside before the featured deal is saved over it.
+    const std::string aside = AppGameData::writableDirectory() + "\\hisc.scr.damaged";
+    std::remove(aside.c_str());
+    ASSERT_TRUE(data->SaveData());
+    const bool continued = !c.switched && c.dealt && !c.finished;
+    EXPECT_EQ(std::filesystem::exists(aside), continued);
     stepFrame(*logic);
     EXPECT_EQ(data->finished, 0) << "a fresh deal is not won";
   }

@@ -4,11 +4,14 @@
 // closing the program mid-game, the back key, sounds.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "runtime/sound_manager.h"
 #include "screens/game_menu_popup.h"
 #include "screens/help_popup.h"
+#include "screens/notice.h"
 #include "screens_fixture.h"
 
 using namespace platform;
@@ -353,6 +356,46 @@ TEST_F(GameFlowTest, EachSoundPlaysOncePerFrameAndTheSettingActsThroughTheVolume
   ASSERT_FALSE(h->audio().played.empty());
   EXPECT_EQ(h->audio().played.back().file, "sound_error.ogg");
   EXPECT_FLOAT_EQ(h->audio().played.back().volume, 0);
+}
+
+// Each settled move goes to disk at once, off the frame; a save that fails
+// is told on the screen that shows, once for its cause, and the file on disk
+// is left as it was.
+TEST_F(GameFlowTest, MovesAreSavedAsTheyArePlayedAndAFailedSaveIsShownOnce) {
+  ASSERT_NE(startNewGame(), nullptr);
+  auto playOne = [&] {
+    int dst, src, from;
+    if (!findDrop(dst, src, from) || !dragCard(src, from, dst)) return false;
+    settle();
+    step();
+    data().finishBackgroundSaves();
+    step();
+    return true;
+  };
+  ASSERT_TRUE(playOne());
+  const std::string saved = readFile("\\hisc.scr");
+  ASSERT_EQ(saved.size(), sizeof(GameDataBlock1));
+  int32_t logLen;
+  std::memcpy(&logLen, saved.data() + offsetof(GameDataBlock1, logLen), 4);
+  EXPECT_EQ(logLen, data().logLen) << "on disk before the table was left";
+  EXPECT_GT(logLen, 0);
+  EXPECT_EQ(h->scene()->getChildByTag(NOTICE_TAG), nullptr);
+
+  std::filesystem::remove(dataDir + "\\hisc.scr");
+  std::filesystem::create_directories(dataDir + "\\hisc.scr/keep");
+  ASSERT_TRUE(playOne());
+  platform::Node* notice = h->scene()->getChildByTag(NOTICE_TAG);
+  ASSERT_NE(notice, nullptr);
+  std::string shown;
+  for (auto& c : notice->getChildren()) shown += text(c.get());
+  EXPECT_NE(shown.find("The game could not be saved"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("cannot put it in place"), std::string::npos) << shown;
+  step(7 * 60);
+  EXPECT_EQ(h->scene()->getChildByTag(NOTICE_TAG), nullptr) << "gone after a few seconds";
+  ASSERT_TRUE(playOne());
+  EXPECT_EQ(h->scene()->getChildByTag(NOTICE_TAG), nullptr) << "the same cause is told once";
+  EXPECT_TRUE(std::filesystem::is_directory(dataDir + "\\hisc.scr/keep"));
+  std::filesystem::remove_all(dataDir + "\\hisc.scr");
 }
 
 }  // namespace

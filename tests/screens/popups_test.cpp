@@ -209,7 +209,9 @@ TEST_F(PopupsTest, TheWinPopupsButtonsDealAnewReplayOrGoToTheMenu) {
   s.lastMoves = s.bestMoves = 70;
   const uint32_t seed = uint32_t(data().dealSeed);
 
-  // Replay: the same deal again, and the files are not written by the popup.
+  // Replay: the same deal again, and the files are not written by the popup
+  // (the game screen's own saves as it is played are done first).
+  data().finishBackgroundSaves();
   const std::string files = readFile("\\hisc.scr");
   AppGameResultPopup* p = showResult(s);
   step(20);

@@ -3,14 +3,19 @@
 // writes screenshots, and the real window under a virtual X server.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/game/options.h"
 #include "app/game/script.h"
@@ -63,6 +68,33 @@ class ProgramTest : public ::testing::Test {
     r.err = slurp(dir / "err");
     return r;
   }
+  // Starts the game in the background as run() would; its output goes to
+  // out2 and err2. The process id is the game's own.
+  pid_t start(const std::string& args) {
+    const std::string command = "cd '" + dir.string() + "' && exec env HOME='" + dir.string() +
+                                "' XDG_DATA_HOME='" + (dir / "home").string() +
+                                "' '" TABLORUM_GAME "' " + args + " > out2 2> err2";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+  // Waits up to `seconds` for `ready`.
+  template <class F>
+  static bool waitFor(F ready, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!ready()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+  static std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
   // Width and height of a PNG, or 0 x 0.
   static std::pair<int, int> pngSize(const fs::path& p) {
     SDL_Surface* s = IMG_Load(p.c_str());
@@ -92,6 +124,7 @@ TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
   const std::pair<const char*, const char*> bad[] = {
       {"wait\n", "line 1: wait takes"},
       {"wait -3\n", "line 1: wait takes"},
+      {"sleep 600001\n", "line 1: sleep takes"},
       {"tap 1\n", "line 1: tap takes a point"},
       {"tap x 2\n", "line 1: tap takes a point"},
       {"wait 1\ndrag 1 2 3\n", "line 2: drag takes"},
@@ -103,10 +136,12 @@ TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
       {"jump 1 2\n", "line 1: unknown command 'jump'"},
       {"tap 1e30 2\n", "line 1: tap takes a point"},
   };
-  ASSERT_TRUE(
-      game::parseScript("key left\nkey U\ntype free cell\\b\nhover 1 2\nwheel 3 4 -2\n", c, error))
+  ASSERT_TRUE(game::parseScript(
+      "key left\nkey U\ntype free cell\\b\nhover 1 2\nwheel 3 4 -2\nsleep 250\n", c, error))
       << error;
-  ASSERT_EQ(c.size(), 5u);
+  ASSERT_EQ(c.size(), 6u);
+  EXPECT_EQ(c[5].kind, game::ScriptCommand::Sleep);
+  EXPECT_EQ(c[5].count, 250);
   EXPECT_EQ(c[0].count, platform::keys::kLeft);
   EXPECT_EQ(c[1].count, platform::keys::letter('u'));
   EXPECT_EQ(c[2].kind, game::ScriptCommand::Type);
@@ -317,6 +352,100 @@ TEST_F(ProgramTest, TheWindowRunsAScriptUnderAVirtualDisplayAndFollowsAResize) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
   EXPECT_TRUE(fs::exists(dir / "data" / "\\hisc.scr"));  // saved when the window closed
+}
+
+// A script is a regular file of bounded size: a device read for ever, or a
+// directory taken for an empty script, is refused before the game starts.
+TEST_F(ProgramTest, AScriptMustBeARegularFileOfBoundedSize) {
+  fs::create_directory(dir / "scripts");
+  std::ofstream(dir / "huge.txt").close();
+  fs::resize_file(dir / "huge.txt", (16u << 20) + 1);  // sparse: no disk taken
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  for (const Case c :
+       {Case{"/dev/zero", "is not a regular file"}, Case{"scripts", "is a directory"},
+        Case{"huge.txt", "longer than 16 MiB"}, Case{"absent.txt", "does not exist"}}) {
+    SCOPED_TRACE(c.script);
+    const GameRun r = run(std::string("--headless --data-dir data --script ") + c.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+// One game per data directory: a second copy says the game is already
+// running there and exits without touching a file (not even the first
+// one's temporary). The first ends on a closed terminal's SIGHUP as on
+// SIGTERM, saving; a later start removes the temporary a copy left.
+TEST_F(ProgramTest, TwoCopiesOnOneDataDirectory) {
+  const pid_t first = start("--headless --frames 100000000 --data-dir data");
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return fs::exists(dir / "data" / "\\record.scr") && fs::exists(dir / "data" / "\\hisc.scr");
+      },
+      30));
+  const fs::path temporary = dir / "data" / "\\hisc.scr.tmp-zzzzzzzzzz";
+  std::ofstream(temporary) << "a save in progress";
+  std::map<std::string, std::string> before;
+  for (const auto& e : fs::directory_iterator(dir / "data"))
+    if (e.is_regular_file()) before[e.path().filename()] = bytesOf(e.path());
+
+  const GameRun second = run("--headless --frames 10 --data-dir data");
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.err.find("already running with the data directory"), std::string::npos)
+      << second.err;
+  std::map<std::string, std::string> after;
+  for (const auto& e : fs::directory_iterator(dir / "data"))
+    if (e.is_regular_file()) after[e.path().filename()] = bytesOf(e.path());
+  EXPECT_EQ(after, before);
+
+  ASSERT_EQ(::kill(first, SIGHUP), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp(dir / "err2");
+  EXPECT_TRUE(fs::exists(temporary));
+  EXPECT_EQ(run("--headless --frames 1 --data-dir data").status, 0);
+  EXPECT_FALSE(fs::exists(temporary)) << "stale once no copy runs";
+}
+
+// The game in progress is saved as it is played: killed outright after a
+// few moves, the next start finds the deal and its moves.
+TEST_F(ProgramTest, AGameKilledAfterItsMovesKeepsThem) {
+  std::string script = "wait 170\ntap 160 278\nwait 120\n";
+  for (int x : {76, 114, 151, 188, 226, 263, 300})
+    script +=
+        "tap " + std::to_string(x) + " 150\nwait 40\ntap " + std::to_string(x) + " 360\nwait 40\n";
+  write("moves.txt", script + "wait 1000000\n");
+  const pid_t game = start("--headless --script moves.txt --data-dir data");
+  ASSERT_GT(game, 0);
+  const fs::path hisc = dir / "data" / "\\hisc.scr";
+  auto field = [](const std::string& b, size_t at) {
+    int32_t v = 0;
+    if (b.size() == 137364) std::memcpy(&v, b.data() + at, 4);
+    return v;
+  };
+  // The log grows as the moves are played, then stays: every move has settled.
+  std::string last;
+  int steady = 0;
+  const bool settled = waitFor(
+      [&] {
+        const std::string now = bytesOf(hisc);
+        steady = now == last && field(now, 137332) > 0 ? steady + 1 : 0;
+        last = now;
+        return steady >= 25;
+      },
+      60);
+  ::kill(game, SIGKILL);
+  ::waitpid(game, nullptr, 0);
+  ASSERT_TRUE(settled) << "the moves never reached the disk";
+  const std::string saved = bytesOf(hisc);
+  ASSERT_EQ(saved.size(), 137364u);
+  EXPECT_EQ(saved[137352], 1);  // dealt
+  EXPECT_EQ(saved[137353], 0);  // not finished: a game in progress
+  EXPECT_GT(field(saved, 137360), 0) << "its move count";
+  EXPECT_EQ(field(saved, 137336), field(saved, 137332)) << "every move, none undone";
 }
 
 }  // namespace

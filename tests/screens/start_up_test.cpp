@@ -155,6 +155,7 @@ TEST_F(ScreensTest, GoingToTheBackgroundOnTheGameScreenMarksItSuspended) {
   ASSERT_NE(startNewGame(), nullptr);
   EXPECT_EQ(data().inGameScene, 1);
   const uint64_t frames = h->director().getTotalFrames();
+  data().finishBackgroundSaves();  // the new deal's own save, as it is played
   const std::string saved = readFile("\\hisc.scr");
   app->applicationDidEnterBackground();
   EXPECT_EQ(data().suspendedInGame, 1);

@@ -284,14 +284,25 @@ TEST(FastGolf, ACardWaitsForTheCardsCoveringIt) {
   }
 }
 
-TEST(FastGolf, BoundsAndACancelGiveUnknownAndLeaveTheTable) {
-  // Golf seed 3 has no win, which takes some 250 000 tables to show.
+// Golf seed 3 has no win, which takes some 250 000 tables to show. The
+// table bound holds the tables the search keeps, not the ones it reaches:
+// bounded far below, it forgets and searches tables again, and still proves
+// the deal lost.
+TEST(FastGolf, TheTableBoundHoldsItsMemoryNotItsWork) {
+  SolverTable table(GOLF, 3);
+  const FastAnswer whole = fastGolf(table, statesOnly(10000000));
+  const FastAnswer small = fastGolf(table, statesOnly(1000));
+  EXPECT_EQ(whole.result.outcome, SolveOutcome::Unsolved);
+  EXPECT_EQ(small.result.outcome, SolveOutcome::Unsolved);
+  EXPECT_GT(small.result.states, whole.result.states);
+}
+
+TEST(FastGolf, TheClockAndACancelGiveUnknownAndLeaveTheTable) {
   std::atomic<bool> raised{true};
-  SolveLimits few = statesOnly(1000), instant = statesOnly(100000000),
-              cancelled = statesOnly(100000000);
+  SolveLimits instant = statesOnly(100000000), cancelled = statesOnly(100000000);
   instant.maxSeconds = 1e-9;
   cancelled.cancel = &raised;
-  for (const SolveLimits& limits : {few, instant, cancelled}) {
+  for (const SolveLimits& limits : {instant, cancelled}) {
     SolverTable table(GOLF, 3);
     const std::string before = tableText(table.board());
     const FastAnswer a = fastGolf(table, limits);

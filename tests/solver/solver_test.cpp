@@ -123,13 +123,13 @@ TEST(Solver, BoundsGiveUnknown) {
 }
 
 TEST(Solver, ExhaustingADealProvesItLost) {
-  // Golf seed 6 has no win; the depth-first search runs out of tables.
-  const SolveResult r = solveDeal(GOLF, 6, statesOnly(200000));
+  // Klondike seed 2 has no win; the search runs out of tables.
+  const SolveResult r = solveDeal(KLONDIKE, 2, statesOnly(200000));
   EXPECT_EQ(r.outcome, SolveOutcome::Unsolved);
   EXPECT_LT(r.states, 200000u);
   EXPECT_TRUE(r.line.empty());
   // Bounded below what the proof needs, the same deal stays unknown.
-  EXPECT_EQ(solveDeal(GOLF, 6, statesOnly(r.states / 2)).outcome, SolveOutcome::Unknown);
+  EXPECT_EQ(solveDeal(KLONDIKE, 2, statesOnly(r.states / 2)).outcome, SolveOutcome::Unknown);
 }
 
 TEST(Solver, SolvesFromATablePartWayThroughAGame) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -198,7 +199,9 @@ TEST_F(GameDataTest, AStoreKeptInMemoryReadsAndWritesNoFile) {
   AppGameData::Get()->SaveData();
   AppGameData::Release();
   AppGameData::keepInMemory(false);
-  EXPECT_TRUE(fs::is_empty(root_)) << "a file was created";
+  // The lock of the first, disk-bound store stays; nothing else.
+  for (const auto& entry : fs::directory_iterator(root_))
+    EXPECT_EQ(entry.path().filename(), AppGameData::LOCK_FILE) << "a file was created";
 }
 
 TEST_F(GameDataTest, ExistingFilesWholeLoadWithoutNote) {
@@ -311,7 +314,7 @@ TEST_F(GameDataTest, SaveLeavesNoTemporaryAndReplacesAStaleOne) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "tablorum.lock"}));
   EXPECT_EQ(int32At(readFile(hisc()), 6252), 392);
 }
 
@@ -388,6 +391,8 @@ TEST_F(GameDataTest, AFileThatCannotBeReadIsNeverSavedOver) {
          fs::create_symlink(file.filename(), file.string() + ".b");
        }},
       {"a directory", [](const fs::path& file) { fs::create_directories(file / "keep"); }},
+      // Opened without blocking: a pipe nobody writes to once hung the start.
+      {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -442,7 +447,8 @@ TEST_F(GameDataTest, APlantedLinkIsNotWrittenThrough) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "victim"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"\\hisc.scr", "\\record.scr", "tablorum.lock", "victim"}));
 }
 
 TEST_F(GameDataTest, MemoryFilesKeepTheDiskUntouched) {
@@ -584,6 +590,164 @@ TEST_F(GameDataTest, ChosenDirectoryGetsASeparatorAndIsCreated) {
   EXPECT_TRUE(fs::is_directory(dir));
   AppGameData::Get()->SaveData();
   EXPECT_EQ(readFile(dir + "/\\hisc.scr").size(), HISC_SIZE);
+}
+
+}  // namespace
+
+namespace {
+
+// Saves made while playing: off the caller's thread, the newest copy wins,
+// and a burst of moves makes few writes.
+TEST_F(GameDataTest, SavesAsYouPlayWriteTheNewestCopyAndCoalesceABurst) {
+  AppGameData::setSaveInterval(std::chrono::seconds(30));
+  AppGameData* data = AppGameData::Get();
+  EXPECT_TRUE(data->saveInBackground()) << "the first request always writes";
+  data->finishBackgroundSaves();
+  EXPECT_FALSE(data->saveInBackground()) << "nothing changed";
+  for (int32_t game = 1; game <= 40; ++game) {
+    data->curGame = game;
+    data->cardBack = game;
+    EXPECT_TRUE(data->saveInBackground());
+  }
+  // The first write was just made: the rest wait for the interval, and each
+  // request replaces the one before. Finishing writes the newest at once.
+  data->finishBackgroundSaves();
+  AppGameData::setSaveInterval(AppGameData::SAVE_INTERVAL);
+  EXPECT_LE(data->backgroundSavesDone(), 3u);
+  EXPECT_EQ(int32At(readFile(hisc()), 6252), 40);
+  EXPECT_EQ(int32At(readFile(record()), 20), 40);
+  EXPECT_TRUE(data->takeProblems().empty());
+  AppGameData::Release();
+  EXPECT_EQ(AppGameData::Get()->curGame, 40);
+}
+
+// A save that fails while playing reaches the player once per cause, and the
+// old file is kept.
+TEST_F(GameDataTest, AFailedSaveIsToldOncePerCause) {
+  AppGameData* data = AppGameData::Get();
+  data->finishBackgroundSaves();
+  EXPECT_TRUE(data->takeProblems().empty());
+  // A directory in the file's place: the rename cannot put the save there.
+  fs::remove(hisc());
+  fs::create_directories(hisc() / "keep");
+  for (int32_t game : {5, 6, 7}) {
+    data->curGame = game;
+    data->saveInBackground();
+    data->finishBackgroundSaves();
+  }
+  const std::vector<std::string> told = data->takeProblems();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("\\hisc.scr not saved: cannot put it in place"), std::string::npos)
+      << told[0];
+  EXPECT_FALSE(data->SaveData());
+  EXPECT_TRUE(data->takeProblems().empty()) << "the same cause again";
+  EXPECT_TRUE(fs::is_directory(hisc() / "keep"));
+  // A start that could not read a file says so the same way.
+  AppGameData::Release();
+  const std::vector<std::string> atStart = AppGameData::Get()->takeProblems();
+  ASSERT_EQ(atStart.size(), 1u);
+  EXPECT_NE(atStart[0].find("\\hisc.scr cannot be read"), std::string::npos) << atStart[0];
+}
+
+// One game per data directory: a second process that finds the directory
+// taken reads the files but writes nothing and removes no temporary (they
+// may be the first one's saves in progress).
+TEST_F(GameDataTest, ASecondProcessOnTheDirectoryNeitherWritesNorTidies) {
+  AppGameData* data = AppGameData::Get();
+  data->curGame = 243;
+  ASSERT_TRUE(data->SaveData());
+  const Bytes saved = readFile(hisc());
+  const fs::path inFlight = root_ / "\\hisc.scr.tmp-abcdefghij";
+  writeFile(inFlight, Bytes(10, 1));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The inherited lock is given up first, as a process of its own would hold none.
+    AppGameData::Release();
+    std::string error;
+    int failed = 0;
+    if (AppGameData::lockDirectory(error)) failed |= 1;
+    if (error.find("already running with the data directory") == std::string::npos) failed |= 2;
+    AppGameData* second = AppGameData::Get();
+    if (second->curGame != 243) failed |= 4;
+    second->curGame = 7;
+    if (second->SaveData() || second->RecordSave()) failed |= 8;
+    second->saveInBackground();
+    second->finishBackgroundSaves();
+    const std::vector<std::string> told = second->takeProblems();
+    if (told.empty() || told[0].find("already running") == std::string::npos) failed |= 16;
+    ::_exit(failed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bits): " << WEXITSTATUS(status);
+  EXPECT_EQ(readFile(hisc()), saved);
+  EXPECT_TRUE(fs::exists(inFlight));
+  // Once the first gives the directory up, the next start takes it and tidies.
+  AppGameData::Release();
+  AppGameData::Get();
+  EXPECT_FALSE(fs::exists(inFlight));
+}
+
+// The card faces and backs the game ships are the only ones a setting may
+// name: any other value is noted at load and read as the first set, which
+// the next save writes back.
+TEST_F(GameDataTest, ACardSetOrBackThatDoesNotExistFallsBackToTheFirst) {
+  struct Case {
+    size_t offset;
+    int32_t value;
+    const char* note;
+  };
+  const Case cases[] = {
+      {8, 1, "cardSet 1 outside 0..0; the first set is used"},
+      {8, -1, "cardSet -1 outside"},
+      {20, INT_MAX, "cardBack 2147483647 outside 0..0; the first back is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    AppGameData::Release();
+    Bytes file(RECORD_SIZE, 0);
+    putInt32(file, c.offset, c.value);
+    writeFile(record(), file);
+    AppGameData* data = AppGameData::Get();
+    EXPECT_EQ(data->cardSet, 0);
+    EXPECT_EQ(data->cardBack, 0);
+    EXPECT_NE(data->lastLoadNote.find(c.note), std::string::npos) << data->lastLoadNote;
+    ASSERT_TRUE(data->RecordSave());
+    EXPECT_EQ(int32At(readFile(record()), c.offset), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The card-picture cache follows the same rules as the data, under the
+// cache's own variable; without either it keeps nothing rather than writing
+// into the current directory.
+TEST(CacheDirectory, FollowsXdgCacheHomeThenHomeAndIsNeverRelative) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/c", "/h", "/c/tablorum/"},
+      {"/c/", "/h", "/c/tablorum/"},
+      {"relative", "/h", "/h/.cache/tablorum/"},
+      {"", "/h", "/h/.cache/tablorum/"},
+      {nullptr, "/h", "/h/.cache/tablorum/"},
+      {nullptr, nullptr, ""},
+      {nullptr, "relative", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)"));
+    ScopedEnv xdg("XDG_CACHE_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(AppGameData::cacheDirectory(), c.expected);
+  }
 }
 
 }  // namespace

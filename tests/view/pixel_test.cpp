@@ -4,10 +4,15 @@
 // show the same card size.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "view_fixture.h"
 
@@ -141,4 +146,96 @@ TEST(PixelCacheTest, CardsMadeOnceAreReadBackFromTheDataDirectory) {
   }
   EXPECT_EQ(cached(), made) << "the same copies, none added";
   std::filesystem::remove_all(dir);
+}
+
+// The copies are the game's own files in a place others can write: what is
+// read is checked before it is used, what is written goes through a fresh
+// temporary, and only the copies of the last few window sizes are kept. The
+// large masters are found where the assets are, from any directory.
+TEST(PixelCacheTest, KeptCopiesAreCheckedPrunedAndMadeFromTheMasters) {
+  namespace fs = std::filesystem;
+  const fs::path root =
+      fs::temp_directory_path() / ("tablorum-cache-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "elsewhere");
+  const fs::path cards = root / "data" / "cards";
+  TableSceneOptions o = viewOptions();
+  o.dataDir = (root / "data").string();
+  const fs::path startDir = fs::current_path();
+  fs::current_path(root / "elsewhere");  // not where the assets are
+  auto open = [&] {
+    TableScene scene(o);
+    EXPECT_TRUE(scene.ok()) << scene.error();
+    EXPECT_TRUE(scene.deal(47, 1));
+    scene.frame();
+    EXPECT_TRUE(scene.layer().pictures().pixelExact);
+    EXPECT_EQ(scene.layer().pictures().faces->frameCount(), 52);
+  };
+  auto facesCopy = [&] {
+    for (const auto& e : fs::directory_iterator(cards))
+      if (e.path().filename().string().rfind("cardset00", 0) == 0) return e.path();
+    return fs::path();
+  };
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  open();
+  const fs::path faces = facesCopy();
+  ASSERT_FALSE(faces.empty());
+  EXPECT_EQ(faces.filename().string().rfind("cardset00_hd-", 0), 0u)
+      << "made from the master: " << faces.filename();
+  const std::string good = bytes(faces);
+  auto inode = [](const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_ino;
+  };
+  const auto made = inode(faces);
+  open();
+  EXPECT_EQ(inode(faces), made) << "a good copy is read back, not made again";
+
+  // Replaced by a picture of the right size but other content (one pixel
+  // changed, the old digest kept), or by one whose header claims a picture
+  // far larger than a copy: neither is used, the copy is made again.
+  SDL_Surface* s = IMG_Load(faces.c_str());
+  ASSERT_NE(s, nullptr);
+  static_cast<uint8_t*>(s->pixels)[1] ^= 0x55;
+  const fs::path other = root / "other.png";
+  ASSERT_EQ(IMG_SavePNG(s, other.c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string hugeHeader = good.substr(0, 33);
+  const char side[4] = {0, 0, 0x4E, 0x20};  // 20000 pixels
+  hugeHeader.replace(16, 4, side, 4);
+  hugeHeader.replace(20, 4, side, 4);
+  const std::string trailer = good.substr(good.size() - 16);
+  for (const std::string& planted : {bytes(other) + trailer, hugeHeader + trailer}) {
+    std::ofstream(faces, std::ios::binary | std::ios::trunc) << planted;
+    open();
+    EXPECT_EQ(bytes(faces), good);
+  }
+  // A link planted under a copy's name is neither read nor written through.
+  const fs::path victim = root / "victim";
+  std::ofstream(victim) << "keep";
+  fs::remove(faces);
+  fs::create_symlink(victim, faces);
+  open();
+  EXPECT_EQ(bytes(victim), "keep");
+  EXPECT_FALSE(fs::is_symlink(faces));
+  EXPECT_EQ(bytes(faces), good);
+
+  // Copies of many window sizes: the oldest go, the ones just used stay.
+  for (int i = 0; i < 30; ++i) {
+    const fs::path stale = cards / ("cardset00-1-1@" + std::to_string(10 + i) + "x10.png");
+    std::ofstream(stale) << "x";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1 + i));
+  }
+  fs::remove(faces);  // made again, and the cache pruned after it
+  open();
+  int kept = 0;
+  for (const auto& e : fs::directory_iterator(cards)) kept += e.path().extension() == ".png";
+  EXPECT_LE(kept, 20);
+  EXPECT_EQ(bytes(faces), good);
+  fs::current_path(startDir);
+  fs::remove_all(root);
 }

@@ -3,15 +3,14 @@
 // once into memory and the store works on that copy, so nothing on disk
 // changes, not even a missing file is created.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/cli/common.h"
 #include "runtime/game_logic.h"
+#include "store/file_read.h"
 
 namespace {
 
@@ -23,32 +22,22 @@ void noteLine(const char* line) {
   notes().emplace_back(line);
 }
 
-// The bytes of a file, or nothing when it is missing; a file that exists but
-// cannot be read is noted and taken as missing.
-std::optional<std::vector<uint8_t>> readFile(const std::string& path, const char* name) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (errno != ENOENT)
-      notes().push_back(std::string(name) + ": cannot be read (" + std::strerror(errno) +
-                        "); shown as a first start would see it");
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes;
-  uint8_t buffer[65536];
-  size_t got;
-  // The store reads no more than a block and notes a longer file; a little
-  // more than the larger block is all it needs to see.
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0 &&
-         bytes.size() <= sizeof(GameDataBlock1))
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) {
-    notes().push_back(std::string(name) + ": cannot be read (" + std::strerror(errno) +
-                      "); shown as a first start would see it");
-    return std::nullopt;
-  }
-  return bytes;
+// What show found of one file.
+struct ShownFile {
+  std::optional<std::vector<uint8_t>> bytes;  // empty: missing or unreadable
+  std::string unreadable;                     // why a file that is there was not read
+};
+
+// The bytes of a file, or nothing when it is missing or cannot be read (a
+// regular file only, opened without blocking). The store reads no more than
+// a block and notes a longer file; a little more than the larger block is
+// all it needs to see.
+ShownFile readFile(const std::string& path) {
+  FileRead r = readRegularFile(path, sizeof(GameDataBlock1) + 1);
+  ShownFile f;
+  if (r.status == FileRead::ok) f.bytes = std::move(r.bytes);
+  if (r.status == FileRead::failed) f.unreadable = r.reason;
+  return f;
 }
 
 }  // namespace
@@ -69,8 +58,10 @@ int cmdShow(const Args& args) {
 
   static MemoryFiles files;
   notes().clear();
-  files.hisc = readFile(base + "\\hisc.scr", "hisc.scr");
-  files.record = readFile(base + "\\record.scr", "record.scr");
+  const ShownFile hisc = readFile(base + "\\hisc.scr");
+  const ShownFile record = readFile(base + "\\record.scr");
+  files.hisc = hisc.bytes;
+  files.record = record.bytes;
   AppGameData::Release();
   AppGameData::useMemoryFiles(&files);
   AppGameData::trace = noteLine;
@@ -85,15 +76,23 @@ int cmdShow(const Args& args) {
     std::string part = data->lastLoadNote.substr(start, end - start);
     const std::string created = "missing; created";
     if (part.size() > created.size() &&
-        part.compare(part.size() - created.size(), created.size(), created) == 0)
+        part.compare(part.size() - created.size(), created.size(), created) == 0) {
+      // Taken as missing because it could not be read: a start keeps it.
+      const ShownFile& file = part.compare(0, 4, "hisc") == 0 ? hisc : record;
       part.replace(part.size() - created.size(), created.size(),
-                   "missing; a start would create it");
+                   file.unreadable.empty()
+                       ? "missing; a start would create it"
+                       : file.unreadable +
+                             "; a start plays from the first-start contents and keeps the "
+                             "file as it is");
+    }
     loaderNotes.push_back(part);
     if (end == std::string::npos) break;
     start = end + 2;
   }
 
-  const int game = data->curGame;
+  // The raw number may lie outside the catalogue: nothing is read by it.
+  const int32_t storedGame = data->curGame;
   const bool inProgress = data->dealt && !data->finished;
   std::printf("state %s\n", inProgress       ? "in-progress"
                             : data->finished ? "no-game (the last deal was won or none was made)"
@@ -106,17 +105,20 @@ int cmdShow(const Args& args) {
     logic.clock = [] { return uint64_t{0}; };
     logic.Reset();
     Board& board = *logic.board;
-    if (board.gameType && data->curGame == game) {
+    if (board.gameType && data->curGame == storedGame) {
       board.calcDone();
-      std::fputs(dealText(board, game, static_cast<uint32_t>(data->dealSeed)).c_str(), stdout);
+      std::fputs(
+          dealText(board, data->safeCurGame(), static_cast<uint32_t>(data->dealSeed)).c_str(),
+          stdout);
       std::printf("status moves %d done %d percent %d score %d won %d\n", board.moves,
                   board.doneCards, board.donePercent, board.score, board.checkFinish() ? 1 : 0);
     } else {
-      std::printf("game %d cannot be dealt; a start deals the featured game instead\n", game);
+      std::printf("game %d cannot be dealt; a start deals the featured game instead\n",
+                  static_cast<int>(storedGame));
     }
     BGameApp::Release();
   } else {
-    std::printf("game %d\n", game);
+    std::printf("game %d\n", static_cast<int>(storedGame));
   }
   for (const std::string& n : loaderNotes) std::printf("note %s\n", n.c_str());
   for (const std::string& n : notes()) std::printf("note %s\n", n.c_str());

@@ -3,9 +3,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "platform/director.h"
 #include "platform/event.h"
@@ -84,6 +86,10 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
       c.kind = ScriptCommand::Wait;
       if (w.size() != 2 || !count(w[1], c.count, 1000000))
         return fail("wait takes a number of frames (0 to 1000000)");
+    } else if (verb == "sleep") {
+      c.kind = ScriptCommand::Sleep;
+      if (w.size() != 2 || !count(w[1], c.count, 600000))
+        return fail("sleep takes a number of milliseconds (0 to 600000)");
     } else if (verb == "tap" || verb == "press" || verb == "move" || verb == "release") {
       c.kind = verb == "tap"     ? ScriptCommand::Tap
                : verb == "press" ? ScriptCommand::Press
@@ -143,6 +149,9 @@ int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host
       case ScriptCommand::Wait:
         for (int i = 0; i < c.count; ++i)
           if (!host.frame()) return 0;
+        break;
+      case ScriptCommand::Sleep:
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.count));
         break;
       case ScriptCommand::Tap:
         events.touchBegan(at(c.x1, c.y1));

@@ -2,6 +2,8 @@
 // The script of a scripted run of the game: one command a line, points in
 // design units from the top-left corner.
 //   wait N                 N frames
+//   sleep MS               MS milliseconds of the wall clock, no frame (a
+//                          player's pause, for tests of what runs meanwhile)
 //   tap X Y                press and release at a point
 //   drag X1 Y1 X2 Y2       press, move there over several frames, release
 //   press X Y | move X Y | release X Y
@@ -24,6 +26,7 @@ namespace game {
 struct ScriptCommand {
   enum Kind {
     Wait,
+    Sleep,  // milliseconds in `count`
     Tap,
     Drag,
     Press,

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/notice.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/director.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/sprite.h"
+#include "store/game_data.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int SHOWN_FRAMES = 6 * 60;
+constexpr int FADE_FRAMES = 30;
+constexpr float TEXT_SCALE = 0.3f;
+constexpr float MARGIN = 8;
+
+// The notice showing: its text and the frames it has left. It outlives the
+// screen it first showed on (a notice at start would go with the logo).
+std::string shownText;
+int framesLeft = 0;
+
+// The player's words for a problem line of the store, the line itself after.
+std::string forThePlayer(const std::string& line) {
+  if (line.find(" not saved: ") != std::string::npos)
+    return "The game could not be saved; the last save is kept:\n" + line;
+  if (line.rfind("the game is already running", 0) == 0) return line;
+  return "A saved file could not be read:\n" + line;
+}
+
+Node* build(Scene* scene, const std::string& text) {
+  Director& d = Director::get();
+  const Size win = d.getWinSize();
+  const Size visible = d.getVisibleSize();
+  const Vec2 origin = d.getVisibleOrigin();
+  const float width = visible.width > 0 ? visible.width : win.width;
+  Ref<Label> label = Label::createWithBMFont("font.fnt", text, TextAlign::Left);
+  if (!label) return nullptr;
+  label->setMaxLineWidth((width - 4 * MARGIN) / TEXT_SCALE);
+  label->setScale(TEXT_SCALE);
+  label->setAnchorPoint({0, 1});
+  label->setColor({255, 236, 170});
+  const float boxH = label->getContentSize().height * TEXT_SCALE + 2 * MARGIN;
+  // Below the game screen's toolbar.
+  const float top = (visible.height > 0 ? origin.y + visible.height : win.height) - 64;
+  Ref<Node> notice = Node::create();
+  notice->setCascadeOpacityEnabled(true);
+  Ref<DrawNode> box = DrawNode::create();
+  box->drawSolidRect({origin.x + MARGIN, top - boxH}, {origin.x + width - MARGIN, top},
+                     {0.08f, 0.05f, 0.02f, 0.85f});
+  notice->addChild(box, 0);
+  label->setPosition(origin.x + 2 * MARGIN, top - MARGIN);
+  notice->addChild(label, 1);
+  // Above every layer of every screen, popups included.
+  scene->addChild(notice, 1 << 20, NOTICE_TAG);
+  return notice.get();
+}
+
+}  // namespace
+
+Node* showNotice(const std::string& text) {
+  Scene* scene = Director::get().getRunningScene();
+  if (!scene) return nullptr;
+  if (Node* old = scene->getChildByTag(NOTICE_TAG)) old->removeFromParent();
+  shownText = text;
+  framesLeft = SHOWN_FRAMES;
+  return build(scene, text);
+}
+
+void noticeStoreProblems() {
+  std::vector<std::string> problems = AppGameData::Get()->takeProblems();
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& p : problems) {
+      std::fprintf(stderr, "tablorum: %s\n", p.c_str());
+      log("notice: %s", p.c_str());
+      if (!text.empty()) text += '\n';
+      text += forThePlayer(p);
+    }
+    showNotice(text);
+    return;
+  }
+  if (framesLeft <= 0) return;
+  Scene* scene = Director::get().getRunningScene();
+  if (!scene) return;
+  Node* notice = scene->getChildByTag(NOTICE_TAG);
+  if (!notice) notice = build(scene, shownText);  // the screen changed
+  if (!notice) return;
+  if (--framesLeft == 0) {
+    notice->removeFromParent();
+    return;
+  }
+  notice->setOpacity(uint8_t(255 * std::min(framesLeft, FADE_FRAMES) / FADE_FRAMES));
+}
