@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One full frame of the fullest table, Spider's 104 cards, with hints on and
 // a deal-in running: the logic's update, the painting, the effects, the
-// status, and the pixels drawn by SDL's software renderer. At the default
-// 450 x 800 window and at 1080 x 1920, with the cards made at the window's
+// status, and the pixels drawn by SDL's software renderer. At 450 x 800, at
+// 1080 x 1920 and at a 1920 x 1080 desktop window (the table arranged for
+// its shape), with the cards made at the window's
 // pixel size (pixel 1) or scaled from the atlas on every draw (pixel 0), with
 // the game screen's background below (felt 1) or without it (felt 0).
 //
@@ -85,6 +86,8 @@ BENCHMARK(BM_SpiderFrame)
     ->Args({1080, 1920, 0, 1})
     ->Args({1080, 1920, 1, 0})
     ->Args({1080, 1920, 0, 0})
+    ->Args({1920, 1080, 1, 1})
+    ->Args({1920, 1080, 1, 0})
     ->ArgNames({"w", "h", "pixel", "felt"})
     ->Unit(benchmark::kMillisecond);
 
@@ -119,6 +122,7 @@ BENCHMARK(BM_SpiderStillFrame)
     ->Args({450, 800, 0})
     ->Args({1080, 1920, 1})
     ->Args({1080, 1920, 0})
+    ->Args({1920, 1080, 1})
     ->ArgNames({"w", "h", "pixel"})
     ->Unit(benchmark::kMillisecond);
 

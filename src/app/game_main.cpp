@@ -7,10 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "app/game/options.h"
 #include "app/game/script.h"
+#include "app/game/window_settings.h"
 #include "app/version.h"
 #include "catalogue/language.h"
 #include "platform/application.h"
@@ -109,6 +111,51 @@ class WindowClock {
   Uint64 freq_, next_;
 };
 
+std::string windowSettingsPath() {
+  return AppGameData::writableDirectory() + "window.txt";
+}
+
+// A window opens as the player left it (place, size, full screen), or at a
+// size that fits the screen; --size overrides the kept size.
+void placeWindow(const game::Options& o, AppDelegate::Options& ao) {
+  if (o.sizeGiven) return;
+  int usableW = 0, usableH = 0;
+  RenderView::usableScreenArea(usableW, usableH);
+  // A few lines; anything longer is no file of ours.
+  const FileRead r = readRegularFile(windowSettingsPath(), 4096);
+  const game::WindowSettings kept =
+      r.status == FileRead::ok && !r.longer
+          ? game::parseWindowSettings(std::string(r.bytes.begin(), r.bytes.end()))
+          : game::WindowSettings{};
+  if (kept.width > 0) {
+    ao.width = kept.width;
+    ao.height = kept.height;
+    game::fitWindowSize(usableW, usableH, ao.width, ao.height);
+    ao.placed = kept.placed;
+    ao.x = kept.x;
+    ao.y = kept.y;
+  } else {
+    game::defaultWindowSize(usableW, usableH, ao.width, ao.height);
+  }
+  ao.fullscreen = kept.fullscreen;
+}
+
+// The window as the player leaves it, for the next start.
+void keepWindow() {
+  RenderView* view = Director::get().getRenderView();
+  game::WindowSettings s;
+  if (!view || !view->windowedPlace(s.x, s.y, s.width, s.height)) return;
+  s.placed = true;
+  s.fullscreen = view->isFullscreen();
+  const std::string path = windowSettingsPath();
+  const std::string temp = path + ".new";
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  out << game::formatWindowSettings(s);
+  out.close();
+  // Replaced whole, so that a crash mid-write leaves the old settings.
+  if (!out || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
+}
+
 // The window's own icon, which a window manager's task bar shows: the
 // desktop icon from the assets.
 void setWindowIcon(const std::string& assets) {
@@ -127,6 +174,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
   ao.width = o.width;
   ao.height = o.height;
   ao.startGame = startGame;
+  if (!o.headless) placeWindow(o, ao);
   auto app = std::make_unique<AppDelegate>(ao);
   if (!app->applicationDidFinishLaunching()) {
     std::fprintf(stderr, "tablorum: cannot open the game window: %s\n%s", SDL_GetError(),
@@ -153,13 +201,11 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
     return false;
   };
   host.resize = [&](int w, int h, std::string& error) {
-    RenderView* view = d.getRenderView();
-    if (view->isHeadless()) {
-      error = "resize needs a window (the headless frame keeps its --size)";
+    if (!d.getRenderView()->resize(w, h)) {
+      error = "cannot make a frame of " + std::to_string(w) + " x " + std::to_string(h);
       return false;
     }
-    SDL_SetWindowSize(view->sdlWindow(), w, h);
-    view->frameSizeChanged();
+    d.requestRedraw();
     return host.frame();
   };
 
@@ -179,6 +225,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
       }
     }
   }
+  if (!o.headless) keepWindow();
   app.reset();  // saves the game in progress and both files
   shutdown();
   return status;

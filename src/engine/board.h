@@ -47,6 +47,10 @@ extern const int SCORE_REDEAL;
 extern const int SCORE_UNDO;
 extern const int SCORE_WRONG_MOVE;
 
+// Whether the deal gives the card at `place` (0 = bottom) of a pile of
+// `dealCount` cards face down under the pile's hiddenRule.
+bool dealtFaceDown(int hiddenRule, int place, int dealCount);
+
 // The score formula: turned-up cards, done cards, passes, abandoned undos and
 // wrong taps, scaled to one 52-card deck by the total card count. The sixth
 // and seventh parameters are not part of the formula.

@@ -64,6 +64,11 @@ struct Tcell {
   int32_t len;
   int32_t link;
   int32_t stockMark;
+  int32_t group;  // index in the game type record of the group the pile came from
+  // Where the pile's first card lies when the table has been arranged for
+  // the window (table units; read only while tableLayout.arranged).
+  float placeX;
+  float placeY;
   Card card[MAX_PILE_CARDS];
   void* sprite[MAX_PILE_CARDS];
   bool glow[MAX_PILE_CARDS];

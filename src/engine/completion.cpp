@@ -128,9 +128,9 @@ void Board::statusDone() {
   if (!e) return;
   char text[32];
   if (donePercent < 0)
-    std::snprintf(text, sizeof text, "0(0%%)");
+    std::snprintf(text, sizeof text, "0 (0%%)");
   else
-    std::snprintf(text, sizeof text, "%d(%d%%)", doneCards, donePercent);
+    std::snprintf(text, sizeof text, "%d (%d%%)", doneCards, donePercent);
   e->setStatusText(StatusLabel::Done, text);
   std::snprintf(text, sizeof text, "%d", score);
   e->setStatusText(StatusLabel::Score, text);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/arrangement.h"
 #include "engine/board.h"
 
 namespace {
@@ -144,18 +145,16 @@ int Board::deal(Tcell* pile, bool* used, int n) {
   int l = pile->len;
   pile->card[l] = cardOfPosition(choice);
   pile->len = l + 1;
-  int b = pile->hiddenRule;
-  bool down;
-  if (b == HIDE_ALL)
-    down = true;
-  else if (b == HIDE_ODD_PLACES)
-    down = l % 2 == 0;
-  else if (b == HIDE_EVEN_PLACES)
-    down = l % 2 == 1;
-  else
-    down = l < b + (b < 0 ? pile->dealCount : 0);
-  pile->hidden[l] = down;
+  pile->hidden[l] = dealtFaceDown(pile->hiddenRule, l, pile->dealCount);
   return 1;
+}
+
+bool dealtFaceDown(int hiddenRule, int place, int dealCount) {
+  const int b = hiddenRule;
+  if (b == HIDE_ALL) return true;
+  if (b == HIDE_ODD_PLACES) return place % 2 == 0;
+  if (b == HIDE_EVEN_PLACES) return place % 2 == 1;
+  return place < b + (b < 0 ? dealCount : 0);
 }
 
 void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
@@ -381,8 +380,12 @@ void Board::newGame(const BGAMETYPE* record) {
   }
 
   const int groups = std::clamp(record->groupCount, 0, MAX_GROUPS);
-  for (int g = 0; g < groups; ++g)
-    if (record->group[g].count >= 1) buildGroup(record->group[g], used, remaining);
+  for (int g = 0; g < groups; ++g) {
+    if (record->group[g].count < 1) continue;
+    const int first = cells.len;
+    buildGroup(record->group[g], used, remaining);
+    for (int i = first; i < cells.len; ++i) cells[i].group = g;
+  }
 
   int capacity = 0;
   for (int i = 0; i < cells.len; ++i) {
@@ -415,4 +418,5 @@ void Board::newGame(const BGAMETYPE* record) {
   moves = 0;
   doneCards = 0;
   donePercent = 0;
+  if (writesLayout) arrangeTable(*this);
 }

@@ -10,11 +10,13 @@
 
 float scaleX(const Tcell& pile) {
   const TableLayout& l = tableLayout;
+  if (l.arranged) return pile.placeX;
   return l.borderW + (l.width - l.cardW - 2 * l.borderW) * static_cast<float>(pile.x) / 1000.0f;
 }
 
 float scaleY(const Tcell& pile) {
   const TableLayout& l = tableLayout;
+  if (l.arranged) return pile.placeY;
   return l.borderH + (l.height - l.cardH - 2 * l.borderH) * static_cast<float>(pile.y) / 1000.0f;
 }
 
@@ -48,6 +50,22 @@ void getDxDy(float& dx, float& dy, float& hdx, float& hdy, const Tcell& pile) {
   hdx *= fx;
   dy *= fy;
   hdy *= fy;
+  // A fan longer than the room left before the table's edge closes up to
+  // end there, so its top card stays on the table and can be reached.
+  const bool down = pile.fan == 1, right = pile.fan == 2;
+  const float limit = down ? l.fanBottom : right ? l.fanRight : 0;
+  if (limit <= 0 || pile.len < 2) return;
+  const int steps = std::min(pile.len, MAX_PILE_CARDS) - 1;
+  float run = 0;
+  for (int i = 0; i < steps; ++i) run += pile.hidden[i] ? (down ? hdy : hdx) : (down ? dy : dx);
+  const float room = down ? limit - scaleY(pile) - l.cardH : limit - scaleX(pile) - l.cardW;
+  if (run <= room || run <= 0) return;
+  // Never closer than a fifth of the steps: the cards stay tellable apart.
+  const float f = std::max(room / run, 0.2f);
+  dx *= f;
+  hdx *= f;
+  dy *= f;
+  hdy *= f;
 }
 
 void Board::getColumnCoord(float& x, float& y, int pile, int n) const {

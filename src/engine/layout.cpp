@@ -14,6 +14,11 @@ void loadLayout(const BOARDTYPE& d) {
   l.seqHiddenDy = d.seqHiddenDy;
   l.seqHiddenDx = d.seqHiddenDx;
   l.height = d.height;
+  l.width = 320;
+  l.arranged = false;
+  l.landscape = false;
+  l.fanBottom = 0;
+  l.fanRight = 0;
   l.cardW = 82 * l.mG_CardScaleW;
   l.cardH = 112 * l.mG_CardScaleH;
 }

@@ -24,6 +24,19 @@ struct TableLayout {
   float seqHiddenDx = 6;
   float seqHiddenDy = 12;
   int mG_YMargin = 60;  // the table's top edge below the top of the screen
+  // The room the game screen gives the table (design units); 0 keeps the
+  // piles where the record puts them on a 320-unit table, as tools and the
+  // engine's own tests expect.
+  float areaW = 0;
+  float areaH = 0;
+  // Set by arrangeTable: the piles lie at their placeX, placeY; `landscape`
+  // when the side piles stand beside the tableau rather than above it.
+  bool arranged = false;
+  bool landscape = false;
+  // Fans that would run past these table coordinates close up to end there
+  // (0: fans keep their steps whatever their length).
+  float fanBottom = 0;
+  float fanRight = 0;
 };
 
 extern TableLayout tableLayout;

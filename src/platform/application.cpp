@@ -80,6 +80,15 @@ static_assert(keys::kLeft == 1000 + SDLK_LEFT && keys::kRight == 1000 + SDLK_RIG
 static_assert(keys::kUp == 1000 + SDLK_UP && keys::kDown == 1000 + SDLK_DOWN);
 static_assert(keys::kKeypadEnter == 1000 + SDLK_KP_ENTER && keys::letter('U') == 1000 + SDLK_u);
 
+namespace {
+
+bool windowKey(const SDL_Keysym& k) {
+  const bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+  return k.sym == SDLK_F11 || (enter && (k.mod & KMOD_ALT));
+}
+
+}  // namespace
+
 Application::Application() {
   gApplication = this;
 }
@@ -139,6 +148,12 @@ void Application::handleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
+      // F11 and Alt+Enter are the window's: full screen and back.
+      if (windowKey(e.key.keysym)) {
+        if (view && !e.key.repeat) view->setFullscreen(!view->isFullscreen());
+        Director::get().requestRedraw();
+        break;
+      }
       // A text field takes Backspace as an erase (repeating while held).
       if (e.key.keysym.sym == SDLK_BACKSPACE && textInputOn())
         ev.textInput("\b");
@@ -146,11 +161,16 @@ void Application::handleEvent(const SDL_Event& e) {
         ev.keyPressed(keyCodeFromSdl(e.key.keysym.sym));
       break;
     case SDL_KEYUP:
+      if (windowKey(e.key.keysym)) break;
       if (e.key.keysym.sym == SDLK_BACKSPACE && textInputOn()) break;
       ev.keyReleased(keyCodeFromSdl(e.key.keysym.sym));
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->frameSizeChanged();
+      if ((e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           e.window.event == SDL_WINDOWEVENT_MOVED) &&
+          view)
+        view->windowMoved();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         Director::get().requestRedraw();

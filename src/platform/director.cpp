@@ -38,6 +38,12 @@ Vec2 Director::getVisibleOrigin() const {
   return view_ ? view_->getVisibleOrigin() : Vec2();
 }
 
+Rect Director::getWindowRect() const {
+  if (view_) return view_->getWindowRect();
+  const Size s = getWinSize();
+  return {0, 0, s.width, s.height};
+}
+
 Vec2 Director::convertToUI(Vec2 p) const {
   return {p.x, getWinSize().height - p.y};
 }
@@ -147,7 +153,9 @@ void Director::drawScene() {
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_RenderClear(sdl);
-  Renderer r(sdl, view_->designToPixels(), view_->getViewportRect());
+  // The whole frame is drawn into: screens fill the margins show-all leaves.
+  const Size frame = view_->getFrameSize();
+  Renderer r(sdl, view_->designToPixels(), Rect(0, 0, frame.width, frame.height));
   Scene* shown = running_;
   uint8_t black = 0;
   if (outgoing_) {

@@ -39,6 +39,9 @@ class Director {
   Size getWinSize() const;
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
+  // The whole window in design units (see RenderView::getWindowRect); the
+  // design area when there is no view.
+  Rect getWindowRect() const;
   // Between the two screen conventions: engine (y up from the bottom) and
   // UI (y down from the top), both in design units.
   Vec2 convertToUI(Vec2 engine) const;

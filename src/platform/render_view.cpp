@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 #include "platform/png_writer.h"
@@ -26,15 +27,27 @@ Viewport computeViewport(Size frame, Size design, ResolutionPolicy policy) {
   return v;
 }
 
+namespace {
+
+// An off-screen surface and SDL's software renderer drawing into it; false
+// (and neither) when either cannot be made.
+bool makeSurface(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer) {
+  if (width <= 0 || height <= 0) return false;
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer) return true;
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+  return false;
+}
+
+}  // namespace
+
 Ref<RenderView> RenderView::createHeadless(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-  if (!r) {
-    SDL_FreeSurface(s);
-    return nullptr;
-  }
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (!makeSurface(width, height, s, r)) return nullptr;
   Ref<RenderView> v(new RenderView);
   v->surface_ = s;
   v->renderer_ = r;
@@ -42,9 +55,12 @@ Ref<RenderView> RenderView::createHeadless(int width, int height) {
   return v;
 }
 
-Ref<RenderView> RenderView::createWindow(const std::string& title, int width, int height) {
-  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+Ref<RenderView> RenderView::createWindow(const std::string& title, int width, int height, int x,
+                                         int y, bool fullscreen) {
+  const int px = x == CENTRED ? int(SDL_WINDOWPOS_CENTERED) : x;
+  const int py = y == CENTRED ? int(SDL_WINDOWPOS_CENTERED) : y;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), px, py, width, height, flags);
   if (!w) {
     log("RenderView: no window: %s", SDL_GetError());
     return nullptr;
@@ -59,8 +75,52 @@ Ref<RenderView> RenderView::createWindow(const std::string& title, int width, in
   Ref<RenderView> v(new RenderView);
   v->window_ = w;
   v->renderer_ = r;
+  v->title_ = title;
+  v->windowMoved();
+  if (fullscreen) v->setFullscreen(true);
   v->frameSizeChanged();
   return v;
+}
+
+bool RenderView::usableScreenArea(int& width, int& height) {
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
+  width = r.w;
+  height = r.h;
+  return true;
+}
+
+void RenderView::setTitle(const std::string& title) {
+  if (title == title_) return;
+  title_ = title;
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool RenderView::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void RenderView::setFullscreen(bool on) {
+  if (!window_ || on == isFullscreen()) return;
+  if (on) windowMoved();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  frameSizeChanged();
+}
+
+void RenderView::windowMoved() {
+  if (!window_ || isFullscreen()) return;
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  SDL_GetWindowPosition(window_, &placeX_, &placeY_);
+  SDL_GetWindowSize(window_, &placeW_, &placeH_);
+}
+
+bool RenderView::windowedPlace(int& x, int& y, int& width, int& height) const {
+  if (!window_ || placeW_ <= 0 || placeH_ <= 0) return false;
+  x = placeX_;
+  y = placeY_;
+  width = placeW_;
+  height = placeH_;
+  return true;
 }
 
 RenderView::~RenderView() {
@@ -77,6 +137,25 @@ void RenderView::frameSizeChanged() {
   viewport_ = computeViewport(frame_, design_, policy_);
 }
 
+bool RenderView::resize(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  if (window_) {
+    SDL_SetWindowSize(window_, width, height);
+    frameSizeChanged();
+    return true;
+  }
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (!makeSurface(width, height, s, r)) return false;
+  Texture::forgetRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = s;
+  renderer_ = r;
+  frameSizeChanged();
+  return true;
+}
+
 void RenderView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   if (width <= 0 || height <= 0) return;
   design_ = {width, height};
@@ -88,6 +167,23 @@ AffineTransform RenderView::designToPixels() const {
   const Rect& r = viewport_.rect;
   return {viewport_.scaleX,  0,        0,
           -viewport_.scaleY, r.minX(), r.minY() + design_.height * viewport_.scaleY};
+}
+
+Rect RenderView::getWindowRect() const {
+  const Vec2 a = pixelToDesign({0, frame_.height});
+  const Vec2 b = pixelToDesign({frame_.width, 0});
+  Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  // Where the design area spans the frame, exactly the design's extent.
+  const Rect& v = viewport_.rect;
+  if (std::fabs(v.size.width - frame_.width) < 0.5f) {
+    r.origin.x = 0;
+    r.size.width = design_.width;
+  }
+  if (std::fabs(v.size.height - frame_.height) < 0.5f) {
+    r.origin.y = 0;
+    r.size.height = design_.height;
+  }
+  return r;
 }
 
 Vec2 RenderView::pixelToDesign(Vec2 p) const {

@@ -77,8 +77,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
   Director& director = Director::get();
   if (!director.getRenderView()) {
     Ref<RenderView> view =
-        options_.headless ? RenderView::createHeadless(options_.width, options_.height)
-                          : RenderView::createWindow("Tablorum", options_.width, options_.height);
+        options_.headless
+            ? RenderView::createHeadless(options_.width, options_.height)
+            : RenderView::createWindow("Tablorum", options_.width, options_.height,
+                                       options_.placed ? options_.x : RenderView::CENTRED,
+                                       options_.placed ? options_.y : RenderView::CENTRED,
+                                       options_.fullscreen);
     if (!view) return false;
     director.setRenderView(view);
   }

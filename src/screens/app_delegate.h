@@ -24,6 +24,11 @@ class AppDelegate : public platform::Application {
   struct Options {
     bool headless = false;
     int width = 450, height = 800;  // the window or the off-screen frame, in pixels
+    // Where the window opens (`placed`: at x, y; else centred), and whether
+    // full screen.
+    bool placed = false;
+    int x = 0, y = 0;
+    bool fullscreen = false;
     // Letter-box instead of stretching: a desktop window is no phone screen,
     // so the 320 x 480 layout of a wide window is shown whole, not distorted.
     bool letterbox = true;

@@ -90,7 +90,9 @@ bool AppGameChooserScene::init(bool fromGame) {
   Ref<Sprite> background = Sprite::createWithSequenceFrame("background00", 0);
   if (!background) return false;
   addChild(background, 0);
-  showScreenBackground(background.get(), "background00", W / 2, win.height / 2, W, win.height);
+  const Rect window = d.getWindowRect();  // the felt covers the whole window
+  showScreenBackground(background.get(), "background00", window.midX(), window.midY(),
+                       window.size.width, window.size.height);
 
   Ref<Label> title = label("font.fnt", "Choose a Game", {0, 1}, 0.42f, 10, H - 8, kGame);
   if (!title) return false;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/arrangement.h"
 #include "engine/board.h"
 #include "engine/layout.h"
 #include "engine/pointer_input.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/menu.h"
+#include "platform/render_view.h"
 #include "runtime/game_logic.h"
 #include "runtime/sound_manager.h"
 #include "runtime/toolbar.h"
@@ -24,7 +26,15 @@ using namespace platform;
 
 namespace {
 bool tableBuilt = false;
+// Where the table area node lies (engine coordinates): the window's left
+// edge, mG_YMargin below its top.
+Vec2 tableOrigin{0, -60};
+
+float designHeight() {
+  const float h = AppGameData::Get()->designHeight;
+  return h > 0 ? h : Director::get().getWinSize().height;
 }
+}  // namespace
 
 bool AppGameScene::tableBuiltThisRun() {
   return tableBuilt;
@@ -57,9 +67,9 @@ bool AppGameScene::init() {
   tableLayer = Layer::create();
   tableLayer->setTag(TABLE_TAG);
   Ref<Node> board = Node::create();
-  board->setPosition(0, float(-tableLayout.mG_YMargin));
   tableLayer->addChild(board, 3, BOARD_TAG);
   boardNode = board.get();
+  placeTable();
 
   logic = BGameApp::Get()->GetLogic();
   // Whether Reset makes a counted new deal (not the saved game, not a replay):
@@ -82,8 +92,6 @@ bool AppGameScene::init() {
   if (!background) return false;
   addChild(background, 0, BACKGROUND_TAG);
   backgroundSprite = background.get();
-  showScreenBackground(backgroundSprite, name, win.width / 2, win.height / 2, win.width,
-                       win.height);
   shownBackground_ = g->background;
 
   Ref<Sprite> panel = Sprite::create("menupannel.png");
@@ -153,6 +161,7 @@ bool AppGameScene::init() {
   note->setVisible(false);
   addChild(note, 5, NOTE_TAG);
   note_ = note.get();
+  fitWindow();
   check_ = std::make_unique<WinnableCheck>();
   if (countedFreshDeal_ && g->winnableOnly && logic->board->gameType) startDealSearch();
 
@@ -184,6 +193,7 @@ void AppGameScene::onEnterTransitionDidFinish() {
 
 void AppGameScene::onExit() {
   AppGameData::Get()->inGameScene = 0;
+  if (RenderView* view = Director::get().getRenderView()) view->setTitle("Tablorum");
   log("AppGameScene::onExit()");
   gameLayerExit();
   Layer::onExit();
@@ -204,15 +214,70 @@ void AppGameScene::updateBoth() {
   gameLayerDraw();
 }
 
+// The table area node and the room the table gets, from the window.
+void AppGameScene::placeTable() {
+  const Rect w = Director::get().getWindowRect();
+  shownWindow_ = w;
+  tableOrigin = {w.minX(), w.maxY() - designHeight() - float(tableLayout.mG_YMargin)};
+  boardNode->setPosition(tableOrigin);
+  const TableArea a = tableAreaFor(w.size.width, w.size.height, tableLayout.mG_YMargin);
+  tableLayout.areaW = a.width;
+  tableLayout.areaH = a.height;
+}
+
+// Everything else over the whole window: the felt, the toolbar at the top,
+// the light and the note at the bottom.
+void AppGameScene::fitWindow() {
+  const Rect w = shownWindow_;
+  AppGameData* g = AppGameData::Get();
+  char name[16];
+  std::snprintf(name, sizeof name, "background%02d", int(g->background));
+  if (!showScreenBackground(backgroundSprite, name, w.midX(), w.midY(), w.size.width,
+                            w.size.height))
+    showScreenBackground(backgroundSprite, "background00", w.midX(), w.midY(), w.size.width,
+                         w.size.height);
+  if (Node* panel = getChildByTag(PANEL_TAG)) panel->setPosition(w.midX(), w.maxY() - 20);
+  lightSprite_->setPosition(w.maxX() - 12, w.minY() + 12);
+  note_->setPosition(w.minX() + 6, w.minY() + 12);
+}
+
+// The window changed size: the table is arranged anew for it. A stack being
+// dragged keeps its hold on the card, scaled with the cards.
+bool AppGameScene::windowChanged() const {
+  const Rect w = Director::get().getWindowRect();
+  return w.origin.x != shownWindow_.origin.x || w.origin.y != shownWindow_.origin.y ||
+         w.size.width != shownWindow_.size.width || w.size.height != shownWindow_.size.height;
+}
+
+void AppGameScene::followWindow() {
+  if (!windowChanged()) return;
+  Board& b = *logic->board;
+  const float before = tableLayout.cardW;
+  placeTable();
+  arrangeTable(b);
+  const float r = before > 0 ? tableLayout.cardW / before : 1;
+  b.grabDx *= r;
+  b.grabDy *= r;
+  fitWindow();
+  gameLayerRelayout();
+}
+
+std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
+  return std::string(game) + " \u2014 deal " + std::to_string(deal) + " \u2014 Tablorum";
+}
+
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
   const int logPos = g->logPos, moves = logic->board->moves;
+  followWindow();
+  if (RenderView* view = Director::get().getRenderView(); view && logic->board->gameType)
+    view->setTitle(windowTitle(logic->board->gameType->name, uint32_t(g->dealSeed)));
   if (g->background != shownBackground_) {
     char name[16];
     std::snprintf(name, sizeof name, "background%02d", int(g->background));
-    const Size win = Director::get().getWinSize();
-    if (showScreenBackground(backgroundSprite, name, win.width / 2, win.height / 2, win.width,
-                             win.height))
+    const Rect w = shownWindow_;
+    if (showScreenBackground(backgroundSprite, name, w.midX(), w.midY(), w.size.width,
+                             w.size.height))
       shownBackground_ = g->background;
   }
   switch (logic->state) {
@@ -255,6 +320,7 @@ bool AppGameScene::isIdle() const {
   const AppGameData* g = AppGameData::Get();
   const Board& b = *logic->board;
   if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
+  if (windowChanged()) return false;  // the table is to be arranged anew
   if (g->background != shownBackground_ || logic->resultPending) return false;
   if (noteFrames_ > 0 || hintFrames_ > 0) return false;
   if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
@@ -510,8 +576,7 @@ void AppGameScene::placeRing(Sprite* ring, int pile, int index) {
   if (index < 0 || index >= p.len) index = p.len > 0 ? p.len - 1 : 0;
   float x, y;
   b.getColumnCoord(x, y, pile, index);
-  const float H = AppGameData::Get()->designHeight > 0 ? AppGameData::Get()->designHeight
-                                                       : Director::get().getWinSize().height;
+  const float H = designHeight();
   // The picture is a card of 82 x 112 with a margin of 9 all round.
   ring->setScaleX(tableLayout.cardW / 82);
   ring->setScaleY(tableLayout.cardH / 112);
@@ -644,8 +709,11 @@ void AppGameScene::onSettingsChanged(AppGameMenuPopup*) {
 }
 
 Vec2 AppGameScene::toTable(Vec2 engine) {
-  Vec2 ui = Director::get().convertToUI(engine);
-  return {ui.x, ui.y - float(tableLayout.mG_YMargin)};
+  return {engine.x - tableOrigin.x, designHeight() - (engine.y - tableOrigin.y)};
+}
+
+Vec2 AppGameScene::fromTable(Vec2 table) {
+  return {table.x + tableOrigin.x, designHeight() - table.y + tableOrigin.y};
 }
 
 bool AppGameScene::onTouchBegan(Touch* t) {

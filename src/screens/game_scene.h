@@ -59,6 +59,11 @@ class AppGameScene : public platform::Layer,
   void onTouchCancelled(platform::Touch* t);
   // Engine coordinates to the table's (y down from the table's top edge).
   static platform::Vec2 toTable(platform::Vec2 engine);
+  // A table point back to the engine's (where the player sees it).
+  static platform::Vec2 fromTable(platform::Vec2 table);
+  // The window's title while a deal is played: "Klondike — deal 1234567 —
+  // Tablorum".
+  static std::string windowTitle(const char* game, uint32_t deal);
 
   void menuHelpCallback(platform::MenuItem*);
   void menuMenuCallback(platform::MenuItem*);
@@ -120,6 +125,10 @@ class AppGameScene : public platform::Layer,
   void saveGame();
   void saveAsYouPlay();
   void updateBoth();
+  void placeTable();
+  void fitWindow();
+  void followWindow();
+  bool windowChanged() const;
   void leaveToLoading(bool replay);
   void leaveToMenu();
   // Keyboard play.
@@ -148,6 +157,7 @@ class AppGameScene : public platform::Layer,
   int openTimer = OPEN_FRAMES;
   platform::Ref<platform::EventListenerTouchOneByOne> touchListener;
   int shownBackground_ = -1;
+  platform::Rect shownWindow_;
 
   int focus_ = -1;
   bool keyboard_ = false;

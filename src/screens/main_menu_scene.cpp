@@ -3,12 +3,14 @@
 
 #include <cstdlib>
 
+#include "catalogue/game_type.h"
 #include "platform/application.h"
 #include "platform/director.h"
 #include "platform/event.h"
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/menu.h"
+#include "platform/render_view.h"
 #include "platform/sprite.h"
 #include "runtime/sound_manager.h"
 #include "screens/chooser_scene.h"
@@ -53,21 +55,31 @@ bool AppMainMenuScene::init() {
   log("AppMainMenuScene::init()");
   Director& d = Director::get();
   Size visible = d.getVisibleSize();
-  Vec2 origin = d.getVisibleOrigin();
   AppGameData* g = AppGameData::Get();
   const float H = g->designHeight > 0 ? g->designHeight : visible.height;
   const float W = visible.width;
 
   Ref<Sprite> background = Sprite::create("background00.png");
-  Ref<Label> title1 = titleLabel("font.fnt", "Thistlemoorby", 50, H - 46);
-  Ref<Label> title2 = titleLabel("font1.fnt", "Solitaire", 170, H - 70);
+  // The title names the game that New Game deals.
+  Ref<Label> title1 = titleLabel("font.fnt", BGameType[gameForNewDeal()].name, W / 2, H - 46);
+  Ref<Label> title2 = titleLabel("font1.fnt", "Solitaire", W / 2, H - 70);
   Ref<Sprite> logo = Sprite::create("applogo.png");
   if (!background || !title1 || !title2 || !logo) return false;
+  title1->setTag(TITLE_TAG);
+  for (Label* t : {title1.get(), title2.get()}) {
+    t->setAnchorPoint({0.5f, 1});
+    // A long name is made smaller to fit the screen's width.
+    const float w = t->getContentSize().width * t->getScale();
+    if (w > W - 24) t->setScale(t->getScale() * (W - 24) / w);
+  }
+  if (RenderView* view = d.getRenderView()) view->setTitle("Tablorum");
+  // The felt covers the whole window, the buttons keep to the middle.
+  const Rect window = d.getWindowRect();
   background->setScale(0.5f);
-  background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  background->setPosition(window.midX(), window.midY());
   addChild(background, 0);
-  showScreenBackground(background, "background00", origin.x + visible.width / 2,
-                       origin.y + visible.height / 2, visible.width, visible.height);
+  showScreenBackground(background, "background00", window.midX(), window.midY(), window.size.width,
+                       window.size.height);
   addChild(title1, 0);
   addChild(title2, 0);
   logo->setAnchorPoint({0.5f, 1});

@@ -22,6 +22,7 @@ class AppMainMenuScene : public platform::Layer {
   static constexpr int MUTE_MARK_TAG = 100;
   static constexpr int CHOOSE_TAG = 1002;
   static constexpr int RATE_TAG = 1003;
+  static constexpr int TITLE_TAG = 2;  // the name of the game New Game deals
 
   static platform::Ref<platform::Scene> scene();
   bool init();

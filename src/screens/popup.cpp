@@ -26,8 +26,10 @@ void AppPopup::captureTouches() {
 bool AppPopup::buildFrame(bool dim, const char* title) {
   Size win = Director::get().getWinSize();
   if (dim) {
+    // The whole window dims, the table beside the design area too.
+    const Rect w = Director::get().getWindowRect();
     Ref<DrawNode> shade = DrawNode::create();
-    shade->drawSolidRect({0, 0}, {win.width, win.height}, {0, 0, 0, 0.4f});
+    shade->drawSolidRect({w.minX(), w.minY()}, {w.maxX(), w.maxY()}, {0, 0, 0, 0.4f});
     addChild(shade, 0);
   }
   Ref<Sprite> f = Sprite::create("appmaingamemenupopup.png");

@@ -57,6 +57,10 @@ void gameLayerExit() {
   BGameLayer::Get()->Exit();
 }
 
+void gameLayerRelayout() {
+  BGameLayer::Get()->placeStatus();
+}
+
 float curveValue(int slot, float t) {
   if (slot < 0 || slot >= CurvedVals::SLOTS) return 0;
   return CurvedVals::Get()->slot[slot].getOutValue(t);

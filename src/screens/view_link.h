@@ -26,6 +26,9 @@ void gameLayerDraw();
 // No effect is running (explosions, banners, deal-in flights...).
 bool gameLayerIdle();
 void gameLayerExit();
+// The table was arranged anew (another size of window): the status labels
+// follow it.
+void gameLayerRelayout();
 // Cards at the window's pixel size (on) or the atlas's pictures scaled;
 // returns the earlier setting.
 bool gameLayerPixelExact(bool on);

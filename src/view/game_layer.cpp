@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/game_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -78,37 +79,156 @@ void BGameLayer::Init() {
   picturesW_ = picturesH_ = 0;
   if (!tableArea) return;
 
-  struct LabelSpec {
-    int slot;
-    const char* text;
-    const char* font;
-    float anchorX;
-    float x;
+  // The status line: captions and values in one typeface, the captions in
+  // gold; laid out by placeStatus, each value just after its caption.
+  static const std::pair<int, const char*> labels[] = {
+      {STATUS_MOVES_CAPTION, "Move:"},  {STATUS_MOVES_VALUE, "0"},
+      {STATUS_DONE_CAPTION, "Done:"},   {STATUS_DONE_VALUE, "0"},
+      {STATUS_SCORE_CAPTION, "Score:"}, {STATUS_SCORE_VALUE, "0"},
   };
-  static const LabelSpec labels[] = {
-      {STATUS_MOVES_CAPTION, "Move:", "font1.fnt", 0, 5},
-      {STATUS_MOVES_VALUE, "0", "font.fnt", 1, 70},
-      {STATUS_DONE_CAPTION, "Done:", "font1.fnt", 0, 90},
-      {STATUS_DONE_VALUE, "0", "font.fnt", 1, 200},
-      {STATUS_SCORE_CAPTION, "Score:", "font1.fnt", 0, 220},
-      {STATUS_SCORE_VALUE, "0", "font.fnt", 1, 314},
-  };
-  const float y = tableToNode(0, -6).y;  // designHeight + 6: just above the table
-  for (const LabelSpec& l : labels) {
-    platform::Ref<Label> label = Label::createWithBMFont(l.font, l.text);
-    if (!label) continue;
-    label->setScale(0.24f);
-    label->setAnchorPoint({l.anchorX, 0.5f});
-    label->setPosition(l.x, y);
+  auto statusLabel = [&](const char* text, bool caption) -> Label* {
+    platform::Ref<Label> label = Label::createWithBMFont("font.fnt", text);
+    if (!label) return nullptr;
+    label->setScale(STATUS_SCALE);
+    label->setAnchorPoint({0, 0.5f});
+    if (caption) label->setColor(STATUS_CAPTION_COLOR);
     tableArea->addChild(label, Z_STATUS);
-    b->cellSprite[l.slot] = label.get();
+    return label.get();
+  };
+  for (auto [slot, text] : labels)
+    b->cellSprite[slot] = statusLabel(text, (slot - STATUS_MOVES_CAPTION) % 2 == 0);
+  for (int i = 0; i < EXTRA_STATUS; ++i) {
+    extra_[i] = statusLabel("", i % 2 == 0);
+    if (extra_[i]) extra_[i]->setVisible(false);
   }
+  counts_.clear();
   for (int p = 0; p < b->cellCount() && p < MARKER_SLOTS; ++p) {
     platform::Ref<Sprite> marker = Sprite::create();
     marker->setAnchorPoint({0, 1});
     marker->setVisible(false);
     tableArea->addChild(marker, Z_MARKER);
     b->cellSprite[p] = marker.get();
+  }
+  placeStatus();
+}
+
+void BGameLayer::placeStatus() {
+  Board* b = board();
+  if (!b) return;
+  statusDirty_ = false;
+  // One row just above the table, centred over it: each caption, a space,
+  // its value, and a wider space before the next caption.
+  std::vector<Label*> row;
+  for (int i = 0; i < STATUS_SLOTS; ++i)
+    row.push_back(static_cast<Label*>(b->cellSprite[STATUS_MOVES_CAPTION + i]));
+  for (Label* l : extra_)
+    if (l && l->isVisible()) row.push_back(l);
+  const float space = 16, gap = 60;  // in the font's own units
+  float total = 0;
+  for (size_t i = 0; i < row.size(); ++i)
+    if (row[i]) total += row[i]->getContentSize().width + (i % 2 == 0 ? space : gap);
+  total -= gap;
+  const float width = tableLayout.arranged ? tableLayout.width : 320;
+  // Made smaller to fit a narrow table.
+  const float fit = total * STATUS_SCALE > width - 8 ? (width - 8) / (total * STATUS_SCALE) : 1;
+  const float scale = STATUS_SCALE * fit;
+  float x = (width - total * scale) / 2;
+  const float y = tableToNode(0, -STATUS_ABOVE).y;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (!row[i]) continue;
+    row[i]->setScale(scale);
+    row[i]->setPosition(x, y);
+    x += (row[i]->getContentSize().width + (i % 2 == 0 ? space : gap)) * scale;
+  }
+}
+
+bool BGameLayer::dealsToEveryColumn(const Tcell& c) {
+  return c.stockDeal == STOCK_ONE_EACH || c.stockDeal == STOCK_ONE_EACH_NONEMPTY ||
+         c.stockDeal == STOCK_SKIP_FULL;
+}
+
+void BGameLayer::updateStockStatus(Board& b) {
+  // The stock's cards (or, for a stock that deals one card to every column,
+  // its deals left), and its redeals left where they are counted.
+  int cards = 0, stocks = 0, redealsLeft = -1, columns = 0;
+  bool eachColumn = false;
+  for (int p = 0; p < b.cellCount(); ++p) {
+    const Tcell& c = b.cell(p);
+    if (c.kind == KIND_TABLEAU) ++columns;
+    if (c.kind != KIND_STOCK) continue;
+    ++stocks;
+    cards += c.len;
+    eachColumn = eachColumn || dealsToEveryColumn(c);
+    if (c.redeals > 0 && c.redeals != REDEALS_UNLIMITED && redealsLeft < 0)
+      redealsLeft = std::max(c.redeals - c.passCount, 0);
+  }
+  auto show = [&](int i, bool on, const char* caption, int value) {
+    Label* cap = extra_[i];
+    Label* val = extra_[i + 1];
+    if (!cap || !val) return;
+    const std::string text = std::to_string(value);
+    if (cap->isVisible() != on || val->getString() != text || cap->getString() != caption)
+      statusDirty_ = true;
+    cap->setVisible(on);
+    val->setVisible(on);
+    if (cap->getString() != caption) cap->setString(caption);
+    if (val->getString() != text) val->setString(text);
+  };
+  const int deals = columns > 0 ? (cards + columns - 1) / columns : 0;
+  show(0, stocks > 0, eachColumn ? "Deals left:" : "Stock:", eachColumn ? deals : cards);
+  show(2, redealsLeft >= 0, "Redeals left:", std::max(redealsLeft, 0));
+}
+
+void BGameLayer::updatePileCounts(Board& b) {
+  // A squared pile of more than one card shows how many it holds (a stock
+  // that deals to every column, how many deals), in its lower right corner.
+  if (!tableArea) return;
+  int columns = 0;
+  for (int p = 0; p < b.cellCount(); ++p) columns += b.cell(p).kind == KIND_TABLEAU ? 1 : 0;
+  const TableLayout& l = tableLayout;
+  for (int p = 0; p < b.cellCount(); ++p) {
+    const Tcell& c = b.cell(p);
+    const bool squared = c.fan < 1 || c.fan > 4 || c.fanPercent == 0;
+    int n = c.len - (b.dragging && b.dragPile == p ? b.dragCount : 0);
+    const bool want = squared && n > 1 && c.kind != KIND_FOUNDATION && c.shown[n - 1];
+    if (size_t(p) >= counts_.size()) {
+      if (!want) continue;
+      counts_.resize(size_t(p) + 1);
+    }
+    PileCount& pc = counts_[size_t(p)];
+    if (!want) {
+      if (pc.back) pc.back->setVisible(false);
+      continue;
+    }
+    if (!pc.back) {
+      platform::Ref<platform::DrawNode> back = platform::DrawNode::create();
+      platform::Ref<Label> text = Label::createWithBMFont("font.fnt", "");
+      if (!back || !text) continue;
+      text->setAnchorPoint({0.5f, 0.5f});
+      back->addChild(text, 1);
+      tableArea->addChild(back, zCardAtRest(p, 99));
+      pc.back = back.get();
+      pc.text = text.get();
+    }
+    if (c.kind == KIND_STOCK && dealsToEveryColumn(c) && columns > 0)
+      n = (n + columns - 1) / columns;
+    const float h = l.cardH * 0.2f;  // the badge's height
+    const float scale = h / 40;      // a line of the font is about 40 of its units
+    if (pc.shown != n || pc.height != h) {
+      pc.text->setString(std::to_string(n));
+      pc.text->setScale(scale);
+      const float w = std::max(pc.text->getContentSize().width * scale + h * 0.5f, h);
+      pc.back->clear();
+      pc.back->drawSolidRect({-w / 2, -h / 2}, {w / 2, h / 2}, {0, 0, 0, 0.6f});
+      pc.shown = n;
+      pc.height = h;
+      pc.width = w;
+    }
+    float x, y;
+    b.getColumnCoord(x, y, p, c.len - 1);
+    const Vec2 at = tableToNode(x + l.cardW * 0.94f - pc.width / 2, y + l.cardH * 0.96f - h / 2);
+    pc.back->setPosition(at.x, at.y);
+    pc.back->setVisible(true);
   }
 }
 
@@ -128,6 +248,9 @@ void BGameLayer::Update() {
   if (Board* b = board()) {
     b->paintBoard();
     b->updateStatus();
+    updateStockStatus(*b);
+    updatePileCounts(*b);
+    if (statusDirty_) placeStatus();
   }
 }
 
@@ -181,7 +304,10 @@ void BGameLayer::setStatusText(StatusLabel label, const char* text) {
                                                 : STATUS_SCORE_VALUE;
   auto* l = static_cast<Label*>(b->cellSprite[slot]);
   // Written every frame; laid out again only when it changes.
-  if (l && l->getString() != text) l->setString(text);
+  if (l && l->getString() != text) {
+    l->setString(text);
+    statusDirty_ = true;
+  }
 }
 
 void BGameLayer::hideSprites() {

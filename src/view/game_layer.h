@@ -20,6 +20,7 @@
 
 class BGameApp;
 class Board;
+struct Tcell;
 class SpriteEffect;
 
 // Slots of Board::cellSprite after the pile markers: the six status labels.
@@ -31,6 +32,13 @@ enum StatusSlot {
   STATUS_SCORE_CAPTION,
   STATUS_SCORE_VALUE,
 };
+constexpr int STATUS_SLOTS = 6;
+// The status line's stock and redeal entries (caption, value, caption,
+// value), shown for games that have them.
+constexpr int EXTRA_STATUS = 4;
+constexpr float STATUS_SCALE = 0.24f;
+constexpr float STATUS_ABOVE = 7;  // the line's middle, in units above the table
+inline const platform::Color3B STATUS_CAPTION_COLOR{255, 210, 110};
 constexpr int MARKER_SLOTS = STATUS_MOVES_CAPTION;  // piles that can have a marker
 
 // Z-orders among the children of the table area node.
@@ -63,6 +71,9 @@ class BGameLayer : public BoardEffects {
   // board forgets every card and highlight sprite (they belonged to an
   // earlier table area) and no card shakes.
   void Init();
+  // Puts the status labels just above the table again (after the table was
+  // arranged anew for another size of window).
+  void placeStatus();
   // Empties the effect list without recycling (a new game screen).
   void Reset();
   // The game screen is left.
@@ -113,5 +124,17 @@ class BGameLayer : public BoardEffects {
   CardPictures pictures_;
   int picturesW_ = 0, picturesH_ = 0;  // pixel size the pictures were made for
   bool picturesPixel_ = false;
+  void updateStockStatus(Board& b);
+  void updatePileCounts(Board& b);
+  static bool dealsToEveryColumn(const Tcell& c);
+  struct PileCount {
+    platform::DrawNode* back = nullptr;
+    platform::Label* text = nullptr;
+    int shown = -1;
+    float height = 0, width = 0;
+  };
+  std::vector<PileCount> counts_;  // by pile; made when a pile first needs one
+  platform::Label* extra_[EXTRA_STATUS] = {};
+  bool statusDirty_ = true;
   static BGameLayer* instance_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/lookup.h"
+#include "engine/arrangement.h"
 #include "engine/board.h"
 #include "engine/layout.h"
 #include "platform/application.h"
@@ -74,15 +75,10 @@ TableScene::TableScene(const TableSceneOptions& o) {
     error_ = "no frame of " + std::to_string(o.width) + " x " + std::to_string(o.height);
     return;
   }
-  // The design space is 320 units wide; a screen taller than 2:3 shows it
-  // whole, a squatter one stretches a 320 x 480 space over the frame.
-  designHeight_ = float(o.height) * 320 / float(o.width);
-  if (designHeight_ / 320 > 1.5f) {
-    view->setDesignResolutionSize(320, designHeight_, ResolutionPolicy::ShowAll);
-  } else {
-    designHeight_ = 480;
-    view->setDesignResolutionSize(320, 480, ResolutionPolicy::ExactFit);
-  }
+  // The design space is 320 units wide and at least 480 tall, shown whole;
+  // the table, as on the game screen, takes the whole window.
+  designHeight_ = designHeightFor(float(o.width), float(o.height));
+  view->setDesignResolutionSize(320, designHeight_, ResolutionPolicy::ShowAll);
   Director::get().setRenderView(view);
   AppGameData* store = AppGameData::Get();
   store->designHeight = designHeight_;
@@ -96,17 +92,31 @@ TableScene::TableScene(const TableSceneOptions& o) {
   // The game screen's table: the background at the bottom, and above it the
   // table area, mG_YMargin below the top.
   tableLayout.mG_YMargin = 60;
+  const platform::Rect w = view->getWindowRect();
+  if (o.arrange) {
+    const TableArea a = tableAreaFor(w.size.width, w.size.height, tableLayout.mG_YMargin);
+    tableLayout.areaW = a.width;
+    tableLayout.areaH = a.height;
+  } else {
+    tableLayout.areaW = tableLayout.areaH = 0;
+  }
   Ref<platform::Scene> scene = platform::Scene::create();
   Ref<platform::Sprite> felt;
   if (o.background) felt = platform::Sprite::createWithSequenceFrame("background00", 0);
   if (felt) {
-    felt->setPosition(160, designHeight_ / 2);
-    felt->setScale(0.5f);
+    const platform::Size size = felt->getContentSize();
+    felt->setPosition(w.midX(), w.midY());
+    felt->setScale(size.width > 0 && size.height > 0
+                       ? std::max(w.size.width / size.width, w.size.height / size.height)
+                       : 0.5f);
     scene->addChild(felt, 0);
   }
   Ref<platform::Layer> tableLayer = platform::Layer::create();
   Ref<Node> table = Node::create();
-  table->setPosition(0, float(-tableLayout.mG_YMargin));
+  if (o.arrange)
+    table->setPosition(w.minX(), w.maxY() - designHeight_ - float(tableLayout.mG_YMargin));
+  else
+    table->setPosition(0, float(-tableLayout.mG_YMargin));
   tableLayer->addChild(table, 3);
   scene->addChild(tableLayer, 1);
   scene_ = scene;
@@ -161,6 +171,16 @@ bool TableScene::deal(int game, uint32_t seed) {
   BGameLogic& l = logic();
   l.trace = nullptr;
   BGameLayer& layer = this->layer();
+  // A table dealt before takes its sprites with it, as a game screen's
+  // table area does when a new screen is built.
+  if (table_) {
+    Board& b = board();
+    for (void*& sprite : b.cellSprite) sprite = nullptr;
+    for (int p = 0; p < b.cellCount(); ++p)
+      for (int i = 0; i < MAX_PILE_CARDS; ++i)
+        b.cell(p).sprite[i] = b.cell(p).glowSprite[i] = nullptr;
+    table_->removeAllChildren();
+  }
   // The game screen's start: the layer forgets the last game, the logic
   // deals, the layer makes its labels and markers.
   layer.Reset();

@@ -23,6 +23,9 @@ struct TableSceneOptions {
   std::string dataDir;
   bool pixelExact = true;  // cards at the window's pixel size (see BGameLayer)
   bool background = true;  // the game screen's table background below the cards
+  // The piles arranged for the window as the game screen arranges them;
+  // off: where the record puts them on a 320-unit table.
+  bool arrange = true;
 };
 
 class TableScene {

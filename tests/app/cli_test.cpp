@@ -221,6 +221,22 @@ TEST(CliTest, RulesTextsAreTranslatedWhole) {
   }
 }
 
+// The rules texts come in the language the environment names, whether or not
+// the system has that locale, and in English for "C".
+TEST(CliTest, RulesTextsSpeakThePlayersLanguage) {
+  struct Case {
+    const char *env, *start;
+  };
+  for (Case c : {Case{"LC_ALL= LANG=de_DE.UTF-8", "4 Zielstapel\n"},
+                 Case{"LANGUAGE=fr LC_ALL=C.UTF-8", "4 fondations\n"},
+                 Case{"LC_ALL= LC_MESSAGES=es_ES.UTF-8", "4 bases\n"},
+                 Case{"LANGUAGE=de", "4 Foundation piles\n"}}) {
+    CliRun r = runCli("rules Klondike", "", c.env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << c.env << ": " << r.out;
+  }
+}
+
 // The record as lines reads back into the very bytes of the catalogue entry.
 TEST(CliTest, RecordPrintsEveryFieldOfTheEntry) {
   for (int game : {291, 392, 0}) {

@@ -107,12 +107,12 @@ TEST_F(CompletionTest, StatusTexts) {
   }
   b->moves = 17;
   b->updateStatus();
-  EXPECT_EQ(host.status[StatusLabel::Done], "52(50%)");
+  EXPECT_EQ(host.status[StatusLabel::Done], "52 (50%)");
   EXPECT_EQ(host.status[StatusLabel::Moves], "17");
   EXPECT_EQ(host.status[StatusLabel::Score], std::to_string(52 * 100 * 52 / 104));
   clearTable(*b);
   b->updateStatus();
-  EXPECT_EQ(host.status[StatusLabel::Done], "0(0%)");
+  EXPECT_EQ(host.status[StatusLabel::Done], "0 (0%)");
   EXPECT_EQ(b->donePercent, -1);
 }
 

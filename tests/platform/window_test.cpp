@@ -62,6 +62,49 @@ TEST(Window, RunFailsWhenLaunchingLeavesNoView) {
   EXPECT_EQ(app.run(), 1);
 }
 
+// F11 and Alt+Enter belong to the window: each turns full screen on or off,
+// and neither reaches the game as a key; Enter alone does. The title and the
+// place the window had before full screen are kept.
+TEST(Window, F11AndAltEnterToggleFullScreenAndAreNotTheGamesKeys) {
+  DummyDrivers drivers;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  struct App : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+  } app;
+  Ref<RenderView> view = RenderView::createWindow("Tablorum", 640, 360, 30, 40);
+  ASSERT_NE(view, nullptr);
+  Director::get().setRenderView(view);
+  std::vector<int> keys;
+  Ref<EventListenerKeyboard> listener = EventListenerKeyboard::create();
+  listener->onKeyPressed = [&](int code) { keys.push_back(code); };
+  EventDispatcher::get().addEventListenerWithFixedPriority(listener, 1);
+  auto press = [&](SDL_Keycode key, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    app.handleEvent(e);
+    e.type = SDL_KEYUP;
+    app.handleEvent(e);
+  };
+  press(SDLK_F11, KMOD_NONE);
+  EXPECT_TRUE(view->isFullscreen());
+  int x, y, w, h;
+  ASSERT_TRUE(view->windowedPlace(x, y, w, h));
+  EXPECT_EQ(std::vector<int>({w, h}), std::vector<int>({640, 360}));
+  press(SDLK_RETURN, KMOD_LALT);
+  EXPECT_FALSE(view->isFullscreen());
+  press(SDLK_KP_ENTER, KMOD_RALT);
+  EXPECT_TRUE(view->isFullscreen());
+  EXPECT_TRUE(keys.empty());
+  press(SDLK_RETURN, KMOD_NONE);
+  EXPECT_EQ(keys, std::vector<int>{keys::kEnter});
+  view->setTitle("Klondike \u2014 deal 7 \u2014 Tablorum");
+  EXPECT_STREQ(SDL_GetWindowTitle(view->sdlWindow()), "Klondike \u2014 deal 7 \u2014 Tablorum");
+  EventDispatcher::get().removeEventListener(listener);
+  Director::get().purge();
+}
+
 TEST(Mixer, PlaysStopsAndForgetsMissingFiles) {
   DummyDrivers drivers;
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);

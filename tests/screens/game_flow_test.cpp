@@ -108,6 +108,30 @@ TEST_F(GameFlowTest, FirstStartOffersNoContinueAndNewDealsTheFeaturedGame) {
   EXPECT_EQ(status("Move:"), "0");
 }
 
+// The main menu's title names the game New Game deals; the window's title
+// names the game and the deal while it is played.
+TEST_F(GameFlowTest, TheMenuNamesTheGameNewGameDealsAndTheWindowTheDeal) {
+  launch();
+  ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+  auto title = [&] {
+    return text(screen<AppMainMenuScene>()->getChildByTag(AppMainMenuScene::TITLE_TAG));
+  };
+  EXPECT_EQ(title(), "Thistlemoorby");
+  EXPECT_EQ(h->view().title(), "Tablorum");
+  constexpr int KLONDIKE = 291;
+  data().chosenGame = KLONDIKE + 1;  // chosen in the game chooser
+  h->director().replaceScene(AppMainMenuScene::scene());
+  step(2);
+  ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+  EXPECT_EQ(title(), "Klondike");
+  tapNode(mainMenuNewButton());
+  ASSERT_NE(waitFor<AppGameScene>(), nullptr);
+  step();
+  EXPECT_EQ(board().gameType, &BGameType[KLONDIKE]);
+  EXPECT_EQ(h->view().title(), "Klondike \u2014 deal " + std::to_string(uint32_t(data().dealSeed)) +
+                                   " \u2014 Tablorum");
+}
+
 TEST_F(GameFlowTest, ADragAndATapMoveCardsAndTheStatusFollows) {
   ASSERT_NE(startNewGame(), nullptr);
   int dst, src, from;
@@ -130,6 +154,63 @@ TEST_F(GameFlowTest, ADragAndATapMoveCardsAndTheStatusFollows) {
   EXPECT_GT(board().moves, before);
   EXPECT_EQ(status("Move:"), std::to_string(board().moves));
   EXPECT_EQ(logic().state, AppGameScene::OPENING);  // playable from the first frame
+}
+
+// The window changes shape under the game: after each change the table
+// fills the new window, every top card is found where it is drawn, and a
+// stack lifted before a change is dropped where the finger takes it after.
+TEST_F(GameFlowTest, EachChangeOfWindowShapeArrangesTheTableAnewAndTheFingerFollows) {
+  ASSERT_NE(startNewGame(), nullptr);
+  step(400);  // every card of the deal has flown in
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape s : {Shape{1920, 1080}, Shape{1280, 720}, Shape{800, 1200}, Shape{450, 800}}) {
+    ASSERT_TRUE(h->view().resize(s.w, s.h));
+    step();
+    const Rect win = h->director().getWindowRect();
+    EXPECT_FLOAT_EQ(tableLayout.areaW, win.size.width) << s.w << " x " << s.h;
+    if (s.h > s.w) EXPECT_FALSE(tableLayout.landscape) << s.w << " x " << s.h;
+    for (int p = 0; p < board().cellCount(); ++p) {
+      const Tcell& c = board().cell(p);
+      if (c.len == 0) continue;
+      ASSERT_NE(c.sprite[c.len - 1], nullptr);
+      // The middle of the top card's sprite, as drawn, back to the table.
+      auto* sprite = static_cast<Node*>(c.sprite[c.len - 1]);
+      const Size size = sprite->getContentSize();
+      const Vec2 middle = sprite->convertToWorldSpace({size.width / 2, size.height / 2});
+      const Vec2 t = AppGameScene::toTable(middle);
+      EXPECT_EQ(board().hitTest(t.x, t.y), p * 65536 + c.len - 1)
+          << "pile " << p << " at " << s.w << " x " << s.h;
+    }
+  }
+
+  // Lifted at 450 x 800, dropped at 1920 x 1080.
+  int dst, src, from;
+  ASSERT_TRUE(findDrop(dst, src, from));
+  const int dstLen = board().cell(dst).len;
+  float px, py;
+  ASSERT_TRUE(cardTouchPoint(board(), src, from, px, py));
+  h->press(tableToEngine(px, py));
+  step();
+  h->move(tableToEngine(px + 20, py + 20));
+  step();
+  ASSERT_TRUE(board().dragging);
+  ASSERT_TRUE(h->view().resize(1920, 1080));
+  step();
+  float qx, qy, cx, cy;
+  ASSERT_TRUE(cardTouchPoint(board(), dst, dstLen - 1, qx, qy));
+  board().getColumnCoord(cx, cy, src, from);
+  // The finger where the held card's middle lies over the target's top card.
+  const float fx = qx - board().grabDx - tableLayout.cardW / 2;
+  const float fy = qy - board().grabDy - tableLayout.cardH / 2;
+  h->move(tableToEngine(fx, fy));
+  step();
+  h->release(tableToEngine(fx, fy));
+  step();
+  settle();
+  EXPECT_GE(board().moves, 1);
+  EXPECT_GT(board().cell(dst).len, dstLen);
 }
 
 TEST_F(GameFlowTest, ATouchIsShiftedByTheTableMarginOnItsWayToTheBoard) {

@@ -19,6 +19,7 @@
 
 #include "app/game/options.h"
 #include "app/game/script.h"
+#include "app/game/window_settings.h"
 #include "catalogue/language.h"
 #include "platform/event.h"
 
@@ -152,6 +153,54 @@ TEST(Script, ReadsEveryCommandAndNamesTheFirstBadLine) {
     EXPECT_FALSE(game::parseScript(text, c, error)) << text;
     EXPECT_EQ(error.rfind(why, 0), 0u) << text << " -> " << error;
   }
+}
+
+// The window's kept place and size: read back as written; what a damaged
+// file holds wrongly is left out, not guessed; a first window fits the screen.
+TEST(WindowSettings, KeptPlaceAndSizeReadBackAndDamageIsLeftOut) {
+  game::WindowSettings s;
+  s.placed = true;
+  s.x = -20;
+  s.y = 35;
+  s.width = 1300;
+  s.height = 700;
+  s.fullscreen = true;
+  const game::WindowSettings back = game::parseWindowSettings(game::formatWindowSettings(s));
+  EXPECT_TRUE(back.placed);
+  EXPECT_EQ(std::vector<int>({back.x, back.y, back.width, back.height}),
+            std::vector<int>({-20, 35, 1300, 700}));
+  EXPECT_TRUE(back.fullscreen);
+
+  const struct {
+    const char* text;
+    bool placed;
+    int width;
+    bool fullscreen;
+  } damaged[] = {
+      {"", false, 0, false},
+      {"\x01\xff garbage\nwidth\n", false, 0, false},
+      {"x 10\nwidth 900\n", false, 0, false},                     // no y, no height
+      {"x 10\ny 20\nwidth 99999\nheight 500\n", true, 0, false},  // too large
+      {"width 800 600\nheight 500\nfullscreen 2\n", false, 0, false},
+      {"width 800\nheight 500\nfullscreen 1\n", false, 800, true},
+  };
+  for (const auto& d : damaged) {
+    const game::WindowSettings w = game::parseWindowSettings(d.text);
+    EXPECT_EQ(w.placed, d.placed) << d.text;
+    EXPECT_EQ(w.width, d.width) << d.text;
+    EXPECT_EQ(w.fullscreen, d.fullscreen) << d.text;
+  }
+
+  int w = 0, h = 0;
+  game::defaultWindowSize(1366, 738, w, h);  // a 1366 x 768 screen less its panel
+  EXPECT_LE(w, 1366);
+  EXPECT_LE(h, 738 * 9 / 10);
+  EXPECT_GT(w, h);
+  game::defaultWindowSize(1920, 1050, w, h);
+  EXPECT_EQ(std::vector<int>({w, h}), std::vector<int>({1152, 648}));
+  w = 3000, h = 2000;
+  game::fitWindowSize(1366, 738, w, h);
+  EXPECT_EQ(std::vector<int>({w, h}), std::vector<int>({1366, 738}));
 }
 
 TEST(Options, ReadTheCommandLineAndRefuseWhatTheyDoNotKnow) {
@@ -340,15 +389,16 @@ TEST_F(ProgramTest, TheWindowRunsAScriptUnderAVirtualDisplayAndFollowsAResize) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(pngSize(dir / "tall.png"), std::make_pair(450, 800));
   ASSERT_EQ(pngSize(dir / "wide.png"), std::make_pair(800, 450));
-  // The portrait design is letter-boxed in the wide window: black bars at the sides.
+  // The table fills the wide window: felt from edge to edge, no black bars.
   SDL_Surface* s = IMG_Load((dir / "wide.png").c_str());
   ASSERT_NE(s, nullptr);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   auto pixel = [&](int x, int y) {
     return static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x] & 0xFFFFFF;
   };
-  EXPECT_EQ(pixel(10, 225), 0u);
+  EXPECT_NE(pixel(10, 225), 0u);
   EXPECT_NE(pixel(400, 225), 0u);
+  EXPECT_NE(pixel(790, 440), 0u);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
   EXPECT_TRUE(fs::exists(dir / "data" / "\\hisc.scr"));  // saved when the window closed

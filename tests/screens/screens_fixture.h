@@ -146,10 +146,8 @@ class ScreensTest : public ::testing::Test {
     return waitFor<AppGameScene>();
   }
 
-  // Table coordinates to the engine's, through the screen's margin.
-  platform::Vec2 tableToEngine(float x, float y) {
-    return h->fromTopLeft(x, y + float(tableLayout.mG_YMargin));
-  }
+  // Table coordinates to the engine's, where the game screen shows them.
+  platform::Vec2 tableToEngine(float x, float y) { return AppGameScene::fromTable({x, y}); }
   // A drag of card `from` of `src` onto pile `dst`, frame by frame.
   bool dragCard(int src, int from, int dst) {
     float px, py, qx, qy, cx, cy;

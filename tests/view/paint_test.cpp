@@ -2,6 +2,7 @@
 // What a player sees of the table: which sprites are shown, where, with
 // which picture and above which others.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "view_fixture.h"
@@ -223,14 +224,79 @@ TEST_F(PaintTest, StatusLabelsSitAboveTheTableAndFollowTheGame) {
   ASSERT_TRUE(moves && caption);
   EXPECT_EQ(caption->getString(), "Score:");
   EXPECT_EQ(moves->getString(), "0");
-  // 54 units below the top of the screen: the table area lies 60 below it.
-  EXPECT_FLOAT_EQ(moves->getPositionY(), scene->designHeight() + 6);
-  EXPECT_FLOAT_EQ(scene->tableArea()->convertToWorldSpace({0, scene->designHeight() + 6}).y,
-                  scene->designHeight() - 54);
+  // One row just above the table (the table area lies 60 units below the
+  // top of the screen), wholly above it, each value just after its caption.
+  const float top = scene->designHeight();  // the table's top edge, in the node's units
+  for (int slot = STATUS_MOVES_CAPTION; slot <= STATUS_SCORE_VALUE; ++slot) {
+    auto* l = static_cast<platform::Label*>(board().cellSprite[slot]);
+    EXPECT_FLOAT_EQ(l->getPositionY(), top + STATUS_ABOVE);
+    EXPECT_GE(l->getPositionY() - l->getContentSize().height * l->getScaleY() / 2, top - 0.5f);
+    if ((slot - STATUS_MOVES_CAPTION) % 2 == 1) {
+      auto* c = static_cast<platform::Label*>(board().cellSprite[slot - 1]);
+      const float captionEnd = c->getPositionX() + c->getContentSize().width * c->getScaleX();
+      EXPECT_GT(l->getPositionX(), captionEnd);
+      EXPECT_LT(l->getPositionX(), captionEnd + 6);
+    }
+  }
+  EXPECT_FLOAT_EQ(scene->tableArea()->convertToWorldSpace({0, top}).y, top - 60);
+  // The cards begin below the top edge by the focus ring's margin, so the
+  // ring around a top-row card leaves the row alone.
+  for (int p = 0; p < board().cellCount(); ++p) {
+    float x, y;
+    board().getColumnCoord(x, y, p, 0);
+    EXPECT_GE(y, tableLayout.cardH * 9 / 112 - 0.01f) << "pile " << p;
+  }
   ASSERT_TRUE(board().moveup(5, 4, 3));
   settle();
   EXPECT_GE(board().moves, 1);
   EXPECT_EQ(moves->getString(), std::to_string(board().moves));
+}
+
+// The status line shows the stock and the redeals left of a game that
+// counts them, and a squared pile of several cards shows how many it holds.
+TEST_F(PaintTest, TheStockAndItsRedealsAreCountedOnTheStatusLineAndThePile) {
+  constexpr int BRAID = 86;  // a stock of 71 cards turned over at most twice
+  open(BRAID, 3);
+  settle();
+  auto labelled = [&](const std::string& caption) {
+    std::vector<platform::Label*> labels;
+    std::function<void(platform::Node*)> walk = [&](platform::Node* n) {
+      for (auto& c : n->getChildren()) {
+        if (auto* l = dynamic_cast<platform::Label*>(c.get()); l && l->isVisible())
+          labels.push_back(l);
+        walk(c.get());
+      }
+    };
+    walk(scene->tableArea());
+    // The value is the label just right of the caption on its row.
+    platform::Label* cap = nullptr;
+    for (auto* l : labels)
+      if (l->getString() == caption) cap = l;
+    if (!cap) return std::string("?");
+    platform::Label* best = nullptr;
+    for (auto* l : labels)
+      if (l->getPositionY() == cap->getPositionY() && l->getPositionX() > cap->getPositionX() &&
+          (!best || l->getPositionX() < best->getPositionX()))
+        best = l;
+    return best ? best->getString() : std::string("?");
+  };
+  int stock = -1;
+  for (int p = 0; p < board().cellCount(); ++p)
+    if (board().cell(p).kind == KIND_STOCK) stock = p;
+  ASSERT_GE(stock, 0);
+  EXPECT_EQ(labelled("Stock:"), std::to_string(board().cell(stock).len));
+  EXPECT_EQ(labelled("Redeals left:"), "2");
+  board().cell(stock).passCount = 1;
+  frame();
+  EXPECT_EQ(labelled("Redeals left:"), "1");
+  // The count on the stock itself: a label over its top card.
+  bool counted = false;
+  for (auto& c : scene->tableArea()->getChildren())
+    if (c->isVisible())
+      for (auto& t : c->getChildren())
+        if (auto* l = dynamic_cast<platform::Label*>(t.get()))
+          counted = counted || l->getString() == std::to_string(board().cell(stock).len);
+  EXPECT_TRUE(counted);
 }
 
 TEST_F(PaintTest, AStillTableIsNotDrawnAgain) {

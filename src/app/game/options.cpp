@@ -33,7 +33,9 @@ const char* usage() {
          "                        (points in design units, 320 wide, from the top-left)\n"
          "  --data-dir DIR      where the saved game and the settings live\n"
          "  --assets DIR        where the pictures, fonts and sounds are\n"
-         "  --size WxH          window (or off-screen frame) size in pixels, default 450x800\n"
+         "  --size WxH          window (or off-screen frame) size in pixels; default: the\n"
+         "                      window as it was left, or one that fits the screen; 450x800\n"
+         "                      headless\n"
          "  --game NAME|INDEX   start straight into that game: its saved game when it is\n"
          "                        the one in progress, else a new deal\n"
          "  --help              this text\n"
@@ -44,7 +46,8 @@ const char* usage() {
          "Keys on the table: arrows move the focus ring over the piles, Enter or Space\n"
          "picks cards up and puts them down (as a drag would), U undo, R redo, H hint,\n"
          "N new deal, Escape back. In the game chooser: type to search, Up and Down\n"
-         "choose, Enter deals, Escape clears the search or goes back.\n";
+         "choose, Enter deals, Escape clears the search or goes back. F11 or Alt+Enter:\n"
+         "full screen and back.\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -129,6 +132,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
           error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not '" + v + "'";
           return false;
         }
+        o.sizeGiven = true;
         break;
       }
     }

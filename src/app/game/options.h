@@ -16,6 +16,7 @@ struct Options {
   std::string assets;
   std::string game;  // --game NAME|INDEX: start straight into that game
   int width = 450, height = 800;
+  bool sizeGiven = false;  // --size was given: the window opens at it, whatever was kept
 };
 
 // False with a reason for the first argument that is not understood.
