@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "catalogue/board_type.h"
+#include "catalogue/language.h"
 
 namespace description_form {
 

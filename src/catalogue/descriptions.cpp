@@ -7,6 +7,7 @@
 
 #include "catalogue/board_type.h"
 #include "catalogue/description_form.h"
+#include "catalogue/language.h"
 
 #include "catalogue/games/bakers.h"
 #include "catalogue/games/beleaguered.h"
@@ -613,19 +614,20 @@ constinit const BOARDTYPE BoardType[CATALOGUE_SLOTS] = {
 // clang-format on
 
 const char mSkillText1[6][100] = {
-    "Skill: Luck Only", "Skill: Luck Only",    "Skill: Mostly Luck",
-    "Skill: Balanced",  "Skill: Mostly Skill", "Skill: Skill Only",
+    N_("Skill: Luck Only"), N_("Skill: Luck Only"),    N_("Skill: Mostly Luck"),
+    N_("Skill: Balanced"),  N_("Skill: Mostly Skill"), N_("Skill: Skill Only"),
 };
 
-const char mLevelText1[4][100] = {"Easy", "Easy", "Normal", "Hard"};
+const char mLevelText1[4][100] = {N_("Easy"), N_("Easy"), N_("Normal"), N_("Hard")};
 
 const char mOddsOfWinningText1[7][100] = {
-    "Odds of winning: Very Low",      "Odds of winning: Very Low", "Odds of winning: Low",
-    "Odds of winning: Below Average", "Odds of winning: Average",  "Odds of winning: High",
-    "Odds of winning: Very High",
+    N_("Odds of winning: Very Low"),  N_("Odds of winning: Very Low"),
+    N_("Odds of winning: Low"),       N_("Odds of winning: Below Average"),
+    N_("Odds of winning: Average"),   N_("Odds of winning: High"),
+    N_("Odds of winning: Very High"),
 };
 
 const char mRedealText1[10][100] = {
-    "Redeal: None", "Redeal: 1", "Redeal: 2", "Redeal: 3", "Redeal: 4",
-    "Redeal: 5",    "Redeal: 6", "Redeal: 7", "Redeal: 8", "Redeal: Infinite",
+    N_("Redeal: None"), N_("Redeal: 1"), N_("Redeal: 2"), N_("Redeal: 3"), N_("Redeal: 4"),
+    N_("Redeal: 5"),    N_("Redeal: 6"), N_("Redeal: 7"), N_("Redeal: 8"), N_("Redeal: Infinite"),
 };

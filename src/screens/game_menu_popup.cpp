@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game_menu_popup.h"
+#include "catalogue/language.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,7 @@ std::string AppGameMenuPopup::streakText(int streak, int bestStreak) {
 
 bool AppGameMenuPopup::show() {
   captureTouches();
-  if (!buildFrame(true, "Pause Menu")) return false;
+  if (!buildFrame(true, tr("Pause Menu"))) return false;
   AppGameData* g = AppGameData::Get();
   const int game = g->safeSelGame();
   const GameStats& s = g->stats[game];

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "catalogue/language.h"
 #include "catalogue/rules_text.h"
 #include "platform/label.h"
 #include "platform/log.h"
@@ -20,6 +22,13 @@ void copyField(char* out, size_t size, const char (&field)[N]) {
   size_t n = std::min(strnlen(field, N), size - 1);
   std::memcpy(out, field, n);
   out[n] = '\0';
+}
+
+// "Deck: 1", "Decks: 2".
+std::string deckLine(int decks) {
+  char line[64];
+  std::snprintf(line, sizeof line, trn("Deck: %d", "Decks: %d", decks), decks);
+  return line;
 }
 
 template <size_t N>
@@ -38,7 +47,7 @@ Ref<AppGameMenuHelpPopup> AppGameMenuHelpPopup::create() {
 
 bool AppGameMenuHelpPopup::show() {
   captureTouches();
-  if (!buildFrame(true, "How To Play")) return false;
+  if (!buildFrame(true, tr("How To Play"))) return false;
   Size fs = frame_->getContentSize();
   if (!addButton("appbuttonok.png", fs.width - 50, fs.height - 50, 1, 1.1f,
                  [this] { onClickNext(); }))
@@ -88,22 +97,25 @@ bool AppGameMenuHelpPopup::initNode00() {
         copyField(buffer_, sizeof buffer_, desc->name);
         break;
       case RATINGS:
-        std::snprintf(buffer_, sizeof buffer_, "%s\n%s\nDeck: %d\n%s",
-                      ratingText(mLevelText1, desc->level), ratingText(mSkillText1, desc->skill),
-                      int(desc->decks), ratingText(mRedealText1, desc->redeal));
+        std::snprintf(buffer_, sizeof buffer_, "%s\n%s\n%s\n%s",
+                      tr(ratingText(mLevelText1, desc->level)),
+                      tr(ratingText(mSkillText1, desc->skill)), deckLine(desc->decks).c_str(),
+                      tr(ratingText(mRedealText1, desc->redeal)));
         break;
       case CATEGORY:
         copyField(field, sizeof field, desc->type);
-        std::snprintf(buffer_, sizeof buffer_, "%s Type", field);
+        // TRANSLATORS: %s is the game's category word, a family name such as "Klondike".
+        std::snprintf(buffer_, sizeof buffer_, tr("%s Type"), field);
         break;
       case GOAL_HEADING:
-        std::snprintf(buffer_, sizeof buffer_, "Goal");
+        std::snprintf(buffer_, sizeof buffer_, "%s", tr("Goal"));
         break;
       case OBJECTIVE:
-        copyField(buffer_, sizeof buffer_, desc->objective);
+        copyField(field, sizeof field, desc->objective);
+        std::snprintf(buffer_, sizeof buffer_, "%s", tr(field));
         break;
       case RULES_HEADING:
-        std::snprintf(buffer_, sizeof buffer_, "Details");
+        std::snprintf(buffer_, sizeof buffer_, "%s", tr("Details"));
         break;
       case RULES:
         buffer_[0] = '\0';
@@ -133,9 +145,10 @@ bool AppGameMenuHelpPopup::initNode00() {
 }
 
 const char* AppGameMenuHelpPopup::keysText() {
-  return "Keys: the arrows move the ring from pile to pile; Enter or Space picks the cards up "
-         "(again on the same pile: one card fewer) and puts them down where the ring is; "
-         "U undo, R redo, H hint, N new deal, Escape back.";
+  return tr(
+      "Keys: the arrows move the ring from pile to pile; Enter or Space picks the cards up "
+      "(again on the same pile: one card fewer) and puts them down where the ring is; "
+      "U undo, R redo, H hint, N new deal, Escape back.");
 }
 
 void AppGameMenuHelpPopup::onClickNext() {

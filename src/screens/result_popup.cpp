@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/result_popup.h"
+#include "catalogue/language.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,15 +80,15 @@ bool AppGameResultPopup::show() {
   };
   const Color3B red{200, 0, 0};
   std::vector<Text> texts = {
-      {"Score:", {0, 0.5f}, 0.7f, W / 2 - 120, 520, -1, false},
+      {tr("Score:"), {0, 0.5f}, 0.7f, W / 2 - 120, 520, -1, false},
       {"", {1, 0.5f}, 0.7f, W / 2 + 120, 520, SCORE_TAG, false},
-      {"Moves:", {0, 0.5f}, 0.7f, W / 2 - 120, 480, -1, false},
+      {tr("Moves:"), {0, 0.5f}, 0.7f, W / 2 - 120, 480, -1, false},
       {text, {1, 0.5f}, 0.7f, W / 2 + 120, 480, MOVES_TAG, false},
   };
   if (s.lastScore > 0 && s.lastScore == s.bestScore)
-    texts.push_back({"NEW", {0, 0.5f}, 0.5f, W / 2 + 130, 520, SCORE_TAG, true});
+    texts.push_back({tr("NEW"), {0, 0.5f}, 0.5f, W / 2 + 130, 520, SCORE_TAG, true});
   if (s.lastMoves > 0 && s.lastMoves == s.bestMoves)
-    texts.push_back({"NEW", {0, 0.5f}, 0.5f, W / 2 + 130, 480, SCORE_TAG, true});
+    texts.push_back({tr("NEW"), {0, 0.5f}, 0.5f, W / 2 + 130, 480, SCORE_TAG, true});
   for (const Text& t : texts) {
     Ref<Label> l = popupLabel("Aller.fnt", t.text, t.anchor, t.scale, t.x, t.y);
     if (!l) return false;
@@ -98,8 +99,8 @@ bool AppGameResultPopup::show() {
   // The game's statistics with this win counted.
   char line[200];
   std::snprintf(line, sizeof line,
-                "Played %d   Won %d (%d%%)   Best score %d\nFewest moves %d   Streak %d   "
-                "Longest %d",
+                tr("Played %d   Won %d (%d%%)   Best score %d\nFewest moves %d   Streak %d   "
+                   "Longest %d"),
                 int(s.played), int(s.won), percent, int(s.bestScore), int(s.bestMoves),
                 int(s.streak), int(s.bestStreak));
   Ref<Label> statsLine = popupLabel("font.fnt", line, {0.5f, 0.5f}, 0.36f, W / 2, 395);
@@ -107,7 +108,8 @@ bool AppGameResultPopup::show() {
   statsLine->setAlignment(TextAlign::Center);
   frame_->addChild(statsLine, 0, STATS_TAG);
 
-  Ref<Label> congrats = popupLabel("font.fnt", "Congrats", {0.5f, 1}, 0.86f, W / 2, fs.height - 30);
+  Ref<Label> congrats =
+      popupLabel("font.fnt", tr("Congrats"), {0.5f, 1}, 0.86f, W / 2, fs.height - 30);
   if (!congrats) return false;
   frame_->addChild(congrats);
 

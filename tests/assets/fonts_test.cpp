@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four bitmap fonts parse, cover printable ASCII from their own page,
-// and set the game's labels inside the room the screens give them.
+// The four bitmap fonts parse, cover printable ASCII, Latin-1 and Latin
+// Extended-A from their own page, and set the game's labels inside the room
+// the screens give them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "asset_files.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 class BitmapFont : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BitmapFont, CoversPrintableAsciiWithGlyphsOnItsPage) {
+TEST_P(BitmapFont, CoversTheLatinLettersWithGlyphsOnItsPage) {
   Fnt font;
   std::string error;
   ASSERT_TRUE(parseFnt(kAssetDir + "/" + GetParam(), font, error)) << error;
@@ -24,13 +26,17 @@ TEST_P(BitmapFont, CoversPrintableAsciiWithGlyphsOnItsPage) {
   ASSERT_TRUE(page) << font.pageFile;
   EXPECT_EQ(width(page), font.scaleW);
   EXPECT_EQ(height(page), font.scaleH);
-  for (int code = 32; code <= 126; ++code) {
+  std::vector<int> codes;
+  for (int code = 32; code <= 126; ++code) codes.push_back(code);
+  for (int code = 0xA0; code <= 0x17F; ++code) codes.push_back(code);
+  for (int code : codes) {
     auto it = font.glyphs.find(code);
-    ASSERT_NE(it, font.glyphs.end()) << "no glyph for '" << char(code) << "'";
+    ASSERT_NE(it, font.glyphs.end()) << "no glyph for U+" << std::hex << code;
     const FntGlyph& g = it->second;
-    EXPECT_GT(g.xadvance, 0) << char(code);
+    if (code != 0xAD) EXPECT_GT(g.xadvance, 0) << code;
     EXPECT_EQ(g.page, 0);
-    if (code == ' ') continue;
+    // The spaces and the soft hyphen leave no ink.
+    if (code == ' ' || code == 0xA0 || code == 0xAD) continue;
     ASSERT_GT(g.width, 0) << char(code);
     ASSERT_GT(g.height, 0) << char(code);
     ASSERT_LE(g.x + g.width, font.scaleW) << char(code);

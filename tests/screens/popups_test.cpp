@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules popup and the win popup, and a whole game won by touches.
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+#include "catalogue/language.h"
 #include "catalogue/rules_text.h"
 #include "runtime/sound_manager.h"
 #include "screens/help_popup.h"
@@ -103,6 +108,33 @@ TEST_F(PopupsTest, TheRulesPopupShowsEachGamesRulesText) {
     p->dismiss();
   }
   data().curGame = playing;
+}
+
+// Every text of the rules popup but the game's name goes through the message
+// catalogue: in the pseudo-language each of its lines is bracketed whole.
+TEST_F(PopupsTest, EveryTextOfTheRulesPopupIsTranslated) {
+  ASSERT_NE(startNewGame(), nullptr);
+  ::setenv("LANGUAGE", "pseudo", 1);
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+  useLanguage(TABLORUM_BINARY_DIR "/locale");
+  AppGameMenuHelpPopup* rules = openRules();
+  ASSERT_NE(rules, nullptr);
+  std::vector<std::string> lines;
+  std::function<void(Node*)> walk = [&](Node* n) {
+    if (dynamic_cast<Label*>(n) && n->getTag() != AppGameMenuHelpPopup::NAME) {
+      std::istringstream in(text(n));
+      for (std::string line; std::getline(in, line);)
+        if (line != " ") lines.push_back(line.rfind(" -", 0) == 0 ? line.substr(2) : line);
+    }
+    for (const auto& c : n->getChildren()) walk(c.get());
+  };
+  walk(rules->frame());
+  // Back to the texts as written for the tests that follow in this process.
+  ::setenv("LC_ALL", "C", 1);
+  useLanguage(TABLORUM_BINARY_DIR "/locale");
+  ASSERT_GT(lines.size(), 10u);
+  for (const std::string& line : lines)
+    EXPECT_TRUE(line.size() > 2 && line.front() == '[' && line.back() == ']') << line;
 }
 
 TEST_F(PopupsTest, TheScoreCountsUpInStepsOfAFifthOfATenth) {

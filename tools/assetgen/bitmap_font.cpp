@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bitmap fonts in the AngelCode text format: every printable ASCII glyph of a
-// DejaVu face, drawn once with its colour, outline and shadow onto one page,
-// with the metrics a label needs to set text from it.
+// Bitmap fonts in the AngelCode text format: every printable glyph of ASCII,
+// Latin-1 and Latin Extended-A of a DejaVu face (the letters of German, French,
+// Spanish and the other languages written with them), drawn once with its
+// colour, outline and shadow onto one page, with the metrics a label needs to
+// set text from it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,8 +27,9 @@ struct FontStyle {
   const char* sample;
 };
 
-constexpr int kFirst = 32, kLast = 126;
-constexpr int kPageW = 512;
+// The code points drawn: printable ASCII, then U+00A0 .. U+017F.
+constexpr int kRanges[][2] = {{32, 126}, {0xA0, 0x17F}};
+constexpr int kPageW = 1024;
 constexpr int kSpacing = 2;
 
 struct Placed {
@@ -51,7 +54,10 @@ BitmapFont buildFont(const FontStyle& style) {
 
   std::vector<Placed> placed;
   int x = kSpacing, y = kSpacing, rowH = 0;
-  for (int code = kFirst; code <= kLast; ++code) {
+  std::vector<int> codes;
+  for (const auto& r : kRanges)
+    for (int code = r[0]; code <= r[1]; ++code) codes.push_back(code);
+  for (int code : codes) {
     Placed p;
     p.glyph.id = code;
     p.index = FT_Get_Char_Index(ft, code);
@@ -133,7 +139,7 @@ BitmapFont buildFont(const FontStyle& style) {
   std::string& t = font.text;
   char line[256];
   std::snprintf(line, sizeof line,
-                "info face=\"%s\" size=%d bold=0 italic=0 charset=\"\" unicode=0 stretchH=100 "
+                "info face=\"%s\" size=%d bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
                 "smooth=1 aa=1 padding=0,0,0,0 spacing=%d,%d\n",
                 typefaceName(style.face), static_cast<int>(style.size), kSpacing, kSpacing);
   t += line;

@@ -108,7 +108,7 @@ constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, in
                                     int odds, const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = placingGeometry(p);
   return describeGame(r, Look{geo.scale, geo.height, 14, 18, true}, "Other", skill, level, odds,
-                      "To move all the cards to the Foundations.",
+                      N_("To move all the cards to the Foundations."),
                       RuleNotes(notes).on(r.groupCount - 2,
                                           "It holds one card: the Stock's next card turns up "
                                           "only when this one has been played."));

@@ -354,157 +354,157 @@ inline constexpr BGAMETYPE variegatedCanfield = canfieldLike(
 inline constexpr BOARDTYPE acmeDescription =
     looks(acme, 6, 250, 3, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE americanToadDescription =
     looks(americanToad, 10, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE balconyDescription =
     looks(balcony, 8, 250, 3, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE candikeDescription =
     looks(candike, 8, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE canfieldDescription =
     looks(canfield, 6, 250, 3, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE canfieldIIDescription =
     looks(canfieldII, 6, 250, 3, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE chameleonDescription =
     looks(chameleon, 6, 250, 2, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE demonDescription =
     looks(demon, 10, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE demonthiefDescription =
     looks(demonthief, 9, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubleCanfieldDescription =
     looks(doubleCanfield, 10, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE dukeDescription =
     looks(duke, 8, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE eagleWingDescription =
     looks(eagleWing, 9, 250, 3, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE falconWingDescription =
     looks(falconWing, 9, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE fascinationDescription =
     looks(fascination, 6, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE klondikeCanfieldDescription =
     looks(klondikeCanfield, 8, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE minervaDescription =
     looks(minerva, 8, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE mungerDescription =
     looks(munger, 8, 250, 3, 2, 3)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE mystiqueDescription =
     looks(mystique, 8, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE quadrupleCanfieldDescription =
     looks(quadrupleCanfield, 10, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE rainbowDescription =
     looks(rainbow, 6, 250, 2, 2, 2)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE storehouseDescription =
     looks(storehouse, 6, 250, 3, 1, 5)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE superiorCanfieldDescription =
     looks(superiorCanfield, 6, 250, 4, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE superiorCanfieldIIDescription =
     looks(superiorCanfieldII, 6, 250, 4, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE threeDemonsDescription =
     looks(threeDemons, 10, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE tripleCanfieldDescription =
     looks(tripleCanfield, 8, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE variegatedCanfieldDescription =
     looks(variegatedCanfield, 10, 250, 3, 2, 4)
         .type("Canfield")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 }  // namespace games

@@ -76,13 +76,13 @@ inline constexpr BGAMETYPE grandfathersClock =
     clockGame("Grandfather's Clock", Rank::any | Seq::descending | Move::single);
 inline constexpr BOARDTYPE grandfathersClockDescription =
     describeGame(grandfathersClock, Look{0.4f, 370, 36, 18, true}, "Other", 3, 1, 5,
-                 "To build every Foundation up to its hour.", clockNotes);
+                 N_("To build every Foundation up to its hour."), clockNotes);
 
 // Grandmother's Clock: the columns build up or down regardless of suit.
 inline constexpr BGAMETYPE grandmothersClock =
     clockGame("Grandmother's Clock", Rank::any | Seq::upOrDown | Move::single);
 inline constexpr BOARDTYPE grandmothersClockDescription =
     describeGame(grandmothersClock, Look{0.4f, 370, 36, 18, true}, "Other", 3, 1, 6,
-                 "To build every Foundation up to its hour.", clockNotes);
+                 N_("To build every Foundation up to its hour."), clockNotes);
 
 }  // namespace games

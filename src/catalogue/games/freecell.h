@@ -37,7 +37,7 @@ inline constexpr BOARDTYPE freecellDescription =
         .hintMainOnly()
         .type("Freecell")
         .ratings(5, 2, 6, 1, 0)
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 // ---------------------------------------------------------------------------
@@ -260,7 +260,7 @@ inline constexpr open::Written doubleSpidercells =
                                 .outRule(Move::single),
                             fc::cols(10, 104, fc::anyCard | open::downAlternating | fc::unitCells),
                             fc::freeCells(6))
-                    .objective("To move all the cards to the Foundations in runs of 13.")
+                    .objective(N_("To move all the cards to the Foundations in runs of 13."))
                     .rate(4, 2, 4));
 inline constexpr open::Written doubleStalactites =
     open::write(open::table("Double Stalactites")

@@ -47,7 +47,7 @@ inline constexpr BOARDTYPE golfDescription =
         .hintMainOnly()
         .type("Golf")
         .ratings(3, 2, 2, 1, 0)
-        .objective("To move all the cards to the Foundation.")
+        .objective(N_("To move all the cards to the Foundation."))
         .record();
 
 // Tri Peaks: 28 face-up cards in three peaks of four rows; an uncovered card
@@ -105,7 +105,7 @@ inline constexpr BOARDTYPE triPeaksDescription =
         .hintMainOnly()
         .type("Golf")
         .ratings(3, 2, 3, 1, 0)
-        .objective("To move all the cards to the Foundation.")
+        .objective(N_("To move all the cards to the Foundation."))
         .record();
 
 // ---------------------------------------------------------------------------
@@ -301,8 +301,8 @@ constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skil
                       skill, level, odds, objective, notes);
 }
 
-inline constexpr const char* toTheFoundation = "To move all the cards to the Foundation.";
-inline constexpr const char* toTheFoundations = "To move all the cards to the Foundations.";
+inline constexpr const char* toTheFoundation = N_("To move all the cards to the Foundation.");
+inline constexpr const char* toTheFoundations = N_("To move all the cards to the Foundations.");
 
 // Ace in the Hole: Golf with an Ace on the foundation, King and Ace
 // neighbours, and a free cell.

@@ -217,141 +217,141 @@ inline constexpr BGAMETYPE rougeEtNoir =
 inline constexpr BOARDTYPE agnesSorelDescription =
     looks(agnesSorel, 7, 250, 3, 3, 2)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE blockadeDescription =
     looks(blockade, 12, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE brazilianPatienceDescription =
     looks(brazilianPatience, 10, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE carltonDescription =
     looks(carlton, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubleEasthavenDescription =
     looks(doubleEasthaven, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubtDescription =
     looks(doubt, 8, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE easthavenDescription =
     looks(easthaven, 7, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE elbaDescription =
     looks(elba, 10, 250, 3, 2, 3)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE eternalTriangleDescription =
     looks(eternalTriangle, 10, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE giantDescription =
     looks(giant, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE gypsyDescription =
     looks(gypsy, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE hypotenuseDescription =
     looks(hypotenuse, 10, 250, 3, 2, 3)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE imperialGuardsDescription =
     looks(imperialGuards, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE lassieDescription =
     looks(lassie, 7, 250, 3, 2, 3)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE lobachevskyDescription =
     looks(lobachevsky, 10, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE milliganCellDescription =
     looks(milliganCell, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE milliganHarpDescription =
     looks(milliganHarp, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE missMilliganDescription =
     looks(missMilligan, 9, 250, 3, 2, 3)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE napoleonsGuardsDescription =
     looks(napoleonsGuards, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE oldCarltonDescription =
     looks(oldCarlton, 9, 250, 3, 2, 3)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE rougeEtNoirDescription =
     looks(rougeEtNoir, 10, 250, 3, 3, 3)
         .type("Gypsy")
         .objective(
-            "To move all the cards to the Foundations: four built up in alternating colors from "
-            "the Ace, four taking whole runs from King to Ace.")
+            N_("To move all the cards to the Foundations: four built up in alternating colors from "
+               "the Ace, four taking whole runs from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE steveDescription =
     looks(steve, 9, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE tripleEasthavenDescription =
     looks(tripleEasthaven, 13, 250, 3, 2, 4)
         .type("Gypsy")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 }  // namespace games

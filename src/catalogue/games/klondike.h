@@ -50,7 +50,7 @@ inline constexpr BOARDTYPE klondikeDescription =
         .hintMainOnly()
         .type("Klondike")
         .ratings(3, 2, 4, 1, 9)
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 // The tableau rules of the family.
@@ -837,447 +837,447 @@ inline constexpr BGAMETYPE stopLight = spikeLike("Stop Light", 1);
 inline constexpr BOARDTYPE eightByEightDescription =
     looks(eightByEight, 10, 250, 3, 1, 5)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE agnesBernauerDescription =
     looks(agnesBernauer, 7, 250, 4, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE aliBabaDescription =
     looks(aliBaba, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE arizonaDescription =
     looks(arizona, 8, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE athenaDescription =
     looks(athena, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE auntMaryDescription =
     looks(auntMary, 6, 250, 3, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE batsfordDescription =
     looks(batsford, 11, 250, 3, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE batsfordAgainDescription =
     looks(batsfordAgain, 11, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE batsfordIIDescription =
     looks(batsfordII, 11, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE bedeviledDescription =
     looks(bedeviled, 10, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE bigFortyDescription =
     looks(bigForty, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE bigHarpDescription =
     looks(bigHarp, 10, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE blindAlleysDescription =
     looks(blindAlleys, 6, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE bouquetDescription =
     looks(bouquet, 8, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE brigadeDescription =
     looks(brigade, 7, 270, 4, 2, 3)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE californiaDescription =
     looks(california, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE canCanDescription =
     looks(canCan, 13, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE cassimDescription =
     looks(cassim, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE chinamanDescription =
     looks(chinaman, 7, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE dawsonDescription =
     looks(dawson, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE diavoloDescription =
     looks(diavolo, 10, 250, 3, 3, 2)
         .type("Klondike")
-        .objective(
+        .objective(N_(
             "To move all the cards to the Foundations: four built up by color from the Ace, four "
-            "taking whole runs from King to Ace.")
+            "taking whole runs from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE doubleKingsleyDescription =
     looks(doubleKingsley, 10, 250, 3, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubleKlondikeDescription =
     looks(doubleKlondike, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubleKlondike3Description =
     looks(doubleKlondike3, 10, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE gargantuaDescription =
     looks(gargantua, 10, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE georgeVDescription =
     looks(georgeV, 8, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE gloucestershireDescription =
     looks(gloucestershire, 13, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE goldRushDescription =
     looks(goldRush, 7, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE harpDescription =
     looks(harp, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE herbGardenDescription =
     looks(herbGarden, 10, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE impatienceDescription =
     looks(impatience, 7, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE inquisitorDescription =
     looks(inquisitor, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE kimberlyDescription =
     looks(kimberly, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE kingAlbertDescription =
     looks(kingAlbert, 9, 250, 5, 3, 3)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE kingsleyDescription =
     looks(kingsley, 7, 250, 3, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE kliderDescription =
     looks(klider, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE klondike3Description =
     looks(klondike3, 7, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE klondikeFreecellDescription =
     looks(klondikeFreecell, 8, 250, 4, 2, 5)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE ladyJaneDescription =
     looks(ladyJane, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE lanesDescription =
     looks(lanes, 6, 250, 4, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE legionDescription =
     looks(legion, 8, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE montrealDescription =
     looks(montreal, 8, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE nevadaDescription =
     looks(nevada, 8, 250, 4, 2, 5)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE northwestTerritoryDescription =
     looks(northwestTerritory, 8, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE orderedSuitsDescription =
     looks(orderedSuits, 7, 250, 3, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE pantagruelDescription =
     looks(pantagruel, 10, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE pasSeulDescription =
     looks(pasSeul, 6, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE presidiumDescription =
     looks(presidium, 5, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE princeDeGallesDescription =
     looks(princeDeGalles, 8, 250, 4, 2, 5)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE qcDescription =
     looks(qc, 10, 250, 3, 3, 2)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE queenAlbertaDescription =
     looks(queenAlberta, 9, 250, 5, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE queenVictoriaDescription =
     looks(queenVictoria, 9, 250, 4, 2, 4)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE raglanDescription =
     looks(raglan, 9, 250, 5, 2, 3)
         .type("Raglan")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE reverseKlondikeDescription =
     looks(reverseKlondike, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE senateDescription =
     looks(senate, 9, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE sevenDevilsDescription =
     looks(sevenDevils, 10, 250, 4, 3, 1)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE sevenStepsDescription =
     looks(sevenSteps, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE shortSolitaireDescription =
     looks(shortSolitaire, 6, 250, 3, 1, 4)
         .type("Klondike")
-        .objective("To move all 32 cards to the Foundations, from the 6s up to the Kings.")
+        .objective(N_("To move all 32 cards to the Foundations, from the 6s up to the Kings."))
         .record();
 
 inline constexpr BOARDTYPE simbadDescription =
     looks(simbad, 8, 250, 4, 2, 5)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE spikeDescription =
     looks(spike, 8, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE stepByStepDescription =
     looks(stepByStep, 7, 250, 4, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE stepsDescription =
     looks(steps, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE stopLightDescription =
     looks(stopLight, 8, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE thievesOfEgyptDescription =
     looks(thievesOfEgypt, 10, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE thirtySixDescription =
     looks(thirtySix, 6, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE thumbAndPouchDescription =
     looks(thumbAndPouch, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE titanicDescription =
     looks(titanic, 13, 250, 3, 3, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE tripleAgnesDescription =
     looks(tripleAgnes, 13, 250, 4, 3, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE twoWaysDescription =
     looks(twoWays, 7, 250, 3, 1, 5)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE twoWays3Description =
     looks(twoWays3, 7, 250, 3, 1, 5)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE uskDescription =
     looks(usk, 10, 250, 4, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE westcliffDescription =
     looks(westcliff, 10, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE whiteheadDescription =
     looks(whitehead, 7, 250, 3, 2, 3)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE whitehorseDescription =
     looks(whitehorse, 7, 250, 3, 2, 4)
         .type("Klondike")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 // DESCRIPTIONS

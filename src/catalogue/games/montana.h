@@ -113,34 +113,35 @@ constexpr BOARDTYPE describeMontana(const MontanaSpec& p, const BGAMETYPE& r, in
 inline constexpr MontanaSpec montanaSpec{.name = "Montana"};
 inline constexpr BGAMETYPE montana = montanaGame(montanaSpec);
 inline constexpr BOARDTYPE montanaDescription =
-    describeMontana(montanaSpec, montana, 3, "To arrange each row in suit from 2 to King.");
+    describeMontana(montanaSpec, montana, 3, N_("To arrange each row in suit from 2 to King."));
 
 // Montana Relaxed: Montana with four redeals.
 inline constexpr MontanaSpec montanaRelaxedSpec{.name = "Montana Relaxed", .redeals = 4};
 inline constexpr BGAMETYPE montanaRelaxed = montanaGame(montanaRelaxedSpec);
 inline constexpr BOARDTYPE montanaRelaxedDescription = describeMontana(
-    montanaRelaxedSpec, montanaRelaxed, 4, "To arrange each row in suit from 2 to King.");
+    montanaRelaxedSpec, montanaRelaxed, 4, N_("To arrange each row in suit from 2 to King."));
 
 // Montana II: the Kings taken out, rows built from the Ace up to the Queen.
 inline constexpr MontanaSpec montanaIISpec{.name = "Montana II", .ranks = 0x0FFF, .low = 1};
 inline constexpr BGAMETYPE montanaII = montanaGame(montanaIISpec);
-inline constexpr BOARDTYPE montanaIIDescription =
-    describeMontana(montanaIISpec, montanaII, 3, "To arrange each row in suit from Ace to Queen.");
+inline constexpr BOARDTYPE montanaIIDescription = describeMontana(
+    montanaIISpec, montanaII, 3, N_("To arrange each row in suit from Ace to Queen."));
 
 // Montana II Relaxed: Montana II with four redeals.
 inline constexpr MontanaSpec montanaIIRelaxedSpec{
     .name = "Montana II Relaxed", .ranks = 0x0FFF, .low = 1, .redeals = 4};
 inline constexpr BGAMETYPE montanaIIRelaxed = montanaGame(montanaIIRelaxedSpec);
-inline constexpr BOARDTYPE montanaIIRelaxedDescription = describeMontana(
-    montanaIIRelaxedSpec, montanaIIRelaxed, 4, "To arrange each row in suit from Ace to Queen.");
+inline constexpr BOARDTYPE montanaIIRelaxedDescription =
+    describeMontana(montanaIIRelaxedSpec, montanaIIRelaxed, 4,
+                    N_("To arrange each row in suit from Ace to Queen."));
 
 // Montana III: the whole deck; each row of 14 starts with an Ace that never
 // moves, then a gap.
 inline constexpr MontanaSpec montanaIIISpec{
     .name = "Montana III", .ranks = 0x1FFF, .low = 1, .row = 14, .lowDealt = true};
 inline constexpr BGAMETYPE montanaIII = montanaGame(montanaIIISpec);
-inline constexpr BOARDTYPE montanaIIIDescription =
-    describeMontana(montanaIIISpec, montanaIII, 3, "To arrange each row in suit from Ace to King.");
+inline constexpr BOARDTYPE montanaIIIDescription = describeMontana(
+    montanaIIISpec, montanaIII, 3, N_("To arrange each row in suit from Ace to King."));
 
 // Montana III Relaxed: Montana III with four redeals.
 inline constexpr MontanaSpec montanaIIIRelaxedSpec{.name = "Montana III Relaxed",
@@ -150,13 +151,14 @@ inline constexpr MontanaSpec montanaIIIRelaxedSpec{.name = "Montana III Relaxed"
                                                    .lowDealt = true,
                                                    .redeals = 4};
 inline constexpr BGAMETYPE montanaIIIRelaxed = montanaGame(montanaIIIRelaxedSpec);
-inline constexpr BOARDTYPE montanaIIIRelaxedDescription = describeMontana(
-    montanaIIIRelaxedSpec, montanaIIIRelaxed, 4, "To arrange each row in suit from Ace to King.");
+inline constexpr BOARDTYPE montanaIIIRelaxedDescription =
+    describeMontana(montanaIIIRelaxedSpec, montanaIIIRelaxed, 4,
+                    N_("To arrange each row in suit from Ace to King."));
 
 // Mini Montana: the cards 2 to 7, rows of seven.
 inline constexpr MontanaSpec miniMontanaSpec{.name = "Mini Montana", .ranks = 0x7E, .row = 7};
 inline constexpr BGAMETYPE miniMontana = montanaGame(miniMontanaSpec);
-inline constexpr BOARDTYPE miniMontanaDescription =
-    describeMontana(miniMontanaSpec, miniMontana, 5, "To arrange each row in suit from 2 to 7.");
+inline constexpr BOARDTYPE miniMontanaDescription = describeMontana(
+    miniMontanaSpec, miniMontana, 5, N_("To arrange each row in suit from 2 to 7."));
 
 }  // namespace games

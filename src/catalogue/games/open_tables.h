@@ -62,7 +62,7 @@ struct Table {
   bool cellsApart = false;  // free cells in a row of their own
   const char* typeWord = "Freecell";
   int skill = 4, level = 2, odds = 4;
-  const char* goal = "To move all the cards to the Foundations.";
+  const char* goal = N_("To move all the cards to the Foundations.");
   const char* shownName = nullptr;  // the description's spelling, where it differs
   Note notes[MAX_NOTES]{};
   int noteCount = 0;

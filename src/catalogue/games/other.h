@@ -294,7 +294,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
 constexpr BOARDTYPE describeOther(
     const OtherSpec& p, const BGAMETYPE& r, int skill, int level, int odds,
     const RuleNotes& notes = RuleNotes{},
-    const char* objective = "To move all the cards to the Foundations.") {
+    const char* objective = N_("To move all the cards to the Foundations.")) {
   const OtherBands b = otherBands(p);
   return describeGame(r, Look{b.scale, b.height, b.dy, 18, true}, p.type, skill, level, odds,
                       objective, notes);
@@ -508,7 +508,7 @@ inline constexpr OtherSpec bavarianPatienceSpec{.name = "Bavarian Patience",
 inline constexpr BGAMETYPE bavarianPatience = otherGame(bavarianPatienceSpec);
 inline constexpr BOARDTYPE bavarianPatienceDescription =
     describeOther(bavarianPatienceSpec, bavarianPatience, 3, 2, 3, RuleNotes{},
-                  "To build eight piles of thirteen cards.");
+                  N_("To build eight piles of thirteen cards."));
 
 // The Terrace family: foundations whose first card, played by the player,
 // sets the base rank of all; each opens with its own suit and builds up in
@@ -1137,7 +1137,7 @@ constexpr BGAMETYPE archwayGame() {
 inline constexpr BGAMETYPE archway = archwayGame();
 inline constexpr BOARDTYPE archwayDescription = describeGame(
     archway, Look{archwayLook().scale, archwayLook().height, archwayLook().dy, 18, true}, "Other",
-    2, 2, 3, "To move all the cards to the Foundations.", RuleNotes{});
+    2, 2, 3, N_("To move all the cards to the Foundations."), RuleNotes{});
 
 // Masterpiece: Mount Olympus on ten piles. The Aces and 2s on sixteen
 // foundations, built up in suit by two ranks; ten piles built down in suit by
@@ -1269,8 +1269,9 @@ inline constexpr OtherSpec towerOfHanoiSpec{.name = "Tower of Hanoi",
                                             .fanCards = 9,
                                             .stock = OS_NONE};
 inline constexpr BGAMETYPE towerOfHanoi = otherGame(towerOfHanoiSpec);
-inline constexpr BOARDTYPE towerOfHanoiDescription = describeOther(
-    towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, RuleNotes{}, "To gather all nine cards in one pile.");
+inline constexpr BOARDTYPE towerOfHanoiDescription =
+    describeOther(towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, RuleNotes{},
+                  N_("To gather all nine cards in one pile."));
 
 // Trusty Twelve: no foundations; twelve piles built down regardless of
 // suit, filled from the stock; won with four full piles King to Ace.
@@ -1284,7 +1285,7 @@ inline constexpr OtherSpec trustyTwelveSpec{.name = "Trusty Twelve",
 inline constexpr BGAMETYPE trustyTwelve = otherGame(trustyTwelveSpec);
 inline constexpr BOARDTYPE trustyTwelveDescription =
     describeOther(trustyTwelveSpec, trustyTwelve, 3, 2, 3, RuleNotes{},
-                  "To build the cards into piles from King down to Ace.");
+                  N_("To build the cards into piles from King down to Ace."));
 
 // Trusty Twenty: Trusty Twelve with two decks and twenty piles.
 inline constexpr OtherSpec trustyTwentySpec{.name = "Trusty Twenty",
@@ -1298,7 +1299,7 @@ inline constexpr OtherSpec trustyTwentySpec{.name = "Trusty Twenty",
 inline constexpr BGAMETYPE trustyTwenty = otherGame(trustyTwentySpec);
 inline constexpr BOARDTYPE trustyTwentyDescription =
     describeOther(trustyTwentySpec, trustyTwenty, 3, 2, 3, RuleNotes{},
-                  "To build the cards into piles from King down to Ace.");
+                  N_("To build the cards into piles from King down to Ace."));
 
 // Turncoats: twelve squared piles built up or down in alternating colours,
 // filled from the stock.
@@ -1327,7 +1328,7 @@ inline constexpr OtherSpec waveMotionSpec{.name = "Wave Motion",
 inline constexpr BGAMETYPE waveMotion = otherGame(waveMotionSpec);
 inline constexpr BOARDTYPE waveMotionDescription =
     describeOther(waveMotionSpec, waveMotion, 4, 2, 4, RuleNotes{},
-                  "To build four runs in suit from King down to Ace.");
+                  N_("To build four runs in suit from King down to Ace."));
 
 // Box Kite: an Ace and a King of each suit on the foundations; twelve
 // squared piles of eight built up or down regardless of suit round the
@@ -1783,7 +1784,7 @@ constexpr BGAMETYPE sultanGame() {
 inline constexpr BGAMETYPE sultan = sultanGame();
 inline constexpr BOARDTYPE sultanDescription = describeGame(
     sultan, Look{0.45f, 4 * (112 * 0.45f + 8) + 112 * 0.45f, 36, 18, true}, "Other", 3, 2, 5,
-    "To move all the cards to the Foundations.",
+    N_("To move all the cards to the Foundations."),
     RuleNotes{}
         .quietOn(0, 8)
         .on(0, "At the start of the game eight Kings and the Ace of Hearts are laid out on them.")
@@ -1945,7 +1946,7 @@ constexpr BGAMETYPE royalRendezvousGame() {
 inline constexpr BGAMETYPE royalRendezvous = royalRendezvousGame();
 inline constexpr BOARDTYPE royalRendezvousDescription = describeGame(
     royalRendezvous, Look{0.42f, 4 * (112 * 0.42f + 6) + 112 * 0.42f + 6, 36, 18, true}, "Other", 3,
-    2, 4, "To move all the cards to the Foundations.",
+    2, 4, N_("To move all the cards to the Foundations."),
     RuleNotes{}.on(3, "Each of these takes only the King of its own suit."));
 
 // Adela: two decks; twenty-four foundations in three rows of eight: the
@@ -1996,7 +1997,7 @@ inline constexpr BGAMETYPE adela =
         .record();
 inline constexpr BOARDTYPE adelaDescription = describeGame(
     adela, Look{adelaGeometry.scale, adelaGeometry.height, 14, 18, true}, "Other", 3, 2, 4,
-    "To move all the cards to the Foundations.",
+    N_("To move all the cards to the Foundations."),
     RuleNotes()
         .on(1,
             "A pile takes its Queen only once the Jack pile above it has started, and only "
@@ -2065,9 +2066,8 @@ inline constexpr BGAMETYPE britishConstitution =
 // its notes tell the player what the rows are.
 constexpr BOARDTYPE describeByHand(const BGAMETYPE& r, const Look& look, int skill, int level,
                                    int odds, const RuleNotes& notes,
-                                   const char* objective =
-                                       "To move all the cards to the "
-                                       "Foundations.") {
+                                   const char* objective = N_("To move all the cards to the "
+                                                              "Foundations.")) {
   Description d(r.name);
   d.cards(look.scale).steps(look.dy, look.dx).hiddenSteps(12, 6).height(look.height);
   if (look.mainOnly) d.hintMainOnly();
@@ -2137,7 +2137,7 @@ inline constexpr BGAMETYPE colonel =
         .record();
 inline constexpr BOARDTYPE colonelDescription = describeGame(
     colonel, Look{colonelGeometry.scale, colonelGeometry.height, 24, 18, true}, "Other", 4, 2, 3,
-    "To move all the cards to the Foundations.",
+    N_("To move all the cards to the Foundations."),
     RuleNotes()
         .on(1,
             "The top two rows: a pile is free, to give or take a card, only while the pile "
@@ -2294,6 +2294,6 @@ inline constexpr BOARDTYPE doubletsDescription = describeByHand(
         .name(2, "the spots")
         .name(3, "the spots")
         .name(4, "the spots"),
-    "To move the 48 cards that are not Kings to the Foundation, in the doubling order.");
+    N_("To move the 48 cards that are not Kings to the Foundation, in the doubling order."));
 
 }  // namespace games

@@ -63,7 +63,7 @@ inline constexpr BOARDTYPE pyramidDescription =
         .height(250)
         .type("Pairing")
         .ratings(2, 2, 2, 1, 2)
-        .objective("To remove all the cards: pairs whose ranks add up to 13, and the Kings.")
+        .objective(N_("To remove all the cards: pairs whose ranks add up to 13, and the Kings."))
         .record();
 
 // ---------------------------------------------------------------------------
@@ -244,7 +244,7 @@ constexpr BOARDTYPE pairDescription(const PairSpec& p, const BGAMETYPE& r, int s
   return describeGame(r, pairLook(p), "Pairing", skill, level, odds, objective, notes);
 }
 
-inline constexpr const char* removeAll = "To remove all the cards in pairs.";
+inline constexpr const char* removeAll = N_("To remove all the cards in pairs.");
 
 // Affinity: four piles, the stock deals a card onto each; two top cards of
 // one suit are removed together.
@@ -272,7 +272,7 @@ inline constexpr PairSpec blockTenSpec{.name = "Block Ten",
                                        .discard = 48};
 inline constexpr BGAMETYPE blockTen = pairGame(blockTenSpec);
 inline constexpr BOARDTYPE blockTenDescription = pairDescription(
-    blockTenSpec, blockTen, 1, 1, 3, "To remove every card but the four tens.",
+    blockTenSpec, blockTen, 1, 1, 3, N_("To remove every card but the four tens."),
     RuleNotes{}.on(0, "The game is won when 48 cards are discarded: the tens cannot pair."));
 
 // Double Fourteens: two decks, a six by six grid refilled from the stock,
@@ -660,6 +660,6 @@ inline constexpr PairSpec addUpTensSpec{.name = "Add Up Tens",
                                         .mainReserves = true};
 inline constexpr BGAMETYPE addUpTens = pairGame(addUpTensSpec);
 inline constexpr BOARDTYPE addUpTensDescription = pairDescription(
-    addUpTensSpec, addUpTens, 1, 1, 4, "To remove all 36 cards in pairs adding up to ten.");
+    addUpTensSpec, addUpTens, 1, 1, 4, N_("To remove all 36 cards in pairs adding up to ten."));
 
 }  // namespace games

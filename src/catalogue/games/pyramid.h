@@ -248,7 +248,7 @@ constexpr BOARDTYPE describePyramid(const PyramidSpec& p, const BGAMETYPE& r, in
 }
 
 inline constexpr const char* thirteenPairs =
-    "To remove all the cards: pairs whose ranks add up to 13, and the Kings.";
+    N_("To remove all the cards: pairs whose ranks add up to 13, and the Kings.");
 
 // Akhens Temple: Pyramid with two free cells and one redeal.
 inline constexpr PyramidSpec akhensTempleSpec{.name = "Akhens Temple", .cells = 2, .redeals = 1};
@@ -277,7 +277,7 @@ inline constexpr PyramidSpec cheopsSpec{
     .name = "Cheops", .pair = PAIR_NEIGHBOURS, .kingsAlone = false};
 inline constexpr BGAMETYPE cheops = pyramidGame(cheopsSpec);
 inline constexpr BOARDTYPE cheopsDescription =
-    describePyramid(cheopsSpec, cheops, 3, 2, 4, "To remove all the cards in pairs.");
+    describePyramid(cheopsSpec, cheops, 3, 2, 4, N_("To remove all the cards in pairs."));
 
 // Double Pyramid: two decks in a pyramid of nine rows; two redeals.
 inline constexpr PyramidSpec doublePyramidSpec{

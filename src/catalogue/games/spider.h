@@ -49,7 +49,7 @@ inline constexpr BOARDTYPE spiderDescription =
         .hintMainOnly()
         .type("Spider")
         .ratings(4, 3, 3, 2, 0)
-        .objective("To remove all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To remove all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 // Runs of one suit move; any card builds on the next higher.
@@ -553,337 +553,337 @@ inline constexpr BGAMETYPE scorpionTowers = spiderLike(
 inline constexpr BOARDTYPE applegateDescription =
     looks(applegate, 7, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To build four sequences of one suit from King to Ace in the Tableau.")
+        .objective(N_("To build four sequences of one suit from King to Ace in the Tableau."))
         .record();
 
 inline constexpr BOARDTYPE arachnidDescription =
     looks(arachnid, 10, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE babySpideretteDescription =
     looks(babySpiderette, 7, 250, 3, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE bakersSpiderDescription =
     looks(bakersSpider, 8, 250, 5, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE beetleDescription =
     looks(beetle, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE bigSpiderDescription =
     looks(bigSpider, 13, 250, 4, 3, 2)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE bigSpider1SuitDescription =
     looks(bigSpider1Suit, 13, 250, 3, 1, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE bigSpider2SuitsDescription =
     looks(bigSpider2Suits, 13, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE blackSpiderDescription =
     looks(blackSpider, 10, 250, 4, 3, 2)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE blackWidowDescription =
     looks(blackWidow, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE brownRecluseDescription =
     looks(brownRecluse, 7, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE burntPawDescription =
     looks(burntPaw, 7, 250, 4, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE cheliceraDescription =
     looks(chelicera, 7, 250, 4, 2, 3)
         .type("Spider")
-        .objective("To build four sequences of one suit from King to Ace in the Tableau.")
+        .objective(N_("To build four sequences of one suit from King to Ace in the Tableau."))
         .record();
 
 inline constexpr BOARDTYPE chineseSpiderDescription =
     looks(chineseSpider, 13, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE creepyCrawlyDescription =
     looks(creepyCrawly, 8, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE daddyLongLegsDescription =
     looks(daddyLongLegs, 4, 250, 3, 2, 3)
         .type("Spider")
-        .objective("To build each Tableau pile into one suit from Ace up to King.")
+        .objective(N_("To build each Tableau pile into one suit from Ace up to King."))
         .record();
 
 inline constexpr BOARDTYPE doubleBakersSpiderDescription =
     looks(doubleBakersSpider, 10, 250, 5, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE doubleScorpionDescription =
     looks(doubleScorpion, 10, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE groundsForDivorceDescription =
     looks(groundsForDivorce, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective(
-            "To move all the cards to the Foundations in sequences of one suit of thirteen cards.")
+        .objective(N_(
+            "To move all the cards to the Foundations in sequences of one suit of thirteen cards."))
         .record();
 
 inline constexpr BOARDTYPE howTheyRunDescription =
     looks(howTheyRun, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE kievDescription =
     looks(kiev, 7, 250, 4, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE mrsLamminenDescription =
     looks(mrsLamminen, 8, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE mrsMopDescription =
     looks(mrsMop, 13, 250, 5, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE ninnyDescription =
     looks(ninny, 10, 250, 4, 2, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE openSpiderDescription =
     looks(openSpider, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE rachelDescription =
     looks(rachel, 6, 250, 3, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE scorpionDescription =
     looks(scorpion, 7, 250, 4, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE scorpion1SuitDescription =
     looks(scorpion1Suit, 7, 250, 3, 1, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE scorpionIIDescription =
     looks(scorpionII, 7, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE scorpionHeadDescription =
     looks(scorpionHead, 8, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE scorpionTailDescription =
     looks(scorpionTail, 7, 250, 4, 2, 3)
         .type("Spider")
-        .objective(
+        .objective(N_(
             "To move all the cards to the Foundations in sequences from King to Ace in alternating "
-            "colors.")
+            "colors."))
         .record();
 
 inline constexpr BOARDTYPE scorpionTowersDescription =
     looks(scorpionTowers, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To build four sequences of one suit from King to Ace in the Tableau.")
+        .objective(N_("To build four sequences of one suit from King to Ace in the Tableau."))
         .record();
 
 inline constexpr BOARDTYPE seaSpiderDescription =
     looks(seaSpider, 7, 250, 3, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE simpleSimonDescription =
     looks(simpleSimon, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE spaireDescription =
     looks(spaire, 7, 250, 4, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE spider1SuitDescription =
     looks(spider1Suit, 10, 250, 3, 1, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE spider2SuitsDescription =
     looks(spider2Suits, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE spidercellsDescription =
     looks(spidercells, 8, 250, 5, 2, 4)
         .type("Spider")
-        .objective(
+        .objective(N_(
             "To move all the cards to the Foundations in sequences from King to Ace in alternating "
-            "colors.")
+            "colors."))
         .record();
 
 inline constexpr BOARDTYPE spideretteDescription =
     looks(spiderette, 7, 250, 4, 3, 2)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE spidikeDescription =
     looks(spidike, 7, 250, 3, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE tarantellaDescription =
     looks(tarantella, 7, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE tarantulaDescription =
     looks(tarantula, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE threeBlindMiceDescription =
     looks(threeBlindMice, 10, 250, 4, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE tickDescription =
     looks(tick, 8, 250, 3, 2, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE trapdoorSpiderDescription =
     looks(trapdoorSpider, 10, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE trapdoorSpider1SuitDescription =
     looks(trapdoorSpider1Suit, 10, 250, 3, 1, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE trapdoorSpider2SuitsDescription =
     looks(trapdoorSpider2Suits, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE tripleScorpionIIDescription =
     looks(tripleScorpionII, 13, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE twisterDescription =
     looks(twister, 10, 250, 4, 3, 3)
         .type("Spider")
-        .objective(
-            "To move all the cards to the Foundations in sequences of one suit of thirteen cards.")
+        .objective(N_(
+            "To move all the cards to the Foundations in sequences of one suit of thirteen cards."))
         .record();
 
 inline constexpr BOARDTYPE twistikeDescription =
     looks(twistike, 7, 250, 3, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE waspBabyDescription =
     looks(waspBaby, 7, 250, 3, 1, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE whiteSpiderDescription =
     looks(whiteSpider, 10, 250, 3, 2, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE wolfSpiderDescription =
     looks(wolfSpider, 10, 250, 4, 3, 3)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE wolfSpider1SuitDescription =
     looks(wolfSpider1Suit, 10, 250, 3, 1, 5)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE wolfSpider2SuitsDescription =
     looks(wolfSpider2Suits, 10, 250, 4, 2, 4)
         .type("Spider")
-        .objective("To move all the cards to the Foundations in sequences from King to Ace.")
+        .objective(N_("To move all the cards to the Foundations in sequences from King to Ace."))
         .record();
 
 }  // namespace games

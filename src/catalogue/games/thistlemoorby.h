@@ -51,7 +51,7 @@ inline constexpr BOARDTYPE thistlemoorbyDescription =
         .hintMainOnly()
         .type("Thistlemoorby")
         .ratings(4, 1, 3, 1, 0)
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 }  // namespace games

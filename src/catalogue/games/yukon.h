@@ -196,110 +196,110 @@ inline constexpr BOARDTYPE aceOfHeartsDescription =
     looks(aceOfHearts, 7, 250, 3, 2, 3)
         .type("Yukon")
         .objective(
-            "To move all the cards onto the one Foundation, starting with the Ace of hearts.")
+            N_("To move all the cards onto the one Foundation, starting with the Ace of hearts."))
         .record();
 
 inline constexpr BOARDTYPE alaskaDescription =
     looks(alaska, 7, 250, 4, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE australianPatienceDescription =
     looks(australianPatience, 7, 250, 3, 2, 3)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE brisbaneDescription =
     looks(brisbane, 7, 250, 4, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE crawdadDescription =
     looks(crawdad, 7, 250, 3, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubleRussianDescription =
     looks(doubleRussian, 10, 250, 4, 3, 3)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE doubleYukonDescription =
     looks(doubleYukon, 10, 250, 4, 3, 3)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE geoffreyDescription =
     looks(geoffrey, 8, 250, 4, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE mackenzieDescription =
     looks(mackenzie, 7, 250, 3, 2, 3)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE outbackDescription =
     looks(outback, 10, 250, 3, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE rawPrawnDescription =
     looks(rawPrawn, 7, 250, 3, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE russianSolitaireDescription =
     looks(russianSolitaire, 7, 250, 4, 3, 2)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE shrimpCocktailDescription =
     looks(shrimpCocktail, 7, 250, 3, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE siberiaDescription =
     looks(siberia, 7, 250, 5, 2, 5)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE ukrainianSolitaireDescription =
     looks(ukrainianSolitaire, 7, 250, 4, 3, 2)
         .type("Yukon")
-        .objective(
-            "To move all the cards to the Foundations in sequences of one suit from King to Ace.")
+        .objective(N_(
+            "To move all the cards to the Foundations in sequences of one suit from King to Ace."))
         .record();
 
 inline constexpr BOARDTYPE yukonDescription =
     looks(yukon, 7, 250, 4, 2, 4)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE yukon1SuitDescription =
     looks(yukon1Suit, 7, 250, 3, 1, 5)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 inline constexpr BOARDTYPE yukonFreecellDescription =
     looks(yukonFreecell, 8, 250, 4, 2, 5)
         .type("Yukon")
-        .objective("To move all the cards to the Foundations.")
+        .objective(N_("To move all the cards to the Foundations."))
         .record();
 
 }  // namespace games
