@@ -397,8 +397,10 @@ int GolfModel::steps(int* out) const {
         freePiles[freeCount++] = m;
         freeTops |= uint64_t{1} << piles_[static_cast<size_t>(m)].cards[height_[m] - 1];
       }
-    // Cards that keep a run going first, then those that free most cards,
-    // then those of the tallest piles.
+    // The likeliest first, by a score: the height of the card's pile, 8 for
+    // each pile it frees, 4 for each other free card that could follow it
+    // (a count of them, not a yes or no, decided 847 of Black Hole's seeds
+    // 1-1000 within a second rather than 841).
     int score[MAX_PILES];
     for (int i = 0; i < freeCount; ++i) {
       const int m = freePiles[i];
@@ -409,7 +411,7 @@ int GolfModel::steps(int* out) const {
       if (height_[m] == 1)
         for (int k = 0; k < p.coverCount; ++k)
           if (blockers_[p.covers[k]] == 1) s += 8;
-      if (takes_[card] & freeTops & ~(uint64_t{1} << card)) s += 32;
+      s += 4 * __builtin_popcountll(takes_[card] & freeTops & ~(uint64_t{1} << card));
       int at = count++;
       while (at > 0 && score[at - 1] < s) {
         score[at] = score[at - 1];
