@@ -25,7 +25,8 @@ bool set(const char* s) {
 }  // namespace
 
 const char* tr(const char* text) {
-  return translating ? dgettext(DOMAIN, text) : text;
+  // The empty text would find the catalogue's header.
+  return translating && text && *text ? dgettext(DOMAIN, text) : text;
 }
 
 const char* trn(const char* one, const char* many, long n) {

@@ -371,6 +371,11 @@ std::string dealSentence(const BGAMEGROUP& g, const std::vector<int>& counts) {
         "At the start of the game {1} cards each are dealt to the first {2} piles{3}; the others "
         "start empty.",
         {num(a), num(k), facesPhrase(g, a, false)});
+  if (split && k == 1)
+    return fill(
+        "At the start of the game {1} cards are dealt to the first pile and {2} to each of the "
+        "others{3}.",
+        {num(a), num(b), how});
   if (split)
     return fill(
         "At the start of the game {1} cards each are dealt to the first {2} piles and {3} to the "

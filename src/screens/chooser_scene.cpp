@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "catalogue/board_type.h"
+#include "catalogue/language.h"
 #include "catalogue/rules_text.h"
 #include "catalogue/search_text.h"
 #include "platform/director.h"
@@ -260,8 +262,8 @@ void AppGameChooserScene::buildRows() {
   };
   std::vector<int> recent = recentGames();
   if (recent.size() > 8) recent.resize(8);
-  section("Recent", recent);
-  section("Favourites", favouriteGames());
+  section(tr("Recent"), recent);
+  section(tr("Favourites"), favouriteGames());
   // Then every game under its category word, categories and names in
   // alphabetical order.
   int total = 0;
@@ -270,7 +272,9 @@ void AppGameChooserScene::buildRows() {
   for (const auto& [category, games] : all.byCategory) section(category, games);
   rows_ = std::move(rows);
   if (count_) {
-    count_->setString(std::to_string(total) + (total == 1 ? " game" : " games"));
+    char line[64];
+    std::snprintf(line, sizeof line, trn("%d game", "%d games", total), total);
+    count_->setString(line);
   }
   layoutRows();
 }
@@ -390,7 +394,7 @@ void AppGameChooserScene::setSearch(const std::string& text) {
 
 void AppGameChooserScene::refreshSearchText() {
   if (search_.empty()) {
-    searchText_->setString("Type to search");
+    searchText_->setString(tr("Type to search"));
     searchText_->setColor({140, 140, 140});
   } else {
     searchText_->setString(search_ + "_");
@@ -427,13 +431,17 @@ void AppGameChooserScene::showPreview(int game) {
   const float H = picture_->getPositionY() + 68;
   const BOARDTYPE& desc = BoardType[game];
   name_->setString(gameName(game));
-  category_->setString(gameCategory(game) + " type");
+  char line[160];
+  // TRANSLATORS: %s is the game's category word, a family name such as "Klondike".
+  std::snprintf(line, sizeof line, tr("%s type"), gameCategory(game).c_str());
+  category_->setString(line);
   const GameStats& s = AppGameData::Get()->stats[game];
   const int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;
-  stats_->setString("Played " + std::to_string(s.played) + "  Won " + std::to_string(s.won) + " (" +
-                    std::to_string(percent) + "%)\nStreak " + std::to_string(s.streak) +
-                    "  Longest " + std::to_string(s.bestStreak));
-  std::string text = field(desc.objective);
+  char stats[200];
+  std::snprintf(stats, sizeof stats, tr("Played %d  Won %d (%d%%)\nStreak %d  Longest %d"),
+                int(s.played), int(s.won), percent, int(s.streak), int(s.bestStreak));
+  stats_->setString(stats);
+  std::string text = tr(field(desc.objective).c_str());
   const std::string rules = rulesText(game);
   if (!rules.empty()) text += (text.empty() ? "" : "\n \n") + rules;
   rules_->setString(text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game_scene.h"
+#include "catalogue/language.h"
 
 #include <cmath>
 #include <cstdio>
@@ -624,7 +625,7 @@ void AppGameScene::startDealSearch() {
   // The deal just made is the first one tried; its seed source is the one
   // that drew it.
   dealSearch_->start(game, seedGlobal, dealLimits);
-  showNote("Looking for a deal you can win...", 1 << 30);
+  showNote(tr("Looking for a deal you can win..."), 1 << 30);
 }
 
 void AppGameScene::updateDealSearch() {
@@ -653,7 +654,7 @@ void AppGameScene::updateDealSearch() {
     note_->setVisible(false);
     noteFrames_ = 0;
   } else {
-    showNote("No winnable deal found in time: this one may not be.", 300);
+    showNote(tr("No winnable deal found in time: this one may not be."), 300);
   }
   dealSearch_.reset();
 }

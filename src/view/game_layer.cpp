@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/game_layer.h"
+#include "catalogue/language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,12 +83,12 @@ void BGameLayer::Init() {
   // The status line: captions and values in one typeface, the captions in
   // gold; laid out by placeStatus, each value just after its caption.
   static const std::pair<int, const char*> labels[] = {
-      {STATUS_MOVES_CAPTION, "Move:"},  {STATUS_MOVES_VALUE, "0"},
-      {STATUS_DONE_CAPTION, "Done:"},   {STATUS_DONE_VALUE, "0"},
-      {STATUS_SCORE_CAPTION, "Score:"}, {STATUS_SCORE_VALUE, "0"},
+      {STATUS_MOVES_CAPTION, N_("Move:")},  {STATUS_MOVES_VALUE, "0"},
+      {STATUS_DONE_CAPTION, N_("Done:")},   {STATUS_DONE_VALUE, "0"},
+      {STATUS_SCORE_CAPTION, N_("Score:")}, {STATUS_SCORE_VALUE, "0"},
   };
   auto statusLabel = [&](const char* text, bool caption) -> Label* {
-    platform::Ref<Label> label = Label::createWithBMFont("font.fnt", text);
+    platform::Ref<Label> label = Label::createWithBMFont("font.fnt", caption ? tr(text) : text);
     if (!label) return nullptr;
     label->setScale(STATUS_SCALE);
     label->setAnchorPoint({0, 0.5f});
@@ -175,8 +176,8 @@ void BGameLayer::updateStockStatus(Board& b) {
     if (val->getString() != text) val->setString(text);
   };
   const int deals = columns > 0 ? (cards + columns - 1) / columns : 0;
-  show(0, stocks > 0, eachColumn ? "Deals left:" : "Stock:", eachColumn ? deals : cards);
-  show(2, redealsLeft >= 0, "Redeals left:", std::max(redealsLeft, 0));
+  show(0, stocks > 0, eachColumn ? tr("Deals left:") : tr("Stock:"), eachColumn ? deals : cards);
+  show(2, redealsLeft >= 0, tr("Redeals left:"), std::max(redealsLeft, 0));
 }
 
 void BGameLayer::updatePileCounts(Board& b) {

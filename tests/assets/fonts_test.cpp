@@ -4,6 +4,7 @@
 // the screens give them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ TEST_P(BitmapFont, CoversTheLatinLettersWithGlyphsOnItsPage) {
     auto it = font.glyphs.find(code);
     ASSERT_NE(it, font.glyphs.end()) << "no glyph for U+" << std::hex << code;
     const FntGlyph& g = it->second;
-    if (code != 0xAD) EXPECT_GT(g.xadvance, 0) << code;
+    if (code != 0xAD) {
+      EXPECT_GT(g.xadvance, 0) << code;
+    }
     EXPECT_EQ(g.page, 0);
     // The spaces and the soft hyphen leave no ink.
     if (code == ' ' || code == 0xA0 || code == 0xAD) continue;
@@ -47,6 +50,34 @@ TEST_P(BitmapFont, CoversTheLatinLettersWithGlyphsOnItsPage) {
     }
     EXPECT_GT(ink, 0) << "glyph '" << char(code) << "' is blank on the page";
   }
+}
+
+// Every letter the translations use is drawn by the font of the texts.
+TEST_P(BitmapFont, DrawsEveryLetterOfTheTranslations) {
+  Fnt font;
+  std::string error;
+  ASSERT_TRUE(parseFnt(kAssetDir + "/" + GetParam(), font, error)) << error;
+  std::ifstream languages(TABLORUM_SOURCE_DIR "/po/LINGUAS");
+  int checked = 0;
+  for (std::string lang; std::getline(languages, lang);) {
+    if (lang.empty() || lang[0] == '#') continue;
+    std::ifstream po(TABLORUM_SOURCE_DIR "/po/" + lang + ".po");
+    ASSERT_TRUE(po) << lang;
+    for (std::string line; std::getline(po, line);) {
+      if (line.rfind("msgstr", 0) != 0 && line.rfind("\"", 0) != 0) continue;
+      for (size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        int code = n == 1 ? c : c & (0x7F >> n);
+        for (int k = 1; k < n && i + k < line.size(); ++k)
+          code = (code << 6) | (line[i + k] & 0x3F);
+        i += size_t(n);
+        ++checked;
+        EXPECT_TRUE(code < 32 || font.glyphs.count(code)) << lang << ": U+" << std::hex << code;
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, BitmapFont,

@@ -33,6 +33,7 @@ TEST(Language, TheEnvironmentNamesTheLanguagesInGettextsOrder) {
 
 TEST(Language, TextsStayAsWrittenUntilALanguageIsChosen) {
   EXPECT_STREQ(tr("Sequences may be moved as a unit."), "Sequences may be moved as a unit.");
+  EXPECT_STREQ(tr(""), "");
   EXPECT_STREQ(trn("One redeal.", "{1} redeals.", 1), "One redeal.");
   EXPECT_STREQ(trn("One redeal.", "{1} redeals.", 3), "{1} redeals.");
 }
