@@ -31,6 +31,9 @@ enum RankCode : int32_t {
   RANK_SAME_BASE = 17,
   RANK_KINGS_FIRST = 18,  // at first all kings and then any card
   RANK_ACE_OR_KING = 19,
+  // One rank below the base card of the deal (below an Ace, a King): the
+  // rank that fills the spaces of games whose foundations start at the base.
+  RANK_RANDOM_BASE_MINUS_1 = 20,
 };
 
 // Colour codes (colorWord), and three per-pile codes replaced at the deal by
@@ -46,6 +49,11 @@ enum ColorCode : int32_t {
   COLOR_BY_PLACE_HDCS = 7,  // hearts, diamonds, clubs, spades
   COLOR_BY_PLACE_HSDC = 8,  // hearts, spades, diamonds, clubs
   COLOR_BY_PLACE_CDHS = 9,  // clubs, diamonds, hearts, spades
+  // The pile's suit is the suit of the first card it takes, as the bases turn
+  // up: an empty pile takes a card only while its suit has started fewer of
+  // the group's piles (the foundation piles of the same rule) than its share,
+  // a quarter of them. Left as it is at the deal; the colour test passes it.
+  COLOR_BY_ARRIVAL = 10,
 };
 
 // Suit codes (suitWord): how a card's suit relates to the one it goes on.
@@ -136,6 +144,25 @@ constexpr int32_t LINK_LEFT = 259;
 constexpr int32_t COVER_NEXT_GROUP_FIRST = 257;
 constexpr int32_t COVER_NEXT_GROUP_SECOND = 258;
 constexpr int32_t COVER_WASTE = 259;
+
+// startLock codes beyond START_LOCK (257, nothing leaves the pile until a
+// foundation holds a card). "The stock is out" once every stock and waste
+// pile is empty.
+constexpr int32_t START_GIVES_WHEN_STOCK_OUT = 258;  // nothing leaves until the stock is out
+constexpr int32_t START_TAKES_WHEN_STOCK_OUT = 259;  // nothing lands on it until then
+
+// The extra rules of the companion table (catalogue/extra_rules.h): rules a
+// game has that no field of its record can say, a bit each.
+enum ExtraRule : uint32_t {
+  // Won once the layout is cleared: every pile that covers another or is
+  // covered by one (a pyramid's) is empty, whatever the stock, the waste,
+  // the cells and the other piles still hold.
+  EXTRA_WIN_LAYOUT_CLEARED = 1u << 0,
+  // As the deal ends, the Kings of every tableau pile go to its bottom, in
+  // the order they lay, the other cards keeping theirs above them.
+  EXTRA_KINGS_TO_BOTTOM = 1u << 1,
+};
+constexpr int EXTRA_RULE_COUNT = 2;
 
 // autoFrom codes.
 constexpr int32_t AUTO_NEVER = 0;

@@ -142,8 +142,11 @@ constexpr bool rulePlain(int32_t w) {
 }
 
 // Code tables: the vocabulary of the rule words.
-extern const char* const rankWord[20];
+extern const char* const rankWord[21];
 extern const char* const colorWord[7];
+extern const char* const colorByArrivalWord;
+extern const char* const lockWord[3];
+extern const char* const extraRuleWord[EXTRA_RULE_COUNT];
 extern const char* const suitWord[5];
 extern const char* const seqWord[16];
 extern const char* const groupWord[8];

@@ -29,6 +29,7 @@ constexpr Rule randomBasePlus1{RANK_RANDOM_BASE_PLUS_1};
 constexpr Rule sameBase{RANK_SAME_BASE};
 constexpr Rule kingsFirst{RANK_KINGS_FIRST};  // at first all kings and then any card
 constexpr Rule aceOrKing{RANK_ACE_OR_KING};
+constexpr Rule randomBaseMinus1{RANK_RANDOM_BASE_MINUS_1};
 }  // namespace Rank
 // A numeric rank, 1 (Ace) .. 13 (King).
 constexpr Rule rank(int r) {
@@ -48,6 +49,9 @@ constexpr Rule black{COLOR_BLACK << RULE_COLOR_SHIFT};
 constexpr Rule byPlaceHDCS{COLOR_BY_PLACE_HDCS << RULE_COLOR_SHIFT};
 constexpr Rule byPlaceHSDC{COLOR_BY_PLACE_HSDC << RULE_COLOR_SHIFT};
 constexpr Rule byPlaceCDHS{COLOR_BY_PLACE_CDHS << RULE_COLOR_SHIFT};
+// The pile's suit is the suit of its first card: a suit starts no more than
+// its share (a quarter) of the group's piles.
+constexpr Rule byArrival{COLOR_BY_ARRIVAL << RULE_COLOR_SHIFT};
 }  // namespace Color
 
 namespace Suit {
@@ -205,8 +209,8 @@ struct Group {
     g.hiddenTop = h;
     return *this;
   }
-  constexpr Group& startLock() {
-    g.startLock = START_LOCK;
+  constexpr Group& startLock(int32_t code = START_LOCK) {
+    g.startLock = code;
     return *this;
   }
   constexpr Group& covers(int32_t c1, int32_t c2 = 0) {

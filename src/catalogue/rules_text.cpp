@@ -9,6 +9,7 @@
 
 #include "catalogue/rules_text.h"
 
+#include "catalogue/extra_rules.h"
 #include "catalogue/language.h"
 
 #include <cstring>
@@ -195,6 +196,27 @@ std::string pairPhrase(int code) {
 struct Game {
   const BGAMETYPE& t;
   std::vector<std::vector<int>> counts;
+
+  // The sentence of a startLock that waits for the stock (and the waste) to
+  // be out, whole for each case so that it translates as one.
+  std::string stockLock(const BGAMEGROUP& g, bool one) const {
+    const bool waste = has(KIND_WASTE);
+    if (g.startLock == START_GIVES_WHEN_STOCK_OUT) {
+      if (waste)
+        return one ? tr("Nothing leaves it until the Stock and the Waste are empty.")
+                   : tr("Nothing leaves these piles until the Stock and the Waste are empty.");
+      return one ? tr("Nothing leaves it until the Stock is empty.")
+                 : tr("Nothing leaves these piles until the Stock is empty.");
+    }
+    if (g.startLock == START_TAKES_WHEN_STOCK_OUT) {
+      if (waste)
+        return one ? tr("It takes cards only once the Stock and the Waste are empty.")
+                   : tr("These piles take cards only once the Stock and the Waste are empty.");
+      return one ? tr("It takes cards only once the Stock is empty.")
+                 : tr("These piles take cards only once the Stock is empty.");
+    }
+    return "";
+  }
 
   bool has(int kind) const {
     for (int i = 0; i < t.groupCount; ++i)
@@ -472,7 +494,12 @@ std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vecto
     L.add(tr(DOUBLING_ORDER));
     L.add(tr("A King may never be placed here."));
   }
-  if (cl >= COLOR_BY_PLACE_HDCS) L.add(tr("Each pile takes only its own suit."));
+  if (cl == COLOR_BY_ARRIVAL)
+    L.add(
+        tr("Each pile belongs to the suit of its first card; no suit starts more of them than "
+           "any other."));
+  else if (cl >= COLOR_BY_PLACE_HDCS)
+    L.add(tr("Each pile takes only its own suit."));
   if (cl == COLOR_RED || cl == COLOR_BLACK) L.add(fill("Takes only {1}.", {suitPlural(cl)}));
   if (ruleSeq(g.linkRule) == SEQ_PREVIOUS_HAS_RANK)
     L.add(tr("A card may be placed only when the pile before it holds a card of the same rank."));
@@ -514,6 +541,7 @@ std::string foundationLines(const Game& G, const BGAMEGROUP& g, const std::vecto
     if (to) L.add(fill("A card may be played back from here to {1}.", {kindsPhrase(to)}));
   }
   if (g.startLock == START_LOCK) L.add(tr("Nothing leaves it until a card reaches a Foundation."));
+  L.add(G.stockLock(g, g.count == 1));
   return L.s;
 }
 
@@ -621,6 +649,8 @@ std::string spaceSentence(const Game& G, const BGAMEGROUP& g) {
           "any card.");
     case RANK_ACE_OR_KING:
       return tr("Spaces may be filled only by Aces or Kings.");
+    case RANK_RANDOM_BASE_MINUS_1:
+      return tr("Spaces may be filled only by cards one rank below the Foundations' base.");
     default:
       if (rk >= 1 && rk <= 13) return fill("Spaces may be filled only by {1}.", {rankPlural(rk)});
       return "";
@@ -711,8 +741,14 @@ std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>
   if (ruleRank(g.outRule) == RANK_NO && g.kind != KIND_CELL)
     L.add(one ? tr("No card may leave it.") : tr("No card may leave these piles."));
   if (g.cover1 || g.dealMode == DEAL_PYRAMID || g.dealMode == DEAL_ALTERNATING_ROWS ||
-      g.dealMode == DEAL_THREE_PEAKS)
+      g.dealMode == DEAL_THREE_PEAKS) {
     L.add(tr("A card may be played only when no card covers it."));
+    if (extraRulesOf(&G.t) & EXTRA_WIN_LAYOUT_CLEARED)
+      L.add(tr("The game is won once these piles are cleared, whatever the other piles hold."));
+  }
+  if (g.kind == KIND_TABLEAU && (extraRulesOf(&G.t) & EXTRA_KINGS_TO_BOTTOM))
+    L.add(tr("As the deal ends, the Kings of each pile go to its bottom."));
+  L.add(G.stockLock(g, one));
   if (g.startLock == START_LOCK)
     L.add(one ? tr("Nothing leaves it until a card reaches a Foundation.")
               : tr("Nothing leaves these piles until a card reaches a Foundation."));

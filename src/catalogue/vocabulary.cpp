@@ -4,7 +4,7 @@
 
 #include "catalogue/game_type.h"
 
-const char* const rankWord[20] = {
+const char* const rankWord[21] = {
     "any",
     "A",
     "2",
@@ -25,11 +25,23 @@ const char* const rankWord[20] = {
     "same base",
     "at first all kings and then any card",
     "A or K",
+    "random base - 1",
 };
 
 // Codes 7, 8 and 9 have no word: the deal turns them into a suit by the
 // pile's place in its group.
 const char* const colorWord[7] = {"any", "hearts", "diamonds", "clubs", "spades", "red", "black"};
+
+// Code 10 keeps its place in the word: the pile's suit comes with its first card.
+const char* const colorByArrivalWord = "suit of its first card";
+
+// startLock codes 257, 258 and 259.
+const char* const lockWord[3] = {"until a foundation holds a card", "gives once the stock is out",
+                                 "takes once the stock is out"};
+
+// The extra rules of the companion table, a word a bit.
+const char* const extraRuleWord[EXTRA_RULE_COUNT] = {"won when the layout is cleared",
+                                                     "kings to the bottom of their piles"};
 
 const char* const suitWord[5] = {"any", "same", "different", "same color", "alternating color"};
 

@@ -47,23 +47,20 @@ void Board::autoPlay0(int force) {
   if (force) globalAutoplay = 1;
   // With the move log full a queued move would land as nothing, again and again.
   if (logFull()) return;
-  const bool foundationHoldsCard = anyFoundationHoldsCard();
   // The pile at index 0 never fills others.
   for (int b = cells.len - 1; b >= 1; --b) {
     const Tcell& source = cells[b];
     const int count = source.autoFill;
     if (count <= 0) continue;
-    if (source.startLock == START_LOCK && !foundationHoldsCard) continue;
+    if (locksOut(source)) continue;
     const int mask = chooseDest(b);
     if (source.len == 0) continue;
     const int start = source.len > count ? source.len - count : 0;
     const Card card = source.card[start];
     for (int k = 0; k < cells.len; ++k) {
       const Tcell& target = cells[k];
-      if (target.len != 0 || !kindIn(mask, target.kind)) continue;
-      if (target.kind == KIND_FOUNDATION &&
-          (!colorTest(target.rule, card) || !rankTest(target.rule, card)))
-        continue;
+      if (target.len != 0 || !kindIn(mask, target.kind) || locksIn(target)) continue;
+      if (target.kind == KIND_FOUNDATION && !startsPile(target, target.rule, card)) continue;
       if (fillRefuses(target, card)) continue;
       // The filling belongs to the player's move that emptied the pile: it
       // takes that move's number, and its landing counts the move again.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/board.h"
 
+#include <algorithm>
+
 #include "catalogue/lookup.h"
 #include "catalogue/record_form.h"
 #include "engine/layout.h"
@@ -97,6 +99,37 @@ bool Board::anyFoundationHoldsCard() const {
   return false;
 }
 
+bool Board::stockOut() const {
+  for (int i = 0; i < cells.len; ++i)
+    if ((cells[i].kind == KIND_STOCK || cells[i].kind == KIND_WASTE) && cells[i].len > 0)
+      return false;
+  return true;
+}
+
+bool Board::locksOut(const Tcell& pile) const {
+  if (pile.startLock == START_LOCK) return !anyFoundationHoldsCard();
+  return pile.startLock == START_GIVES_WHEN_STOCK_OUT && !stockOut();
+}
+
+bool Board::locksIn(const Tcell& pile) const {
+  return pile.startLock == START_TAKES_WHEN_STOCK_OUT && !stockOut();
+}
+
+bool Board::startsPile(const Tcell& pile, int32_t w, Card c) const {
+  if (!takesOnEmpty(w, c)) return false;
+  if (ruleColor(w) != COLOR_BY_ARRIVAL) return true;
+  // The group: the piles of the same kind and rule. A suit's share is a
+  // quarter of them (at least one).
+  int piles = 0, started = 0;
+  for (int i = 0; i < cells.len; ++i) {
+    const Tcell& p = cells[i];
+    if (p.kind != pile.kind || p.rule != pile.rule) continue;
+    ++piles;
+    if (p.len > 0 && cardSuit(p.card[0]) == cardSuit(c)) ++started;
+  }
+  return started < std::max(1, piles / 4);
+}
+
 int Board::totalCards() const {
   int total = 0;
   for (int i = 0; i < cells.len; ++i) total += cells[i].len;
@@ -119,6 +152,9 @@ bool Board::rankTest(int32_t rule, Card card) const {
       break;
     case RANK_RANDOM_BASE_PLUS_1:
       wanted = randomBase % 13 + 1;
+      break;
+    case RANK_RANDOM_BASE_MINUS_1:
+      wanted = (randomBase + 11) % 13 + 1;
       break;
     case RANK_KINGS_FIRST: {
       int decks = gameType ? gameType->decks : 1;

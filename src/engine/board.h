@@ -270,6 +270,16 @@ class Board {
   Tcell& cell(int i) { return cells[i]; }
   const Tcell& cell(int i) const { return cells[i]; }
   bool anyFoundationHoldsCard() const;
+  // Every stock and waste pile is empty.
+  bool stockOut() const;
+  // Whether the startLock of `pile` keeps cards from leaving it, or from
+  // landing on it, as the table stands.
+  bool locksOut(const Tcell& pile) const;
+  bool locksIn(const Tcell& pile) const;
+  // Whether the empty pile `pile` may take `c` as its first card under its
+  // word `w`: the rank and colour, and a pile whose suit comes with its first
+  // card only while that suit has started fewer piles than its share.
+  bool startsPile(const Tcell& pile, int32_t w, Card c) const;
   int kingsFirstCount() const;
   int totalCards() const;
 
@@ -280,6 +290,8 @@ class Board {
   void* cellSprite[CELL_SPRITE_SLOTS] = {};
   const BGAMETYPE* gameType = nullptr;
   int randomBase = 0;
+  // The game's extra rules from the companion table (ExtraRule bits).
+  uint32_t extras = 0;
   int wasteCell = -1;
   int undoing = 0;
   int score = 0;

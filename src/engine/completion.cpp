@@ -85,6 +85,18 @@ bool Board::finishFan() const {
 }
 
 bool Board::checkFinish() const {
+  // A game won by clearing its layout, the piles that lie over one another:
+  // the other piles may keep their cards.
+  if (extras & EXTRA_WIN_LAYOUT_CLEARED) {
+    for (int i = 0; i < cells.len; ++i)
+      for (int32_t cover : {cells[i].cover1, cells[i].cover2}) {
+        if (cover == 0) continue;
+        const unsigned over = static_cast<unsigned>(i + cover);
+        if (cells[i].len != 0 || (over < static_cast<unsigned>(cells.len) && cells[over].len != 0))
+          return false;
+      }
+    return true;
+  }
   switch (finishMode) {
     case 0:
       return finishFoundation();

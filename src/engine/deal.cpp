@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "catalogue/extra_rules.h"
 #include "engine/arrangement.h"
 #include "engine/board.h"
 
@@ -356,6 +357,7 @@ void Board::newGame(const BGAMETYPE* record) {
   for (int i = 0; i < 101; ++i) seed = seed * 367413989u + 174680251u;
 
   wasteCell = -1;
+  extras = extraRulesOf(record);
   randomBase = static_cast<int>((static_cast<uint64_t>(seed) * 13) >> 32) + 1;
 
   const int decks = std::clamp(record->decks, 0, MAX_DECK_POSITIONS / 52);
@@ -402,6 +404,14 @@ void Board::newGame(const BGAMETYPE* record) {
       if (!deal(&c, used, positions)) break;
     resolveLink(i);
   }
+
+  // Kings go to the bottom of their piles, in the order they lay; the faces
+  // stay by place.
+  if (extras & EXTRA_KINGS_TO_BOTTOM)
+    for (int i = 0; i < cells.len; ++i)
+      if (cells[i].kind == KIND_TABLEAU)
+        std::stable_partition(cells[i].card, cells[i].card + cells[i].len,
+                              [](Card c) { return cardRank(c) == RANK_K; });
 
   int missing = record->cardCount - capacity;
   finishMode = missing <= 0 ? 0 : (missing > 8 || capacity == 0) ? 2 : 1;

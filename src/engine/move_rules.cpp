@@ -57,7 +57,7 @@ bool Board::pairTest(Card moved, Card top) const {
 
 bool Board::firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c,
                           const Tcell* linked) const {
-  if (baseLen == 0) return takesOnEmpty(w, c);
+  if (baseLen == 0) return startsPile(base, w, c);
   if (base.hidden[baseLen - 1]) {
     const int ht = base.hiddenTop;
     return ht == TOP_TAKES_ANY || (ht == TOP_TAKES_KING && cardRank(c) == RANK_K);
@@ -91,6 +91,7 @@ bool Board::mayMove(int dst, int src, int from) const {
   // A moving stack never carries a face-down card.
   if (n < 1 || s.hidden[from]) return false;
   if ((n >= 2 && liftsOneCard(s)) || baseStays(s, from)) return false;
+  if (locksOut(s) || locksIn(d)) return false;
   if (covered(src) || covered(dst)) return false;
   // A single card may pair off with the top card whatever the piles' rules.
   if (pairsOff(s, from, d)) return true;
@@ -123,7 +124,7 @@ int Board::testMove(int dst, int src, int from, int skip) const {
   if (n < 1) return 0;
   if ((n >= 2 && liftsOneCard(s)) || baseStays(s, from)) return 0;
 
-  if (s.startLock == START_LOCK && !anyFoundationHoldsCard()) return 0;
+  if (locksOut(s) || locksIn(d)) return 0;
 
   if (covered(src) || covered(dst)) return 0;
 
@@ -216,6 +217,8 @@ int Board::freecell(int dst) const {
     const Tcell& c = cells[k];
     // An emptied foundation is no place for cards in transit.
     if (k == dst || c.len != 0 || c.linkRule != 0 || c.kind == KIND_FOUNDATION) continue;
+    // Nor is a pile that takes or gives cards only once the stock is out.
+    if (c.startLock == START_GIVES_WHEN_STOCK_OUT || locksIn(c)) continue;
     int32_t r = c.rule;
     if (ruleRank(r) == RANK_KINGS_FIRST && kingsDone) r &= ~0xFF;
     const int32_t o = c.outRule;

@@ -143,7 +143,7 @@ void Board::lbuttonup(float x, float y) {
       dragCount = p.len - dragIndex;
       bool acted = false;
       if (p.kind == KIND_STOCK) {
-        if (p.startLock != START_LOCK || anyFoundationHoldsCard()) {
+        if (!locksOut(p)) {
           stockClickSet(dragPile);
           acted = true;
         }

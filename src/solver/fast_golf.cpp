@@ -70,7 +70,9 @@ GolfModel::GolfModel(const Board& board) {
 
 bool GolfModel::read(const Board& b) {
   const BGAMETYPE* type = b.gameType;
-  if (!type || type->pairCode != 0 || b.finishMode != 0) return false;
+  // The model wins with every card home: a game won otherwise is not held.
+  if (!type || type->pairCode != 0 || b.finishMode != 0 || (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+    return false;
   if (b.inMotion()) return false;
   const int n = b.cellCount();
   // Exactly one foundation, at most one stock.
@@ -99,8 +101,11 @@ bool GolfModel::read(const Board& b) {
   // Ranks that change with the table would change which cards it takes.
   if (ruleRank(f.rule) == RANK_SAME_BASE || ruleRank(f.rule) == RANK_KINGS_FIRST) return false;
   bool startLocked = false;
-  for (int i = 0; i < n; ++i)
+  for (int i = 0; i < n; ++i) {
+    // Piles used only once the stock is out are not held.
+    if (b.cell(i).startLock != 0 && b.cell(i).startLock != START_LOCK) return false;
     if (b.cell(i).startLock == START_LOCK) startLocked = true;
+  }
   if (startLocked && f.len == 0) return false;
 
   // The stock deals one card onto the foundation, and has no redeal left.

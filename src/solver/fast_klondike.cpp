@@ -453,7 +453,10 @@ bool plainSingle(int32_t w) {
 
 bool readRules(const Board& b, Rules& r) {
   const BGAMETYPE* gt = b.gameType;
-  if (!gt || gt->pairCode != 0 || gt->decks != 1 || b.finishMode != 0) return false;
+  // The model wins with every card home: a game won otherwise is not held.
+  if (!gt || gt->pairCode != 0 || gt->decks != 1 || b.finishMode != 0 ||
+      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+    return false;
   int foundations = 0;
   int32_t columnRule = 0;
   int columnAuto = -1;
@@ -461,8 +464,8 @@ bool readRules(const Board& b, Rules& r) {
   int32_t foundationOut = 0;
   for (int i = 0; i < b.cellCount(); ++i) {
     const Tcell& p = b.cell(i);
-    if (p.autoFill != 0 || p.cover1 != 0 || p.cover2 != 0 || p.linkRule != 0 ||
-        p.startLock == START_LOCK || p.sameKindRule != 0)
+    if (p.autoFill != 0 || p.cover1 != 0 || p.cover2 != 0 || p.linkRule != 0 || p.startLock != 0 ||
+        p.sameKindRule != 0)
       return false;
     switch (p.kind) {
       case KIND_FOUNDATION: {

@@ -117,7 +117,10 @@ bool bareOutRule(int32_t w) {
 bool readShape(const SolverTable& table, Shape& sh, bool anyTable = false) {
   const Board& b = table.board();
   const BGAMETYPE* g = b.gameType;
-  if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0) return false;
+  // The model wins with every card home: a game won otherwise is not held.
+  if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0 ||
+      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+    return false;
   if (!anyTable && table.playBackSuppressed()) return false;
   sh = Shape{};
   sh.autoplay = g->autoPlay != 0 && b.gameData->autoPlayOff == 0 && globalAutoplay != 0;

@@ -202,13 +202,16 @@ bool Model::read(const Board& b, State& root) {
   L = Layout{};
   root = State{};
   const BGAMETYPE* g = b.gameType;
-  if (!g || g->pairCode == 0 || g->autoPlay == 0) return false;
+  // The model wins with every card gone (its lock test counts on it): a game
+  // won by clearing its layout alone is not held.
+  if (!g || g->pairCode == 0 || g->autoPlay == 0 || (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+    return false;
   const int n = b.cellCount();
   std::vector<int> reserveOf(static_cast<size_t>(n), -1);
   int foundations = 0;
   for (int i = 0; i < n; ++i) {
     const Tcell& c = b.cell(i);
-    if (c.startLock == START_LOCK || c.linkRule != 0 || c.sameKindRule != 0) return false;
+    if (c.startLock != 0 || c.linkRule != 0 || c.sameKindRule != 0) return false;
     switch (c.kind) {
       case KIND_FOUNDATION:
         if (foundations == 0) {

@@ -462,13 +462,15 @@ bool kindsAllow(int32_t w, int kind) {
 
 bool Model::load(const Board& b) {
   const BGAMETYPE* g = b.gameType;
-  if (!g || g->pairCode != 0 || b.finishMode != 0 || (g->rankMask & 0x1FFF) != 0x1FFF) return false;
+  if (!g || g->pairCode != 0 || b.finishMode != 0 || (g->rankMask & 0x1FFF) != 0x1FFF ||
+      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+    return false;
   const int n = b.cellCount();
   int tableauRule = 0, tableauOut = 0;
   bool first = true;
   for (int i = 0; i < n; ++i) {
     const Tcell& c = b.cell(i);
-    if (c.cover1 != 0 || c.cover2 != 0 || c.startLock == START_LOCK || c.autoFill != 0 ||
+    if (c.cover1 != 0 || c.cover2 != 0 || c.startLock != 0 || c.autoFill != 0 ||
         c.sameKindRule != 0 || c.linkRule != 0)
       return false;
     switch (c.kind) {

@@ -223,7 +223,7 @@ SolverTable::Played SolverTable::apply(const SolverAction& action) {
       if (action.a < 0 || action.a >= n || b.cell(action.a).kind != KIND_STOCK)
         return Played::Nothing;
       const Tcell& stock = b.cell(action.a);
-      if (stock.startLock == START_LOCK && !b.anyFoundationHoldsCard()) return Played::Nothing;
+      if (b.locksOut(stock)) return Played::Nothing;
       b.stockClickSet(action.a);
       // The bookkeeping of a player's tap, as the pointer input does it.
       b.autoPending = true;

@@ -135,7 +135,7 @@ TEST(CatalogueRecords, GroupsKeepTheirInvariants) {
               << "doubling with a sequence of its own, group " << g;
         }
         EXPECT_GE(w, 0) << "bit 31 of a rule word, group " << g;
-        EXPECT_LE(ruleRank(w), 19) << "group " << g;
+        EXPECT_LE(ruleRank(w), RANK_RANDOM_BASE_MINUS_1) << "group " << g;
       }
     }
   }

@@ -96,7 +96,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xc262255bc9bcda4aull, 0x012c9d629910f176ull,
       0xb65c145c0e524cdcull}},  // Beleaguered Castle II
     {66, {0x6a3fbfc53e9db86eull, 0x9cccb65c137e5b78ull, 0xc1516beecab4a606ull}},  // Bengal
-    {67, {0x41b1a7f2d32417ebull, 0xa3cc9cf3f4ea6787ull, 0x3193d48e475c0e71ull}},  // Big Dozen
+    {67, {0xca86ec39f22ba0e3ull, 0xaf682f58528ce2fdull, 0x470e7102c19cb7dfull}},  // Big Dozen
     {68, {0x359d87ea8376e240ull, 0x70d58ba684ee04a8ull, 0x53befa7234fb05f6ull}},  // Big Forty
     {69, {0x7a4b24aee7e0fef2ull, 0x6bee40601c1fb1beull, 0xc45ff30e665931d2ull}},  // Big Harp
     {70, {0x92ef90aaf3ed1891ull, 0xdd192b6bee90f313ull, 0x512c7c4de48697e9ull}},  // Big Spider
@@ -125,7 +125,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {88, {0x34f7a57a6c627365ull, 0x7f4066728cac6e4dull, 0x2507cc1b775cc825ull}},  // Breakwater
     {89, {0xbce7718f07088945ull, 0xc0de7194c8f17757ull, 0xe5b29b60f040df8full}},  // Brigade
     {90, {0x84adc086ac2f1bd8ull, 0xe0e64cd0c7aec984ull, 0x1f76bda490d5eb5cull}},  // Brisbane
-    {91, {0x16ace440306ef86aull, 0x70bec37439c83848ull, 0xc27ec3faff3fb3b8ull}},  // Bristol
+    {91, {0x72d6e5e191786896ull, 0x5328565cf63e2362ull, 0x2818892b8acdd8d2ull}},  // Bristol
     {92,
      {0xcaf65d7d9de1d8c7ull, 0xa8712afe0cc0b7c7ull, 0x5fac8b17b9e1c963ull}},  // British Canister
     {93,
@@ -187,7 +187,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {144,
      {0x5ede305bbe73d1e3ull, 0xb016e8d15ff7f239ull, 0x99efaf29342a2ce7ull}},  // Daddy Long Legs
     {145, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},  // Dawson
-    {146, {0x1eeece975904d155ull, 0xd929ccf767f766f7ull, 0x117e03774876c52dull}},  // Dealer's Dozen
+    {146, {0x766f126ddf938b2bull, 0xfa7e8357fabc36c7ull, 0xc4f3b0c94cf92f2dull}},  // Dealer's Dozen
     {147, {0xcb7d98c8213602cdull, 0x774b515f4780416full, 0xd225305805e07cc5ull}},  // Demon
     {148,
      {0xbfa77d3ef974946full, 0x648e3a26fe999f59ull, 0x1a0f6d778506a021ull}},  // Demons and Thieves
@@ -332,7 +332,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {256, {0xf8e38198c083bdc6ull, 0x5b9ecf2af6e6f650ull, 0x5ff800632254cc84ull}},  // Golf Relaxed
     {257,
      {0xbf06b1865fcd9178ull, 0x21c6333b6d76cd7aull, 0x8dd04f09847fa346ull}},  // Golf In The Trees
-    {258, {0x7025dfef36130c4cull, 0x998bccd919d82a86ull, 0x96e15e7694a03344ull}},  // Good Measure
+    {258, {0xaa247339c8b65ec2ull, 0xc939ed93b7737d54ull, 0x6d2d47ea944c0504ull}},  // Good Measure
     {259, {0xa51982f2efb05463ull, 0x71ea3d2686e3def5ull, 0x3ec5dd9112c27489ull}},  // Granada
     {260,
      {0xcc10eb42db87ffbbull, 0xde73237d425ec4d3ull, 0x2ef7c09be44ae2f7ull}},  // Grandfather's Clock
@@ -587,7 +587,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {467, {0xdefc6bea30827ad2ull, 0x549786b3e63680c0ull, 0x1f23ee0854cfb702ull}},  // Somerset
     {468, {0x56695e2a06bae63bull, 0x67b05c2ee52636cbull, 0xd6a05a281c04b449ull}},  // Spaire
     {469,
-     {0x11ad4a5c0754ee48ull, 0x5a88e262f32725fcull, 0x1f8c387551ee3834ull}},  // Spanish Patience
+     {0xeeab9ea756ec9c60ull, 0x40bf26120c8ff81aull, 0x50752c287794d562ull}},  // Spanish Patience
     {470, {0x2ffb5d6753cb5a51ull, 0xe0d741bf937f21adull, 0xe21233b2a4688ac9ull}},  // Spartacus
     {471, {0x81141911fc142699ull, 0x5fa47f2c504ec1fbull, 0x8eb7ef9fba8018e1ull}},  // Spider
     {472, {0xeff2b387f76abac3ull, 0x81dba517ff17f291ull, 0xb0a63b60e695a04dull}},  // Spider 1 Suit
@@ -704,7 +704,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {558, {0x0d572d0c7070a73aull, 0xb3e668ed399cb9baull, 0x42075eb4c11345f0ull}},  // Wasp Baby
     {559, {0xb60935e57572254aull, 0xa7f2cc02c6c141d0ull, 0xd1c825fa2e25cc3aull}},  // Waterloo
     {560, {0xf459cb440ef2e109ull, 0x751b09565445ff27ull, 0x89dc1bc180673d9bull}},  // Wave Motion
-    {561, {0x11ad4a5c0754ee48ull, 0x5a88e262f32725fcull, 0x1f8c387551ee3834ull}},  // Welsh Patience
+    {561, {0xeeab9ea756ec9c60ull, 0x40bf26120c8ff81aull, 0x50752c287794d562ull}},  // Welsh Patience
     {562, {0x3745b7f3268f6eaaull, 0xc1b2cc3d1ba5311cull, 0xc5db715b89b74d74ull}},  // Westcliff
     {563, {0xf9e4a32f1e26e518ull, 0x59a6a87d7fcae322ull, 0x750f26afb80ba52eull}},  // Whitehead
     {564, {0xaf49deb267080539ull, 0xc4094c994522681bull, 0xa9a3b967deec76ffull}},  // Whitehorse

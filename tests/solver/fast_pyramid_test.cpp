@@ -53,12 +53,11 @@ TEST(PyramidModel, HoldsTheRecordsOfItsShapeAndNoOthers) {
   std::set<std::string> names;
   for (int game : held) names.insert(nameOf(game));
   // Held: single-card pyramids, a stock dealt one at a time to a waste.
-  for (const char* name : {"Pyramid", "Pyramid Seven", "Tomb", "Obelisk"})
-    EXPECT_TRUE(names.count(name)) << name;
+  for (const char* name : {"Pyramid", "Tomb"}) EXPECT_TRUE(names.count(name)) << name;
   // Not held: free cells, three cards a deal, waste piles of the stock's own,
-  // two decks, built games.
+  // two decks, built games, games won by clearing the layout alone.
   for (const char* name : {"Akhens Temple", "King Tut", "Apophis", "Double Pyramid", "Golf",
-                           "Tri Peaks", "Klondike", "Freecell"})
+                           "Tri Peaks", "Klondike", "Freecell", "Pyramid Seven", "Obelisk"})
     EXPECT_FALSE(names.count(name)) << name;
   for (int game : held) EXPECT_NE(BGameType[game].pairCode, 0) << nameOf(game);
 }

@@ -28,11 +28,10 @@ constexpr Group kingsOfTheirSuit(int n) {
 constexpr Group cols(int n, int cards, Rule rule) {
   return tableau(n).deal(cards).rule(rule).fan(FAN_DOWN);
 }
-// Thirteen piles of four with a King at the bottom of the first four, in two
-// rows of seven and six.
+// Thirteen piles of four, in two rows of seven and six, whose Kings go to
+// the bottom of their piles as the deal ends (the companion table's rule).
 constexpr Table thirteenWithKings(const char* name, Group found, Rule rule) {
-  return table(name).groups(found, cols(4, 16, rule).dealRule(Rank::K), cols(3, 12, rule),
-                            cols(6, 24, rule));
+  return table(name).groups(found, cols(7, 28, rule), cols(6, 24, rule));
 }
 // A stock that holds nothing: tapped, it gathers the tableau in order and
 // deals it again, four cards a pile, as often as `times` allows.
@@ -54,10 +53,8 @@ constexpr Rule anySpace = Rank::any;
 inline constexpr open::Written bigDozen = open::write(
     open::table("Big Dozen")
         .decks(2)
-        .groups(bk::aces(8),
-                bk::cols(7, 56, bk::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
-                bk::cols(1, 8, bk::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
-                bk::cols(5, 40, bk::noSpaces | open::downAnySuit | Move::single))
+        .groups(bk::aces(8), bk::cols(7, 56, bk::noSpaces | open::downAnySuit | Move::single),
+                bk::cols(6, 48, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
 inline constexpr open::Written bisley =
@@ -112,9 +109,7 @@ inline constexpr open::Written cruel = open::write(
         .rate(4, 2, 4));
 inline constexpr open::Written dealersDozen = open::write(
     open::table("Dealer's Dozen")
-        .groups(bk::aces(4, 4),
-                bk::cols(4, 16, bk::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
-                bk::cols(2, 8, bk::noSpaces | open::downAnySuit | Move::single),
+        .groups(bk::aces(4, 4), bk::cols(6, 24, bk::noSpaces | open::downAnySuit | Move::single),
                 bk::cols(6, 24, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
@@ -128,9 +123,7 @@ inline constexpr open::Written doubleBisley =
                     .rate(4, 2, 4));
 inline constexpr open::Written goodMeasure = open::write(
     open::table("Good Measure")
-        .groups(bk::aces(4, 2),
-                bk::cols(4, 20, bk::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
-                bk::cols(6, 30, bk::noSpaces | open::downAnySuit | Move::single))
+        .groups(bk::aces(4, 2), bk::cols(10, 50, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
 inline constexpr open::Written laDoubleEntente =

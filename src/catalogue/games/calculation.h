@@ -25,7 +25,8 @@ struct PlacingSpec {
   Rule foundationFrom = Rule();  // the kinds a foundation takes cards from (0: any)
   int32_t reserve = 0;           // cards of a reserve pile
   int32_t reserveHidden = hideAllButTop(1);
-  bool refill = false;  // emptied piles are filled from the stock at once
+  bool refill = false;         // emptied piles are filled from the stock at once
+  int32_t foundationLock = 0;  // the foundations' startLock
 };
 
 constexpr Geometry placingGeometry(const PlacingSpec& p) {
@@ -57,7 +58,8 @@ constexpr BGAMETYPE placingGame(const PlacingSpec& p) {
     f.at(geo.x(x0), 0)
         .span(geo.xSpan(count, step), 0)
         .rule(w | p.foundationFrom)
-        .outRule(Move::single);
+        .outRule(Move::single)
+        .startLock(p.foundationLock);
     if (p.basesPlaced) f.deal(count);
     g.add(f);
   };
@@ -175,13 +177,14 @@ inline constexpr BGAMETYPE slyFox = placingGame(slyFoxSpec);
 inline constexpr BOARDTYPE slyFoxDescription = describePlacing(slyFoxSpec, slyFox, 4, 2, 4);
 
 // Strategy 7: seven empty piles; the Aces on the foundations, built up in
-// suit, which take cards only from the piles.
+// suit, which take cards only from the piles, once the stock is out.
 inline constexpr PlacingSpec strategy7Spec{
     .name = "Strategy 7",
     .basesPlaced = true,
     .foundationRule = Rank::A | Suit::same | Seq::ascending | Move::single,
     .piles = 7,
-    .foundationFrom = Only::tableau};
+    .foundationFrom = Only::tableau,
+    .foundationLock = START_TAKES_WHEN_STOCK_OUT};
 inline constexpr BGAMETYPE strategy7 = placingGame(strategy7Spec);
 inline constexpr BOARDTYPE strategy7Description =
     describePlacing(strategy7Spec, strategy7, 5, 2, 4);

@@ -96,27 +96,26 @@ inline constexpr open::Written boxFan =
                             fn::cols(16, 48, fn::kingsOnly | open::downAlternating | Move::single))
                     .type("Fan")
                     .rate(4, 2, 4));
-inline constexpr open::Written bristol = open::write(
-    open::table("Bristol")
-        .groups(foundations(4)
-                    .rule(Rank::A | Seq::ascending | Move::single)
-                    .outRule(open::noPlayBack)
-                    .fullSize(13),
-                fn::cols(4, 12, fn::noSpaces | open::downAnySuit | Move::single).dealRule(Rank::K),
-                fn::cols(4, 12, fn::noSpaces | open::downAnySuit | Move::single),
-                reserves(3)
-                    .deal(3)
-                    .rule(Only::stock | Move::single)
-                    .outRule(open::toFoundationOrTableau),
-                stockPile()
-                    .dealRest()
-                    .rule(takesNothing)
-                    .outRule(Only::reserve | Move::single)
-                    .hidden(HIDE_ALL)
-                    .stock(stockDeals(3))
-                    .hiddenTop(TOP_STAYS_DOWN))
-        .type("Fan")
-        .rate(3, 2, 4));
+inline constexpr open::Written bristol =
+    open::write(open::table("Bristol")
+                    .groups(foundations(4)
+                                .rule(Rank::A | Seq::ascending | Move::single)
+                                .outRule(open::noPlayBack)
+                                .fullSize(13),
+                            fn::cols(8, 24, fn::noSpaces | open::downAnySuit | Move::single),
+                            reserves(3)
+                                .deal(3)
+                                .rule(Only::stock | Move::single)
+                                .outRule(open::toFoundationOrTableau),
+                            stockPile()
+                                .dealRest()
+                                .rule(takesNothing)
+                                .outRule(Only::reserve | Move::single)
+                                .hidden(HIDE_ALL)
+                                .stock(stockDeals(3))
+                                .hiddenTop(TOP_STAYS_DOWN))
+                    .type("Fan")
+                    .rate(3, 2, 4));
 inline constexpr open::Written cloverLeaf =
     open::write(fn::cloverTable("Clover Leaf", 16).type("Fan").rate(4, 2, 4));
 inline constexpr open::Written club =

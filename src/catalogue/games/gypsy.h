@@ -23,9 +23,10 @@ struct Gyp {
   Rule build = gypsyAny;
   Rule out = Rule();
   int cells = 0;            // free cells in the second row
-  bool weave = false;       // one pile that takes a single card, in the second row
+  bool weave = false;       // one pile that takes a single card, once the stock is out
   bool stockFills = false;  // the stock fills every space at once
   bool playBack = false;    // cards may come back from the foundations
+  int32_t foundLock = 0;    // the foundations' startLock
 };
 
 constexpr int gypPlaces(const Gyp& g) {
@@ -41,17 +42,21 @@ constexpr BGAMETYPE gypsyWith(const char* name, const Gyp& g, const G&... column
   const int n = gypPlaces(g);
   Game gm = game(name);
   gm.decks(g.decks).unread(1, 2, 0, 0).playBack(g.playBack);
-  gm.add(
-      placed(foundations(g.founds), 0, g.founds, n, 0).rule(upInSuitFromAce).outRule(g.foundOut));
+  gm.add(placed(foundations(g.founds), 0, g.founds, n, 0)
+             .rule(upInSuitFromAce)
+             .outRule(g.foundOut)
+             .startLock(g.foundLock));
   (gm.add(columnGroups), ...);
   if (g.cells)
     gm.add(placed(cells(g.cells), 0, g.cells, n, rowAt(1, n, 250))
                .rule(Seq::no | Move::single)
                .outRule(Move::single));
+  // The weaving pile takes a card only once the stock is out.
   if (g.weave)
     gm.add(placed(reserves(1), 0, 1, n, rowAt(1, n, 250))
                .rule(Seq::no | Move::single)
-               .outRule(Move::single));
+               .outRule(Move::single)
+               .startLock(START_TAKES_WHEN_STOCK_OUT));
   Group s = stockToColumns(n - 1, n, 0, stockDeals(g.piles)).outRule(Only::tableau | Move::single);
   if (g.stockFills) s.autoFill(1);
   gm.add(s);
@@ -133,11 +138,14 @@ inline constexpr BGAMETYPE steve = gypsyLike("Steve", {.foundOut = noReturn,
                                                        .build = Seq::descending | Move::sequences,
                                                        .out = Suit::same | Move::sequences});
 
-// Giant: eight single cards, any card into a space.
-inline constexpr BGAMETYPE giant = gypsyLike("Giant", {.cards = 8, .hide = HIDE_NONE});
+// Giant: eight single cards, any card into a space; cards come back from the
+// foundations once the stock is out.
+inline constexpr BGAMETYPE giant = gypsyLike(
+    "Giant",
+    {.cards = 8, .hide = HIDE_NONE, .playBack = true, .foundLock = START_GIVES_WHEN_STOCK_OUT});
 
 // Miss Milligan: eight single cards, Kings into spaces, a weaving pile that
-// holds one card, nothing back from the foundations.
+// holds one card once the stock is out, nothing back from the foundations.
 inline constexpr BGAMETYPE missMilligan = gypsyLike(
     "Miss Milligan",
     {.foundOut = noReturn, .cards = 8, .hide = HIDE_NONE, .build = gypsyKings, .weave = true});

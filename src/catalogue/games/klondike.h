@@ -774,8 +774,10 @@ constexpr BGAMETYPE fedLike(const char* name, const Fed& f) {
 // all; they build up in suit and turn the corner.
 inline constexpr Rule fromTheBase =
     Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single;
+// Columns built down in alternating colours round the corner, whose spaces
+// take only the rank below the base (or a run it heads).
 inline constexpr Rule agnesColumns =
-    Suit::alternating | Seq::descending | Seq::wrap | Move::sequences;
+    Rank::randomBaseMinus1 | Suit::alternating | Seq::descending | Seq::wrap | Move::sequences;
 
 // Agnes Bernauer: the Klondike deal face up, built down in alternating
 // colours round the corner; a base card on the foundations; seven reserve

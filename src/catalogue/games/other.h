@@ -20,6 +20,7 @@ struct FoundationSpec {
   int32_t fullSize = 255;
   int32_t pull = 0;        // a deal-time pull code
   Rule linkRule = Rule();  // against the pile before it
+  int32_t lock = 0;        // the piles' startLock
 };
 
 enum OtherStock : int32_t { OS_NONE, OS_WASTE, OS_COLUMNS, OS_RESERVES, OS_FILL };
@@ -183,6 +184,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
       if (f.dealRule.v) gr.dealRule(f.dealRule);
       if (f.pull) gr.stock(f.pull);
       if (f.linkRule.v) gr.linkRule(f.linkRule).link(-1);
+      if (f.lock) gr.startLock(f.lock);
       g.add(gr);
       slot += n;
       left -= n;
@@ -800,11 +802,12 @@ inline constexpr BOARDTYPE smartOsmosisDescription =
     describeOther(smartOsmosisSpec, smartOsmosis, 3, 2, 5);
 
 // The Royal Cotillion family: foundations built up in suit by two ranks,
-// round the corner: four from the Ace, four from the 2.
+// round the corner: four from the Ace, four from the 2, one of each suit,
+// whichever Ace or 2 of it turns up first.
 inline constexpr Rule byTwoFromAce =
-    Rank::A | Suit::same | Seq::ascendingByTwo | Seq::wrap | Move::single;
+    Rank::A | Color::byArrival | Suit::same | Seq::ascendingByTwo | Seq::wrap | Move::single;
 inline constexpr Rule byTwoFromTwo =
-    rank(2) | Suit::same | Seq::ascendingByTwo | Seq::wrap | Move::single;
+    rank(2) | Color::byArrival | Suit::same | Seq::ascendingByTwo | Seq::wrap | Move::single;
 
 // Royal Cotillion: four piles of three and sixteen single cards refilled
 // from the waste.
@@ -848,8 +851,9 @@ inline constexpr OtherSpec royaltonSpec{.name = "Royalton",
 inline constexpr BGAMETYPE royalton = otherGame(royaltonSpec);
 inline constexpr BOARDTYPE royaltonDescription = describeOther(royaltonSpec, royalton, 3, 2, 5);
 
-// Patriarchs: an Ace and a King of each suit on the foundations; nine
-// single cards refilled from the waste; one redeal.
+// Patriarchs: an Ace and a King of each suit on the foundations, whose top
+// cards may move onto the other foundation of their suit where they fit;
+// nine single cards refilled from the waste; one redeal.
 inline constexpr OtherSpec patriarchsSpec{
     .name = "Patriarchs",
     .decks = 2,
@@ -861,23 +865,29 @@ inline constexpr OtherSpec patriarchsSpec{
     .reserveLines = 3,
     .redeals = 1,
     .wasteFills = true,
-    .wasteOut = Only::foundation | Only::reserve | Move::single};
+    .wasteOut = Only::foundation | Only::reserve | Move::single,
+    .playBack = true,
+    .foundationOut = oneCardFoundationsOnly};
 inline constexpr BGAMETYPE patriarchs = otherGame(patriarchsSpec);
 inline constexpr BOARDTYPE patriarchsDescription =
     describeOther(patriarchsSpec, patriarchs, 3, 2, 4);
 
-// Picture Patience: Patriarchs with empty foundations and no redeal.
+// Picture Patience: Patriarchs with empty foundations, one of each suit
+// up from the Ace and one down from the King, placed as they turn up, and
+// no redeal.
 inline constexpr OtherSpec picturePatienceSpec{
     .name = "Picture Patience",
     .decks = 2,
-    .f1 = {4, upInSuitFromAce},
-    .f2 = {4, downInSuitFromKing},
+    .f1 = {4, upInSuitFromAce | Color::byArrival},
+    .f2 = {4, downInSuitFromKing | Color::byArrival},
     .reserves = 9,
     .reserveCards = 9,
     .reserveOut = oneCardFoundationsOnly,
     .reserveLines = 3,
     .wasteFills = true,
-    .wasteOut = Only::foundation | Only::reserve | Move::single};
+    .wasteOut = Only::foundation | Only::reserve | Move::single,
+    .playBack = true,
+    .foundationOut = oneCardFoundationsOnly};
 inline constexpr BGAMETYPE picturePatience = otherGame(picturePatienceSpec);
 inline constexpr BOARDTYPE picturePatienceDescription =
     describeOther(picturePatienceSpec, picturePatience, 3, 2, 3);
@@ -1877,12 +1887,15 @@ inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtySpec, thirty,
 
 // Zodiac: 24 squared piles built up or down in suit, taking cards only from
 // the waste and the cells; eight cells dealt a card each; foundations up in
-// suit from the Ace and down from the King; unlimited redeals.
+// suit from the Ace and down from the King, one of each suit, which take
+// cards only once the stock and the waste are out; unlimited redeals.
 inline constexpr OtherSpec zodiacSpec{
     .name = "Zodiac",
     .decks = 2,
-    .f1 = {4, upInSuitFromAce},
-    .f2 = {4, downInSuitFromKing},
+    .f1 = {4, upInSuitFromAce | Color::byArrival, 0, Rule(), 255, 0, Rule(),
+           START_TAKES_WHEN_STOCK_OUT},
+    .f2 = {4, downInSuitFromKing | Color::byArrival, 0, Rule(), 255, 0, Rule(),
+           START_TAKES_WHEN_STOCK_OUT},
     .piles = 24,
     .rows = 2,
     .dealt = 24,
