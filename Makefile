@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tablorum: `make play` builds and starts the game, `make test` builds and runs
-# every test in the release and the sanitizer builds. Both install the Debian
+# every test in the release and the sanitizer builds, then builds the Debian
+# package and checks it as a distribution would. Both install the Debian
 # packages they need first.
 PRESETS := release asan
 # ctest runs the test cases on every core (each case is a test of its own).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play test test-release test-asan bench check-stock check-catalogue check-solver check-reliability fuzz format check-format clean
+.PHONY: all deps build play test check-package package test-release test-asan bench check-stock check-catalogue check-solver check-reliability fuzz format check-format clean
 
 all: build
 
@@ -28,6 +29,17 @@ test: deps
 	  cmake --build --preset $$p; \
 	  ctest --preset $$p -j$(JOBS); \
 	done
+	./scripts/package.sh --check
+
+# The Debian package in build/package, checked by lintian, appstreamcli,
+# desktop-file-validate and man; TABLORUM_MAINTAINER='Name <address>' names
+# who answers for it (and TABLORUM_HOMEPAGE, TABLORUM_STORE_PAGE its pages).
+package: deps
+	./scripts/package.sh
+
+# The package's checks with a maintainer of the check's own, as make test runs them.
+check-package: deps
+	./scripts/package.sh --check
 
 test-%: deps
 	cmake --preset $*

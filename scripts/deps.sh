@@ -10,11 +10,13 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev zlib1g-dev
   fonts-dejavu-core clang-format
+  # The Turkish locale a lookup test builds for itself (localedef).
+  locales
   # The message catalogues: xgettext makes the template, msgfmt the .mo files.
   gettext
   xvfb xauth
   # The Debian package: man pages from --help, and the checks a distribution runs.
-  help2man lintian appstream desktop-file-utils dpkg-dev man-db
+  help2man lintian appstream desktop-file-utils dpkg-dev man-db file
 )
 # make fuzz only: the compiler and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tablorum: the game, in a window or headless.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <atomic>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include "app/game/options.h"
 #include "app/game/script.h"
 #include "app/game/window_settings.h"
+#include "app/version.h"
 #include "catalogue/language.h"
 #include "platform/application.h"
 #include "platform/audio.h"
@@ -154,7 +156,19 @@ void keepWindow() {
   if (!out || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
 }
 
-int play(const game::Options& o, const std::vector<game::ScriptCommand>& script, int startGame) {
+// The window's own icon, which a window manager's task bar shows: the
+// desktop icon from the assets.
+void setWindowIcon(const std::string& assets) {
+  RenderView* view = Director::get().getRenderView();
+  if (!view || view->isHeadless() || !view->sdlWindow()) return;
+  if (SDL_Surface* icon = IMG_Load((assets + "/tablorum.png").c_str())) {
+    SDL_SetWindowIcon(view->sdlWindow(), icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
+int play(const game::Options& o, const std::vector<game::ScriptCommand>& script, int startGame,
+         const std::string& assets) {
   AppDelegate::Options ao;
   ao.headless = o.headless;
   ao.width = o.width;
@@ -167,6 +181,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
                  o.headless ? "" : "Run it with --headless to play without a window.\n");
     return 1;
   }
+  setWindowIcon(assets);
   Director& d = Director::get();
   WindowClock clock(*app);
   game::ScriptHost host;
@@ -222,7 +237,7 @@ int main(int argc, char** argv) {
   game::Options o;
   std::string error;
   if (!game::parseOptions(argc, argv, o, error)) {
-    std::fprintf(stderr, "tablorum: %s\n%s", error.c_str(), game::usage());
+    std::fprintf(stderr, "tablorum: %s\nTry 'tablorum --help'.\n", error.c_str());
     return 2;
   }
   if (o.help) {
@@ -230,7 +245,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.version) {
-    std::printf("tablorum %s\n", TABLORUM_VERSION);
+    std::printf("tablorum %s\n%s", TABLORUM_VERSION, TABLORUM_LICENCE_LINES);
     return 0;
   }
   int startGame = -1;
@@ -314,5 +329,5 @@ int main(int argc, char** argv) {
   if (!o.headless) {
     if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
   }
-  return play(o, script, startGame);
+  return play(o, script, startGame, assets);
 }

@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -64,15 +65,21 @@ void useLanguage(const std::string& localeDir) {
 std::string findLocaleDir(const std::string& programDir) {
   namespace fs = std::filesystem;
   const fs::path bin(programDir.empty() ? "." : programDir);
-  const fs::path candidates[] = {
-      bin / ".." / ".." / "locale",     // build/<preset>/src/app -> build/<preset>/locale
-      bin / ".." / "share" / "locale",  // <prefix>/bin -> <prefix>/share/locale
+  // build/<preset>/src/app -> build/<preset>/locale, and only when the
+  // program runs from a build tree (its CMakeCache.txt two levels up): an
+  // installed program never takes a stray folder near its prefix.
+  std::error_code ec;
+  const fs::path build = bin / ".." / "..";
+  std::vector<fs::path> candidates;
+  if (fs::is_regular_file(build / "CMakeCache.txt", ec)) {
+    candidates.push_back(build / "locale");
+  } else {
+    candidates.push_back(bin / ".." / "share" / "locale");  // <prefix>/games or bin
 #ifdef TABLORUM_INSTALLED_LOCALE
-      fs::path(TABLORUM_INSTALLED_LOCALE),
+    candidates.push_back(fs::path(TABLORUM_INSTALLED_LOCALE));
 #endif
-  };
+  }
   for (const fs::path& c : candidates) {
-    std::error_code ec;
     if (fs::is_directory(c, ec)) {
       fs::path canonical = fs::weakly_canonical(c, ec);
       return (ec ? c : canonical).string();

@@ -31,6 +31,7 @@ std::string wantedLanguages(const char* language, const char* lcAll, const char*
 void useLanguage(const std::string& localeDir);
 
 // The directory of the message catalogues for a program in `programDir`: the
-// build tree's, the installed one beside the program, or the one the build
-// was configured to install into; empty when none is found.
+// build tree's when the program runs from a build tree, else the installed
+// one beside the program, or the one the build was configured to install
+// into; empty when none is found.
 std::string findLocaleDir(const std::string& programDir);

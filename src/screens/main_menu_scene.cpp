@@ -97,7 +97,7 @@ bool AppMainMenuScene::init() {
       {"appmainmenunew.png", &AppMainMenuScene::ButtonNewPressed, 0.6f, W / 2, H - 290, -1},
       {"appmainmenucontinue1.png", &AppMainMenuScene::ButtonContinuePressed, 0.4f, W / 2, H - 340,
        CONTINUE_TAG},
-      {"apprbuttonurl.png", &AppMainMenuScene::ButtonUrlPressed, 0.5f, 230, H - 410, -1},
+      {"apprbuttonurl.png", &AppMainMenuScene::ButtonUrlPressed, 0.5f, 230, H - 410, RATE_TAG},
       {"apprbuttonbclose.png", &AppMainMenuScene::ButtonClosePressed, 0.4f, 300, H - 22, -1},
       {"apprbuttonsound.png", &AppMainMenuScene::ButtonSoundPressed, 0.4f, 296, H - 290, SOUND_TAG},
       {"appmainmenuchoose.png", &AppMainMenuScene::ButtonChoosePressed, 0.4f, W / 2, H - 455,
@@ -105,7 +105,11 @@ bool AppMainMenuScene::init() {
   };
   Ref<Menu> menu = Menu::create();
   menu->setPosition(0, 0);
+  // Rate opens the game's page in a store: without one, there is no button
+  // (and nothing opens a browser); the others keep their places.
+  const bool storePage = !storePageUrl().empty();
   for (const Button& b : buttons) {
+    if (b.tag == RATE_TAG && !storePage) continue;
     auto handler = b.handler;
     Ref<AppCustomMenuSprite> item =
         AppCustomMenuSprite::create(b.image, [this, handler](MenuItem* m) { (this->*handler)(m); });

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the featured game's title over the table background and
-// six buttons: a new game of the game last chosen (the featured game until
-// the player chooses one), continue the saved game, the store page, sound on
-// and off, quit, and the game chooser.
+// its buttons: a new game of the game last chosen (the featured game until
+// the player chooses one), continue the saved game, Rate (the game's store
+// page, when the build names one), sound on and off, quit, and the game
+// chooser.
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ class AppMainMenuScene : public platform::Layer {
   static constexpr int SOUND_TAG = 1001;
   static constexpr int MUTE_MARK_TAG = 100;
   static constexpr int CHOOSE_TAG = 1002;
+  static constexpr int RATE_TAG = 1003;
   static constexpr int TITLE_TAG = 2;  // the name of the game New Game deals
 
   static platform::Ref<platform::Scene> scene();
@@ -42,6 +44,7 @@ class AppMainMenuScene : public platform::Layer {
   platform::Node* menu_ = nullptr;
 };
 
-// The web page of the store button: the build's setting, unless the
-// environment variable TABLORUM_STORE_PAGE names another.
+// The game's page in a store, which the Rate button opens: the build's
+// setting, unless the environment variable TABLORUM_STORE_PAGE names another;
+// empty when there is none (the main menu then has no Rate button).
 std::string storePageUrl();

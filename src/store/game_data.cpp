@@ -414,6 +414,10 @@ void AppGameData::setWritableDirectory(const std::string& dir) {
   chosenDirectory = dir.empty() ? std::string() : withSeparator(dir);
 }
 
+std::string AppGameData::defaultWritableDirectory() {
+  return defaultDirectory();
+}
+
 std::string AppGameData::writableDirectory() {
   std::string dir = chosenDirectory.empty() ? defaultDirectory() : chosenDirectory;
   std::error_code ec;

@@ -197,6 +197,9 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // directory ends in a separator and is created if missing.
   static void setWritableDirectory(const std::string& dir);
   static std::string writableDirectory();
+  // The default directory, as it would be chosen, neither created nor
+  // checked.
+  static std::string defaultWritableDirectory();
   // Where the game keeps what it can make again (the card pictures at the
   // window's size), by the same rules: $XDG_CACHE_HOME/tablorum/ when that is
   // absolute, else ~/.cache/tablorum/; empty (keep no cache) with neither,

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <regex>
 #include <sstream>
+#include <vector>
 
+#include "app/cli/common.h"
 #include "catalogue/game_type.h"
 #include "catalogue/rules_text.h"
 #include "cli_run.h"
@@ -65,59 +67,127 @@ TEST(CliTest, MovesAreOrderedBySourcePositionAndDestination) {
   EXPECT_GT(n, 0);
 }
 
-TEST(CliTest, BadArgumentsExitTwoWithAMessage) {
-  const char* cases[] = {
-      "deal",                        // no game
-      "deal NoSuchGame --seed 1",    // unknown game
-      "deal 47",                     // no seed
-      "deal 47 --seed",              // seed without value
-      "deal 47 --seed abc",          // not a number
-      "deal 47 --seed -4",           // negative
-      "deal 47 --seed 99999999999",  // beyond 32 bits
-      "moves 1024 --seed 1",         // index outside the catalogue
-      "frobnicate",                  // unknown command
-      "",                            // no command
-      "deal 47 --seed 1 extra",      // stray argument
-      "deal 47 extra --seed 1",      // stray argument before the option
-      "moves 47 --seed 1 --fast 1",  // unknown option
-      "deal 47 --seed 1 --seed 2",   // option given twice
-      "play 47 --seed 1 -v",         // unknown option without a value
-      "list 47",                     // list takes nothing
-      "record",                      // no game
-      "record 47 48",                // stray argument
-      "record NoSuchGame",           // unknown game
-      "--version now",               // stray argument
+// Misuse exits 2 with one line saying what is wrong and one saying where the
+// help is: the command's own once the command is known.
+TEST(CliTest, BadArgumentsExitTwoWithOneLineAndWhereTheHelpIs) {
+  const struct {
+    const char* args;
+    const char* said;  // the first line, after "tablorum-cli: "
+  } cases[] = {
+      {"deal", "missing GAME (a catalogue index or name)"},
+      {"deal NoSuchGame --seed 1", "unknown game 'NoSuchGame' (see tablorum-cli list)"},
+      {"deal 47", "missing --seed N"},
+      {"deal 47 --seed", "--seed wants a value"},
+      {"deal 47 --seed=", "--seed wants a number from 0 to 4294967295, not ''"},
+      {"deal 47 --seed abc", "--seed wants a number from 0 to 4294967295, not 'abc'"},
+      {"deal 47 --seed -4", "--seed wants a number from 0 to 4294967295, not '-4'"},
+      {"deal 47 --seed 99999999999",
+       "--seed wants a number from 0 to 4294967295, not '99999999999'"},
+      {"moves 1024 --seed 1", "unknown game '1024' (see tablorum-cli list)"},
+      {"deal 47 --seed 1 extra", "stray argument 'extra'"},
+      {"deal 47 extra --seed 1", "stray argument 'extra'"},
+      {"deal --seed 1 -- 47 extra", "stray argument 'extra'"},
+      {"moves 47 --seed 1 --fast 1", "unknown option '--fast'"},
+      {"deal 47 --seed 1 --seed 2", "--seed is given twice"},
+      {"deal 47 --max=5 --seed 1", "ambiguous option '--max=5'"},
+      {"play 47 --seed 1 -v", "unknown option '-v'"},
+      {"rules 47 --literal", "unknown option '--literal'"},
+      {"rules 47 48", "stray argument '48'"},
+      {"moves 47 --seed=1 --seed", "--seed wants a value"},
+      {"deal 47 --seed 1 --winnable=yes", "--winnable takes no value"},
+      {"list 47", "list takes no arguments, not '47'"},
+      {"record", "missing GAME (a catalogue index or name)"},
+      {"record 47 48", "stray argument '48'"},
+      {"show --data-dir", "--data-dir wants a value"},
+      {"show somewhere", "stray argument 'somewhere'"},
   };
-  for (const char* args : cases) {
+  for (const auto& c : cases) {
+    CliRun r = runCli(c.args, "");
+    EXPECT_EQ(r.status, 2) << c.args;
+    const std::string command = std::string(c.args).substr(0, std::string(c.args).find(' '));
+    EXPECT_EQ(r.err, "tablorum-cli: " + std::string(c.said) + "\nTry 'tablorum-cli " + command +
+                         " --help'.\n")
+        << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+  // Before a command is known, the help is the whole tool's.
+  for (const char* args : {"", "frobnicate", "--bogus", "--version now", "--help frobnicate"}) {
     CliRun r = runCli(args, "");
     EXPECT_EQ(r.status, 2) << args;
-    EXPECT_FALSE(r.err.empty()) << args;
+    EXPECT_EQ(countLines(r.err), 2) << args << ": " << r.err;
+    EXPECT_NE(r.err.find("\nTry 'tablorum-cli --help'.\n"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << args;
   }
-  EXPECT_EQ(runCli("--help", "").status, 0);
-  CliRun version = runCli("--version", "");
-  EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_match(version.out, std::regex("tablorum-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << version.out;
 }
 
-// An entry with only its name would deal an empty table: each command that
-// deals says so instead, as a usage error.
-TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
-  // A named entry whose record is not written yet, while the catalogue has one.
-  int game = -1;
-  for (int i = 0; i < CATALOGUE_GAMES && game < 0; ++i)
-    if (BGameType[i].groupCount == 0) game = i;
-  if (game < 0) GTEST_SKIP() << "every entry has its record";
-  const std::string n = std::to_string(game);
-  const std::string said = "entry " + n + " (" + BGameType[game].name + ") has no playable record";
-  for (const std::string& args :
-       {"deal " + n + " --seed 1", "moves " + n + " --seed 1", "play " + n + " --seed 1"}) {
-    CliRun r = runCli(args, "");
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_EQ(r.out, "") << args;
-    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+// The usual conventions: --opt=value as --opt value, options before or after
+// GAME, unique abbreviations, -- before operands; each line of a row prints
+// what the first does.
+TEST(CliTest, CommandLinesFollowTheUsualConventions) {
+  const std::vector<std::vector<std::string>> same = {
+      {"deal 47 --seed 3", "deal 47 --seed=3", "deal --seed 3 47", "deal --seed=3 -- 47",
+       "deal 47 --se 3", "deal Thistlemoorby --seed 3"},
+      {"deal 291 --winnable --seed 5 --max-states 20000 --max-seconds 60",
+       "deal --winnable 291 --seed=5 --max-st=20000 --max-se=60"},
+      {"rules 47", "rules -- 47", "rules thistleMOORBY"},
+      {"moves 47 --seed 2", "moves --seed=2 47", "moves --seed 2 -- 47"},
+      {"deal --help", "deal -h", "help deal", "--help deal", "deal 47 --seed 1 --help"},
+      {"--help", "-h", "help"},
+  };
+  for (const auto& row : same) {
+    CliRun first = runCli(row[0], "");
+    EXPECT_EQ(first.status, 0) << row[0] << ": " << first.err;
+    EXPECT_FALSE(first.out.empty()) << row[0];
+    for (size_t i = 1; i < row.size(); ++i) {
+      CliRun r = runCli(row[i], "");
+      EXPECT_EQ(r.status, first.status) << row[i] << ": " << r.err;
+      EXPECT_EQ(r.out, first.out) << row[i];
+    }
   }
+  // A command's help is its own; the tool's names every command.
+  const std::string dealHelp = runCli("deal --help", "").out;
+  EXPECT_EQ(dealHelp.rfind("Usage:\n  tablorum-cli deal GAME --seed N", 0), 0u) << dealHelp;
+  EXPECT_EQ(dealHelp.find("survey"), std::string::npos);
+  const std::string help = runCli("--help", "").out;
+  for (const char* command :
+       {"list", "deal", "moves", "play", "solve", "survey", "rules", "record", "show"})
+    EXPECT_NE(help.find("\n  " + std::string(command) + " "), std::string::npos) << command;
+  EXPECT_EQ(runCli("show --help", "").out.rfind("Usage:\n  tablorum-cli show [--data-dir DIR]", 0),
+            0u);
+
+  CliRun version = runCli("--version", "");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(
+      std::regex_search(version.out, std::regex("^tablorum-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+  EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+}
+
+// An entry with only its name, or groups that deal no card, would deal an
+// empty table: each command that deals refuses it by name, as a usage error.
+// Every catalogue entry has its record now, so the entries are fixtures.
+TEST(CliTest, EntriesWithoutARecordAreRefusedByName) {
+  BGAMETYPE namedOnly{};
+  std::strcpy(namedOnly.name, "Fixture Named Only");
+  BGAMETYPE noCards = BGameType[291];
+  std::strcpy(noCards.name, "Fixture Without Cards");
+  noCards.cardCount = 0;
+  for (const BGAMETYPE* r : {&namedOnly, &noCards}) {
+    int code = 0;
+    ::testing::internal::CaptureStderr();
+    const bool playable = requirePlayable(*r, 600, code);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(playable) << r->name;
+    EXPECT_EQ(code, EXIT_USAGE) << r->name;
+    EXPECT_EQ(
+        err.rfind(
+            "tablorum-cli: entry 600 (" + std::string(r->name) + ") has no playable record yet", 0),
+        0u)
+        << err;
+  }
+  int code = 0;
+  EXPECT_TRUE(requirePlayable(291, code));
+  EXPECT_EQ(code, 0);
 }
 
 // The rules command prints, for every game, the very text the rules popup

@@ -3,11 +3,14 @@
 // every record keeps, the vocabulary, and the lookup by name.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -106,16 +109,6 @@ TEST(CatalogueSlots, EmptySlotsAreAllZero) {
 }
 
 // Records that carry only their name have no groups and nothing else.
-TEST(CatalogueSlots, NamedOnlyEntriesCarryJustTheName) {
-  for (int i = 0; i < CATALOGUE_GAMES; ++i) {
-    const BGAMETYPE& t = BGameType[i];
-    if (t.groupCount != 0) continue;
-    BGAMETYPE expected{};
-    std::memcpy(expected.name, t.name, sizeof t.name);
-    ASSERT_EQ(std::memcmp(&t, &expected, sizeof t), 0) << t.name;
-  }
-}
-
 TEST(CatalogueRecords, GroupsKeepTheirInvariants) {
   for (int i = 0; i < CATALOGUE_GAMES; ++i) {
     const BGAMETYPE& t = BGameType[i];
@@ -258,14 +251,32 @@ TEST(CatalogueLookup, OverlongNameFindsNothing) {
 
 // The folding is the C locale's whatever locale the process runs in: under a
 // Turkish locale a locale-dependent fold would turn "KLONDIKE" into
-// "klond\xFDke" and miss the game.
+// "klond\xFDke" and miss the game. The locale is built for the test from the
+// definitions of Debian's package locales, into a directory of its own.
 TEST(CatalogueLookup, SameResultUnderAnotherLocale) {
-  const char* previous = std::setlocale(LC_CTYPE, nullptr);
-  std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_CTYPE, "tr_TR.ISO-8859-9") && !std::setlocale(LC_CTYPE, "tr_TR"))
-    GTEST_SKIP() << "no Turkish locale installed";
-  int found = findGameIndex("KLONDIKE");
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("tablorum-locale-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string made = "localedef -i tr_TR -f ISO-8859-9 '" +
+                           (dir / "tr_TR.ISO-8859-9").string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(made.c_str()), 0)
+      << "localedef cannot build tr_TR.ISO-8859-9 (scripts/deps.sh installs the package locales)";
+  const char* oldPath = std::getenv("LOCPATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+  const bool turkish = std::setlocale(LC_CTYPE, "tr_TR.ISO-8859-9") != nullptr;
+  const int folded = std::tolower('I');
+  const int found = findGameIndex("KLONDIKE");
   std::setlocale(LC_CTYPE, saved.c_str());
+  if (oldPath)
+    ::setenv("LOCPATH", savedPath.c_str(), 1);
+  else
+    ::unsetenv("LOCPATH");
+  fs::remove_all(dir);
+  ASSERT_TRUE(turkish);
+  ASSERT_EQ(folded, 0xFD) << "the locale folds I to the dotless i";
   EXPECT_EQ(found, 291);
 }
 

@@ -179,8 +179,6 @@ TEST_F(DealTest, TriPeaksHasThreePeaksOnATenRowTriangle) {
 
 TEST_F(DealTest, ByPositionCoversOfTriPeaksPointAtTheTwoCardsBelow) {
   auto b = dealBoard(game(527), 11, 527);
-  float width = 1000;
-  (void)width;
   for (int i = 0; i < b->cellCount(); ++i) {
     const Tcell& c = b->cell(i);
     if (c.dealMode != DEAL_THREE_PEAKS || c.cover1 == 0) continue;

@@ -171,12 +171,14 @@ std::string checkCase(const Base& base, const Bytes* hisc, const Bytes* record, 
     if (again.table != left || again.logLen != len || again.logPos != pos)
       fail("the program's own save resumed to another table");
     if (!again.traces.empty()) fail("the program's own save was noted as damaged");
-    // The history leads back to the deal and forward again.
+    // The history leads back to the deal and forward again: to the table it
+    // left when nothing was undone before the save.
     const std::string here = tableText(*logic->board);
     logic->board->undoAll();
     logic->board->redoAll();
     if (cardsOf(*logic->board) != dealtCards(*logic->board)) fail("undo and redo lost cards");
-    (void)here;
+    if (pos == len && tableText(*logic->board) != here)
+      fail("undo all and redo all came back to another table");
   }
   saved::stop();
   if (!why.empty()) ++family.failures;

@@ -85,9 +85,40 @@ TEST_F(ShowCli, AnEmptyDirectoryStaysEmptyAndMisuseIsRefused) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("state no-game", 0), 0u) << r.out;
   EXPECT_TRUE(fs::is_empty(dir_));
-  for (const char* args : {"show", "show --data-dir", "show --dir x", "show --data-dir a b"})
+  for (const char* args : {"show --data-dir", "show --dir x", "show --data-dir a b"})
     EXPECT_EQ(runCli(args, "").status, 2) << args;
   EXPECT_EQ(runCli("show --data-dir /nonexistent/tablorum", "").status, 1);
+}
+
+// Without --data-dir, show reads the player's own directory, as the game
+// would find it, and a player who never played gets a first start's view.
+TEST_F(ShowCli, WithoutADirectoryItShowsThePlayersOwnSavedGame) {
+  const fs::path mine = dir_ / "tablorum";
+  fs::create_directories(mine);
+  const saved::SavedGame s = saved::makeSavedGame(291, 4, 40);
+  std::ofstream(mine / "\\hisc.scr", std::ios::binary)
+      .write(reinterpret_cast<const char*>(s.files.hisc->data()),
+             static_cast<std::streamsize>(s.files.hisc->size()));
+  std::ofstream(mine / "\\record.scr", std::ios::binary)
+      .write(reinterpret_cast<const char*>(s.files.record->data()),
+             static_cast<std::streamsize>(s.files.record->size()));
+  auto showFor = [&](const std::string& xdg) {
+    const fs::path out = dir_ / "out";
+    const std::string command =
+        "XDG_DATA_HOME='" + xdg + "' '" TABLORUM_CLI "' show > '" + out.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(out);
+    return text;
+  };
+  const std::string shown = showFor(dir_.string());
+  EXPECT_EQ(shown, runCli("show --data-dir '" + mine.string() + "'", "").out);
+  EXPECT_EQ(shown.rfind("state in-progress\ngame 291 Klondike\n", 0), 0u) << shown;
+
+  const std::string nobody = showFor((dir_ / "nobody").string());
+  EXPECT_EQ(nobody.rfind("state no-game", 0), 0u) << nobody;
+  EXPECT_FALSE(fs::exists(dir_ / "nobody")) << "show creates no directory";
 }
 
 // A stored game number is used only once it is known to name a catalogue

@@ -3,8 +3,10 @@
 // drag and tap, the pause menu and its switches, leaving and coming back,
 // closing the program mid-game, the back key, sounds.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "runtime/sound_manager.h"
 #include "screens/game_menu_popup.h"
@@ -423,15 +425,37 @@ TEST_F(GameFlowTest, TheMenuSoundSwitchRewritesTheSettingAndSetsTheVolume) {
   EXPECT_EQ(readFile("\\record.scr")[1], 1);
 }
 
-TEST_F(GameFlowTest, TheStoreButtonOpensTheGamesOwnPageAndCloseEndsTheProgram) {
+// Rate opens the game's store page, and only exists when there is one: the
+// build names none, so without TABLORUM_STORE_PAGE the menu has no Rate button
+// and its other buttons stay where they were.
+TEST_F(GameFlowTest, RateOpensTheStorePageOnlyWhenThereIsOneAndCloseEndsTheProgram) {
+  const int others[] = {AppMainMenuScene::CONTINUE_TAG, AppMainMenuScene::SOUND_TAG,
+                        AppMainMenuScene::CHOOSE_TAG};
+  auto places = [&] {
+    std::vector<Vec2> p{mainMenuNewButton()->getPosition()};
+    for (int tag : others) p.push_back(mainMenuButton(tag)->getPosition());
+    return p;
+  };
+  ASSERT_EQ(storePageUrl(), "") << "the build names no store page";
+  launch();
+  ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
+  EXPECT_EQ(mainMenuButton(AppMainMenuScene::RATE_TAG), nullptr);
+  const std::vector<Vec2> without = places();
+  close();
+
+  ::setenv("TABLORUM_STORE_PAGE", "https://store.invalid/tablorum", 1);
   launch();
   ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
   clearOpenedURLs();
-  Node* menu = screen<AppMainMenuScene>()->getChildByTag(AppMainMenuScene::MENU_TAG);
-  tapNode(menu->getChildren()[2].get());
+  tapNode(mainMenuButton(AppMainMenuScene::RATE_TAG));
+  ::unsetenv("TABLORUM_STORE_PAGE");
   ASSERT_EQ(openedURLs().size(), 1u);
-  EXPECT_EQ(openedURLs()[0], storePageUrl());
-  EXPECT_FALSE(storePageUrl().empty());
+  EXPECT_EQ(openedURLs()[0], "https://store.invalid/tablorum");
+  const std::vector<Vec2> with = places();
+  for (size_t i = 0; i < with.size(); ++i) {
+    EXPECT_FLOAT_EQ(with[i].x, without[i].x) << i;
+    EXPECT_FLOAT_EQ(with[i].y, without[i].y) << i;
+  }
   EXPECT_FALSE(h->director().isEnded());
   h->back();
   EXPECT_TRUE(h->director().isEnded());

@@ -20,6 +20,7 @@
 #include "app/game/options.h"
 #include "app/game/script.h"
 #include "app/game/window_settings.h"
+#include "catalogue/language.h"
 #include "platform/event.h"
 
 namespace fs = std::filesystem;
@@ -205,7 +206,8 @@ TEST(WindowSettings, KeptPlaceAndSizeReadBackAndDamageIsLeftOut) {
 TEST(Options, ReadTheCommandLineAndRefuseWhatTheyDoNotKnow) {
   auto parse = [](std::vector<const char*> args, game::Options& o, std::string& error) {
     args.insert(args.begin(), "tablorum");
-    return game::parseOptions(int(args.size()), const_cast<char**>(args.data()), o, error);
+    args.push_back(nullptr);  // argv ends in a null pointer
+    return game::parseOptions(int(args.size()) - 1, const_cast<char**>(args.data()), o, error);
   };
   game::Options o;
   std::string error;
@@ -217,21 +219,84 @@ TEST(Options, ReadTheCommandLineAndRefuseWhatTheyDoNotKnow) {
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.height, 720);
   EXPECT_EQ(o.dataDir, "/d");
-  for (std::vector<const char*> bad : std::vector<std::vector<const char*>>{{"--frames"},
-                                                                            {"--frames", "-1"},
-                                                                            {"--frames", "ten"},
-                                                                            {"--size", "450"},
-                                                                            {"--size", "0x800"},
-                                                                            {"--size", "450x99999"},
-                                                                            {"--data-dir", ""},
-                                                                            {"--bogus"},
-                                                                            {"play"}}) {
+  // --opt=value as --opt value, unique abbreviations, and -- ending the
+  // options (the game takes no operands).
+  game::Options e;
+  ASSERT_TRUE(
+      parse({"--headl", "--frames=12", "--size=1280x720", "--data-dir=/d", "--game=Klondike", "--"},
+            e, error))
+      << error;
+  EXPECT_TRUE(e.headless);
+  EXPECT_EQ(e.frames, 12);
+  EXPECT_EQ(e.width, 1280);
+  EXPECT_EQ(e.dataDir, "/d");
+  EXPECT_EQ(e.game, "Klondike");
+  const struct {
+    std::vector<const char*> args;
+    const char* said;
+  } bad[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-1"}, "--frames takes a whole number of frames, not '-1'"},
+      {{"--frames=ten"}, "--frames takes a whole number of frames, not 'ten'"},
+      {{"--size", "450"}, "--size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not '450'"},
+      {{"--size", "0x800"}, "--size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not '0x800'"},
+      {{"--size", "450x99999"},
+       "--size takes WIDTHxHEIGHT in pixels (64 to 8192 each), not '450x99999'"},
+      {{"--data-dir", ""}, "--data-dir needs a directory"},
+      {{"--data-dir="}, "--data-dir needs a directory"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--bogus"}, "unknown or ambiguous argument '--bogus'"},
+      {{"-x"}, "unknown argument '-x'"},
+      {{"play"}, "stray argument 'play'"},
+      {{"--", "--headless"}, "stray argument '--headless'"},
+  };
+  for (const auto& b : bad) {
     game::Options x;
-    EXPECT_FALSE(parse(bad, x, error)) << bad[0];
+    error.clear();
+    EXPECT_FALSE(parse(b.args, x, error)) << b.args[0];
+    EXPECT_EQ(error, b.said) << b.args[0];
   }
-  // The assets are found in the build tree from the program's own directory.
+}
+
+// The assets (and the message catalogues) of a build tree are used only when
+// the program runs from it; an installed program takes
+// <prefix>/share/tablorum/assets even with a stray assets folder where the
+// build tree's would be.
+TEST(Options, AssetsAreTheInstalledOnesUnlessTheProgramRunsFromItsBuildTree) {
+  const fs::path root =
+      fs::temp_directory_path() / ("tablorum-assets-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  auto assets = [](const fs::path& dir) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "font.fnt") << "info";
+    std::ofstream(dir / "applogo.png") << "png";
+    return dir;
+  };
+  const fs::path installed = assets(root / "usr" / "share" / "tablorum" / "assets");
+  assets(root / "assets");  // stray, two levels above /usr/games
+  fs::create_directories(root / "usr" / "games");
+  EXPECT_EQ(game::findAssets("", (root / "usr" / "games").string()), installed.string());
+
+  const fs::path build = root / "build" / "release";
+  const fs::path built = assets(build / "assets");
+  fs::create_directories(build / "src" / "app");
+  EXPECT_TRUE(game::findAssets("", (build / "src" / "app").string()).empty())
+      << "without its CMakeCache.txt a folder is no build tree";
+  std::ofstream(build / "CMakeCache.txt") << "#";
+  EXPECT_EQ(game::findAssets("", (build / "src" / "app").string()), built.string());
+
+  // The message catalogues are looked for by the same rule.
+  fs::create_directories(root / "usr" / "share" / "locale");
+  fs::create_directories(root / "locale");  // stray
+  fs::create_directories(build / "locale");
+  EXPECT_EQ(findLocaleDir((root / "usr" / "games").string()),
+            (root / "usr" / "share" / "locale").string());
+  EXPECT_EQ(findLocaleDir((build / "src" / "app").string()), (build / "locale").string());
+
+  // The real build tree, and a directory given that holds nothing.
   EXPECT_FALSE(game::findAssets("", fs::path(TABLORUM_GAME).parent_path().string()).empty());
   EXPECT_TRUE(game::findAssets("/nonexistent", "").empty());
+  fs::remove_all(root);
 }
 
 TEST_F(ProgramTest, HelpVersionAndMisuse) {
@@ -242,9 +307,12 @@ TEST_F(ProgramTest, HelpVersionAndMisuse) {
   GameRun version = run("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("tablorum ", 0), 0u);
+  EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
   GameRun bad = run("--frames many");
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("--frames takes a whole number"), std::string::npos);
+  EXPECT_EQ(bad.err,
+            "tablorum: --frames takes a whole number of frames, not 'many'\n"
+            "Try 'tablorum --help'.\n");
   write("bad.txt", "wait 1\nfly 2 3\n");
   GameRun script = run("--headless --script bad.txt");
   EXPECT_EQ(script.status, 2);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/game_data.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,12 +9,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -105,6 +109,35 @@ class GameDataTest : public ::testing::Test {
 
   fs::path hisc() const { return root_ / "\\hisc.scr"; }
   fs::path record() const { return root_ / "\\record.scr"; }
+
+  // Permissions do not bind root: run as root (as CI is), `body` runs in a
+  // child process that has become the unprivileged user nobody, owner of the
+  // test's directory, so the system refuses it what it refuses a player.
+  void asAPlayer(const std::function<void()>& body) {
+    if (geteuid() != 0) return body();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      constexpr uid_t NOBODY = 65534;
+      bool ok = ::chown(root_.c_str(), NOBODY, NOBODY) == 0;
+      for (const auto& e : fs::recursive_directory_iterator(root_))
+        ok = ok && ::lchown(e.path().c_str(), NOBODY, NOBODY) == 0;
+      ok = ok && ::setgroups(0, nullptr) == 0 && ::setresgid(NOBODY, NOBODY, NOBODY) == 0 &&
+           ::setresuid(NOBODY, NOBODY, NOBODY) == 0;
+      if (!ok) {
+        std::fprintf(stderr, "cannot become the user nobody: %s\n", std::strerror(errno));
+        std::_Exit(3);
+      }
+      body();
+      std::fflush(stdout);
+      std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the checks run as the user nobody failed (wait status " << status << ")";
+  }
 
   fs::path root_;
 };
@@ -315,29 +348,32 @@ TEST_F(GameDataTest, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
 }
 
 TEST_F(GameDataTest, ReadOnlyDirectoryLeavesTheOldFileWhole) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  AppGameData* data = AppGameData::Get();
-  const Bytes before = readFile(hisc());
-  fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec);
-  data->curGame = 255;
-  data->SaveData();
-  fs::permissions(root_, fs::perms::owner_all);
-  EXPECT_EQ(readFile(hisc()), before);
-  EXPECT_FALSE(fs::exists(root_ / "\\hisc.scr.tmp"));
+  asAPlayer([&] {
+    AppGameData* data = AppGameData::Get();
+    const Bytes before = readFile(hisc());
+    ASSERT_EQ(before.size(), HISC_SIZE);
+    fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec);
+    data->curGame = 255;
+    data->SaveData();
+    fs::permissions(root_, fs::perms::owner_all);
+    EXPECT_EQ(readFile(hisc()), before);
+    EXPECT_FALSE(fs::exists(root_ / "\\hisc.scr.tmp"));
+  });
 }
 
 TEST_F(GameDataTest, UnreadableFileIsNotOverwritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   Bytes file = initialHisc();
   putInt32(file, 6252, 291);
   writeFile(hisc(), file);
-  fs::permissions(hisc(), fs::perms::none);
-  AppGameData* data = AppGameData::Get();
-  data->stats[3].played = 1;
-  EXPECT_FALSE(data->SaveData()) << "the player's statistics may be in it";
-  fs::permissions(hisc(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_NE(data->lastLoadNote.find("hisc.scr: cannot be read"), std::string::npos);
-  EXPECT_EQ(readFile(hisc()), file);
+  asAPlayer([&] {
+    fs::permissions(hisc(), fs::perms::none);
+    AppGameData* data = AppGameData::Get();
+    data->stats[3].played = 1;
+    EXPECT_FALSE(data->SaveData()) << "the player's statistics may be in it";
+    fs::permissions(hisc(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NE(data->lastLoadNote.find("hisc.scr: cannot be read"), std::string::npos);
+    EXPECT_EQ(readFile(hisc()), file);
+  });
 }
 
 // A file that cannot be read (a link that loops, a directory in its place,

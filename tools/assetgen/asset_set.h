@@ -78,6 +78,13 @@ void addScreenArt(AssetSet& set);
 void addBitmapFonts(AssetSet& set);
 void addSounds(AssetSet& set);
 
+// The program's icon, size units square, drawn from the origin.
+void drawAppIcon(cairo_t* cr, double size);
+// The icon in every size a desktop asks for, as dir/hicolor/NxN/apps/
+// tablorum.png, and drawn as paths into dir/hicolor/scalable/apps/
+// tablorum.svg; false with a reason on the first failure.
+bool writeIcons(const std::string& dir, std::string& error);
+
 // Writes every file into dir; false with a reason on the first failure.
 bool writeAssets(const AssetSet& set, const std::string& dir, std::string& error);
 // Draws the review page of the whole set.

@@ -12,10 +12,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tablorum-assetgen [--fonts DIR] [--out DIR] [--preview FILE.png]\n"
+    "usage: tablorum-assetgen [--fonts DIR] [--out DIR] [--icons DIR] [--preview FILE.png]\n"
     "  --fonts DIR        where the DejaVu TTF files are (default "
     "/usr/share/fonts/truetype/dejavu)\n"
     "  --out DIR          write every picture, font and sound into DIR\n"
+    "  --icons DIR        write the program's icon in the desktop's sizes into DIR/hicolor\n"
     "  --preview FILE.png draw a contact sheet of all of them into FILE.png\n";
 
 }  // namespace
@@ -24,24 +25,27 @@ int main(int argc, char** argv) {
   std::string fontDir = "/usr/share/fonts/truetype/dejavu";
   std::string outDir;
   std::string preview;
+  std::string iconDir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if ((arg == "--fonts" || arg == "--out" || arg == "--preview") && i + 1 < argc) {
+    if ((arg == "--fonts" || arg == "--out" || arg == "--preview" || arg == "--icons") &&
+        i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--fonts") fontDir = value;
       if (arg == "--out") outDir = value;
       if (arg == "--preview") preview = value;
+      if (arg == "--icons") iconDir = value;
       continue;
     }
     std::fprintf(stderr, "tablorum-assetgen: unknown or incomplete argument '%s'\n%s", arg.c_str(),
                  kUsage);
     return 2;
   }
-  if (outDir.empty() && preview.empty()) {
+  if (outDir.empty() && preview.empty() && iconDir.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
     assetgen::addSounds(set);
     if (!outDir.empty()) ok = assetgen::writeAssets(set, outDir, error);
     if (ok && !preview.empty()) ok = assetgen::writeContactSheet(set, preview, error);
+    if (ok && !iconDir.empty()) ok = assetgen::writeIcons(iconDir, error);
   }
   assetgen::closeTypefaces();
   if (!ok) {

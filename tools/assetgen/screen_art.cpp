@@ -548,6 +548,13 @@ void drawDesktopIcon(cairo_t* cr, double s) {
 
 }  // namespace
 
+void drawAppIcon(cairo_t* cr, double size) {
+  cairo_save(cr);
+  cairo_scale(cr, size / 256, size / 256);
+  drawDesktopIcon(cr, 256);
+  cairo_restore(cr);
+}
+
 void addScreenArt(AssetSet& set) {
   set.pictures.push_back(makeFelt("background00.png", 640, 1136));
   set.pictures.push_back(
@@ -606,7 +613,7 @@ void addScreenArt(AssetSet& set) {
       makeImage("resultback.png", 560, 230, [](cairo_t* cr) { drawResultBack(cr, 560, 230); }));
 
   set.pictures.push_back(
-      makeImage("tablorum.png", 256, 256, [](cairo_t* cr) { drawDesktopIcon(cr, 256); }));
+      makeImage("tablorum.png", 256, 256, [](cairo_t* cr) { drawAppIcon(cr, 256); }));
 }
 
 }  // namespace assetgen

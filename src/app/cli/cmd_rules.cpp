@@ -11,7 +11,9 @@ int cmdRules(const Args& args) {
     return usageError("missing GAME (a catalogue index or name)");
   int game = parseGame(args[0]);
   if (game < 0) return usageError("unknown game '" + args[0] + "' (see tablorum-cli list)");
-  if (args.size() > 1) return usageError("unknown option '" + args[1] + "'");
+  if (args.size() > 1)
+    return usageError(args[1].rfind("--", 0) == 0 ? "unknown option '" + args[1] + "'"
+                                                  : "stray argument '" + args[1] + "'");
   const std::string text = rulesText(game);
   if (text.empty()) {
     std::fprintf(stderr, "tablorum-cli: %s has no record written yet\n", BGameType[game].name);

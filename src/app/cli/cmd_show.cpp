@@ -43,11 +43,14 @@ ShownFile readFile(const std::string& path) {
 }  // namespace
 
 int cmdShow(const Args& args) {
-  if (args.size() != 2 || args[0] != "--data-dir")
-    return usageError("show wants --data-dir DIR and nothing else");
-  const std::string dir = args[1];
+  if (!args.empty() && args[0] != "--data-dir")
+    return usageError("stray argument '" + args[0] + "'");
+  if (args.size() > 2) return usageError("--data-dir is given twice");
+  // The player's own directory may not exist yet: that is a first start.
+  const bool given = !args.empty();
+  const std::string dir = given ? args[1] : AppGameData::defaultWritableDirectory();
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
+  if (given && !std::filesystem::is_directory(dir, ec)) {
     std::fprintf(stderr, "tablorum-cli: '%s' is not a directory\n", dir.c_str());
     return 1;
   }

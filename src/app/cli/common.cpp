@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/common.h"
 
+#include <getopt.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,9 +41,80 @@ bool parseUint32(const std::string& text, uint32_t& value) {
   return true;
 }
 
+namespace {
+std::string usageCommand;
+}  // namespace
+
+void setUsageCommand(const std::string& command) {
+  usageCommand = command;
+}
+
 int usageError(const std::string& message) {
-  std::fprintf(stderr, "tablorum-cli: %s\n", message.c_str());
+  std::fprintf(stderr, "tablorum-cli: %s\nTry 'tablorum-cli %s%s--help'.\n", message.c_str(),
+               usageCommand.c_str(), usageCommand.empty() ? "" : " ");
   return EXIT_USAGE;
+}
+
+bool parseCommandLine(const Args& args, const std::vector<OptionSpec>& options, Args& out,
+                      bool& help, std::string& error) {
+  // Option i comes back from getopt_long as FIRST_OPTION + i.
+  constexpr int FIRST_OPTION = 0x100;
+  std::vector<option> longOptions;
+  for (size_t i = 0; i < options.size(); ++i)
+    longOptions.push_back({options[i].name + 2,
+                           options[i].takesValue ? required_argument : no_argument, nullptr,
+                           FIRST_OPTION + static_cast<int>(i)});
+  longOptions.push_back({"help", no_argument, nullptr, 'h'});
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  std::vector<std::string> words{"tablorum-cli"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  // "-": operands come back in order as code 1 instead of being moved; ":":
+  // a missing value is told apart from an unknown option; no message of
+  // getopt's own.
+  optind = 0;
+  opterr = 0;
+  Args operands, given;
+  help = false;
+  for (int c; (c = getopt_long(argc, argv.data(), "-:h", longOptions.data(), nullptr)) != -1;) {
+    if (c == 1) {
+      operands.push_back(optarg);
+    } else if (c == 'h') {
+      help = true;
+    } else if (c >= FIRST_OPTION) {
+      const OptionSpec& o = options[c - FIRST_OPTION];
+      given.push_back(o.name);
+      if (o.takesValue) given.push_back(optarg);
+    } else if (c == ':') {
+      error = (optopt >= FIRST_OPTION ? std::string(options[optopt - FIRST_OPTION].name)
+                                      : std::string{'-', char(optopt)}) +
+              " wants a value";
+      return false;
+    } else if (optopt >= FIRST_OPTION) {
+      error = std::string(options[optopt - FIRST_OPTION].name) + " takes no value";
+      return false;
+    } else if (optopt != 0) {
+      error = "unknown option '" + std::string{'-', char(optopt)} + "'";
+      return false;
+    } else {
+      // An abbreviation of more than one option is ambiguous, not unknown.
+      const std::string word = argv[optind - 1];
+      const std::string name = word.substr(0, word.find('='));
+      int matches = 0;
+      for (const OptionSpec& o : options) matches += std::string(o.name).rfind(name, 0) == 0;
+      error = (matches > 1 ? "ambiguous option '" : "unknown option '") + word + "'";
+      return false;
+    }
+  }
+  for (int i = optind; i < argc; ++i) operands.push_back(argv[i]);
+  out = operands;
+  out.insert(out.end(), given.begin(), given.end());
+  return true;
 }
 
 bool parseGameSeed(const Args& args, GameSeed& out, int& exitCode) {
@@ -90,7 +163,10 @@ bool checkArguments(const Args& args, std::initializer_list<const char*> options
 }
 
 bool requirePlayable(int game, int& exitCode) {
-  const BGAMETYPE& r = BGameType[game];
+  return requirePlayable(BGameType[game], game, exitCode);
+}
+
+bool requirePlayable(const BGAMETYPE& r, int game, int& exitCode) {
   if (r.groupCount >= 1 && r.cardCount > 0) return true;
   exitCode = usageError("entry " + std::to_string(game) + " (" + r.name +
                         ") has no playable record yet: only its name is in the catalogue "

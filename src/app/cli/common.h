@@ -21,8 +21,29 @@ bool findOption(const Args& args, const std::string& name, std::string& value);
 // Parses an unsigned 32-bit decimal number.
 bool parseUint32(const std::string& text, uint32_t& value);
 
-// Reports a usage error on stderr and returns EXIT_USAGE.
+// Reports a usage error on stderr, one line and where to read more ("Try
+// 'tablorum-cli COMMAND --help'." once a command is known), and returns
+// EXIT_USAGE.
 int usageError(const std::string& message);
+// The command whose help a usage error points to; empty for the whole tool.
+void setUsageCommand(const std::string& command);
+
+// One option of a command: its name with the leading "--", and whether it
+// takes a value.
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+};
+// A command's arguments read by the usual conventions (getopt_long): an option
+// takes its value as "--opt value" or "--opt=value", may be abbreviated while
+// the abbreviation is unique, and stands before or after the operands; "--"
+// ends the options. On success `out` holds the operands in order, then each
+// option as given: its full name, followed by its value when it takes one
+// (the form every cmd* function reads). "--help" or "-h" among them sets
+// `help`. False with the reason in `error` for an unknown option, a missing
+// value or a value given to an option that takes none.
+bool parseCommandLine(const Args& args, const std::vector<OptionSpec>& options, Args& out,
+                      bool& help, std::string& error);
 
 // The game and seed of "GAME --seed N", or a usage error already reported.
 struct GameSeed {
@@ -36,6 +57,8 @@ bool checkArguments(const Args& args, std::initializer_list<const char*> options
 // Whether the entry has a record that deals cards; if not, a usage error
 // saying so is already reported.
 bool requirePlayable(int game, int& exitCode);
+// The same for a record given with its catalogue index.
+bool requirePlayable(const BGAMETYPE& record, int game, int& exitCode);
 
 // Keeps the data store in memory: the tool never touches the player's saved
 // game, and costs no file and no fsync.

@@ -23,9 +23,11 @@ struct Options {
 bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* usage();
 
-// The assets directory: `given` when set, else the first of: beside the
-// program, in the build tree, in the installed data directory. Empty when
-// none holds the game's pictures.
+// The assets directory: `given` when set; else, when the program runs from a
+// build tree (its CMakeCache.txt two levels up), the build's assets; else the
+// installed ones, <prefix>/share/tablorum/assets beside the program's
+// <prefix>/games, then the data directory the build was configured for.
+// Empty when none holds the game's pictures.
 std::string findAssets(const std::string& given, const std::string& programDir);
 
 }  // namespace game
