@@ -25,7 +25,9 @@ struct WinnableCheck::Search {
 
 namespace {
 
-std::atomic<SearchPriority> gPriority{SearchPriority::Idle};
+// Nice rather than Idle by default: on a machine whose cores are all busy the
+// idle class gets no time at all, and the searches' budgets run out unanswered.
+std::atomic<SearchPriority> gPriority{SearchPriority::Nice};
 
 // Called first on a search's own thread.
 void lowerThisThread(SearchPriority p) {

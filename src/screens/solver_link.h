@@ -12,9 +12,10 @@
 class Board;
 
 // How the searches' threads share the processors with the frame loop. Idle:
-// the scheduler's idle class, they run only on time no other thread wants, so
-// a frame is never held up by them even on one core; Nice: the lowest nice
-// level; Normal: as they were started. Read when a search starts.
+// the scheduler's idle class, they run only on time no other thread wants (so
+// on a busy machine perhaps never); Nice, the default: the lowest nice level,
+// which holds a frame up no more than the idle class does and still gives a
+// search its share; Normal: as they were started. Read when a search starts.
 enum class SearchPriority { Idle, Nice, Normal };
 SearchPriority searchPriority();
 void setSearchPriority(SearchPriority priority);
