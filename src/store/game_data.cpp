@@ -80,7 +80,8 @@ void releaseLock() {
   lockedDirectory.clear();
 }
 
-std::chrono::milliseconds saveInterval = AppGameData::SAVE_INTERVAL;
+// Read by the worker, set by tests and benchmarks while it may run.
+std::atomic<int64_t> saveIntervalMs{AppGameData::SAVE_INTERVAL.count()};
 
 std::optional<std::vector<uint8_t>>& memoryFile(int file) {
   return file == HISC_FILE ? memoryFiles->hisc : memoryFiles->record;
@@ -298,7 +299,7 @@ class BackgroundSaver {
       busy_ = false;
       ++done_;
       outcomes_.push_back(std::move(outcome));
-      nextStart_ = std::chrono::steady_clock::now() + saveInterval;
+      nextStart_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(saveIntervalMs);
       idle_.notify_all();
     }
   }
@@ -625,7 +626,7 @@ SaveResult AppGameData::RecordSave() {
 }
 
 void AppGameData::setSaveInterval(std::chrono::milliseconds interval) {
-  saveInterval = interval;
+  saveIntervalMs = interval.count();
 }
 
 bool AppGameData::saveInBackground() {
@@ -639,11 +640,11 @@ bool AppGameData::saveInBackground() {
                     std::memcmp(last.data(), blocks[file].first, last.size()) != 0;
   }
   if (!changed[0] && !changed[1]) return false;
-  if (inMemory) return true;
   for (int file : {RECORD_FILE, HISC_FILE}) {
     const auto* p = static_cast<const uint8_t*>(blocks[file].first);
     lastImage_[file].assign(p, p + blocks[file].second);
   }
+  if (inMemory) return true;  // nothing to write
   if (memoryFiles) {
     // Memory is no disk: saved at once.
     if (changed[HISC_FILE]) SaveData();

@@ -85,7 +85,7 @@ TEST(PlayKill, AGameKilledWhilePlayedLosesAtMostItsLatestMoves) {
   // few milliseconds here; the disk is shared).
   const auto allowance = AppGameData::SAVE_INTERVAL + std::chrono::milliseconds(500);
   std::mt19937 rng(20270105);
-  std::map<int, int> behind;  // moves played but not on disk at the kill -> kills
+  std::map<int, int> behind;  // log records played but not on disk at the kill -> kills
   long afterPlay = 0;
   for (int k = 0; k < kills; ++k) {
     const fs::path data = root / ("data" + std::to_string(k));
@@ -176,10 +176,10 @@ TEST(PlayKill, AGameKilledWhilePlayedLosesAtMostItsLatestMoves) {
     if (::testing::Test::HasFailure()) break;
   }
   std::printf(
-      "reliability: play kills after a first save was due: %ld of %ld; moves not on disk "
-      "at the kill (moves: kills):",
+      "reliability: play kills after a first save was due: %ld of %ld; log records not on "
+      "disk at the kill (records: kills):",
       afterPlay, f.cases);
-  for (auto [moves, n] : behind) std::printf(" %d: %d", moves, n);
+  for (auto [records, n] : behind) std::printf(" %d: %d", records, n);
   std::printf("\n");
   fs::remove_all(root);
 }
