@@ -65,7 +65,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {38, {0x9ccb01e684149a91ull, 0xdca0d6bfb36d2313ull, 0xda1eb80aff692c5dull}},  // Aunt Mary
     {39, {0x0c9b7d849565d9d9ull, 0xa5b8919df200a44bull, 0x3ad72b2ba4fc159bull}},  // Austerlitz
     {40,
-     {0xa17a256c7155aa38ull, 0x74ecf7714e47fea8ull, 0xb1894685107c6ed4ull}},  // Australian Patience
+     {0x22e521a5cbfcb193ull, 0xedf2e0ce0195f09dull, 0x2916fe41d5740811ull}},  // Australian Patience
     {41, {0xe6e3a92e95159134ull, 0x29faf8240bd1e890ull, 0x218f4fd636bf7464ull}},  // Auteuil
     {42, {0xf47544d32dac2363ull, 0xa836b2584c71c271ull, 0xe33248a7dd0a3a99ull}},  // Avanti
     {43, {0xc262255bc9bcda4aull, 0x012c9d629910f176ull, 0xb65c145c0e524cdcull}},  // Avenue
@@ -105,7 +105,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {72,
      {0x6ded421654e4af6bull, 0x1a33937d65e32c63ull, 0xb725f945dbe305bfull}},  // Big Spider 2 Suits
     {73, {0x438b49873a43954full, 0xbdc04c90439c2a09ull, 0xcd3d657640f64623ull}},  // Binding
-    {74, {0x866e50b08ae1df91ull, 0xa85af0deed57556full, 0x321a704337710447ull}},  // Bisley
+    {74, {0x4c0b4a4729e9b395ull, 0x88de125cac993029ull, 0x063549e4bd8d057full}},  // Bisley
     {75, {0x4d0a05977c21ed9dull, 0x60b8ea05e8f39e6full, 0x86d0672f8428f57full}},  // Black Hole
     {76, {0xce368dc5f0aa1d5full, 0xcd88dca8531d0c71ull, 0x663b11a0651b13d5ull}},  // Black Holes
     {77, {0x83f401c80e6b6525ull, 0x67e852169119e9e9ull, 0x4e9ba4d8bfc21dc9ull}},  // Black Spider
@@ -119,7 +119,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {83, {0xb04745854b0ede14ull, 0x8b0151cb42b602d4ull, 0x7826999a792ad520ull}},  // Bouquet
     {84, {0x93096149d3356847ull, 0xbbaffb3ec349db9dull, 0x259d3db48c86a5b7ull}},  // Box Fan
     {85, {0x25b5ee76a70b4e81ull, 0x72822486267aaa15ull, 0x8db8dcdf13a5cbcbull}},  // Box Kite
-    {86, {0x78a9211e9e6b35e1ull, 0x9a236a50a35b12d9ull, 0x544d1c7df95193a9ull}},  // Braid
+    {86, {0xdd8abf288268b1d4ull, 0x9bab8bc327bbdcf2ull, 0xb9e543792699ce22ull}},  // Braid
     {87,
      {0x6bcd92ca29b12403ull, 0xaa809a2b533ac069ull, 0x0b14441c03dd6d95ull}},  // Brazilian Patience
     {88, {0x34f7a57a6c627365ull, 0x7f4066728cac6e4dull, 0x2507cc1b775cc825ull}},  // Breakwater
@@ -136,7 +136,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {96, {0xe8bd0a52b372e5c4ull, 0x0e24452cea674d6aull, 0x17691811b02466ceull}},   // Bureau
     {97, {0xb0b6247c24c30ceeull, 0xb088b914d1f81f66ull, 0x7957e7af8115a7acull}},   // Burnt Paw
     {98, {0x23d09e7cee2a5abbull, 0x445327814d86db4dull, 0x508d4cccef395c85ull}},   // Busy Aces
-    {99, {0xf9e4a32f1e26e518ull, 0x59a6a87d7fcae322ull, 0x750f26afb80ba52eull}},   // California
+    {99, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},   // California
     {100, {0x8b4502823c66c7c9ull, 0xb6f57e00a9076f91ull, 0xcb1eed759708ac81ull}},  // Can-Can
     {101, {0x171496dbbddf1348ull, 0x796be58886e68666ull, 0x4ec00e07139945b2ull}},  // Candike
     {102, {0x66c48bab2032389cull, 0xe9e7d2e9f96b7c72ull, 0x9defd5d3894aba4cull}},  // Canfield
@@ -718,7 +718,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0x21db79eb19743097ull, 0x289169da832f669bull, 0x68e62279eaaff9adull}},  // Wolf Spider 2 Suits
     {571, {0x3b4a7bc93c8a3de2ull, 0x659dbbdec61df57eull, 0xaba79603c22fdee4ull}},  // Wood
     {572,
-     {0x21462e0ace2e02bbull, 0x360b84e89485b9c7ull, 0x5b2fe610e4e86c81ull}},  // Yankee Cannonball
+     {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Yankee Cannonball
     {573, {0x4e4889e48abd0160ull, 0x658f6d6bf885aa06ull, 0x68e11117e0ef1818ull}},  // Yukon
     {574, {0x022e3ee05eafd326ull, 0x1f073ae66ded3e76ull, 0x40d29230a8b0554cull}},  // Yukon 1 Suit
     {575, {0x10cf7647647741b0ull, 0xf873ae56a87d833eull, 0xb1664830e405a0a8ull}},  // Yukon Freecell

@@ -57,10 +57,14 @@ inline constexpr open::Written bigDozen = open::write(
                 bk::cols(6, 48, bk::noSpaces | open::downAnySuit | Move::single))
         .type("Thistlemoorby")
         .rate(4, 2, 4));
+// Bisley: thirteen piles, three cards in each of the first four (beside the
+// Aces) and four in each of the other nine.
 inline constexpr open::Written bisley =
     open::write(open::table("Bisley")
                     .groups(bk::aces(4, 4), bk::kingsOfTheirSuit(4),
-                            bk::cols(12, 48, bk::noSpaces | open::upOrDownInSuit | Move::single))
+                            bk::cols(4, 12, bk::noSpaces | open::upOrDownInSuit | Move::single),
+                            bk::cols(3, 12, bk::noSpaces | open::upOrDownInSuit | Move::single),
+                            bk::cols(6, 24, bk::noSpaces | open::upOrDownInSuit | Move::single))
                     .note(KIND_FOUNDATION, "A suit may end split between its Ace and King piles.")
                     .type("Other")
                     .rate(4, 2, 4));

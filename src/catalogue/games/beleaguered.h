@@ -213,11 +213,11 @@ inline constexpr open::Written versailles = open::write(
         .groups(bc::aces(8, 8), bc::cols(12, 96, bc::anySpace | bc::byRank | Move::single))
         .type("Castle")
         .rate(4, 2, 4));
-// Yankee Cannonball: Canister's open runs and spaces, with the Aces dealt
-// to the Foundations first and six cards to every pile.
+// Yankee Cannonball: Canister's deal of the whole deck, its open runs and
+// spaces, built down regardless of colour.
 inline constexpr open::Written yankeeCannonball = open::write(
     open::table("Yankee Cannonball")
-        .groups(bc::aces(4, 4), bc::cols(8, 48, bc::anySpace | bc::byRank | Move::sequences))
+        .groups(bc::aces(4), bc::cols(8, 52, bc::anySpace | bc::byRank | Move::sequences))
         .type("Castle")
         .rate(4, 2, 4));
 

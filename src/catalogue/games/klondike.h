@@ -245,9 +245,9 @@ inline constexpr BGAMETYPE blindAlleys = klondikeLike("Blind Alleys", {.piles = 
                                                                        .aces = true,
                                                                        .playBack = true});
 
-// California: Gold Rush dealt face up, any card into a space.
+// California: Gold Rush with any card into a space.
 inline constexpr BGAMETYPE california =
-    klondikeLike("California", {.hide = HIDE_NONE, .build = anySpaces, .each = 3, .redeals = 2});
+    klondikeLike("California", {.build = anySpaces, .each = 3, .redeals = 2});
 
 // Cassim: the Aces out first, seven columns of four face up built down in
 // suit, unlimited passes.

@@ -703,14 +703,14 @@ inline constexpr OtherSpec inAFrameSpec{.name = "In a Frame",
 inline constexpr BGAMETYPE inAFrame = otherGame(inAFrameSpec);
 inline constexpr BOARDTYPE inAFrameDescription = describeOther(inAFrameSpec, inAFrame, 3, 2, 5);
 
-// Orbiter: twelve piles built up or down regardless of suit, round the
-// corner; one redeal.
+// Orbiter: twelve piles built down regardless of suit, round the corner;
+// one redeal.
 inline constexpr OtherSpec orbiterSpec{.name = "Orbiter",
                                        .f1 = {4, seasonsFoundation, 1},
                                        .piles = 12,
                                        .rows = 2,
                                        .dealt = 12,
-                                       .build = Seq::upOrDown | Seq::wrap | Move::single,
+                                       .build = Seq::descending | Seq::wrap | Move::single,
                                        .redeals = 1};
 inline constexpr BGAMETYPE orbiter = otherGame(orbiterSpec);
 inline constexpr BOARDTYPE orbiterDescription = describeOther(orbiterSpec, orbiter, 3, 2, 5);
@@ -1548,7 +1548,8 @@ inline constexpr Rule braidFoundation =
     Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single;
 inline constexpr Rule fromWasteOnly = Only::waste | Seq::no | Move::single;
 
-// Braid: two decks, a braid of twenty, eight helper cells, two redeals.
+// Braid: two decks, a braid of twenty, eight helper cells, the stock's first
+// card turned at the start, two redeals.
 inline constexpr OtherSpec braidSpec{.name = "Braid",
                                      .decks = 2,
                                      .f1 = {8, braidFoundation, 1},
@@ -1564,6 +1565,7 @@ inline constexpr OtherSpec braidSpec{.name = "Braid",
                                      .cellsDealt = 8,
                                      .cellRule = fromWasteOnly,
                                      .redeals = 2,
+                                     .wasteDealt = 1,
                                      .type = "Napoleon"};
 inline constexpr BGAMETYPE braid = otherGame(braidSpec);
 inline constexpr BOARDTYPE braidDescription = describeOther(braidSpec, braid, 3, 2, 4);

@@ -24,13 +24,16 @@ constexpr Group yukonColumns(Rule rule, int32_t hide = hideAllButTop(5), int top
 }
 
 // Seven columns of four face-up cards, with a stock turning one card onto a
-// waste: the Australian Patience shape.
-constexpr BGAMETYPE australian(const char* name, Rule rule, int32_t redeals = 0) {
+// waste: the Australian Patience shape. With `turned`, the stock's first
+// card lies turned on the waste at the start.
+constexpr BGAMETYPE australian(const char* name, Rule rule, int32_t redeals = 0,
+                               bool turned = false) {
   return game(name)
       .unread(1, 2, 0, 0)
       .groups(suitFoundations(4, 0, 7),
               columns(7, 28, DEAL_EVEN, HIDE_NONE, rule, secondRow(7, 250)),
-              stockToWaste(1, redeals, 6, 7), wasteAt(5, 7))
+              turned ? stockToWaste(1, redeals, 6, 7).deal(23) : stockToWaste(1, redeals, 6, 7),
+              turned ? wasteAt(5, 7).dealRest() : wasteAt(5, 7))
       .record();
 }
 
@@ -63,9 +66,10 @@ inline constexpr BGAMETYPE alaska = game("Alaska")
                                         .record();
 
 // Australian Patience: four face-up cards to each of seven columns built
-// down in suit, Kings into spaces, one pass through the stock.
+// down in suit, Kings into spaces, one pass through the stock, whose first
+// card is turned at the start.
 inline constexpr BGAMETYPE australianPatience =
-    australian("Australian Patience", yukonRule(downInSuit));
+    australian("Australian Patience", yukonRule(downInSuit), 0, true);
 
 // Brisbane: all 52 cards in seven columns, pile n with n-1 face down under
 // five or four face-up cards; build down regardless of suit; any card or
