@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/table_text.h"
 #include "platform/scheduler.h"
@@ -29,9 +31,14 @@ class IdleFrames : public ScreensTest {
   // Runs frames until the director says the next ones are idle (at most
   // `maxFrames`), then runs some of those anyway: they must change neither
   // the picture nor the table. The idle count, 0 when rest never came.
+  // Searches (the still-winnable check) run on a thread in wall-clock time,
+  // so past `maxFrames` frames the wait goes on, a millisecond a frame, for
+  // up to 20 s: a busy machine slows the search, not the frames.
   int untilIdle(const std::string& where, int maxFrames = 2000) {
     Director& d = h->director();
-    for (int i = 0; i < maxFrames; ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < giveUp; ++i) {
+      if (i >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       const int idle = d.idleFrames();
       if (idle > 0) {
         const uint64_t picture = d.frameSignature();
