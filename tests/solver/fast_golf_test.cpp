@@ -291,7 +291,7 @@ TEST(FastGolf, ACardWaitsForTheCardsCoveringIt) {
 TEST(FastGolf, TheTableBoundHoldsItsMemoryNotItsWork) {
   SolverTable table(GOLF, 3);
   const FastAnswer whole = fastGolf(table, statesOnly(10000000));
-  const FastAnswer small = fastGolf(table, statesOnly(1000));
+  const FastAnswer small = fastGolf(table, statesOnly(20000));
   EXPECT_EQ(whole.result.outcome, SolveOutcome::Unsolved);
   EXPECT_EQ(small.result.outcome, SolveOutcome::Unsolved);
   EXPECT_GT(small.result.states, whole.result.states);
