@@ -242,11 +242,12 @@ TEST_F(PopupsTest, TheWinPopupsButtonsDealAnewReplayOrGoToTheMenu) {
   const uint32_t seed = uint32_t(data().dealSeed);
 
   // Replay: the same deal again, and the files are not written by the popup
-  // (the game screen's own saves as it is played are done first).
-  data().finishBackgroundSaves();
-  const std::string files = readFile("\\hisc.scr");
+  // (the game screen's own saves as it is played, of the statistics the popup
+  // shows too, are on disk first).
   AppGameResultPopup* p = showResult(s);
   step(20);
+  data().finishBackgroundSaves();
+  const std::string files = readFile("\\hisc.scr");
   tapNode(resultButton(p, 1));
   EXPECT_EQ(data().replayDeal, 1);
   EXPECT_EQ(readFile("\\hisc.scr"), files);
