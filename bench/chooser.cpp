@@ -5,7 +5,7 @@
 // - the time to the first winnable deal of Klondike and Freecell, the median
 //   of 20 runs from different seeds, as the game screen searches for it;
 // - the game screen's frames while that search runs on its thread, paced at
-//   60 a second as the window runs them, with the search's thread at each
+//   60 a second as the window runs them or back to back, with the search's thread at each
 //   priority (idle class, nice 19, as started) and the program on one core
 //   or two: the longest frame, the mean, and the search's own time (a search
 //   that wins nothing, so that its thread is busy all through).
@@ -129,6 +129,8 @@ BENCHMARK(BM_FirstWinnableDeal)
 void BM_FramesWhileAWinnableDealIsSought(benchmark::State& state) {
   const int mode = int(state.range(0));  // 3: no search, the baseline
   const int cores = int(state.range(1));
+  const bool paced =
+      state.range(2) == 1;  // 60 a second, or back to back (a loop that never sleeps)
   HeadlessProgram p("chooser", 450, 800, 160);
   platform::Director& d = platform::Director::get();
   AppGameData* g = AppGameData::Get();
@@ -158,7 +160,7 @@ void BM_FramesWhileAWinnableDealIsSought(benchmark::State& state) {
       d.tick();
       d.drawScene();
       times.push_back(std::chrono::duration<double>(Clock::now() - begin).count() * 1000);
-      std::this_thread::sleep_until(next);
+      if (paced) std::this_thread::sleep_until(next);
     }
   }
   AppGameScene::dealLimits = limits;
@@ -175,10 +177,10 @@ void BM_FramesWhileAWinnableDealIsSought(benchmark::State& state) {
   state.counters["over_1.67ms"] = over;
 }
 // mode (0 search at the idle class, 1 at nice 19, 2 as started, 3 no search)
-// x cores (1, 2)
+// x cores (1, 2) x paced (1) or back to back (0)
 BENCHMARK(BM_FramesWhileAWinnableDealIsSought)
-    ->ArgNames({"mode", "cores"})
-    ->ArgsProduct({{3, 0, 1, 2}, {1, 2}})
+    ->ArgNames({"mode", "cores", "paced"})
+    ->ArgsProduct({{3, 0, 1, 2}, {1, 2}, {1, 0}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -14,8 +14,10 @@
 #include "headless_program.h"
 #include "platform/application.h"
 #include "platform/director.h"
+#include "platform/event.h"
 #include "platform/file_utils.h"
 #include "screens/app_delegate.h"
+#include "screens/main_menu_scene.h"
 #include "store/game_data.h"
 
 namespace {
@@ -39,5 +41,43 @@ BENCHMARK(BM_LaunchToMenuFrame)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
+
+// The frames from launch until the main menu takes input (running, its fade
+// over), and what they come to at 60 frames a second: as designed when
+// nothing is pressed, and with a key pressed and released on the first frame
+// of the logo.
+void BM_FramesToAUsableMenu(benchmark::State& state) {
+  const bool skip = state.range(0) == 1;
+  int frames = 0;
+  for (auto _ : state) {
+    std::optional<HeadlessProgram> p;
+    p.emplace("usable", 450, 800, 0);
+    if (!p->launched) state.SkipWithError("launch failed");
+    platform::Director& d = platform::Director::get();
+    d.mainLoop(false);
+    if (skip) {
+      platform::EventDispatcher::get().keyPressed(platform::keys::kSpace);
+      platform::EventDispatcher::get().keyReleased(platform::keys::kSpace);
+    }
+    for (frames = 1; frames < 1000; ++frames) {
+      platform::Scene* s = d.getRunningScene();
+      bool menu = false;
+      for (auto& c : s->getChildren()) menu |= dynamic_cast<AppMainMenuScene*>(c.get()) != nullptr;
+      if (menu && !d.isInTransition()) break;
+      d.mainLoop(false);
+    }
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = frames;
+  state.counters["seconds_at_60"] = frames / 60.0;
+}
+BENCHMARK(BM_FramesToAUsableMenu)
+    ->ArgName("skip")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/bitmap_font.h"
 #include "platform/director.h"
 #include "platform/event.h"
+#include "platform/glyph_atlas.h"
 #include "platform/host_bridge.h"
 #include "platform/log.h"
 #include "platform/scheduler.h"
@@ -43,6 +44,7 @@ bool initSdl(bool headless) {
 
 void shutdown() {
   Director::get().purge();
+  GlyphAtlas::clear();
   FontCache::get().removeAll();
   AnimationCache::get().removeAll();
   SpriteFrameCache::get().removeSpriteFrames();
@@ -69,6 +71,12 @@ const std::vector<std::string>& openedURLs() {
 }
 void clearOpenedURLs() {
   urls().clear();
+}
+
+void wakeFrameLoop() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;  // handled as nothing: it only ends the wait
+  SDL_PushEvent(&e);
 }
 
 int keyCodeFromSdl(int key) {

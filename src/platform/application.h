@@ -24,6 +24,10 @@ bool openURL(const std::string& url);
 const std::vector<std::string>& openedURLs();
 void clearOpenedURLs();
 
+// From any thread: wakes a window loop asleep while nothing moves, so that
+// it runs a frame now (work finished on a worker that the next frame shows).
+void wakeFrameLoop();
+
 // SDL key codes to the engine's: Escape, Backspace and the Android back key
 // give the back key (6); other keys 1000 + their SDL key code.
 int keyCodeFromSdl(int sdlKeycode);

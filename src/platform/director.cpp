@@ -127,13 +127,13 @@ void Director::tick() {
   Scheduler::get().tick();
   if (outgoing_ && ++fadeElapsed_ >= fadeFrames_) finishTransition();
   applyPendingScene();
-  if (frameHook_) frameHook_();
+  hookBusy_ = frameHook_ && frameHook_();
   ++frames_;
 }
 
 int Director::idleFrames() const {
   if (!animating_) return Scheduler::kNoWork;  // the frame clock is stopped
-  if (ended_ || pending_ || outgoing_ || redrawRequested_) return 0;
+  if (ended_ || pending_ || outgoing_ || redrawRequested_ || hookBusy_) return 0;
   if (ActionManager::get().hasRunningActions()) return 0;
   const int idle = Scheduler::get().idleFrames();
   // Something changed between frames (by an event) that is not drawn yet.
@@ -150,12 +150,11 @@ void Director::skipIdleFrames(int frames) {
 void Director::drawScene() {
   if (!view_) return;
   SDL_Renderer* sdl = view_->sdlRenderer();
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(sdl, nullptr);
-  SDL_RenderClear(sdl);
   // The whole frame is drawn into: screens fill the margins show-all leaves.
   const Size frame = view_->getFrameSize();
-  Renderer r(sdl, view_->designToPixels(), Rect(0, 0, frame.width, frame.height));
+  Renderer r(sdl, view_->designToPixels(), Rect(0, 0, frame.width, frame.height),
+             view_->softwarePixels());
+  r.clearFirst();
   Scene* shown = running_;
   uint8_t black = 0;
   if (outgoing_) {
@@ -277,6 +276,7 @@ void Director::purge() {
   drainReleasePool();
   view_ = nullptr;
   frameHook_ = nullptr;
+  hookBusy_ = false;
   ended_ = false;
   animating_ = true;
   frames_ = 0;

@@ -61,8 +61,9 @@ class Director {
   bool isInTransition() const { return outgoing_ != nullptr; }
 
   // Called at the end of every frame's updates, whatever scene runs (the
-  // game's notices); empty for none.
-  void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+  // game's notices); empty for none. It returns whether it has work in the
+  // next frame too: while it does, the loop does not sleep.
+  void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
 
   // Asks the application to end; the frame loop stops.
   void end() { ended_ = true; }
@@ -116,7 +117,8 @@ class Director {
   void finishTransition();
 
   Ref<RenderView> view_;
-  std::function<void()> frameHook_;
+  std::function<bool()> frameHook_;
+  bool hookBusy_ = false;
   Ref<Scene> running_;
   Ref<Scene> outgoing_;
   Ref<Scene> pending_;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/label.h"
 
+#include <cmath>
 #include <functional>
 
+#include "platform/glyph_atlas.h"
 #include "platform/renderer.h"
 
 namespace platform {
@@ -51,6 +53,27 @@ void Label::relayout() {
 }
 
 void Label::draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Color3B color) {
+  // Upright text whose scale holds still (the same as when last drawn) is
+  // copied from the font's atlas at that scale and colour; text that grows or
+  // shrinks is scaled glyph by glyph until it rests.
+  const AffineTransform m = r.view() * world;
+  const float sx = std::round(m.a * 4096) / 4096, sy = std::round(-m.d * 4096) / 4096;
+  const bool still = drawnAt_.x == 0 || (drawnAt_.x == sx && drawnAt_.y == sy);
+  drawnAt_ = {sx, sy};
+  if (still && std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && sx > 0 && sy > 0 &&
+      !layout_.glyphs.empty()) {
+    if (GlyphAtlas* atlas = GlyphAtlas::find(font_, sx, sy, color)) {
+      for (const PlacedGlyph& p : layout_.glyphs) {
+        const GlyphAtlas::Cell* c = atlas->cell(p.glyph);
+        if (!c || c->w == 0) continue;
+        // The glyph's top-left corner: local y grows upwards.
+        const Vec2 at = m.apply({p.bottomLeft.x, p.bottomLeft.y + p.glyph->rect.size.height});
+        r.copyPixels(atlas->texture(), c->x, c->y, c->w, c->h, int(std::lround(at.x)),
+                     int(std::lround(at.y)), opacity);
+      }
+      return;
+    }
+  }
   Color4B mod{color.r, color.g, color.b, opacity};
   for (const PlacedGlyph& p : layout_.glyphs) {
     const Rect& src = p.glyph->rect;

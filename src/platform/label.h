@@ -42,6 +42,7 @@ class Label : public Node {
   TextAlign align_ = TextAlign::Left;
   float lineWidth_ = 0;
   TextLayout layout_;
+  Vec2 drawnAt_;  // the pixel scale it was last drawn at (0: not yet)
 };
 
 }  // namespace platform

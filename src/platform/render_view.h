@@ -75,6 +75,8 @@ class RenderView : public Object {
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   SDL_Window* sdlWindow() const { return window_; }
+  // The surface the headless frame is drawn into (null in a window).
+  SDL_Surface* softwarePixels() const { return surface_; }
   // Re-reads the frame size after the window was resized.
   void frameSizeChanged();
   // Gives the frame a new size: the window's, or a new off-screen surface

@@ -6,6 +6,7 @@
 #include "platform/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -17,10 +18,18 @@ class Renderer {
  public:
   // `view` maps design units (y up) to pixels of the target (y down);
   // `viewport` is the pixel area the design occupies, drawing is clipped to it.
-  Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport);
+  // `pixels`, when given, is the surface the software renderer draws into:
+  // translucent rectangles are then blended into it directly, several times
+  // faster than SDL's own fill.
+  Renderer(SDL_Renderer* sdl, const AffineTransform& view, const Rect& viewport,
+           SDL_Surface* pixels = nullptr);
   ~Renderer();
 
   SDL_Renderer* sdl() const { return sdl_; }
+  // The frame is to be cleared to black before the first drawing, unless that
+  // drawing is an opaque picture over the whole frame (then the clear would
+  // be drawn over at once: at 1920 x 1080, a third of a millisecond saved).
+  void clearFirst() { pendingClear_ = true; }
   const AffineTransform& view() const { return view_; }
 
   // The part `src` (texture pixels, from the top-left) of a texture drawn over
@@ -28,6 +37,9 @@ class Renderer {
   void drawTexture(Texture* texture, const Rect& src, const AffineTransform& world,
                    const Rect& local, Color4B modulate, BlendMode blend = BlendMode::Alpha);
   void drawSolid(const AffineTransform& world, const Rect& local, Color4B color);
+  // Copies the w x h pixels at (sx, sy) of a texture 1:1 to the target's
+  // pixel (x, y) (top-left corners), blended, at `alpha`.
+  void copyPixels(Texture* texture, int sx, int sy, int w, int h, int x, int y, uint8_t alpha);
   // Fills the whole viewport (fade transitions).
   void fillViewport(Color4B color);
 
@@ -43,7 +55,11 @@ class Renderer {
   };
   void applyClip();
 
+  bool blendRect(const Rect& px, Color4B color);
+  void ensureCleared();
+  bool pendingClear_ = false;
   SDL_Renderer* sdl_;
+  SDL_Surface* pixels_;
   AffineTransform view_;
   // Nested clips, the viewport first. A fixed stack: a renderer is made for
   // every frame, and a frame allocates nothing. Clips nested deeper than

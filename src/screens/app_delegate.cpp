@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/director.h"
 #include "platform/host_bridge.h"
@@ -49,6 +50,7 @@ AppDelegate::~AppDelegate() {
   releaseGameLayer();
   BGameApp::Release();
   AudioPlayer::end();
+  AppGameData::wakeMainThread = nullptr;
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -100,6 +102,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   connectSoundManager();
 
   director.setFrameHook(noticeStoreProblems);
+  AppGameData::wakeMainThread = wakeFrameLoop;  // a failed save is told at once
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0f / 60);
   AppCompanyScene::startGame = options_.startGame;

@@ -215,6 +215,7 @@ namespace {
 // under each category word in alphabetical order: the catalogue does not
 // change while the game runs.
 struct Listing {
+  std::vector<int> games;  // every game that can be chosen
   std::vector<std::string> lowerNames;
   std::vector<std::string> foldedNames;
   std::map<std::string, std::vector<int>> byCategory;
@@ -223,7 +224,8 @@ struct Listing {
 const Listing& listing() {
   static const Listing l = [] {
     Listing out;
-    for (int game : choosableGames()) {
+    out.games = choosableGames();
+    for (int game : out.games) {
       if (int(out.lowerNames.size()) <= game) {
         out.lowerNames.resize(size_t(game) + 1);
         out.foldedNames.resize(size_t(game) + 1);
@@ -267,7 +269,7 @@ void AppGameChooserScene::buildRows() {
   // Then every game under its category word, categories and names in
   // alphabetical order.
   int total = 0;
-  for (int game : choosableGames())
+  for (int game : all.games)
     if (matches(game)) ++total;
   for (const auto& [category, games] : all.byCategory) section(category, games);
   rows_ = std::move(rows);

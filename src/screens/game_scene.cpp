@@ -322,7 +322,7 @@ bool AppGameScene::isIdle() const {
   const Board& b = *logic->board;
   if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
   if (windowChanged()) return false;  // the table is to be arranged anew
-  if (g->background != shownBackground_ || logic->resultPending) return false;
+  if (g->background != shownBackground_ || logic->resultPending || windowChanged()) return false;
   if (noteFrames_ > 0 || hintFrames_ > 0) return false;
   if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
   // Searches are polled a frame at a time.

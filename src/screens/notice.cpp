@@ -72,7 +72,7 @@ Node* showNotice(const std::string& text) {
   return build(scene, text);
 }
 
-void noticeStoreProblems() {
+bool noticeStoreProblems() {
   std::vector<std::string> problems = AppGameData::Get()->takeProblems();
   if (!problems.empty()) {
     std::string text;
@@ -83,17 +83,18 @@ void noticeStoreProblems() {
       text += forThePlayer(p);
     }
     showNotice(text);
-    return;
+    return framesLeft > 0;
   }
-  if (framesLeft <= 0) return;
+  if (framesLeft <= 0) return false;
   Scene* scene = Director::get().getRunningScene();
-  if (!scene) return;
+  if (!scene) return true;
   Node* notice = scene->getChildByTag(NOTICE_TAG);
   if (!notice) notice = build(scene, shownText);  // the screen changed
-  if (!notice) return;
+  if (!notice) return true;
   if (--framesLeft == 0) {
     notice->removeFromParent();
-    return;
+    return false;
   }
   notice->setOpacity(uint8_t(255 * std::min(framesLeft, FADE_FRAMES) / FADE_FRAMES));
+  return true;
 }

@@ -15,8 +15,9 @@ class Node;
 platform::Node* showNotice(const std::string& text);
 
 // Each frame: tells the player, once per cause, what the store could not do
-// (on the screen and as a line on stderr).
-void noticeStoreProblems();
+// (on the screen and as a line on stderr). True while a notice is showing:
+// its frames count down.
+bool noticeStoreProblems();
 
 // The tag of the notice node in its scene.
 constexpr int NOTICE_TAG = 9100;

@@ -298,9 +298,12 @@ class BackgroundSaver {
       held.lock();
       busy_ = false;
       ++done_;
+      const bool failed =
+          (outcome.wrote[0] && !outcome.result[0]) || (outcome.wrote[1] && !outcome.result[1]);
       outcomes_.push_back(std::move(outcome));
       nextStart_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(saveIntervalMs);
       idle_.notify_all();
+      if (failed && AppGameData::wakeMainThread) AppGameData::wakeMainThread();
     }
   }
 

@@ -211,6 +211,9 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   static void useMemoryFiles(MemoryFiles* files);
   // Trace lines of the store ("AppGameData::SaveData(): ..."); null is silent.
   static void (*trace)(const char* line);
+  // Called on the saving worker's thread when a save made while playing has
+  // failed, so that the frame loop wakes to tell the player; null for none.
+  static inline void (*wakeMainThread)() = nullptr;
 
   void LoadData();
   // A failed save leaves the file on disk as it was, says why in the result

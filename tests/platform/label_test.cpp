@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/fixtures.h"
+#include "platform/glyph_atlas.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
 
@@ -174,6 +175,53 @@ TEST(Label, LoadsAFontFileWithItsPageFromTheFontsFolder) {
   // 'M' (first glyph): its left column is set in every row; rows are 2 units high.
   EXPECT_EQ(h.pixelAt({10.5f, 12.5f}), (Color4B{200, 0, 0, 255}));
   EXPECT_EQ(h.pixelAt({10.5f, 10.5f}), (Color4B{0, 0, 0, 255}));  // below the base
+}
+
+TEST(Label, StillTextDrawnFromItsAtlasLooksAsItsScaledGlyphs) {
+  Harness h;  // two pixels a unit
+  std::filesystem::create_directories(h.tempDir() + "fonts");
+  ASSERT_TRUE(fixtures::writeBlockFont(h.tempDir() + "fonts", "font.fnt", 2));
+  auto label = Label::createWithBMFont("fonts/font.fnt", "Move: 42");
+  ASSERT_TRUE(label);
+  auto scene = Scene::create();
+  h.run(scene);
+  label->setAnchorPoint({0, 0});
+  label->setPosition(10.3f, 20.6f);
+  label->setColor({200, 60, 0});
+  scene->addChild(label);
+  struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    long red = 0, green = 0;
+  };
+  auto ink = [&] {
+    Ink k;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const Color4B c = h.view().readPixel(x, 960 - 1 - y);
+        k.red += c.r, k.green += c.g;
+        if (c.r < 100) continue;
+        k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y);
+        k.x1 = std::max(k.x1, x), k.y1 = std::max(k.y1, y);
+      }
+    return k;
+  };
+  label->setScale(0.8f);
+  h.director().drawScene();
+  label->setScale(0.75f);  // still growing or shrinking: its glyphs scaled one by one
+  h.director().drawScene();
+  const Ink scaled = ink();
+  h.director().drawScene();  // at rest: from the atlas at 1.5 pixels a page pixel
+  const Ink atlas = ink();
+  EXPECT_NE(GlyphAtlas::find(label->getFont(), 1.5f, 1.5f, {200, 60, 0}), nullptr);
+  ASSERT_GE(scaled.x1, 0);
+  for (auto [a, b] : {std::pair{scaled.x0, atlas.x0},
+                      {scaled.x1, atlas.x1},
+                      {scaled.y0, atlas.y0},
+                      {scaled.y1, atlas.y1}})
+    EXPECT_NEAR(a, b, 1) << "the text stays where it was";
+  // SDL cuts a scaled glyph's size to whole pixels where the atlas rounds it.
+  EXPECT_NEAR(double(atlas.red), double(scaled.red), 0.25 * double(scaled.red)) << "as much ink";
+  EXPECT_NEAR(double(atlas.green) / double(atlas.red), 60.0 / 200, 0.02) << "in its colour";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/fixtures.h"
@@ -161,6 +162,74 @@ TEST_F(PictureTest, OpacityColourAndAdditiveBlendingChangeThePixels) {
   EXPECT_NEAR(at({200, 200}).r, 128, 2);
   red->setVisible(false);
   EXPECT_EQ(at({200, 200}), (Color4B{0, 0, 0, 255}));
+}
+
+TEST_F(PictureTest, TranslucentRectsBlendEveryChannelAndStayInsideTheirEdgesAndClip) {
+  auto under = DrawNode::create();
+  under->drawSolidRect({0, 0}, {320, 480}, {1, 0.5f, 0.2f, 1});  // 255, 127 or 128, 51
+  scene->addChild(under);
+  const Color4B below = at({5, 5});
+  struct Case {
+    float alpha;
+    Color4F colour;
+  };
+  const Case cases[] = {{1 / 255.0f, {0, 0, 1, 0}},
+                        {0.3f, {0, 1, 1, 0}},
+                        {0.5f, {1, 1, 1, 0}},
+                        {254 / 255.0f, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    auto over = DrawNode::create();
+    Color4F f = c.colour;
+    f.a = c.alpha;
+    over->drawSolidRect({10.25f, 10.25f}, {40.5f, 30.5f}, f);  // pixels 20.5 to 81 across
+    scene->addChild(over);
+    const Color4B in = at({20, 20});
+    const int a = int(std::lround(c.alpha * 255));
+    auto mixed = [&](float src, uint8_t dst) {
+      return (int(src * 255) * a + dst * (255 - a)) / 255.0;
+    };
+    EXPECT_NEAR(in.r, mixed(c.colour.r, below.r), 1) << c.alpha;
+    EXPECT_NEAR(in.g, mixed(c.colour.g, below.g), 1) << c.alpha;
+    EXPECT_NEAR(in.b, mixed(c.colour.b, below.b), 1) << c.alpha;
+    EXPECT_EQ(in.a, 255);
+    EXPECT_EQ(at({9.5f, 20}), below) << "left of its edge";
+    EXPECT_EQ(at({41, 20}), below) << "right of its edge";
+    over->removeFromParent();
+  }
+  // A scroll view's clip holds for them too.
+  auto view = ScrollView::create({20, 20}, nullptr);
+  view->setPosition(100, 100);
+  auto wide = DrawNode::create();
+  wide->drawSolidRect({-50, 0}, {100, 20}, {0, 0, 1, 0.5f});
+  view->getContainer()->addChild(wide);
+  scene->addChild(view);
+  EXPECT_NE(at({110, 110}), below);
+  EXPECT_EQ(at({95, 110}), below);
+  EXPECT_EQ(at({125, 110}), below);
+}
+
+TEST_F(PictureTest, AFrameIsClearedUnlessItsFirstPictureCoversItWhole) {
+  ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "white.png", 640, 960, {255, 255, 255, 255}));
+  ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "narrow.png", 639, 960, {0, 0, 255, 255}));
+  auto whole = Sprite::create("white.png");
+  whole->setAnchorPoint({0, 0});
+  whole->setScale(0.5f);  // one picture pixel to one frame pixel
+  scene->addChild(whole);
+  EXPECT_EQ(at({319.9f, 0.1f}), (Color4B{255, 255, 255, 255}));
+  // A picture a pixel short of the frame: the pixel beside it is cleared,
+  // not left from the frame before.
+  whole->removeFromParent();
+  auto narrow = Sprite::create("narrow.png");
+  narrow->setAnchorPoint({0, 0});
+  narrow->setScale(0.5f);
+  scene->addChild(narrow);
+  EXPECT_EQ(at({319.9f, 0.1f}), (Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(at({100, 100}), (Color4B{0, 0, 255, 255}));
+  // Whole but translucent, or not first: cleared all the same.
+  narrow->removeFromParent();
+  scene->addChild(whole);
+  whole->setOpacity(128);
+  EXPECT_NEAR(at({10, 10}).r, 128, 2);
 }
 
 TEST_F(PictureTest, TurnedSpritesAndSolidRectsAreDrawn) {

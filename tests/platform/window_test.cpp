@@ -4,9 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -52,6 +55,58 @@ TEST(Window, RunLaunchesDrawsFramesAndStopsWhenTheDirectorEnds) {
   EXPECT_FALSE(view->isHeadless());
   EXPECT_EQ(view->getFrameSize(), Size(160, 240));
   EXPECT_EQ(view->getScaleX(), 0.5f);
+}
+
+TEST(Window, RunSleepsWhileNothingMovesYetKeepsItsTimersAndWakesWhenWoken) {
+  DummyDrivers drivers;
+  using Clock = std::chrono::steady_clock;
+  struct Ticker : Node {
+    std::atomic<int> frames{0};
+    std::atomic<bool> woken{false};
+    void update(float) override {
+      ++frames;
+      if (woken) Director::get().end();
+    }
+    bool isIdle() const override { return true; }
+  };
+  struct App : Application {
+    Ref<Ticker> ticker{new Ticker};
+    Clock::time_point start = Clock::now(), fired;
+    bool applicationDidFinishLaunching() override {
+      Ref<RenderView> view = RenderView::createWindow("Tablorum", 160, 240);
+      if (!view) return false;
+      Director::get().setRenderView(view);
+      auto scene = Scene::create();
+      ticker->scheduleUpdate();
+      scene->addChild(ticker);
+      scene->scheduleOnce([this](float) { fired = Clock::now(); }, "timer", 0.5f);
+      Director::get().runWithScene(scene);
+      start = Clock::now();
+      return true;
+    }
+  } app;
+  std::atomic<bool> done{false};
+  std::thread waker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    app.ticker->woken = true;
+    wakeFrameLoop();
+    // Should the wake be lost, the window's close ends the run all the same.
+    for (int i = 0; i < 100 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    if (!done) SDL_PushEvent(&quit);
+  });
+  EXPECT_EQ(app.run(), 0);
+  const auto ran = Clock::now() - app.start;
+  done = true;
+  waker.join();
+  EXPECT_LT(ran, std::chrono::seconds(4)) << "the wake was lost";
+  // Asleep but for the timer's frames: 30 frames to it, then none until woken.
+  EXPECT_LT(app.ticker->frames, 45);
+  // The frames slept through counted for the timer, which fired no sooner than its time.
+  EXPECT_GE(app.fired - app.start, std::chrono::milliseconds(450));
+  EXPECT_GE(ran, std::chrono::milliseconds(900));
 }
 
 TEST(Window, RunFailsWhenLaunchingLeavesNoView) {

@@ -13,6 +13,7 @@
 #include "platform/scheduler.h"
 #include "screens/chooser_scene.h"
 #include "screens/game_menu_popup.h"
+#include "screens/notice.h"
 #include "screens/result_popup.h"
 #include "screens_fixture.h"
 #include "solver/solver.h"
@@ -75,6 +76,12 @@ TEST_F(IdleFrames, EveryScreenAtRestSleepsUntilAnEventAndItsSleepChangesNothing)
   h->key(keys::kDown);  // a new preview: its picture is made in a frame
   EXPECT_EQ(h->director().idleFrames(), 0);
   EXPECT_EQ(untilIdle("chooser after a key"), Scheduler::kNoWork);
+  // A notice counts its frames down over any screen, then lets the loop sleep.
+  ASSERT_NE(showNotice("a notice"), nullptr);
+  step();
+  EXPECT_EQ(h->director().idleFrames(), 0);
+  EXPECT_EQ(untilIdle("notice", 1000), Scheduler::kNoWork);
+  EXPECT_EQ(h->scene()->getChildByTag(NOTICE_TAG), nullptr);
 
   launch();  // the chooser's pictures drew deals: start again for the known one
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -585,12 +586,18 @@ TEST_F(GameDataTest, SavesAsYouPlayWriteTheNewestCopyAndCoalesceABurst) {
   EXPECT_EQ(AppGameData::Get()->curGame, 40);
 }
 
-// A save that fails while playing reaches the player once per cause, and the
-// old file is kept.
+// A save that fails while playing reaches the player once per cause (the
+// worker wakes the frame loop for it), and the old file is kept.
 TEST_F(GameDataTest, AFailedSaveIsToldOncePerCause) {
+  static std::atomic<int> wakes{0};
+  wakes = 0;
+  AppGameData::wakeMainThread = [] { ++wakes; };
   AppGameData* data = AppGameData::Get();
+  data->curGame = 4;
+  data->saveInBackground();
   data->finishBackgroundSaves();
   EXPECT_TRUE(data->takeProblems().empty());
+  EXPECT_EQ(wakes, 0) << "a save that worked is no news";
   // A directory in the file's place: the rename cannot put the save there.
   fs::remove(hisc());
   fs::create_directories(hisc() / "keep");
@@ -599,6 +606,8 @@ TEST_F(GameDataTest, AFailedSaveIsToldOncePerCause) {
     data->saveInBackground();
     data->finishBackgroundSaves();
   }
+  EXPECT_EQ(wakes, 3);
+  AppGameData::wakeMainThread = nullptr;
   const std::vector<std::string> told = data->takeProblems();
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("\\hisc.scr not saved: cannot put it in place"), std::string::npos)
