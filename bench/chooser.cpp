@@ -44,12 +44,17 @@ AppGameChooserScene* chooser() {
   return nullptr;
 }
 
+// The chooser shown and settled (its first frames make the rows and preview).
+AppGameChooserScene* openChooser(platform::Director& d) {
+  d.replaceScene(AppGameChooserScene::scene());
+  for (int i = 0; i < 30; ++i) d.mainLoop(false);
+  return chooser();
+}
+
 void BM_ChooserScrollFrame(benchmark::State& state) {
   HeadlessProgram p("chooser", 450, 800, 160);
   platform::Director& d = platform::Director::get();
-  d.replaceScene(AppGameChooserScene::scene());
-  for (int i = 0; i < 30; ++i) d.mainLoop(false);
-  AppGameChooserScene* c = chooser();
+  AppGameChooserScene* c = openChooser(d);
   if (!c) {
     state.SkipWithError("no chooser");
     return;
@@ -76,9 +81,7 @@ void BM_ChooserFrame(benchmark::State& state) {
   const bool keystroke = state.range(2) == 1;
   HeadlessProgram p("chooserframe", int(state.range(0)), int(state.range(1)), 160);
   platform::Director& d = platform::Director::get();
-  d.replaceScene(AppGameChooserScene::scene());
-  for (int i = 0; i < 30; ++i) d.mainLoop(false);
-  AppGameChooserScene* c = chooser();
+  AppGameChooserScene* c = openChooser(d);
   if (!c) {
     state.SkipWithError("no chooser");
     return;
