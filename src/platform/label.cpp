@@ -70,7 +70,8 @@ void Label::relayout() {
       float widestWord = 0;
       std::string word;
       auto measure = [&] {
-        if (!word.empty()) widestWord = std::max(widestWord, font_->layout(word, 0, align_).size.width);
+        if (!word.empty())
+          widestWord = std::max(widestWord, font_->layout(word, 0, align_).size.width);
         word.clear();
       };
       for (char c : text_) {
