@@ -23,8 +23,8 @@ void fitLabel(Label* label, float maxWidth, float maxHeight, float scale) {
   }
   // One line, as large as its place allows.
   const Size line = label->getContentSize();
-  float best = std::min({scale, maxWidth / std::max(line.width, 1.0f),
-                         maxHeight / std::max(line.height, 1.0f)});
+  float best = std::min(
+      {scale, maxWidth / std::max(line.width, 1.0f), maxHeight / std::max(line.height, 1.0f)});
   float bestWrap = 0;
   // Wrapped, from the largest scale down: a word wider than the line stays
   // whole, so the wrapped text is measured, not assumed.
@@ -87,8 +87,8 @@ void setButtonText(Node* button, ButtonFace face, const std::string& text) {
   auto* l = button ? dynamic_cast<Label*>(button->getChildByTag(BUTTON_LABEL_TAG)) : nullptr;
   if (!l) return;
   l->setString(text);
-  const TextBox box =
-      textBox(button->getContentSize(), face, l->getFont() ? l->getFont()->description().lineHeight : 44);
+  const TextBox box = textBox(button->getContentSize(), face,
+                              l->getFont() ? l->getFont()->description().lineHeight : 44);
   l->setPosition((box.left + box.right) / 2, box.midY);
   fitLabel(l, box.right - box.left, box.height, box.scale);
 }

@@ -43,8 +43,8 @@ Ref<AppConfirmPopup> AppConfirmPopup::open(const std::string& title, const std::
   p->captureTouches();
   const float height = message.empty() ? 260 : 380;
   if (!p->buildFrame(true, title.c_str(), {FRAME_WIDTH, height})) return nullptr;
-  if (!message.empty() && !addBody(p->frame_, message, (height - 104 + 128) / 2,
-                                   height - 104 - 128, MESSAGE_TAG))
+  if (!message.empty() &&
+      !addBody(p->frame_, message, (height - 104 + 128) / 2, height - 104 - 128, MESSAGE_TAG))
     return nullptr;
   AppConfirmPopup* self = p.get();
   if (!p->addLabelledButton(
@@ -105,8 +105,8 @@ Ref<AppNumberPopup> AppNumberPopup::open(const std::string& title, const std::st
           "buttongreen.png", ButtonFace::Plain, tr("OK"), FRAME_WIDTH / 2 - PAIR_OFFSET, PAIR_Y,
           PAIR_SCALE, [self] { self->accept(); }, OK_TAG) ||
       !p->addLabelledButton(
-          "buttonblue.png", ButtonFace::Plain, tr("Cancel"), FRAME_WIDTH / 2 + PAIR_OFFSET,
-          PAIR_Y, PAIR_SCALE, [self] { self->cancel(); }, CANCEL_TAG))
+          "buttonblue.png", ButtonFace::Plain, tr("Cancel"), FRAME_WIDTH / 2 + PAIR_OFFSET, PAIR_Y,
+          PAIR_SCALE, [self] { self->cancel(); }, CANCEL_TAG))
     return nullptr;
   p->openFrame(FADE_SECONDS);
   p->attach();

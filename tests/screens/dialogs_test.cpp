@@ -66,10 +66,18 @@ TEST_F(DialogsTest, TheNumberEntryTakesDigitsUpToItsMaximum) {
   using namespace keys;
   constexpr int BACKSPACE = 1000 + 8, KEYPAD_7 = 1000 + 0x4000005F, ESCAPE = -1;
   const Case cases[] = {
-      {"typed and entered", 0, 4294967295u, {letter('1'), letter('2'), letter('3'), kEnter}, "123",
+      {"typed and entered",
+       0,
+       4294967295u,
+       {letter('1'), letter('2'), letter('3'), kEnter},
+       "123",
        123},
-      {"backspace takes the last digit back", 0, 999, {letter('4'), letter('5'), BACKSPACE, kEnter},
-       "4", 4},
+      {"backspace takes the last digit back",
+       0,
+       999,
+       {letter('4'), letter('5'), BACKSPACE, kEnter},
+       "4",
+       4},
       {"a digit past the maximum is refused", 0, 50, {letter('5'), letter('1'), kEnter}, "5", 5},
       {"the keypad's digits count", 0, 99, {KEYPAD_7, kEnter}, "7", 7},
       {"a leading zero gives way", 0, 99, {letter('0'), letter('8'), kEnter}, "8", 8},
