@@ -2,47 +2,9 @@
 #include "screens/button_label.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace platform;
-
-namespace {
-
-bool fits(const Label* l, float scale, float maxWidth, float maxHeight) {
-  const Size s = l->getContentSize();
-  return s.width * scale <= maxWidth + 0.01f && s.height * scale <= maxHeight + 0.01f;
-}
-
-}  // namespace
-
-void fitLabel(Label* label, float maxWidth, float maxHeight, float scale) {
-  if (!label || maxWidth <= 0 || maxHeight <= 0) return;
-  label->setMaxLineWidth(0);
-  if (fits(label, scale, maxWidth, maxHeight)) {
-    label->setScale(scale);
-    return;
-  }
-  // One line, as large as its place allows.
-  const Size line = label->getContentSize();
-  float best = std::min(
-      {scale, maxWidth / std::max(line.width, 1.0f), maxHeight / std::max(line.height, 1.0f)});
-  float bestWrap = 0;
-  // Wrapped, from the largest scale down: a word wider than the line stays
-  // whole, so the wrapped text is measured, not assumed.
-  for (float s = scale; s > best; s *= 0.92f) {
-    label->setMaxLineWidth(maxWidth / s);
-    if (fits(label, s, maxWidth, maxHeight)) {
-      bestWrap = s;
-      break;
-    }
-  }
-  if (bestWrap > best) {
-    label->setMaxLineWidth(maxWidth / bestWrap);
-    label->setScale(bestWrap);
-  } else {
-    label->setMaxLineWidth(0);
-    label->setScale(best);
-  }
-}
 
 namespace {
 
@@ -90,7 +52,7 @@ void setButtonText(Node* button, ButtonFace face, const std::string& text) {
   const TextBox box = textBox(button->getContentSize(), face,
                               l->getFont() ? l->getFont()->description().lineHeight : 44);
   l->setPosition((box.left + box.right) / 2, box.midY);
-  fitLabel(l, box.right - box.left, box.height, box.scale);
+  l->fitInto(box.right - box.left, box.height, box.scale, true);
 }
 
 std::string buttonText(const Node* button) {
@@ -110,4 +72,28 @@ void showButtonEnabled(MenuItem* button, bool enabled) {
   }
   button->setOpacity(enabled ? 255 : 110);
   button->setColor(enabled ? Color3B{255, 255, 255} : Color3B{150, 150, 150});
+}
+
+void layoutColumn(const std::vector<Node*>& items, float x, float top, float bottom, float maxGap) {
+  if (items.empty() || top <= bottom) return;
+  float total = 0;
+  for (Node* n : items) total += n->getContentSize().height * n->getScale();
+  const float room = top - bottom;
+  const float minGap = 4;
+  const float gaps = minGap * float(items.size() - 1);
+  float shrink = 1;
+  if (total + gaps > room) shrink = std::max(0.1f, (room - gaps) / std::max(total, 1.0f));
+  const float gap = items.size() > 1
+                        ? std::clamp((room - total * shrink) / float(items.size() - 1), minGap,
+                                     std::max(minGap, maxGap))
+                        : 0;
+  const float used = total * shrink + gap * float(items.size() - 1);
+  float y = top - (room - used) / 2;
+  for (Node* n : items) {
+    if (shrink < 1) n->setScale(n->getScale() * shrink);
+    const float h = n->getContentSize().height * n->getScale();
+    // Anchored at the centre, as menu items are.
+    n->setPosition(x, y - h * (1 - n->getAnchorPoint().y));
+    y -= h + gap;
+  }
 }

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons whose words are drawn at run time in the player's language over a
-// picture that carries only the button's shape and icon, and the fitting of
-// a text into its place: a text longer than its place is wrapped onto more
-// lines or made smaller, never cut.
+// picture that carries only the button's shape and icon (a text longer than
+// its place is wrapped onto more lines or made smaller, never cut), and a
+// column of them laid out in the room it has.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "screens/custom_menu_sprite.h"
-
-// Sets `label` (anchored at its centre or wherever its anchor is) to its
-// largest scale up to `scale` at which its text fits `maxWidth` x
-// `maxHeight` of its parent's units: on one line when it fits, else wrapped
-// at word breaks onto as many lines as fit, else smaller.
-void fitLabel(platform::Label* label, float maxWidth, float maxHeight, float scale);
 
 // Where a button picture leaves room for its words.
 enum class ButtonFace {
@@ -40,3 +35,10 @@ std::string buttonText(const platform::Node* button);
 // Shows a button as usable or not: a disabled one is greyed and takes no
 // touch and no keyboard focus.
 void showButtonEnabled(platform::MenuItem* button, bool enabled);
+
+// Places `items` one under another, centred on `x`, from `top` down to
+// `bottom` (their parent's units): at most `maxGap` apart, the column
+// centred in its room; when their heights do not fit, every item is made
+// smaller alike. An item's height is its content height times its scale.
+void layoutColumn(const std::vector<platform::Node*>& items, float x, float top, float bottom,
+                  float maxGap);

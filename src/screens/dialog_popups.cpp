@@ -23,7 +23,7 @@ Label* addBody(Sprite* frame, const std::string& text, float midY, float room, i
   Ref<Label> l = popupLabel("font.fnt", text, {0.5f, 0.5f}, BODY_SCALE, FRAME_WIDTH / 2, midY);
   if (!l) return nullptr;
   l->setAlignment(TextAlign::Center);
-  fitLabel(l.get(), BODY_WIDTH, room, BODY_SCALE);
+  l->fitInto(BODY_WIDTH, room, BODY_SCALE, true);
   frame->addChild(l, 0, tag);
   return l.get();
 }
@@ -224,7 +224,7 @@ bool AppSettingsPopup::show() {
       const Size bs = control->getContentSize();
       mark->setPosition(bs.width / 2, bs.height / 2);
       control->addChild(mark, 0, MARK_TAG);
-      fitLabel(l.get(), FRAME_WIDTH - 80 - 150, ROW - 10, 0.5f);
+      l->fitInto(FRAME_WIDTH - 80 - 150, ROW - 10, 0.5f, true);
     } else {
       // The option's name on a button: wide enough for "Classic green" in
       // any of the languages, fitted when longer.
@@ -232,7 +232,7 @@ bool AppSettingsPopup::show() {
           "buttonpurple.png", ButtonFace::Plain, e.options[size_t(e.value)], FRAME_WIDTH - 160, y,
           0.62f, [this, i] { press(i); }, FIRST_ENTRY_TAG + i);
       if (!control) return false;
-      fitLabel(l.get(), FRAME_WIDTH - 80 - 260, ROW - 10, 0.5f);
+      l->fitInto(FRAME_WIDTH - 80 - 260, ROW - 10, 0.5f, true);
     }
     showEntry(i);
   }

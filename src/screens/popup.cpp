@@ -144,7 +144,7 @@ bool AppPopup::buildFrame(bool dim, const char* title, Size size) {
     Ref<Label> t = popupLabel("font.fnt", title, {0.5f, 0.5f}, 0.86f, fs.width / 2, fs.height - 52);
     if (!t) return false;
     t->setAlignment(TextAlign::Center);
-    fitLabel(t.get(), fs.width - 220, 76, 0.86f);
+    t->fitInto(fs.width - 220, 76, 0.86f, true);
     f->addChild(t, 0, TITLE_TAG);
   }
   Ref<Menu> m = Menu::create();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small popups, by keys and touches: the quit question of the main menu,
 // the number entry, the settings column; the toolbar's Hint and its disabled
-// buttons; words on buttons fitted to their place.
+// buttons.
 #include <string>
 #include <vector>
 
@@ -149,32 +149,6 @@ TEST_F(DialogsTest, SettingsEntriesChangeByKeysAndTellAtOnce) {
   step(40);
   EXPECT_TRUE(closed);
   EXPECT_EQ(popup<AppSettingsPopup>(), nullptr);
-}
-
-TEST_F(DialogsTest, WordsLongerThanTheirPlaceWrapOrShrinkButAreNeverCut) {
-  launch();
-  ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
-  struct Case {
-    const char* text;
-    bool full;  // fits at the scale asked for
-  };
-  const Case cases[] = {
-      {"OK", true},
-      {"Neues Spiel", true},
-      {"Donner les cartes une nouvelle fois", false},
-      {"Unmöglichzusammengeschriebeneswort", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    Ref<Label> l = Label::createWithBMFont("font.fnt", c.text, TextAlign::Center);
-    ASSERT_NE(l, nullptr);
-    const float width = 300, height = 60, scale = 1;
-    fitLabel(l.get(), width, height, scale);
-    EXPECT_LE(l->getContentSize().width * l->getScale(), width + 0.5f);
-    EXPECT_LE(l->getContentSize().height * l->getScale(), height + 0.5f);
-    EXPECT_EQ(l->getScale() == scale, c.full);
-    EXPECT_EQ(l->getString(), c.text);  // every letter kept
-  }
 }
 
 TEST_F(DialogsTest, TheToolbarGreysUndoAndRedoWhenTheyDoNothingAndHasAHint) {
