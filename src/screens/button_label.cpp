@@ -83,10 +83,9 @@ void layoutColumn(const std::vector<Node*>& items, float x, float top, float bot
   const float gaps = minGap * float(items.size() - 1);
   float shrink = 1;
   if (total + gaps > room) shrink = std::max(0.1f, (room - gaps) / std::max(total, 1.0f));
-  const float gap = items.size() > 1
-                        ? std::clamp((room - total * shrink) / float(items.size() - 1), minGap,
-                                     std::max(minGap, maxGap))
-                        : 0;
+  const float gap = items.size() > 1 ? std::clamp((room - total * shrink) / float(items.size() - 1),
+                                                  minGap, std::max(minGap, maxGap))
+                                     : 0;
   const float used = total * shrink + gap * float(items.size() - 1);
   float y = top - (room - used) / 2;
   for (Node* n : items) {

@@ -37,7 +37,7 @@ void WinnableBadge::show(State state, const std::string& reason) {
   switch (state) {
     case State::Winnable:
       picture = "lightwinnable.png";
-      words = tr("Winnable");
+      words = tr("Still winnable");
       break;
     case State::Lost:
       picture = "lightlost.png";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The still-winnable indicator of the game screen: a mark and words on a
-// dark plate ("Winnable", "Lost — undo to go back", "Thinking…", or why it
+// dark plate ("Still winnable", "Lost — undo to go back", "Thinking…", or why it
 // is not known). Each state has a mark of its own shape, so none is told
 // from another by its colour alone.
 #pragma once

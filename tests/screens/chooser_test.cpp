@@ -448,7 +448,7 @@ TEST_F(ChooserTest, TheLightTurnsRedOnALostTableAndGreenOnAWinnableOne) {
     EXPECT_EQ(s->winnableLight(), lc.light);
     // Told in words, not by colour alone.
     EXPECT_EQ(s->winnableBadge()->text(),
-              lc.light == AppGameScene::Light::Lost ? "Lost — undo to go back" : "Winnable");
+              lc.light == AppGameScene::Light::Lost ? "Lost — undo to go back" : "Still winnable");
     if (shots) h->saveFrame(shot + "_answer.png");
     close();
   }
