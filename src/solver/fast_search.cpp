@@ -11,8 +11,8 @@
 #include "solver/fast_thieves.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {fastGolf, fastKlondike, fastOpenSearch,
-                                                   fastPyramid, fastSpider, fastThieves};
+  static const std::vector<FastSearch> searches = {fastGolf,    fastKlondike, fastOpenSearch,
+                                                   fastPyramid, fastSpider,   fastThieves};
   return searches;
 }
 
@@ -204,7 +204,7 @@ ModelFace thievesFace() {
 }  // namespace
 
 const std::vector<ModelFace>& modelFaces() {
-  static const std::vector<ModelFace> faces = {golfFace(), klondikeFace(), openFace(),
-                                               pyramidFace(), spiderFace(), thievesFace()};
+  static const std::vector<ModelFace> faces = {golfFace(),    klondikeFace(), openFace(),
+                                               pyramidFace(), spiderFace(),   thievesFace()};
   return faces;
 }

@@ -98,10 +98,10 @@ struct State {
   uint8_t card[MAX_COLS][MAX_LEN];
   uint8_t cell[MAX_CELLS];  // 0: empty
   uint8_t fsuit[MAX_FOUND];
-  uint8_t fh[MAX_FOUND];  // cards on it, 0: empty
-  uint8_t talonLen;       // cards of waste and stock
-  uint8_t cursor;         // of them, on the waste
-  uint8_t passes;         // redeals left
+  uint8_t fh[MAX_FOUND];     // cards on it, 0: empty
+  uint8_t talonLen;          // cards of waste and stock
+  uint8_t cursor;            // of them, on the waste
+  uint8_t passes;            // redeals left
   uint8_t talon[MAX_TALON];  // waste bottom to top, then stock top to bottom
 };
 
@@ -366,8 +366,7 @@ TableKey keyOf(const Rules& r, const State& s) {
   for (int c = 0; c < r.cols; ++c) {
     uint64_t h = 0x9e3779b97f4a7c15ULL * (s.len[c] + 1);
     for (int i = 0; i < s.len[c]; ++i)
-      h = mix(h ^ (uint64_t(s.card[c][i]) | (((s.hidden[c] >> i) & 1) << 6)) ^
-              (uint64_t(i) << 8));
+      h = mix(h ^ (uint64_t(s.card[c][i]) | (((s.hidden[c] >> i) & 1) << 6)) ^ (uint64_t(i) << 8));
     k.lo += mix(h);
     k.hi += mix(h ^ 0x7f4a7c159e3779b9ULL);
   }
@@ -413,10 +412,9 @@ bool readRules(const Board& b, Rules& r) {
         // Up in suit from the Ace, one card at a time, none given back.
         const int32_t w = p.rule;
         if (r.founds == MAX_FOUND || ruleRank(w) != RANK_A || ruleSuit(w) != SUIT_SAME ||
-            ruleSeq(w) != SEQ_ASCENDING || ruleColor(w) != 0 || ruleWrap(w) ||
-            ruleDoubling(w) || ruleGroup(w) != GROUP_SINGLE || ruleKinds(w) != 0 ||
-            (w & 0xFF000000) != 0 || ruleRank(p.outRule) != RANK_NO || p.fullSize < 13 ||
-            p.stockDeal != 0)
+            ruleSeq(w) != SEQ_ASCENDING || ruleColor(w) != 0 || ruleWrap(w) || ruleDoubling(w) ||
+            ruleGroup(w) != GROUP_SINGLE || ruleKinds(w) != 0 || (w & 0xFF000000) != 0 ||
+            ruleRank(p.outRule) != RANK_NO || p.fullSize < 13 || p.stockDeal != 0)
           return false;
         r.found[r.founds++] = i;
         break;
@@ -458,8 +456,8 @@ bool readRules(const Board& b, Rules& r) {
         r.deal = p.stockDeal;
         break;
       case KIND_WASTE:
-        if (r.waste >= 0 || ruleKinds(p.rule) != (1 << KIND_STOCK) ||
-            !plainSingleOut(p.outRule) || p.stockDeal != 0)
+        if (r.waste >= 0 || ruleKinds(p.rule) != (1 << KIND_STOCK) || !plainSingleOut(p.outRule) ||
+            p.stockDeal != 0)
           return false;
         r.waste = i;
         wasteAuto = p.autoFrom;
@@ -554,8 +552,7 @@ bool readBoard(const Board& b, Rules& r, State& s) {
 
 // The engine's action for step m from state s, on board b (whose table is
 // the model's): a foundation of the model's suit and height.
-bool engineAction(const Board& b, const Rules& r, const State& s, const Step& m,
-                  SolverAction& a) {
+bool engineAction(const Board& b, const Rules& r, const State& s, const Step& m, SolverAction& a) {
   if (m.src == TAP) {
     a = {SolverAction::Stock, static_cast<int16_t>(r.stock), 0, 0};
     return true;
@@ -797,7 +794,8 @@ class ThievesSearch {
       pack(r_, s, arena.data() + n.at);
       nodes.push_back(n);
       const int64_t c = (int64_t{1} << 30) - value(r_, s, taste);
-      open.push(static_cast<uint64_t>(c) << 32 | (UINT32_MAX - static_cast<uint32_t>(nodes.size() - 1)));
+      open.push(static_cast<uint64_t>(c) << 32 |
+                (UINT32_MAX - static_cast<uint32_t>(nodes.size() - 1)));
     };
     seen.insert(keyOf(r_, start_));
     add(start_, -1, Step{});
