@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int GAME = AppMainMenuScene::FEATURED_GAME;
+constexpr int GAME = FEATURED_GAME;
 constexpr uint32_t SEED = 16;  // the solver wins it in a few states
 
 // The seconds that make the next counted deal use board seed `seed`.

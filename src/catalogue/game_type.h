@@ -105,6 +105,8 @@ static_assert(offsetof(BGAMETYPE, group) == 172);
 
 constexpr int CATALOGUE_SLOTS = 1024;
 constexpr int CATALOGUE_GAMES = 579;
+// The featured game (Thistlemoorby): the main menu's first choice, and the
+// game dealt when the stored one cannot be.
 constexpr int FEATURED_GAME = 47;
 
 // The catalogue: 1024 slots, entries 0 .. 578 named, the rest all zero.

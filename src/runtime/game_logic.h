@@ -36,8 +36,6 @@ uint64_t systemClockSeconds();
 
 class BGameLogic : public BoardHost {
  public:
-  // The featured game, dealt when the stored game cannot be.
-  static constexpr int FEATURED_GAME = 47;
   // The event queue never holds more than the four pools can hand out.
   static constexpr int MAX_QUEUED_EVENTS = 4 * 150;
 

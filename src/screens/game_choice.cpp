@@ -59,7 +59,7 @@ std::string gameCategory(int game) {
 
 int gameForNewDeal() {
   const int chosen = AppGameData::Get()->chosenGame - 1;
-  return choosableGame(chosen) ? chosen : AppMainMenuScene::FEATURED_GAME;
+  return choosableGame(chosen) ? chosen : FEATURED_GAME;
 }
 
 void chooseGame(int game, bool keepSaved) {

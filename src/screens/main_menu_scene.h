@@ -13,7 +13,6 @@
 
 class AppMainMenuScene : public platform::Layer {
  public:
-  static constexpr int FEATURED_GAME = 47;
   static constexpr float FADE_SECONDS = 0.1f;
   // Tags: the menu, the Continue and Sound buttons, and the mute mark.
   static constexpr int MENU_TAG = 1;

@@ -3,6 +3,8 @@
 
 #include "store/file_read.h"
 
+#include "catalogue/game_type.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,9 +30,11 @@
 // no conversion step.
 static_assert(std::endian::native == std::endian::little);
 
+// A slot of statistics for every slot of the catalogue.
+static_assert(STATS_SLOTS == CATALOGUE_SLOTS);
+
 namespace {
 
-constexpr int FEATURED_GAME = 47;
 constexpr int LAST_CATALOGUE_INDEX = STATS_SLOTS - 1;
 
 // Index of each file in the per-file load notes, in the order Get reads them.
@@ -39,7 +43,6 @@ constexpr const char* FILE_NAMES[2] = {"\\record.scr", "\\hisc.scr"};
 
 AppGameData* instance = nullptr;
 std::string chosenDirectory;  // empty: the desktop default
-bool inMemory = false;        // no files at all
 
 std::string withSeparator(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
@@ -378,21 +381,15 @@ AppGameData* AppGameData::Get() {
   if (!instance) {
     instance = new AppGameData();
     instance->initialise();
-    if (!inMemory) {
-      std::string error;
-      if (!memoryFiles && !lockDirectory(error)) {
-        instance->readOnly_ = true;
-        instance->problem(error);
-      }
-      instance->RecordLoad();
-      instance->LoadData();
+    std::string error;
+    if (!memoryFiles && !lockDirectory(error)) {
+      instance->readOnly_ = true;
+      instance->problem(error);
     }
+    instance->RecordLoad();
+    instance->LoadData();
   }
   return instance;
-}
-
-void AppGameData::keepInMemory(bool on) {
-  inMemory = on;
 }
 
 void AppGameData::Release() {
@@ -570,7 +567,6 @@ SaveResult traced(const char* step, int file, SaveResult result) {
 }  // namespace
 
 SaveResult AppGameData::SaveData() {
-  if (inMemory) return {};
   finishBackgroundSaves();
   collectBackgroundOutcomes();
   SaveResult result;
@@ -618,7 +614,6 @@ void AppGameData::RecordLoad() {
 }
 
 SaveResult AppGameData::RecordSave() {
-  if (inMemory) return {};
   finishBackgroundSaves();
   collectBackgroundOutcomes();
   const GameDataBlock2& b2 = *this;
@@ -651,7 +646,6 @@ bool AppGameData::saveInBackground() {
     const auto* p = static_cast<const uint8_t*>(blocks[file].first);
     lastImage_[file].assign(p, p + blocks[file].second);
   }
-  if (inMemory) return true;  // nothing to write
   if (memoryFiles) {
     // Memory is no disk: saved at once.
     if (changed[HISC_FILE]) SaveData();

@@ -205,12 +205,10 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // absolute, else ~/.cache/tablorum/; empty (keep no cache) with neither,
   // rather than the current directory. Not created here.
   static std::string cacheDirectory();
-  // Tools that need no saved state (tablorum-cli) turn this on before the
-  // first Get: the store then starts from its initial contents, reads no file
-  // and writes none (no directory, no fsync).
-  static void keepInMemory(bool on);
   // Keeps the files in `files` instead of the directory; null goes back to
-  // the directory. Not owned; set before the first Get.
+  // the directory. Not owned; set before the first Get. Empty files start the
+  // store from its initial contents (tools that need no saved state, such as
+  // tablorum-cli): no directory is read, written or locked.
   static void useMemoryFiles(MemoryFiles* files);
   // Trace lines of the store ("AppGameData::SaveData(): ..."); null is silent.
   static void (*trace)(const char* line);

@@ -177,29 +177,30 @@ TEST_F(GameDataTest, FirstStartCreatesBothFilesWithTheInitialContents) {
   EXPECT_EQ(fs::directory_entry(root_ / "\\hisc.scr.tmp").exists(), false);
 }
 
-TEST_F(GameDataTest, AStoreKeptInMemoryReadsAndWritesNoFile) {
+TEST_F(GameDataTest, AStoreOnMemoryFilesReadsAndWritesNoFileOfTheDirectory) {
   AppGameData::Get()->stats[5].played = 7;
   AppGameData::Get()->SaveData();
   AppGameData::Release();
   const Bytes saved = readFile(hisc());
 
-  AppGameData::keepInMemory(true);
+  MemoryFiles none;
+  AppGameData::useMemoryFiles(&none);
   AppGameData* data = AppGameData::Get();
   EXPECT_EQ(data->stats[5].played, 0) << "the file was read";
-  EXPECT_EQ(data->lastLoadNote, "");
   data->stats[5].played = 9;
   data->SaveData();
   data->RecordSave();
   AppGameData::Release();
-  AppGameData::keepInMemory(false);
+  AppGameData::useMemoryFiles(nullptr);
   EXPECT_EQ(readFile(hisc()), saved);
 
   fs::remove(hisc());
   fs::remove(record());
-  AppGameData::keepInMemory(true);
+  MemoryFiles again;
+  AppGameData::useMemoryFiles(&again);
   AppGameData::Get()->SaveData();
   AppGameData::Release();
-  AppGameData::keepInMemory(false);
+  AppGameData::useMemoryFiles(nullptr);
   // The lock of the first, disk-bound store stays; nothing else.
   for (const auto& entry : fs::directory_iterator(root_))
     EXPECT_EQ(entry.path().filename(), AppGameData::LOCK_FILE) << "a file was created";

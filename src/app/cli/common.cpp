@@ -175,7 +175,9 @@ bool requirePlayable(const BGAMETYPE& r, int game, int& exitCode) {
 }
 
 void useMemoryStore() {
-  AppGameData::keepInMemory(true);
+  // Starts from the initial contents; what the command saves stays here.
+  static MemoryFiles files;
+  AppGameData::useMemoryFiles(&files);
 }
 
 std::unique_ptr<Board> dealtBoard(const GameSeed& gs) {
