@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 AppGameChooserScene* chooser() {
-  platform::Scene* s = platform::Director::get().getRunningScene();
+  platform::Scene* s = platform::Director::Get().getRunningScene();
   for (auto& c : s->getChildren())
     if (auto* t = dynamic_cast<AppGameChooserScene*>(c.get())) return t;
   return nullptr;
@@ -53,7 +53,7 @@ AppGameChooserScene* openChooser(platform::Director& d) {
 
 void BM_ChooserScrollFrame(benchmark::State& state) {
   HeadlessProgram p("chooser", 450, 800, 160);
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   AppGameChooserScene* c = openChooser(d);
   if (!c) {
     state.SkipWithError("no chooser");
@@ -80,7 +80,7 @@ BENCHMARK(BM_ChooserScrollFrame)->Unit(benchmark::kMicrosecond);
 void BM_ChooserFrame(benchmark::State& state) {
   const bool keystroke = state.range(2) == 1;
   HeadlessProgram p("chooserframe", int(state.range(0)), int(state.range(1)), 160);
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   AppGameChooserScene* c = openChooser(d);
   if (!c) {
     state.SkipWithError("no chooser");
@@ -135,7 +135,7 @@ void BM_FramesWhileAWinnableDealIsSought(benchmark::State& state) {
   const bool paced =
       state.range(2) == 1;  // 60 a second, or back to back (a loop that never sleeps)
   HeadlessProgram p("chooser", 450, 800, 160);
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   AppGameData* g = AppGameData::Get();
   g->winnableOnly = mode < 3 ? 1 : 0;
   // This thread on `cores` processors; the search's thread, made later, inherits them.

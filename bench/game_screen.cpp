@@ -24,7 +24,7 @@ namespace {
 void BM_GameScreenFrame(benchmark::State& state) {
   HeadlessProgram p("frame", int(state.range(0)), int(state.range(1)), 160);
   if (!p.launched) state.SkipWithError("launch failed");
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   AppGameData::Get()->selGame = 47;
   AppGameData::Get()->dealt = 0;
   d.replaceScene(AppGameScene::scene());

@@ -28,14 +28,14 @@ struct HeadlessProgram {
     std::filesystem::remove_all(dir);
     AppGameData::setWritableDirectory(dir.string());
     platform::initSdl(true);
-    platform::FileUtils::get().setResourceRoot(TABLORUM_ASSETS_DIR);
+    platform::FileUtils::Get().setResourceRoot(TABLORUM_ASSETS_DIR);
     AppDelegate::Options o;
     o.headless = true;
     o.width = w;
     o.height = h;
     app = std::make_unique<AppDelegate>(o);
     launched = app->applicationDidFinishLaunching();
-    for (int i = 0; i < frames; ++i) platform::Director::get().mainLoop(false);
+    for (int i = 0; i < frames; ++i) platform::Director::Get().mainLoop(false);
   }
   ~HeadlessProgram() {
     app.reset();

@@ -27,7 +27,7 @@ void BM_LaunchToMenuFrame(benchmark::State& state) {
     std::optional<HeadlessProgram> p;
     p.emplace("launch", 450, 800, 0);
     if (!p->launched) state.SkipWithError("launch failed");
-    platform::Director& d = platform::Director::get();
+    platform::Director& d = platform::Director::Get();
     for (int i = 0; i < 157; ++i) d.mainLoop(false);
     d.drawScene();
     state.PauseTiming();
@@ -53,11 +53,11 @@ void BM_FramesToAUsableMenu(benchmark::State& state) {
     std::optional<HeadlessProgram> p;
     p.emplace("usable", 450, 800, 0);
     if (!p->launched) state.SkipWithError("launch failed");
-    platform::Director& d = platform::Director::get();
+    platform::Director& d = platform::Director::Get();
     d.mainLoop(false);
     if (skip) {
-      platform::EventDispatcher::get().keyPressed(platform::keys::kSpace);
-      platform::EventDispatcher::get().keyReleased(platform::keys::kSpace);
+      platform::EventDispatcher::Get().keyPressed(platform::keys::kSpace);
+      platform::EventDispatcher::Get().keyReleased(platform::keys::kSpace);
     }
     for (frames = 1; frames < 1000; ++frames) {
       platform::Scene* s = d.getRunningScene();

@@ -29,13 +29,13 @@ TableScene buildTable(Harness& h, bool background) {
   std::vector<SpriteFrame*> frames;
   for (int i = 0; i < 52; ++i) {
     std::string name = "cardset00_" + std::to_string(i);
-    SpriteFrameCache::get().addSpriteFrame(
+    SpriteFrameCache::Get().addSpriteFrame(
         SpriteFrame::create("cardset00.png",
                             Rect(float(i % 13 * 82), float(i / 13 * 112), 82, 112)),
         name);
-    frames.push_back(SpriteFrameCache::get().getSpriteFrameByName(name));
+    frames.push_back(SpriteFrameCache::Get().getSpriteFrameByName(name));
   }
-  AnimationCache::get().addAnimation(Animation::create(frames), "cardset00");
+  AnimationCache::Get().addAnimation(Animation::create(frames), "cardset00");
 
   TableScene t;
   auto scene = Scene::create();
@@ -92,7 +92,7 @@ HarnessOptions tallFrame() {
 void BM_TableFrame(benchmark::State& state) {
   Harness h(tallFrame());
   TableScene t = buildTable(h, state.range(0) != 0);
-  Animation* seq = AnimationCache::get().getAnimation("cardset00");
+  Animation* seq = AnimationCache::Get().getAnimation("cardset00");
   int frame = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < t.cards.size(); ++i) {
@@ -104,10 +104,10 @@ void BM_TableFrame(benchmark::State& state) {
       c->setLocalZOrder(int(i / 20) * 100 + 3 + int(i % 20));
     }
     t.labels[0]->setString(std::to_string(frame));
-    Director::get().mainLoop(true);
+    Director::Get().mainLoop(true);
     ++frame;
   }
-  state.counters["draw_calls"] = Director::get().lastDrawCalls();
+  state.counters["draw_calls"] = Director::Get().lastDrawCalls();
 }
 // Argument 1 adds the game screen's full-screen background picture below the table.
 BENCHMARK(BM_TableFrame)->Arg(0)->Arg(1)->ArgName("background")->Unit(benchmark::kMillisecond);
@@ -116,7 +116,7 @@ BENCHMARK(BM_TableFrame)->Arg(0)->Arg(1)->ArgName("background")->Unit(benchmark:
 void BM_TableRepaintWithoutDrawing(benchmark::State& state) {
   Harness h(tallFrame());
   TableScene t = buildTable(h, false);
-  Animation* seq = AnimationCache::get().getAnimation("cardset00");
+  Animation* seq = AnimationCache::Get().getAnimation("cardset00");
   int frame = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < t.cards.size(); ++i) {
@@ -124,7 +124,7 @@ void BM_TableRepaintWithoutDrawing(benchmark::State& state) {
       t.cards[i]->setFrameFromSequence(seq, int(i + size_t(frame)) % 52);
       t.cards[i]->setLocalZOrder(int(i / 20) * 100 + 3 + int(i % 20));
     }
-    Director::get().mainLoop(false);
+    Director::Get().mainLoop(false);
     ++frame;
   }
 }

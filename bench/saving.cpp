@@ -75,7 +75,7 @@ void BM_GameScreenFrameWhileSaving(benchmark::State& state) {
   const bool saving = state.range(0) != 0;
   HeadlessProgram p("saving-frame", 450, 800, 160);
   if (!p.launched) state.SkipWithError("launch failed");
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   AppGameData* g = AppGameData::Get();
   g->selGame = 47;
   g->dealt = 0;

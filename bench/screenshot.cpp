@@ -20,7 +20,7 @@ void BM_ScreenshotPng(benchmark::State& state) {
   const bool ours = state.range(0) == 1;
   HeadlessProgram p("shot", 450, 800, 160);
   if (!p.launched) state.SkipWithError("launch failed");
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   AppGameData::Get()->selGame = 47;
   AppGameData::Get()->dealt = 0;
   d.replaceScene(AppGameScene::scene());

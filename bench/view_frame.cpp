@@ -57,7 +57,7 @@ void BM_SpiderFrame(benchmark::State& state) {
     return;
   }
   BGameLayer& layer = scene.layer();
-  platform::Director& director = platform::Director::get();
+  platform::Director& director = platform::Director::Get();
   // Every slot gets its sprite and every picture is made: one whole deal-in.
   scene.settle(2000);
   layer.resetEffectPools();
@@ -106,7 +106,7 @@ void BM_SpiderStillFrame(benchmark::State& state) {
     return;
   }
   scene.settle(2000);
-  platform::Director& director = platform::Director::get();
+  platform::Director& director = platform::Director::Get();
   long counted = 0, frames = 0;
   for (auto _ : state) {
     const long before = allocations.load(std::memory_order_relaxed);

@@ -38,7 +38,7 @@ class Ticker : public platform::Node {
 class StillApp : public platform::Application {
  public:
   bool applicationDidFinishLaunching() override {
-    platform::Director& d = platform::Director::get();
+    platform::Director& d = platform::Director::Get();
     platform::Ref<platform::RenderView> view =
         platform::RenderView::createWindow("wake latency", 450, 800);
     if (!view) return false;

@@ -40,7 +40,7 @@ uint64_t clockForSeed(uint32_t seed) {
 }
 
 void frames(int n) {
-  for (int i = 0; i < n; ++i) platform::Director::get().mainLoop(false);
+  for (int i = 0; i < n; ++i) platform::Director::Get().mainLoop(false);
 }
 
 BGameLogic& logic() {
@@ -54,7 +54,7 @@ void settle() {
 
 // A touch at a table point (design units, y down from the table's top).
 platform::Vec2 engineAt(float x, float y) {
-  return platform::Director::get().convertToGL({x, y + float(tableLayout.mG_YMargin)});
+  return platform::Director::Get().convertToGL({x, y + float(tableLayout.mG_YMargin)});
 }
 
 struct Touch {
@@ -81,7 +81,7 @@ bool touchFor(const SolverAction& a, Touch& t) {
 }
 
 void perform(const Touch& t) {
-  platform::EventDispatcher& ev = platform::EventDispatcher::get();
+  platform::EventDispatcher& ev = platform::EventDispatcher::Get();
   ev.touchBegan(engineAt(t.x1, t.y1));
   frames(1);
   for (int i = 1; i <= 4; ++i) {
@@ -97,7 +97,7 @@ void perform(const Touch& t) {
 void deal() {
   logic().clock = [] { return clockForSeed(SEED); };
   chooseGame(GAME, false);
-  platform::Director::get().replaceScene(AppGameScene::scene());
+  platform::Director::Get().replaceScene(AppGameScene::scene());
   frames(300);  // the deal-in lands, the phases pass
   settle();
 }
@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   std::filesystem::create_directories(dir);
   AppGameData::setWritableDirectory(dir);
-  platform::FileUtils::get().setWritablePath(dir);
+  platform::FileUtils::Get().setWritablePath(dir);
   if (!platform::initSdl(true)) return 1;
-  platform::FileUtils::get().setResourceRoot(TABLORUM_ASSETS_DIR);
+  platform::FileUtils::Get().setResourceRoot(TABLORUM_ASSETS_DIR);
   AppDelegate::Options o;
   o.headless = true;
   o.width = 450;

@@ -86,7 +86,7 @@ class WindowClock {
   explicit WindowClock(AppDelegate& app)
       : app_(app), freq_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
   bool frame(bool sleep) {
-    Director& d = Director::get();
+    Director& d = Director::Get();
     SDL_Event e;
     while (SDL_PollEvent(&e)) app_.handleEvent(e);
     if (stopRequested) d.end();
@@ -142,7 +142,7 @@ void placeWindow(const game::Options& o, AppDelegate::Options& ao) {
 
 // The window as the player leaves it, for the next start.
 void keepWindow() {
-  RenderView* view = Director::get().getRenderView();
+  RenderView* view = Director::Get().getRenderView();
   game::WindowSettings s;
   if (!view || !view->windowedPlace(s.x, s.y, s.width, s.height)) return;
   s.placed = true;
@@ -159,7 +159,7 @@ void keepWindow() {
 // The window's own icon, which a window manager's task bar shows: the
 // desktop icon from the assets.
 void setWindowIcon(const std::string& assets) {
-  RenderView* view = Director::get().getRenderView();
+  RenderView* view = Director::Get().getRenderView();
   if (!view || view->isHeadless() || !view->sdlWindow()) return;
   if (SDL_Surface* icon = IMG_Load((assets + "/tablorum.png").c_str())) {
     SDL_SetWindowIcon(view->sdlWindow(), icon);
@@ -182,7 +182,7 @@ int play(const game::Options& o, const std::vector<game::ScriptCommand>& script,
     return 1;
   }
   setWindowIcon(assets);
-  Director& d = Director::get();
+  Director& d = Director::Get();
   WindowClock clock(*app);
   game::ScriptHost host;
   host.frame = [&] {
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
   }
   if (!o.dataDir.empty()) {
     AppGameData::setWritableDirectory(o.dataDir);
-    FileUtils::get().setWritablePath(o.dataDir);
+    FileUtils::Get().setWritablePath(o.dataDir);
   }
 
   // One game per data directory: a second copy would write its image over
@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
     }
     return 1;
   }
-  FileUtils::get().setResourceRoot(assets);
+  FileUtils::Get().setResourceRoot(assets);
   if (!o.headless) {
     if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
   }

@@ -296,7 +296,7 @@ void RepeatForever::stop() {
 
 // --- ActionManager -----------------------------------------------------------
 
-ActionManager& ActionManager::get() {
+ActionManager& ActionManager::Get() {
   static ActionManager instance;
   return instance;
 }

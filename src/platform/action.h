@@ -247,7 +247,7 @@ class RepeatForever : public Action {
 // Steps every running action once a frame (the director calls step()).
 class ActionManager {
  public:
-  static ActionManager& get();
+  static ActionManager& Get();
   void add(Action* action, Node* target);
   void removeAllFromTarget(Node* target);
   void remove(Action* action);

@@ -43,22 +43,22 @@ bool initSdl(bool headless) {
 }
 
 void shutdown() {
-  Director::get().purge();
+  Director::Get().purge();
   GlyphAtlas::clear();
-  FontCache::get().removeAll();
-  AnimationCache::get().removeAll();
-  SpriteFrameCache::get().removeSpriteFrames();
-  TextureCache::get().removeAllTextures();
+  FontCache::Get().removeAll();
+  AnimationCache::Get().removeAll();
+  SpriteFrameCache::Get().removeSpriteFrames();
+  TextureCache::Get().removeAllTextures();
   drainReleasePool();
   AudioPlayer::end();
-  HostBridge::get().reset();
+  HostBridge::Get().reset();
   clearOpenedURLs();
   IMG_Quit();
   SDL_Quit();
 }
 
 bool openURL(const std::string& url) {
-  RenderView* v = Director::get().getRenderView();
+  RenderView* v = Director::Get().getRenderView();
   if (!v || v->isHeadless()) {
     urls().push_back(url);
     return true;
@@ -110,7 +110,7 @@ Application* Application::getInstance() {
 }
 
 void Application::handleEvent(const SDL_Event& e) {
-  Director& d = Director::get();
+  Director& d = Director::Get();
   RenderView* view = d.getRenderView();
   auto toDesign = [&](int x, int y) {
     // Mouse positions are in window points; the renderer may have more pixels (high DPI).
@@ -125,7 +125,7 @@ void Application::handleEvent(const SDL_Event& e) {
     }
     return view ? view->pixelToDesign({float(x) * sx, float(y) * sy}) : Vec2(float(x), float(y));
   };
-  EventDispatcher& ev = EventDispatcher::get();
+  EventDispatcher& ev = EventDispatcher::Get();
   switch (e.type) {
     case SDL_QUIT:
       d.end();
@@ -159,7 +159,7 @@ void Application::handleEvent(const SDL_Event& e) {
       // F11 and Alt+Enter are the window's: full screen and back.
       if (windowKey(e.key.keysym)) {
         if (view && !e.key.repeat) view->setFullscreen(!view->isFullscreen());
-        Director::get().requestRedraw();
+        Director::Get().requestRedraw();
         break;
       }
       // A text field takes Backspace as an erase (repeating while held).
@@ -181,7 +181,7 @@ void Application::handleEvent(const SDL_Event& e) {
         view->windowMoved();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Director::get().requestRedraw();
+        Director::Get().requestRedraw();
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applicationDidEnterBackground();
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) applicationWillEnterForeground();
       break;
@@ -191,7 +191,7 @@ void Application::handleEvent(const SDL_Event& e) {
 }
 
 bool Application::waitForWork() {
-  Director& d = Director::get();
+  Director& d = Director::Get();
   const int idle = d.idleFrames();
   if (idle <= 0 || d.isEnded()) return false;
   const double interval = double(d.getAnimationInterval());
@@ -217,7 +217,7 @@ int Application::run() {
   if (!initSdl(false)) return 1;
   if (auto mixer = MixerAudioPlayer::open()) AudioPlayer::install(std::move(mixer));
   initRenderAttributes();
-  Director& d = Director::get();
+  Director& d = Director::Get();
   if (!applicationDidFinishLaunching() || !d.getRenderView()) return 1;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 next = SDL_GetPerformanceCounter();

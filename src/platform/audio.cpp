@@ -21,7 +21,7 @@ std::unique_ptr<AudioPlayer>& installed() {
 
 }  // namespace
 
-AudioPlayer& AudioPlayer::get() {
+AudioPlayer& AudioPlayer::Get() {
   if (!installed()) installed() = std::make_unique<SilentAudioPlayer>();
   return *installed();
 }
@@ -58,7 +58,7 @@ struct MixerAudioPlayer::Impl {
 
   Mix_Chunk* chunk(const std::string& file) {
     if (auto it = chunks.find(file); it != chunks.end()) return it->second;
-    std::string path = FileUtils::get().fullPathForFilename(file);
+    std::string path = FileUtils::Get().fullPathForFilename(file);
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) log("Audio: cannot load \"%s\": %s", path.c_str(), Mix_GetError());
     chunks[file] = c;  // a missing file is not tried again every frame

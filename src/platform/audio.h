@@ -15,7 +15,7 @@ namespace platform {
 class AudioPlayer {
  public:
   // The installed player; a silent one until another is installed.
-  static AudioPlayer& get();
+  static AudioPlayer& Get();
   static void install(std::unique_ptr<AudioPlayer> player);
   // Shuts the player down; a silent one takes its place.
   static void end();

@@ -181,7 +181,7 @@ Ref<BitmapFont> BitmapFont::create(FontDescription description, std::vector<Ref<
 
 Ref<BitmapFont> BitmapFont::load(const std::string& file) {
   std::string text, error;
-  if (!FileUtils::get().readFile(FileUtils::get().fullPathForFilename(file), text)) {
+  if (!FileUtils::Get().readFile(FileUtils::Get().fullPathForFilename(file), text)) {
     log("BitmapFont: cannot read \"%s\"", file.c_str());
     return nullptr;
   }
@@ -194,7 +194,7 @@ Ref<BitmapFont> BitmapFont::load(const std::string& file) {
   std::string dir = slash == std::string::npos ? "" : file.substr(0, slash + 1);
   std::vector<Ref<Texture>> pages;
   for (auto& p : d.pages) {
-    Texture* t = TextureCache::get().addImage(dir + p);
+    Texture* t = TextureCache::Get().addImage(dir + p);
     if (!t) return nullptr;
     pages.emplace_back(t);
   }
@@ -321,7 +321,7 @@ TextLayout BitmapFont::layout(const std::string& text, float lineWidth, TextAlig
   return out;
 }
 
-FontCache& FontCache::get() {
+FontCache& FontCache::Get() {
   static FontCache instance;
   return instance;
 }

@@ -70,7 +70,7 @@ class BitmapFont : public Object {
 
 class FontCache {
  public:
-  static FontCache& get();
+  static FontCache& Get();
   BitmapFont* font(const std::string& file);
   void removeAll() { fonts_.clear(); }
 

@@ -16,7 +16,7 @@
 
 namespace platform {
 
-Director& Director::get() {
+Director& Director::Get() {
   static Director instance;
   return instance;
 }
@@ -107,7 +107,7 @@ void Director::applyPendingScene() {
   running_ = incoming;
   fadeFrames_ = frames;
   fadeElapsed_ = 0;
-  EventDispatcher::get().setEnabled(false);
+  EventDispatcher::Get().setEnabled(false);
   old->onExitTransitionDidStart();
   incoming->onEnter();
 }
@@ -118,13 +118,13 @@ void Director::finishTransition() {
   old->onExit();
   old->cleanup();
   releaseLater(old);
-  EventDispatcher::get().setEnabled(true);
+  EventDispatcher::Get().setEnabled(true);
   running_->onEnterTransitionDidFinish();
 }
 
 void Director::tick() {
-  ActionManager::get().step();
-  Scheduler::get().tick();
+  ActionManager::Get().step();
+  Scheduler::Get().tick();
   if (outgoing_ && ++fadeElapsed_ >= fadeFrames_) finishTransition();
   applyPendingScene();
   hookBusy_ = frameHook_ && frameHook_();
@@ -134,8 +134,8 @@ void Director::tick() {
 int Director::idleFrames() const {
   if (!animating_) return Scheduler::kNoWork;  // the frame clock is stopped
   if (ended_ || pending_ || outgoing_ || redrawRequested_ || hookBusy_) return 0;
-  if (ActionManager::get().hasRunningActions()) return 0;
-  const int idle = Scheduler::get().idleFrames();
+  if (ActionManager::Get().hasRunningActions()) return 0;
+  const int idle = Scheduler::Get().idleFrames();
   // Something changed between frames (by an event) that is not drawn yet.
   if (idle > 0 && view_ && frameSignature() != lastSignature_) return 0;
   return idle;
@@ -143,7 +143,7 @@ int Director::idleFrames() const {
 
 void Director::skipIdleFrames(int frames) {
   if (frames <= 0) return;
-  Scheduler::get().skipIdleFrames(frames);
+  Scheduler::Get().skipIdleFrames(frames);
   frames_ += uint64_t(frames);
 }
 
@@ -269,10 +269,10 @@ void Director::purge() {
     running_ = nullptr;
   }
   drainReleasePool();
-  ActionManager::get().clear();
-  Scheduler::get().clear();
-  EventDispatcher::get().removeAllEventListeners();
-  EventDispatcher::get().setEnabled(true);
+  ActionManager::Get().clear();
+  Scheduler::Get().clear();
+  EventDispatcher::Get().removeAllEventListeners();
+  EventDispatcher::Get().setEnabled(true);
   drainReleasePool();
   view_ = nullptr;
   frameHook_ = nullptr;

@@ -30,7 +30,7 @@ class Texture;
 
 class Director {
  public:
-  static Director& get();
+  static Director& Get();
 
   void setRenderView(RenderView* view);
   RenderView* getRenderView() const { return view_; }

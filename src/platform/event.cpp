@@ -12,7 +12,7 @@
 namespace platform {
 
 Vec2 Touch::getLocationInView() const {
-  return Director::get().convertToUI(location_);
+  return Director::Get().convertToUI(location_);
 }
 
 Ref<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
@@ -45,7 +45,7 @@ Ref<EventListenerKeyboard> EventListenerKeyboard::create() {
   return Ref<EventListenerKeyboard>(new EventListenerKeyboard);
 }
 
-EventDispatcher& EventDispatcher::get() {
+EventDispatcher& EventDispatcher::Get() {
   static EventDispatcher instance;
   return instance;
 }
@@ -120,7 +120,7 @@ std::vector<Ref<L>> EventDispatcher::ordered() const {
     }
   }
   if (!graph.empty()) {
-    if (Node* root = Director::get().getRunningScene()) {
+    if (Node* root = Director::Get().getRunningScene()) {
       int next = 0;
       root->walkInDrawOrder([&](Node* n) {
         if (auto it = rank.find(n); it != rank.end()) it->second = next++;

@@ -142,7 +142,7 @@ class EventListenerPointer : public EventListener {
 
 class EventDispatcher {
  public:
-  static EventDispatcher& get();
+  static EventDispatcher& Get();
 
   void addEventListenerWithSceneGraphPriority(const Ref<EventListener>& listener, Node* node);
   // Priority must not be 0: below 0 is asked before the scene graph, above after.

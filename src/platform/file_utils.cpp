@@ -17,7 +17,7 @@ std::string withSeparator(std::string dir) {
 
 }  // namespace
 
-FileUtils& FileUtils::get() {
+FileUtils& FileUtils::Get() {
   static FileUtils instance;
   return instance;
 }

@@ -8,7 +8,7 @@ namespace platform {
 
 class FileUtils {
  public:
-  static FileUtils& get();
+  static FileUtils& Get();
 
   // The directory the game may write to, always ending in '/'. Unless set,
   // it is the application's data directory (created on first use).

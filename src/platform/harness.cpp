@@ -37,11 +37,11 @@ Harness::Harness(const HarnessOptions& o) : drawEveryFrame_(o.drawEveryFrame) {
   initSdl(true);
   setFrameInterval(1.0f / 60);
   AudioPlayer::install(std::make_unique<SilentAudioPlayer>());
-  FileUtils::get().setResourceRoot(o.resourceRoot.empty() ? temp_ : o.resourceRoot);
-  FileUtils::get().setWritablePath(temp_ + "data");
+  FileUtils::Get().setResourceRoot(o.resourceRoot.empty() ? temp_ : o.resourceRoot);
+  FileUtils::Get().setWritablePath(temp_ + "data");
   view_ = RenderView::createHeadless(o.frameWidth, o.frameHeight);
   if (view_) view_->setDesignResolutionSize(o.designWidth, o.designHeight, o.policy);
-  Director::get().setRenderView(view_);
+  Director::Get().setRenderView(view_);
 }
 
 Harness::~Harness() {
@@ -49,7 +49,7 @@ Harness::~Harness() {
   view_ = nullptr;
   shutdown();
   setLogSink({});
-  FileUtils::get().reset();
+  FileUtils::Get().reset();
   if (!temp_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
@@ -57,16 +57,16 @@ Harness::~Harness() {
 }
 
 SilentAudioPlayer& Harness::audio() const {
-  auto* p = dynamic_cast<SilentAudioPlayer*>(&AudioPlayer::get());
+  auto* p = dynamic_cast<SilentAudioPlayer*>(&AudioPlayer::Get());
   if (!p) {  // someone installed another player: put a silent one back
     AudioPlayer::install(std::make_unique<SilentAudioPlayer>());
-    p = static_cast<SilentAudioPlayer*>(&AudioPlayer::get());
+    p = static_cast<SilentAudioPlayer*>(&AudioPlayer::Get());
   }
   return *p;
 }
 
 void Harness::run(const Ref<Scene>& scene) {
-  Director& d = Director::get();
+  Director& d = Director::Get();
   if (!d.getRunningScene()) {
     d.runWithScene(scene);
     return;
@@ -76,17 +76,17 @@ void Harness::run(const Ref<Scene>& scene) {
 }
 
 void Harness::step(int frames) {
-  for (int i = 0; i < frames; ++i) Director::get().mainLoop(drawEveryFrame_);
+  for (int i = 0; i < frames; ++i) Director::Get().mainLoop(drawEveryFrame_);
 }
 
 void Harness::press(Vec2 p) {
-  EventDispatcher::get().touchBegan(p);
+  EventDispatcher::Get().touchBegan(p);
 }
 void Harness::move(Vec2 p) {
-  EventDispatcher::get().touchMoved(p);
+  EventDispatcher::Get().touchMoved(p);
 }
 void Harness::release(Vec2 p) {
-  EventDispatcher::get().touchEnded(p);
+  EventDispatcher::Get().touchEnded(p);
 }
 
 void Harness::tap(Vec2 p) {
@@ -101,27 +101,27 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void Harness::keyRelease(int code) {
-  EventDispatcher::get().keyReleased(code);
+  EventDispatcher::Get().keyReleased(code);
 }
 void Harness::key(int code) {
-  EventDispatcher::get().keyPressed(code);
-  EventDispatcher::get().keyReleased(code);
+  EventDispatcher::Get().keyPressed(code);
+  EventDispatcher::Get().keyReleased(code);
 }
 void Harness::type(const std::string& text) {
-  EventDispatcher::get().textInput(text);
+  EventDispatcher::Get().textInput(text);
 }
 void Harness::hover(Vec2 p) {
-  EventDispatcher::get().pointerHovered(p);
+  EventDispatcher::Get().pointerHovered(p);
 }
 void Harness::wheel(Vec2 p, float lines) {
-  EventDispatcher::get().wheel(p, lines);
+  EventDispatcher::Get().wheel(p, lines);
 }
 void Harness::back() {
   keyRelease(keys::kBack);
 }
 
 Vec2 Harness::fromTopLeft(float x, float y) const {
-  return Director::get().convertToGL({x, y});
+  return Director::Get().convertToGL({x, y});
 }
 
 Node* Harness::find(std::initializer_list<int> path) const {
@@ -156,12 +156,12 @@ std::string Harness::labelText(std::initializer_list<int> path) const {
 }
 
 bool Harness::saveFrame(const std::string& path) {
-  Director::get().drawScene();
+  Director::Get().drawScene();
   return view_ && view_->saveFrame(path);
 }
 
 Color4B Harness::pixelAt(Vec2 design) {
-  Director::get().drawScene();
+  Director::Get().drawScene();
   if (!view_) return {};
   Vec2 px = view_->designToPixels().apply(design);
   return view_->readPixel(int(std::floor(px.x)), int(std::floor(px.y)));

@@ -37,7 +37,7 @@ class Harness {
 
   const std::string& tempDir() const { return temp_; }
   RenderView& view() const { return *view_; }
-  Director& director() const { return Director::get(); }
+  Director& director() const { return Director::Get(); }
   // The silent audio player installed for the run.
   SilentAudioPlayer& audio() const;
   // Every trace-log line written since the harness started.
@@ -46,7 +46,7 @@ class Harness {
   // The first scene (entered at once), or a replacement without fade (which
   // takes effect at the end of a frame, so one frame passes).
   void run(const Ref<Scene>& scene);
-  Scene* scene() const { return Director::get().getRunningScene(); }
+  Scene* scene() const { return Director::Get().getRunningScene(); }
   void step(int frames = 1);
 
   // Touches and keys, in design units with y up (engine coordinates).

@@ -20,7 +20,7 @@ bool RecordingHost::callStaticVoidMethod(const std::string&, const std::string& 
   return true;
 }
 
-HostBridge& HostBridge::get() {
+HostBridge& HostBridge::Get() {
   static HostBridge instance;
   return instance;
 }

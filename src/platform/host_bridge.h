@@ -41,7 +41,7 @@ class RecordingHost : public Host {
 
 class HostBridge {
  public:
-  static HostBridge& get();
+  static HostBridge& Get();
   void setHost(std::unique_ptr<Host> host) { host_ = std::move(host); }
   Host* host() const { return host_.get(); }
   // False when there is no host or it lacks the method.

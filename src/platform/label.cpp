@@ -16,7 +16,7 @@ Label::Label(BitmapFont* font) : font_(font) {
 
 Ref<Label> Label::createWithBMFont(const std::string& fontFile, const std::string& text,
                                    TextAlign align, float lineWidth) {
-  return createWithFont(FontCache::get().font(fontFile), text, align, lineWidth);
+  return createWithFont(FontCache::Get().font(fontFile), text, align, lineWidth);
 }
 
 Ref<Label> Label::createWithFont(BitmapFont* font, const std::string& text, TextAlign align,

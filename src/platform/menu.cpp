@@ -76,11 +76,11 @@ void MenuItemSprite::setEnabled(bool on) {
 
 Menu::Menu() {
   listener_ = routeTouches(this, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(listener_, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
 Menu::~Menu() {
-  EventDispatcher::get().removeEventListener(listener_);
+  EventDispatcher::Get().removeEventListener(listener_);
 }
 
 Ref<Menu> Menu::create() {

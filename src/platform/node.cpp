@@ -38,9 +38,9 @@ Ref<Node> Node::create() {
 }
 
 Node::~Node() {
-  ActionManager::get().removeAllFromTarget(this);
-  Scheduler::get().unscheduleAll(this);
-  EventDispatcher::get().removeEventListenersForTarget(this);
+  ActionManager::Get().removeAllFromTarget(this);
+  Scheduler::Get().unscheduleAll(this);
+  EventDispatcher::Get().removeEventListenersForTarget(this);
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
@@ -191,54 +191,54 @@ void setCascadingRecursive(Node* node, bool on) {
 
 Action* Node::runAction(Ref<Action> action) {
   if (!action) return nullptr;
-  ActionManager::get().add(action, this);
+  ActionManager::Get().add(action, this);
   return action;
 }
 
 void Node::stopAllActions() {
-  ActionManager::get().removeAllFromTarget(this);
+  ActionManager::Get().removeAllFromTarget(this);
 }
 void Node::stopAction(Action* action) {
-  ActionManager::get().remove(action);
+  ActionManager::Get().remove(action);
 }
 void Node::stopActionByTag(int tag) {
-  ActionManager::get().removeByTag(tag, this);
+  ActionManager::Get().removeByTag(tag, this);
 }
 Action* Node::getActionByTag(int tag) const {
-  return ActionManager::get().getByTag(tag, const_cast<Node*>(this));
+  return ActionManager::Get().getByTag(tag, const_cast<Node*>(this));
 }
 int Node::getNumberOfRunningActions() const {
-  return ActionManager::get().countForTarget(const_cast<Node*>(this));
+  return ActionManager::Get().countForTarget(const_cast<Node*>(this));
 }
 
 // --- Schedules ----------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-  Scheduler::get().scheduleUpdate(this);
+  Scheduler::Get().scheduleUpdate(this);
 }
 void Node::unscheduleUpdate() {
-  Scheduler::get().unscheduleUpdate(this);
+  Scheduler::Get().unscheduleUpdate(this);
 }
 
 void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
                     unsigned repeat, float delay) {
   int every = secondsToFrames(interval);
   int first = delay > 0 ? secondsToFrames(delay) : every;
-  Scheduler::get().schedule(this, key, std::move(callback), first, every, repeat);
+  Scheduler::Get().schedule(this, key, std::move(callback), first, every, repeat);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay) {
-  Scheduler::get().schedule(this, key, std::move(callback), secondsToFrames(delay), 1, 0);
+  Scheduler::Get().schedule(this, key, std::move(callback), secondsToFrames(delay), 1, 0);
 }
 
 void Node::unschedule(const std::string& key) {
-  Scheduler::get().unschedule(this, key);
+  Scheduler::Get().unschedule(this, key);
 }
 void Node::unscheduleAllCallbacks() {
-  Scheduler::get().unscheduleAll(this);
+  Scheduler::Get().unscheduleAll(this);
 }
 bool Node::isScheduled(const std::string& key) const {
-  return Scheduler::get().isScheduled(this, key);
+  return Scheduler::Get().isScheduled(this, key);
 }
 
 // --- Life cycle ---------------------------------------------------------------
@@ -338,24 +338,24 @@ uint64_t Node::drawSignature() const {
 // --- Layer and Scene ----------------------------------------------------------
 
 Layer::Layer() {
-  setContentSize(Director::get().getVisibleSize());
+  setContentSize(Director::Get().getVisibleSize());
 }
 
 Layer::~Layer() {
-  if (keyListener_) EventDispatcher::get().removeEventListener(keyListener_);
-  if (pointerListener_) EventDispatcher::get().removeEventListener(pointerListener_);
+  if (keyListener_) EventDispatcher::Get().removeEventListener(keyListener_);
+  if (pointerListener_) EventDispatcher::Get().removeEventListener(pointerListener_);
 }
 
 void Layer::setPointerEnabled(bool on) {
   if (pointerListener_) {
-    EventDispatcher::get().removeEventListener(pointerListener_);
+    EventDispatcher::Get().removeEventListener(pointerListener_);
     pointerListener_ = nullptr;
   }
   if (!on) return;
   pointerListener_ = EventListenerPointer::create();
   pointerListener_->onHover = [this](Vec2 p) { onHover(p); };
   pointerListener_->onWheel = [this](Vec2 p, float lines) { onWheel(p, lines); };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(pointerListener_, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(pointerListener_, this);
 }
 
 Ref<Layer> Layer::create() {
@@ -364,7 +364,7 @@ Ref<Layer> Layer::create() {
 
 void Layer::setKeyboardEnabled(bool on) {
   if (keyListener_) {
-    EventDispatcher::get().removeEventListener(keyListener_);
+    EventDispatcher::Get().removeEventListener(keyListener_);
     keyListener_ = nullptr;
   }
   if (!on) return;
@@ -372,11 +372,11 @@ void Layer::setKeyboardEnabled(bool on) {
   keyListener_->onKeyPressed = [this](int code) { onKeyPressed(code); };
   keyListener_->onKeyReleased = [this](int code) { onKeyReleased(code); };
   keyListener_->onTextInput = [this](const std::string& text) { onTextInput(text); };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(keyListener_, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(keyListener_, this);
 }
 
 Scene::Scene() {
-  setContentSize(Director::get().getWinSize());
+  setContentSize(Director::Get().getWinSize());
 }
 
 Ref<Scene> Scene::create() {

@@ -28,7 +28,7 @@ int secondsToFrames(float seconds) {
   return f > INT_MAX / 2 ? INT_MAX / 2 : int(f);
 }
 
-Scheduler& Scheduler::get() {
+Scheduler& Scheduler::Get() {
   static Scheduler instance;
   return instance;
 }

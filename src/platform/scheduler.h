@@ -23,7 +23,7 @@ int secondsToFrames(float seconds);
 
 class Scheduler {
  public:
-  static Scheduler& get();
+  static Scheduler& Get();
 
   void scheduleUpdate(Node* target);
   void unscheduleUpdate(Node* target);

@@ -15,7 +15,7 @@ Ref<ScrollView> ScrollView::create(Size viewSize, Node* container) {
 }
 
 ScrollView::~ScrollView() {
-  if (listener_) EventDispatcher::get().removeEventListener(listener_);
+  if (listener_) EventDispatcher::Get().removeEventListener(listener_);
 }
 
 void ScrollView::setViewSize(Size s) {
@@ -76,12 +76,12 @@ void ScrollView::onTouchCancelled(Touch*) {
 
 void ScrollView::setTouchEnabled(bool on) {
   if (listener_) {
-    EventDispatcher::get().removeEventListener(listener_);
+    EventDispatcher::Get().removeEventListener(listener_);
     listener_ = nullptr;
   }
   if (!on) return;
   listener_ = routeTouches(this, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(listener_, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
 void ScrollView::beforeChildren(Renderer& r, const AffineTransform& world) {

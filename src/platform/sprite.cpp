@@ -22,7 +22,7 @@ Ref<Sprite> Sprite::create() {
 }
 
 Ref<Sprite> Sprite::create(const std::string& file) {
-  Texture* t = TextureCache::get().addImage(file);
+  Texture* t = TextureCache::Get().addImage(file);
   if (!t) return nullptr;
   return createWithSpriteFrame(
       SpriteFrame::createWithTexture(t, {0, 0, float(t->pixelsWide()), float(t->pixelsHigh())}));
@@ -41,11 +41,11 @@ Ref<Sprite> Sprite::createWithSpriteFrame(const Ref<SpriteFrame>& frame) {
 }
 
 Ref<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
-  return createWithSpriteFrame(SpriteFrameCache::get().getSpriteFrameByName(name));
+  return createWithSpriteFrame(SpriteFrameCache::Get().getSpriteFrameByName(name));
 }
 
 Ref<Sprite> Sprite::createWithSequenceFrame(const std::string& sequence, int index) {
-  Animation* a = AnimationCache::get().getAnimation(sequence);
+  Animation* a = AnimationCache::Get().getAnimation(sequence);
   return createWithSpriteFrame(a ? a->frame(index) : nullptr);
 }
 
@@ -56,14 +56,14 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::setSpriteFrame(const std::string& name) {
-  SpriteFrame* f = SpriteFrameCache::get().getSpriteFrameByName(name);
+  SpriteFrame* f = SpriteFrameCache::Get().getSpriteFrameByName(name);
   if (!f) return false;
   setSpriteFrame(f);
   return true;
 }
 
 bool Sprite::setFrameFromSequence(const std::string& sequence, int index) {
-  return setFrameFromSequence(AnimationCache::get().getAnimation(sequence), index);
+  return setFrameFromSequence(AnimationCache::Get().getAnimation(sequence), index);
 }
 
 bool Sprite::setFrameFromSequence(const Animation* sequence, int index) {

@@ -76,14 +76,14 @@ void Texture::forgetRenderer(SDL_Renderer* renderer) {
   }
 }
 
-TextureCache& TextureCache::get() {
+TextureCache& TextureCache::Get() {
   static TextureCache instance;
   return instance;
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
   if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-  std::string path = FileUtils::get().fullPathForFilename(file);
+  std::string path = FileUtils::Get().fullPathForFilename(file);
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (!surface) {
     log("TextureCache: cannot read \"%s\": %s", path.c_str(), IMG_GetError());
@@ -109,7 +109,7 @@ void TextureCache::removeAllTextures() {
 }
 
 Ref<SpriteFrame> SpriteFrame::create(const std::string& file, const Rect& rect) {
-  return createWithTexture(TextureCache::get().addImage(file), rect);
+  return createWithTexture(TextureCache::Get().addImage(file), rect);
 }
 
 Ref<SpriteFrame> SpriteFrame::createWithTexture(Texture* texture, const Rect& rect) {
@@ -117,7 +117,7 @@ Ref<SpriteFrame> SpriteFrame::createWithTexture(Texture* texture, const Rect& re
   return Ref<SpriteFrame>(new SpriteFrame(texture, rect));
 }
 
-SpriteFrameCache& SpriteFrameCache::get() {
+SpriteFrameCache& SpriteFrameCache::Get() {
   static SpriteFrameCache instance;
   return instance;
 }
@@ -149,7 +149,7 @@ SpriteFrame* Animation::frame(int index) const {
   return frames_[index];
 }
 
-AnimationCache& AnimationCache::get() {
+AnimationCache& AnimationCache::Get() {
   static AnimationCache instance;
   return instance;
 }

@@ -46,7 +46,7 @@ class Texture : public Object {
 // Decodes each image once; keyed by the name it was asked for.
 class TextureCache {
  public:
-  static TextureCache& get();
+  static TextureCache& Get();
   // The texture of an image file (PNG), or null when it cannot be read.
   Texture* addImage(const std::string& file);
   // Registers a surface under a key (takes ownership); replaces an earlier one.
@@ -75,7 +75,7 @@ class SpriteFrame : public Object {
 
 class SpriteFrameCache {
  public:
-  static SpriteFrameCache& get();
+  static SpriteFrameCache& Get();
   void addSpriteFrame(const Ref<SpriteFrame>& frame, const std::string& name);
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   void removeSpriteFrames();
@@ -106,7 +106,7 @@ class Animation : public Object {
 
 class AnimationCache {
  public:
-  static AnimationCache& get();
+  static AnimationCache& Get();
   void addAnimation(const Ref<Animation>& animation, const std::string& name);
   Animation* getAnimation(const std::string& name) const;
   void removeAll();

@@ -13,7 +13,7 @@ namespace {
 
 void callHost(const char* method) {
   // A host without the method makes the call do nothing.
-  HostBridge::get().callStaticVoidMethod(AD_HOST_CLASS, method, "()V");
+  HostBridge::Get().callStaticVoidMethod(AD_HOST_CLASS, method, "()V");
 }
 
 // Logs every call like the platform's logging host; a request to load is
@@ -24,7 +24,7 @@ class DesktopAdHost : public LoggingHost {
                             const std::string& signature) override {
     LoggingHost::callStaticVoidMethod(className, method, signature);
     if (method == "loadInterstitialAdJNI")
-      HostBridge::get().invokeNativeMethod("NativeononAdFailedToLoad");
+      HostBridge::Get().invokeNativeMethod("NativeononAdFailedToLoad");
     return true;
   }
 };
@@ -54,12 +54,12 @@ void NativeononAdFailedToLoad() {
 }  // extern "C"
 
 void registerAdCallbacks() {
-  HostBridge::get().registerNativeMethod("NativeonAdLoaded", &NativeonAdLoaded);
-  HostBridge::get().registerNativeMethod("NativeononAdFailedToLoad", &NativeononAdFailedToLoad);
+  HostBridge::Get().registerNativeMethod("NativeonAdLoaded", &NativeonAdLoaded);
+  HostBridge::Get().registerNativeMethod("NativeononAdFailedToLoad", &NativeononAdFailedToLoad);
 }
 
 void installDesktopAdHost() {
-  HostBridge::get().setHost(std::make_unique<DesktopAdHost>());
+  HostBridge::Get().setHost(std::make_unique<DesktopAdHost>());
 }
 
 void interstitialStep() {

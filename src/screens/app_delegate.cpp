@@ -45,7 +45,7 @@ AppDelegate::AppDelegate(const Options& options) : options_(options) {
 AppDelegate::~AppDelegate() {
   saveAll();
   // The screens leave before the singletons they use are released.
-  Director::get().purge();
+  Director::Get().purge();
   // The drawing layer first: it unhooks itself from the logic it draws for.
   releaseGameLayer();
   BGameApp::Release();
@@ -76,7 +76,7 @@ void AppDelegate::saveAll() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
   log("AppDelegate::applicationDidFinishLaunching()");
-  Director& director = Director::get();
+  Director& director = Director::Get();
   if (!director.getRenderView()) {
     Ref<RenderView> view =
         options_.headless
@@ -98,7 +98,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   AppGameData::trace = [](const char* line) { log("%s", line); };
   BGameApp::Get()->GetLogic()->trace = [](const char* line) { log("%s", line); };
   registerAdCallbacks();
-  if (!HostBridge::get().host()) installDesktopAdHost();
+  if (!HostBridge::Get().host()) installDesktopAdHost();
   connectSoundManager();
 
   director.setFrameHook(noticeStoreProblems);
@@ -111,15 +111,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-  Director::get().stopAnimation();
-  AudioPlayer::get().pauseAllEffects();
+  Director::Get().stopAnimation();
+  AudioPlayer::Get().pauseAllEffects();
   AppGameData* g = AppGameData::Get();
   if (g->inGameScene == 1) g->suspendedInGame = 1;
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-  Director::get().startAnimation();
-  AudioPlayer::get().resumeAllEffects();
+  Director::Get().startAnimation();
+  AudioPlayer::Get().resumeAllEffects();
   AppGameData* g = AppGameData::Get();
   if (g->inGameScene == 1) g->suspendedInGame = 0;
 }

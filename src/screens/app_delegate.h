@@ -43,7 +43,7 @@ class AppDelegate : public platform::Application {
   // and shuts the audio player down.
   ~AppDelegate() override;
 
-  static AppDelegate* get() { return instance_; }
+  static AppDelegate* Get() { return instance_; }
 
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;

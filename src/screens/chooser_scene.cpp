@@ -76,13 +76,13 @@ Ref<Scene> AppGameChooserScene::scene(bool fromGame) {
 }
 
 AppGameChooserScene::~AppGameChooserScene() {
-  if (touchListener_) EventDispatcher::get().removeEventListener(touchListener_);
+  if (touchListener_) EventDispatcher::Get().removeEventListener(touchListener_);
 }
 
 bool AppGameChooserScene::init(bool fromGame) {
   log("AppGameChooserScene::init()");
   fromGame_ = fromGame;
-  Director& d = Director::get();
+  Director& d = Director::Get();
   const Size win = d.getWinSize();
   AppGameData* g = AppGameData::Get();
   const float H = g->designHeight > 0 ? g->designHeight : win.height;
@@ -197,9 +197,9 @@ void AppGameChooserScene::onEnter() {
 void AppGameChooserScene::onEnterTransitionDidFinish() {
   log("AppGameChooserScene::onEnterTransitionDidFinish()");
   Layer::onEnterTransitionDidFinish();
-  if (touchListener_) EventDispatcher::get().removeEventListener(touchListener_);
+  if (touchListener_) EventDispatcher::Get().removeEventListener(touchListener_);
   touchListener_ = routeTouches(this, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener_, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(touchListener_, this);
   setTextInput(true);
 }
 
@@ -208,7 +208,7 @@ void AppGameChooserScene::onExit() {
   setTextInput(false);
   Layer::onExit();
   if (touchListener_) {
-    EventDispatcher::get().removeEventListener(touchListener_);
+    EventDispatcher::Get().removeEventListener(touchListener_);
     touchListener_ = nullptr;
   }
 }
@@ -479,7 +479,7 @@ void AppGameChooserScene::update(float) {
   cullRows();
   if (preview_ >= 0 && pictureShown_ != preview_) {
     // At most one picture is made a frame, and only for the game shown.
-    RenderView* view = Director::get().getRenderView();
+    RenderView* view = Director::Get().getRenderView();
     const float sx = view ? view->getScaleX() : 1, sy = view ? view->getScaleY() : 1;
     const int w = std::max(1, int(std::lround(PREVIEW_WIDTH * sx)));
     const int h = std::max(1, int(std::lround(pictureHeight_ * sy)));
@@ -584,7 +584,7 @@ void AppGameChooserScene::choose(int game) {
   if (!choosableGame(game)) return;
   log("AppGameChooserScene: chose %d", game);
   chooseGame(game, false);
-  Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
 }
 
 void AppGameChooserScene::goBack() {
@@ -593,8 +593,8 @@ void AppGameChooserScene::goBack() {
     // The game left for the chooser goes on where it was.
     g->selGame = g->curGame;
     g->replayDeal = 0;
-    Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+    Director::Get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
   } else {
-    Director::get().replaceScene(AppMainMenuScene::scene(), FADE_SECONDS);
+    Director::Get().replaceScene(AppMainMenuScene::scene(), FADE_SECONDS);
   }
 }

@@ -32,7 +32,7 @@ bool AppCompanyScene::init() {
   createGameLayer();
   AppGameData::Get()->LoadData();
 
-  Director& d = Director::get();
+  Director& d = Director::Get();
   Size visible = d.getVisibleSize();
   Vec2 origin = d.getVisibleOrigin();
   Ref<Sprite> logo = Sprite::create("company_logo.png");
@@ -45,7 +45,7 @@ bool AppCompanyScene::init() {
 }
 
 AppCompanyScene::~AppCompanyScene() {
-  if (touchListener_) EventDispatcher::get().removeEventListener(touchListener_);
+  if (touchListener_) EventDispatcher::Get().removeEventListener(touchListener_);
 }
 
 void AppCompanyScene::onEnter() {
@@ -53,7 +53,7 @@ void AppCompanyScene::onEnter() {
   Layer::onEnter();
   scheduleOnce([this](float dt) { timeUp(dt); }, "timeUp", SHOW_SECONDS);
   touchListener_ = routeTouches(this, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener_, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
 void AppCompanyScene::onEnterTransitionDidFinish() {
@@ -65,7 +65,7 @@ void AppCompanyScene::onExit() {
   log("AppCompanyScene::onExit()");
   Layer::onExit();
   if (touchListener_) {
-    EventDispatcher::get().removeEventListener(touchListener_);
+    EventDispatcher::Get().removeEventListener(touchListener_);
     touchListener_ = nullptr;
   }
 }
@@ -92,10 +92,10 @@ void AppCompanyScene::leave(float fadeSeconds) {
     // in progress is continued.
     chooseGame(startGame, true);
     startGame = -1;
-    Director::get().replaceScene(AppGameScenePre::scene(), fadeSeconds);
+    Director::Get().replaceScene(AppGameScenePre::scene(), fadeSeconds);
     return;
   }
-  Director::get().replaceScene(AppMainMenuScene::scene(), fadeSeconds);
+  Director::Get().replaceScene(AppMainMenuScene::scene(), fadeSeconds);
 }
 
 // ---- AppGameScenePre ---------------------------------------------------------
@@ -109,7 +109,7 @@ Ref<Scene> AppGameScenePre::scene() {
 
 bool AppGameScenePre::init() {
   log("AppGameScenePre::init()");
-  Size visible = Director::get().getVisibleSize();
+  Size visible = Director::Get().getVisibleSize();
   Ref<Label> label = Label::createWithBMFont("AllerGrey.fnt", tr("Loading..."), TextAlign::Left);
   if (!label) return false;
   label->setAnchorPoint({0.5f, 0.5f});
@@ -139,5 +139,5 @@ void AppGameScenePre::onExit() {
 
 void AppGameScenePre::startGame(float) {
   unschedule("startGame");
-  Director::get().replaceScene(AppGameScene::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameScene::scene(), FADE_SECONDS);
 }

@@ -34,7 +34,7 @@ Vec2 tableOrigin{0, -60};
 
 float designHeight() {
   const float h = AppGameData::Get()->designHeight;
-  return h > 0 ? h : Director::get().getWinSize().height;
+  return h > 0 ? h : Director::Get().getWinSize().height;
 }
 }  // namespace
 
@@ -54,7 +54,7 @@ Ref<Scene> AppGameScene::scene() {
 }
 
 AppGameScene::~AppGameScene() {
-  if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+  if (touchListener) EventDispatcher::Get().removeEventListener(touchListener);
   if (dealSearch_) dealSearch_->cancel();
 }
 
@@ -63,7 +63,7 @@ bool AppGameScene::init() {
   tableLayout.mG_YMargin = 60;
 
   AppGameData* g = AppGameData::Get();
-  Director& d = Director::get();
+  Director& d = Director::Get();
   Size win = d.getWinSize();
 
   tableLayer = Layer::create();
@@ -191,19 +191,19 @@ void AppGameScene::onEnterTransitionDidFinish() {
   log("AppGameScene::onEnterTransitionDidFinish()");
   AppGameData::Get()->inGameScene = 1;
   Layer::onEnterTransitionDidFinish();
-  if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+  if (touchListener) EventDispatcher::Get().removeEventListener(touchListener);
   touchListener = routeTouches(this, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(touchListener, this);
 }
 
 void AppGameScene::onExit() {
   AppGameData::Get()->inGameScene = 0;
-  if (RenderView* view = Director::get().getRenderView()) view->setTitle("Tablorum");
+  if (RenderView* view = Director::Get().getRenderView()) view->setTitle("Tablorum");
   log("AppGameScene::onExit()");
   gameLayerExit();
   Layer::onExit();
   if (touchListener) {
-    EventDispatcher::get().removeEventListener(touchListener);
+    EventDispatcher::Get().removeEventListener(touchListener);
     touchListener = nullptr;
   }
 }
@@ -221,7 +221,7 @@ void AppGameScene::updateBoth() {
 
 // The table area node and the room the table gets, from the window.
 void AppGameScene::placeTable() {
-  const Rect w = Director::get().getWindowRect();
+  const Rect w = Director::Get().getWindowRect();
   shownWindow_ = w;
   tableOrigin = {w.minX(), w.maxY() - designHeight() - float(tableLayout.mG_YMargin)};
   boardNode->setPosition(tableOrigin);
@@ -249,7 +249,7 @@ void AppGameScene::fitWindow() {
 // The window changed size: the table is arranged anew for it. A stack being
 // dragged keeps its hold on the card, scaled with the cards.
 bool AppGameScene::windowChanged() const {
-  const Rect w = Director::get().getWindowRect();
+  const Rect w = Director::Get().getWindowRect();
   return w.origin.x != shownWindow_.origin.x || w.origin.y != shownWindow_.origin.y ||
          w.size.width != shownWindow_.size.width || w.size.height != shownWindow_.size.height;
 }
@@ -275,7 +275,7 @@ void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
   const int logPos = g->logPos, moves = logic->board->moves;
   followWindow();
-  if (RenderView* view = Director::get().getRenderView(); view && logic->board->gameType)
+  if (RenderView* view = Director::Get().getRenderView(); view && logic->board->gameType)
     view->setTitle(windowTitle(logic->board->gameType->name, uint32_t(g->dealSeed)));
   if (g->background != shownBackground_) {
     char name[16];
@@ -793,11 +793,11 @@ void AppGameScene::leaveToLoading(bool replay) {
   AppGameData* g = AppGameData::Get();
   g->dealt = 0;
   g->replayDeal = replay ? 1 : 0;
-  Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
 }
 
 void AppGameScene::leaveToMenu() {
-  Director::get().replaceScene(AppMainMenuScene::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppMainMenuScene::scene(), FADE_SECONDS);
 }
 
 void AppGameScene::onClickResumeButton(AppGameMenuPopup* popup) {
@@ -831,7 +831,7 @@ void AppGameScene::onClickChooseButton(AppGameMenuPopup* popup) {
   popup->closemenu();
   AppSoundManager::Get()->stopallEffect();
   saveGame();
-  Director::get().replaceScene(AppGameChooserScene::scene(true), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameChooserScene::scene(true), FADE_SECONDS);
 }
 
 void AppGameScene::onClickBackButton(AppGameMenuHelpPopup* popup) {

@@ -56,7 +56,7 @@ Ref<Label> titleLabel(const char* font, const char* text, float x, float y) {
 
 bool AppMainMenuScene::init() {
   log("AppMainMenuScene::init()");
-  Director& d = Director::get();
+  Director& d = Director::Get();
   Size visible = d.getVisibleSize();
   AppGameData* g = AppGameData::Get();
   const float H = g->designHeight > 0 ? g->designHeight : visible.height;
@@ -169,18 +169,18 @@ void AppMainMenuScene::ButtonNewPressed(MenuItem*) {
   g->selGame = gameForNewDeal();
   g->dealt = 0;
   g->replayDeal = 0;
-  Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
 }
 
 void AppMainMenuScene::ButtonContinuePressed(MenuItem*) {
   AppGameData* g = AppGameData::Get();
   g->selGame = g->curGame;
   g->replayDeal = 0;
-  Director::get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameScenePre::scene(), FADE_SECONDS);
 }
 
 void AppMainMenuScene::ButtonChoosePressed(MenuItem*) {
-  Director::get().replaceScene(AppGameChooserScene::scene(), FADE_SECONDS);
+  Director::Get().replaceScene(AppGameChooserScene::scene(), FADE_SECONDS);
 }
 
 void AppMainMenuScene::ButtonUrlPressed(MenuItem*) {
@@ -198,7 +198,7 @@ void AppMainMenuScene::ButtonSoundPressed(MenuItem*) {
 }
 
 void AppMainMenuScene::ButtonClosePressed(MenuItem*) {
-  Director::get().end();
+  Director::Get().end();
 }
 
 void AppMainMenuScene::onKeyReleased(int keyCode) {

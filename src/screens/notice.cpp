@@ -45,7 +45,7 @@ std::string forThePlayer(const std::string& line) {
 }
 
 Node* build(Scene* scene, const std::string& text) {
-  Director& d = Director::get();
+  Director& d = Director::Get();
   const Size win = d.getWinSize();
   const Size visible = d.getVisibleSize();
   const Vec2 origin = d.getVisibleOrigin();
@@ -75,7 +75,7 @@ Node* build(Scene* scene, const std::string& text) {
 }  // namespace
 
 Node* showNotice(const std::string& text) {
-  Scene* scene = Director::get().getRunningScene();
+  Scene* scene = Director::Get().getRunningScene();
   if (!scene) return nullptr;
   if (Node* old = scene->getChildByTag(NOTICE_TAG)) old->removeFromParent();
   shownText = text;
@@ -97,7 +97,7 @@ bool noticeStoreProblems() {
     return framesLeft > 0;
   }
   if (framesLeft <= 0) return false;
-  Scene* scene = Director::get().getRunningScene();
+  Scene* scene = Director::Get().getRunningScene();
   if (!scene) return true;
   Node* notice = scene->getChildByTag(NOTICE_TAG);
   if (!notice) notice = build(scene, shownText);  // the screen changed

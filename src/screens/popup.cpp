@@ -12,21 +12,21 @@
 using namespace platform;
 
 AppPopup::~AppPopup() {
-  if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
-  if (wheelListener) EventDispatcher::get().removeEventListener(wheelListener);
+  if (touchListener) EventDispatcher::Get().removeEventListener(touchListener);
+  if (wheelListener) EventDispatcher::Get().removeEventListener(wheelListener);
 }
 
 bool AppPopup::initPopup() {
-  parentScene = Director::get().getRunningScene();
+  parentScene = Director::Get().getRunningScene();
   return parentScene != nullptr;
 }
 
 void AppPopup::captureTouches() {
-  if (touchListener) EventDispatcher::get().removeEventListener(touchListener);
+  if (touchListener) EventDispatcher::Get().removeEventListener(touchListener);
   touchListener = routeTouches(this, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(touchListener, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(touchListener, this);
   setKeyboardEnabled(true);
-  if (wheelListener) EventDispatcher::get().removeEventListener(wheelListener);
+  if (wheelListener) EventDispatcher::Get().removeEventListener(wheelListener);
   wheelListener = EventListenerPointer::create();
   // A turn towards the player (negative) goes down the page.
   wheelListener->onWheel = [this](Vec2, float lines) {
@@ -35,7 +35,7 @@ void AppPopup::captureTouches() {
     offset.y -= lines * 60;
     wheelScroll->setContentOffset(offset);
   };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(wheelListener, this);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(wheelListener, this);
 }
 
 std::vector<MenuItem*> AppPopup::focusable() const {
@@ -125,10 +125,10 @@ Ref<Sprite> stretchedFrame(const char* file, Size size) {
 }  // namespace
 
 bool AppPopup::buildFrame(bool dim, const char* title, Size size) {
-  Size win = Director::get().getWinSize();
+  Size win = Director::Get().getWinSize();
   if (dim) {
     // The whole window dims, the table beside the design area too.
-    const Rect w = Director::get().getWindowRect();
+    const Rect w = Director::Get().getWindowRect();
     Ref<DrawNode> shade = DrawNode::create();
     shade->drawSolidRect({w.minX(), w.minY()}, {w.maxX(), w.maxY()}, {0, 0, 0, 0.4f});
     addChild(shade, 0);
@@ -212,7 +212,7 @@ void AppPopup::close() {
 void AppPopup::dismiss() {
   Ref<AppPopup> keep(this);  // the last reference may be the parent's
   if (touchListener) {
-    EventDispatcher::get().removeEventListener(touchListener);
+    EventDispatcher::Get().removeEventListener(touchListener);
     touchListener = nullptr;
   }
   frame_ = nullptr;

@@ -214,7 +214,7 @@ void AppGameResultPopup::s0fire() {
 
 void AppGameResultPopup::s0Update() {
   if (starIdle || !starSprite) return;
-  Animation* burst = AnimationCache::get().getAnimation("starexplode");
+  Animation* burst = AnimationCache::Get().getAnimation("starexplode");
   int n = burst ? burst->frameCount() : 0;
   float at = starTotal / 100 * 15;
   if (n > 0) starSprite->setFrameFromSequence(burst, int(at) % n);

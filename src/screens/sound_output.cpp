@@ -8,28 +8,28 @@
 using platform::AudioPlayer;
 
 void PlatformAudioOutput::preload(const char* file) {
-  AudioPlayer::get().preloadEffect(file);
+  AudioPlayer::Get().preloadEffect(file);
 }
 
 uint32_t PlatformAudioOutput::play(const char* file, bool loop, float pitch, float pan,
                                    float gain) {
-  return AudioPlayer::get().playEffect(file, loop, pitch, pan, gain);
+  return AudioPlayer::Get().playEffect(file, loop, pitch, pan, gain);
 }
 
 void PlatformAudioOutput::setEffectsVolume(float volume) {
-  AudioPlayer::get().setEffectsVolume(volume);
+  AudioPlayer::Get().setEffectsVolume(volume);
 }
 
 void PlatformAudioOutput::stopAll() {
-  AudioPlayer::get().stopAllEffects();
+  AudioPlayer::Get().stopAllEffects();
 }
 
 void PlatformAudioOutput::pauseAll() {
-  AudioPlayer::get().pauseAllEffects();
+  AudioPlayer::Get().pauseAllEffects();
 }
 
 void PlatformAudioOutput::resumeAll() {
-  AudioPlayer::get().resumeAllEffects();
+  AudioPlayer::Get().resumeAllEffects();
 }
 
 void connectSoundManager() {
@@ -37,7 +37,7 @@ void connectSoundManager() {
   static bool toldSilent = false;
   AppSoundManager* sounds = AppSoundManager::Get();
   sounds->setOutput(&output);
-  if (!toldSilent && dynamic_cast<platform::SilentAudioPlayer*>(&AudioPlayer::get())) {
+  if (!toldSilent && dynamic_cast<platform::SilentAudioPlayer*>(&AudioPlayer::Get())) {
     toldSilent = true;
     platform::log("AppSoundManager: no audio device, sound effects play silently");
   }

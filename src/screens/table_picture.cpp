@@ -48,7 +48,7 @@ Texture* tablePicture(int game, int w, int h) {
   const auto layout = tableLayout;
   BGameLogic* logic = BGameApp::Get()->GetLogic();
 
-  Director& d = Director::get();
+  Director& d = Director::Get();
   const Size win = d.getWinSize();
   const float H = g->designHeight > 0 ? g->designHeight : win.height;
   Ref<Layer> screen = Layer::create();

@@ -222,7 +222,7 @@ void resampleCell(const SDL_Surface* src, int sx, int sy, int sw, int sh, SDL_Su
 std::string cacheName(const std::string& sourceFile, int w, int h) {
   // The name carries the source's size and time, so new assets make new copies.
   std::error_code ec;
-  const std::string path = FileUtils::get().fullPathForFilename(sourceFile);
+  const std::string path = FileUtils::Get().fullPathForFilename(sourceFile);
   const auto bytes = std::filesystem::file_size(path, ec);
   const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
   const std::string stem = sourceFile.substr(0, sourceFile.rfind('.'));
@@ -273,13 +273,13 @@ void setPixelSheetCacheDir(const std::string& dir) {
 Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, int columns,
                            int rows, int w, int h) {
   const std::string key = sheet + "@" + std::to_string(w) + "x" + std::to_string(h);
-  if (Animation* a = AnimationCache::get().getAnimation(key)) return a;
+  if (Animation* a = AnimationCache::Get().getAnimation(key)) return a;
   if (w <= 0 || h <= 0 || columns <= 0 || rows <= 0) return nullptr;
 
   // The master is an asset like the sheet: looked up where the assets are,
   // whatever directory the game was started from.
   const bool fromMaster =
-      !master.empty() && FileUtils::get().isFileExist(FileUtils::get().fullPathForFilename(master));
+      !master.empty() && FileUtils::Get().isFileExist(FileUtils::Get().fullPathForFilename(master));
   const std::string sourceFile = fromMaster ? master : sheet + ".png";
   const int sheetW = w * columns, sheetH = h * rows;
   const std::string dir = currentCacheDir();
@@ -287,7 +287,7 @@ Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, 
 
   SDL_Surface* made = cached.empty() ? nullptr : loadCached(cached, sheetW, sheetH);
   if (!made) {
-    Texture* source = TextureCache::get().addImage(sourceFile);
+    Texture* source = TextureCache::Get().addImage(sourceFile);
     if (!source || !source->surface()) return nullptr;
     SDL_Surface* src = source->surface();
     made = SDL_CreateRGBSurfaceWithFormat(0, sheetW, sheetH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -300,7 +300,7 @@ Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, 
     if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
     if (!cached.empty() && saveCached(made, dir, cacheName(sourceFile, w, h))) pruneCache(dir);
   }
-  Texture* texture = TextureCache::get().addSurface(key, made);
+  Texture* texture = TextureCache::Get().addSurface(key, made);
   if (!texture) return nullptr;
   std::vector<platform::Ref<SpriteFrame>> keep;
   std::vector<SpriteFrame*> frames;
@@ -310,12 +310,12 @@ Animation* pixelSizedSheet(const std::string& sheet, const std::string& master, 
           texture, Rect(float(c * w), float(r * h), float(w), float(h))));
       frames.push_back(keep.back());
     }
-  AnimationCache::get().addAnimation(Animation::create(frames, 0, 1), key);
-  return AnimationCache::get().getAnimation(key);
+  AnimationCache::Get().addAnimation(Animation::create(frames, 0, 1), key);
+  return AnimationCache::Get().getAnimation(key);
 }
 
 bool showAtPixelSize(platform::Sprite* sprite, const std::string& sheet) {
-  platform::RenderView* view = platform::Director::get().getRenderView();
+  platform::RenderView* view = platform::Director::Get().getRenderView();
   if (!sprite || !view || !sprite->getSpriteFrame()) return false;
   const platform::AffineTransform world =
       view->designToPixels() * sprite->getNodeToWorldTransform();

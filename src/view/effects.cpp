@@ -259,7 +259,7 @@ void BroadcastEffect::Set(int k) {
   remaining = b.duration;
   curve = &CurvedVals::Get()->slot[9];
   fresh(sprite);
-  if (platform::Texture* t = platform::TextureCache::get().addImage(b.picture)) {
+  if (platform::Texture* t = platform::TextureCache::Get().addImage(b.picture)) {
     const Ref<platform::SpriteFrame> whole = platform::SpriteFrame::createWithTexture(
         t, {0, 0, float(t->pixelsWide()), float(t->pixelsHigh())});
     sprite->setSpriteFrame(whole.get());

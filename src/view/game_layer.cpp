@@ -329,7 +329,7 @@ void BGameLayer::shakeCards(int pile, int from, int to, bool on) {
 Vec2 BGameLayer::tableToNode(float x, float y) const {
   Board* b = board();
   float h = b && b->gameData ? b->gameData->designHeight : 0;
-  if (h <= 0) h = platform::Director::get().getWinSize().height;
+  if (h <= 0) h = platform::Director::Get().getWinSize().height;
   return {x, h - y};
 }
 
@@ -358,7 +358,7 @@ void BGameLayer::refreshPictures() {
   const TableLayout& l = tableLayout;
   // Pixels per design unit of the table area as the window shows it.
   float vx = 0, vy = 0;
-  platform::RenderView* view = platform::Director::get().getRenderView();
+  platform::RenderView* view = platform::Director::Get().getRenderView();
   if (view && tableArea) {
     const platform::AffineTransform m =
         view->designToPixels() * tableArea->getNodeToWorldTransform();
@@ -376,7 +376,7 @@ void BGameLayer::refreshPictures() {
   char faces[16], back[16];
   std::snprintf(faces, sizeof faces, "cardset%02d", cardSet);
   std::snprintf(back, sizeof back, "cardback%02d", cardBack);
-  AnimationCache& cache = AnimationCache::get();
+  AnimationCache& cache = AnimationCache::Get();
   CardPictures p;
   p.cardSet = cardSet;
   p.cardBack = cardBack;

@@ -36,8 +36,8 @@ int AppImageManager::init() {
 void AppImageManager::EntryCacheAll(const char* name, const char* extension, int cellW, int cellH,
                                     int columns, int rows, int count) {
   const std::string file = std::string(name) + "." + extension;
-  TextureCache::get().addImage(file);
-  SpriteFrameCache& frames = SpriteFrameCache::get();
+  TextureCache::Get().addImage(file);
+  SpriteFrameCache& frames = SpriteFrameCache::Get();
   auto frameName = [&](int n) { return std::string(name) + "_" + std::to_string(n); };
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -53,5 +53,5 @@ void AppImageManager::EntryCacheAll(const char* name, const char* extension, int
   for (int n = 0; n < rows * columns && n < count; ++n) {
     if (SpriteFrame* f = frames.getSpriteFrameByName(frameName(n))) collected.push_back(f);
   }
-  AnimationCache::get().addAnimation(Animation::create(collected, 0, 1), name);
+  AnimationCache::Get().addAnimation(Animation::create(collected, 0, 1), name);
 }

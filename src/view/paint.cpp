@@ -124,7 +124,7 @@ void paintBoard(const Board& b, BGameLayer& layer) {
 
   PixelGrid grid;
   if (pic.pixelExact) {
-    if (platform::RenderView* view = platform::Director::get().getRenderView()) {
+    if (platform::RenderView* view = platform::Director::Get().getRenderView()) {
       grid.toPixels = view->designToPixels() * layer.tableArea->getNodeToWorldTransform();
       grid.fromPixels = grid.toPixels.inverse();
       grid.on = true;

@@ -65,8 +65,8 @@ TableScene::TableScene(const TableSceneOptions& o) {
     return;
   }
   platform::setFrameInterval(1.0f / 60);
-  platform::FileUtils::get().setResourceRoot(withSlash(o.assetsDir));
-  platform::FileUtils::get().setWritablePath(data);
+  platform::FileUtils::Get().setResourceRoot(withSlash(o.assetsDir));
+  platform::FileUtils::Get().setWritablePath(data);
   setPixelSheetCacheDir(data + "cards/");
   AppGameData::setWritableDirectory(data);
 
@@ -79,12 +79,12 @@ TableScene::TableScene(const TableSceneOptions& o) {
   // the table, as on the game screen, takes the whole window.
   designHeight_ = designHeightFor(float(o.width), float(o.height));
   view->setDesignResolutionSize(320, designHeight_, ResolutionPolicy::ShowAll);
-  Director::get().setRenderView(view);
+  Director::Get().setRenderView(view);
   AppGameData* store = AppGameData::Get();
   store->designHeight = designHeight_;
 
   AppImageManager::Get()->init();
-  if (!platform::AnimationCache::get().getAnimation("cardset00")) {
+  if (!platform::AnimationCache::Get().getAnimation("cardset00")) {
     error_ = "no card pictures in '" + o.assetsDir + "'";
     return;
   }
@@ -121,7 +121,7 @@ TableScene::TableScene(const TableSceneOptions& o) {
   scene->addChild(tableLayer, 1);
   scene_ = scene;
   table_ = table;
-  Director::get().runWithScene(scene);
+  Director::Get().runWithScene(scene);
   if (felt && o.pixelExact) showAtPixelSize(felt, "background00");
 
   BGameLayer* layer = BGameLayer::Get();
@@ -138,7 +138,7 @@ TableScene::~TableScene() {
   table_ = nullptr;
   scene_ = nullptr;
   platform::shutdown();
-  platform::FileUtils::get().reset();
+  platform::FileUtils::Get().reset();
   setPixelSheetCacheDir("");
   AppGameData::setWritableDirectory("");
   if (!scratch_.empty()) {
@@ -193,7 +193,7 @@ void TableScene::frame() {
   logic().Update();
   layer().Update();
   layer().Draw();
-  Director::get().mainLoop(false);
+  Director::Get().mainLoop(false);
 }
 
 int TableScene::settle(int maxFrames, bool stopAtWin) {
@@ -213,8 +213,8 @@ int TableScene::settle(int maxFrames, bool stopAtWin) {
 }
 
 bool TableScene::screenshot(const std::string& path) {
-  RenderView* view = Director::get().getRenderView();
+  RenderView* view = Director::Get().getRenderView();
   if (!view) return false;
-  Director::get().drawScene();
+  Director::Get().drawScene();
   return view->saveFrame(path);
 }

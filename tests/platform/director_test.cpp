@@ -39,7 +39,7 @@ class LoggedScene : public Scene {
 
  private:
   void note(const char* what) {
-    log_->push_back(name_ + "." + what + "@" + std::to_string(Director::get().getTotalFrames()));
+    log_->push_back(name_ + "." + what + "@" + std::to_string(Director::Get().getTotalFrames()));
   }
   std::vector<std::string>* log_ = nullptr;
   std::string name_;
@@ -72,7 +72,7 @@ TEST(Director, FadeTransitionCallsBackInOrderAndFadesThroughBlack) {
   int taps = 0;
   auto listener = EventListenerTouchOneByOne::create();
   listener->onTouchBegan = [&](Touch*) { return ++taps, true; };
-  EventDispatcher::get().addEventListenerWithFixedPriority(listener, -1);
+  EventDispatcher::Get().addEventListenerWithFixedPriority(listener, -1);
 
   h.director().replaceScene(b, 0.6f);  // 36 frames
   EXPECT_TRUE(log.empty());            // takes effect at the end of the frame
@@ -305,7 +305,7 @@ TEST(Resolution, TheViewMapsDesignPointsToPixelsAndBack) {
   auto scene = coloured({1, 1, 1, 1});
   h.run(scene);
   h.step();
-  Director::get().drawScene();
+  Director::Get().drawScene();
   EXPECT_EQ(v.readPixel(2, 500), (Color4B{0, 0, 0, 255}));
   EXPECT_EQ(v.readPixel(384, 500), (Color4B{255, 255, 255, 255}));
 }

@@ -36,7 +36,7 @@ struct InputTest : ::testing::Test {
 TEST_F(InputTest, APopupOnTopSwallowsTouchesMeantForTheTableBelow) {
   auto table = Layer::create();
   scene->addChild(table, 0);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "table", true, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "table", true, true),
                                                                 table);
   h.tap({100, 100});
   EXPECT_EQ(log, (std::vector<std::string>{"table.began", "table.ended"}));
@@ -46,7 +46,7 @@ TEST_F(InputTest, APopupOnTopSwallowsTouchesMeantForTheTableBelow) {
   auto popup = Layer::create();
   scene->addChild(popup, 2147483647);
   auto popupListener = recorder(&log, "popup", true, true);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(popupListener, popup);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(popupListener, popup);
   h.press({100, 100});
   h.move({110, 100});
   h.release({110, 100});
@@ -54,7 +54,7 @@ TEST_F(InputTest, APopupOnTopSwallowsTouchesMeantForTheTableBelow) {
 
   // Gone again: the table has its touches back.
   log.clear();
-  EventDispatcher::get().removeEventListener(popupListener);
+  EventDispatcher::Get().removeEventListener(popupListener);
   popup->removeFromParent();
   h.tap({100, 100});
   EXPECT_EQ(log, (std::vector<std::string>{"table.began", "table.ended"}));
@@ -66,17 +66,17 @@ TEST_F(InputTest, OrderFollowsDrawingNotRegistration) {
   scene->addChild(high, 5);
   scene->addChild(low, 1);
   high->addChild(inner, -1);  // below its parent, but above the lower layer
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "high", false, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "high", false, true),
                                                                 high);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "low", false, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "low", false, true),
                                                                 low);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(
       recorder(&log, "inner", false, true), inner);
-  EventDispatcher::get().addEventListenerWithFixedPriority(recorder(&log, "first", false, true),
+  EventDispatcher::Get().addEventListenerWithFixedPriority(recorder(&log, "first", false, true),
                                                            -5);
-  EventDispatcher::get().addEventListenerWithFixedPriority(recorder(&log, "last", false, true), 5);
+  EventDispatcher::Get().addEventListenerWithFixedPriority(recorder(&log, "last", false, true), 5);
   auto offstage = Node::create();  // not in the scene: never asked
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "off", true, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "off", true, true),
                                                                 offstage);
   h.tap({1, 1});
   EXPECT_EQ(log, (std::vector<std::string>{"first.began", "high.began", "inner.began", "low.began",
@@ -87,9 +87,9 @@ TEST_F(InputTest, ClaimingWithoutSwallowingLetsLaterListenersClaimToo) {
   auto top = Layer::create(), below = Layer::create();
   scene->addChild(below, 0);
   scene->addChild(top, 1);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "top", true, false),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "top", true, false),
                                                                 top);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "below", true, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "below", true, true),
                                                                 below);
   h.tap({1, 1});
   EXPECT_EQ(log,
@@ -99,7 +99,7 @@ TEST_F(InputTest, ClaimingWithoutSwallowingLetsLaterListenersClaimToo) {
 TEST_F(InputTest, OneTouchAtATime) {
   auto layer = Layer::create();
   scene->addChild(layer);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "l", true, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "l", true, true),
                                                                 layer);
   h.press({1, 1});
   h.press({2, 2});  // a second finger is ignored
@@ -116,10 +116,10 @@ TEST_F(InputTest, AListenerMayRemoveItselfAndItsNodeWhileHandlingATouch) {
   l->onTouchBegan = [](Touch*) { return true; };
   l->onTouchEnded = [&](Touch*) {
     ++ended;
-    EventDispatcher::get().removeEventListener(l);
+    EventDispatcher::Get().removeEventListener(l);
     layer->removeFromParent();
   };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(l, layer);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(l, layer);
   h.tap({1, 1});
   h.tap({1, 1});
   EXPECT_EQ(ended, 1);
@@ -136,7 +136,7 @@ TEST_F(InputTest, TouchesCarryTheirPathInBothScreenConventions) {
   };
   l->onTouchMoved = [&](Touch* t) { seen.push_back(t->getDelta()); };
   l->onTouchEnded = [&](Touch* t) { seen.push_back(t->getStartLocation()); };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(l, layer);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(l, layer);
   h.press({30, 380});  // 100 units below the top of a 480-high design
   h.move({35, 370});
   h.release({35, 370});
@@ -204,7 +204,7 @@ TEST_F(MenuTest, SelectionFollowsTheTouchOnAndOffTheItem) {
 TEST_F(MenuTest, DisabledMenusHiddenItemsAndDisabledItemsTakeNoTouch) {
   auto below = Layer::create();
   scene->addChild(below, -1);
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(recorder(&log, "below", true, true),
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(recorder(&log, "below", true, true),
                                                                 below);
 
   menu->setEnabled(false);
@@ -302,7 +302,7 @@ TEST(WindowEvents, MouseIsTheSingleTouchInDesignUnits) {
   auto l = EventListenerTouchOneByOne::create();
   l->onTouchBegan = [&](Touch* t) { return seen.push_back(t->getLocation()), true; };
   l->onTouchEnded = [&](Touch* t) { seen.push_back(t->getLocation()); };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(l, layer);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(l, layer);
   struct App : Application {
     bool applicationDidFinishLaunching() override { return true; }
   } app;

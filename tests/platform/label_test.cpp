@@ -80,7 +80,7 @@ struct FontTest : ::testing::Test {
     FontDescription d;
     std::string error;
     ASSERT_TRUE(parseFnt(kFont, d, error));
-    font = BitmapFont::create(d, {TextureCache::get().addImage("test.png")});
+    font = BitmapFont::create(d, {TextureCache::Get().addImage("test.png")});
     ASSERT_TRUE(font);
   }
   std::vector<float> widths(const std::string& text, float lineWidth) {
@@ -202,7 +202,7 @@ TEST(Label, LoadsAFontFileWithItsPageFromTheFontsFolder) {
   auto label = Label::createWithBMFont("fonts/font.fnt", "Move:");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->getContentSize(), Size(5 * 12, 18));
-  EXPECT_EQ(FontCache::get().font("fonts/font.fnt"), label->getFont());  // loaded once
+  EXPECT_EQ(FontCache::Get().font("fonts/font.fnt"), label->getFont());  // loaded once
   EXPECT_EQ(Label::createWithBMFont("fonts/missing.fnt", "x"), nullptr);
   {
     std::ofstream bad(h.tempDir() + "bad.fnt");

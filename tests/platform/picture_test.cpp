@@ -18,19 +18,19 @@ namespace {
 // Registers a sheet the way the game's atlas does: cells row by row as frames
 // "<name>_<n>", and the whole sheet as a sequence under the bare name.
 void registerSheet(const std::string& name, int cellW, int cellH, int columns, int rows) {
-  TextureCache::get().addImage(name + ".png");
+  TextureCache::Get().addImage(name + ".png");
   std::vector<SpriteFrame*> frames;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       std::string frameName = name + "_" + std::to_string(r * columns + c);
-      SpriteFrameCache::get().addSpriteFrame(
+      SpriteFrameCache::Get().addSpriteFrame(
           SpriteFrame::create(name + ".png",
                               Rect(float(c * cellW), float(r * cellH), float(cellW), float(cellH))),
           frameName);
-      frames.push_back(SpriteFrameCache::get().getSpriteFrameByName(frameName));
+      frames.push_back(SpriteFrameCache::Get().getSpriteFrameByName(frameName));
     }
   }
-  AnimationCache::get().addAnimation(Animation::create(frames, 0, 1), name);
+  AnimationCache::Get().addAnimation(Animation::create(frames, 0, 1), name);
 }
 
 struct PictureTest : ::testing::Test {
@@ -45,34 +45,34 @@ struct PictureTest : ::testing::Test {
 };
 
 TEST_F(PictureTest, TheTextureCacheDecodesEachImageOnce) {
-  Texture* t = TextureCache::get().addImage("red.png");
+  Texture* t = TextureCache::Get().addImage("red.png");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->pixelsWide(), 20);
-  EXPECT_EQ(TextureCache::get().addImage("red.png"), t);
-  EXPECT_EQ(TextureCache::get().getTextureForKey("red.png"), t);
+  EXPECT_EQ(TextureCache::Get().addImage("red.png"), t);
+  EXPECT_EQ(TextureCache::Get().getTextureForKey("red.png"), t);
   // Missing or damaged pictures give nothing, and sprites of them are not made.
-  EXPECT_EQ(TextureCache::get().addImage("missing.png"), nullptr);
+  EXPECT_EQ(TextureCache::Get().addImage("missing.png"), nullptr);
   std::FILE* f = std::fopen((h.tempDir() + "broken.png").c_str(), "wb");
   std::fputs("not a png", f);
   std::fclose(f);
-  EXPECT_EQ(TextureCache::get().addImage("broken.png"), nullptr);
+  EXPECT_EQ(TextureCache::Get().addImage("broken.png"), nullptr);
   EXPECT_EQ(Sprite::create("missing.png"), nullptr);
 }
 
 TEST_F(PictureTest, FramesAndSequencesAreFoundByNameAndIndex) {
   registerSheet("cardset00", 82, 112, 13, 4);
-  EXPECT_NE(SpriteFrameCache::get().getSpriteFrameByName("cardset00_0"), nullptr);
-  EXPECT_NE(SpriteFrameCache::get().getSpriteFrameByName("cardset00_51"), nullptr);
-  EXPECT_EQ(SpriteFrameCache::get().getSpriteFrameByName("cardset00_52"), nullptr);
-  Animation* seq = AnimationCache::get().getAnimation("cardset00");
+  EXPECT_NE(SpriteFrameCache::Get().getSpriteFrameByName("cardset00_0"), nullptr);
+  EXPECT_NE(SpriteFrameCache::Get().getSpriteFrameByName("cardset00_51"), nullptr);
+  EXPECT_EQ(SpriteFrameCache::Get().getSpriteFrameByName("cardset00_52"), nullptr);
+  Animation* seq = AnimationCache::Get().getAnimation("cardset00");
   ASSERT_NE(seq, nullptr);
   EXPECT_EQ(seq->frameCount(), 52);
   EXPECT_EQ(seq->getLoops(), 1u);
   EXPECT_EQ(seq->frame(13)->getRect(), Rect(0, 112, 82, 112));  // first of the second row
-  EXPECT_EQ(seq->frame(13), SpriteFrameCache::get().getSpriteFrameByName("cardset00_13"));
+  EXPECT_EQ(seq->frame(13), SpriteFrameCache::Get().getSpriteFrameByName("cardset00_13"));
   EXPECT_EQ(seq->frame(52), nullptr);
   EXPECT_EQ(seq->frame(-1), nullptr);
-  EXPECT_EQ(AnimationCache::get().getAnimation("cardset01"), nullptr);
+  EXPECT_EQ(AnimationCache::Get().getAnimation("cardset01"), nullptr);
 
   auto s = Sprite::createWithSequenceFrame("cardset00", 13);
   ASSERT_NE(s, nullptr);
@@ -119,8 +119,8 @@ TEST_F(PictureTest, ASequenceFrameShowsItsOwnCellOfTheSheet) {
 TEST_F(PictureTest, ClearPixelsOfAPictureShowWhatLiesBelow) {
   ASSERT_TRUE(fixtures::writeGridSheet(h.tempDir() + "rounded.png", 40, 40, 1, 1, 6));
   ASSERT_TRUE(fixtures::writeSolidPng(h.tempDir() + "white.png", 100, 100, {255, 255, 255, 255}));
-  EXPECT_TRUE(TextureCache::get().addImage("white.png")->isOpaque());
-  EXPECT_FALSE(TextureCache::get().addImage("rounded.png")->isOpaque());
+  EXPECT_TRUE(TextureCache::Get().addImage("white.png")->isOpaque());
+  EXPECT_FALSE(TextureCache::Get().addImage("rounded.png")->isOpaque());
   auto under = Sprite::create("white.png");
   under->setPosition(100, 100);
   scene->addChild(under);
@@ -325,7 +325,7 @@ TEST_F(PictureTest, ScrollViewClipsAndScrollsItsContainerWithinItsRange) {
   l->onTouchBegan = [&](Touch* t) { return view->onTouchBegan(t) || true; };
   l->onTouchMoved = [&](Touch* t) { view->onTouchMoved(t); };
   l->onTouchEnded = [&](Touch* t) { view->onTouchEnded(t); };
-  EventDispatcher::get().addEventListenerWithSceneGraphPriority(l, scene);
+  EventDispatcher::Get().addEventListenerWithSceneGraphPriority(l, scene);
   h.drag({100, 200}, {100, 350});
   EXPECT_EQ(view->getContentOffset().y, -750);
   h.drag({100, 110}, {100, 900});  // far past the end: stops at 0

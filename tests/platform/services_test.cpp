@@ -14,7 +14,7 @@ namespace {
 
 TEST(Files, WritableDirectoryEndsInASeparatorAndExists) {
   Harness h;
-  FileUtils& f = FileUtils::get();
+  FileUtils& f = FileUtils::Get();
   std::string dir = h.tempDir() + "save/here";
   f.setWritablePath(dir);
   EXPECT_EQ(f.getWritablePath(), dir + "/");
@@ -25,7 +25,7 @@ TEST(Files, WritableDirectoryEndsInASeparatorAndExists) {
 
 TEST(Files, AssetNamesResolveUnderTheResourceRoot) {
   Harness h;
-  FileUtils& f = FileUtils::get();
+  FileUtils& f = FileUtils::Get();
   f.setResourceRoot("/assets");
   EXPECT_EQ(f.fullPathForFilename("font.fnt"), "/assets/font.fnt");
   EXPECT_EQ(f.fullPathForFilename("/abs/font.fnt"), "/abs/font.fnt");
@@ -37,7 +37,7 @@ TEST(Files, AssetNamesResolveUnderTheResourceRoot) {
 
 TEST(Audio, TheSilentPlayerRecordsWhatWasPlayed) {
   Harness h;
-  AudioPlayer& a = AudioPlayer::get();
+  AudioPlayer& a = AudioPlayer::Get();
   a.preloadEffect("sound_cardthrow.ogg");
   a.setEffectsVolume(0);
   unsigned first = a.playEffect("sound_cardthrow.ogg", false, 1.0f, 0.0f, 1.0f);
@@ -73,7 +73,7 @@ TEST(Services, OpenUrlHeadlessIsRecordedNotOpened) {
 
 TEST(HostBridge, CallsReachTheHostAndCallbacksReachTheGame) {
   Harness h;
-  HostBridge& b = HostBridge::get();
+  HostBridge& b = HostBridge::Get();
   EXPECT_FALSE(b.callStaticVoidMethod("Host", "loadInterstitialAdJNI", "()V"));  // no host yet
   auto host = std::make_unique<RecordingHost>(std::vector<std::string>{"loadInterstitialAdJNI"});
   RecordingHost* rec = host.get();

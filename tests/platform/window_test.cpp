@@ -33,24 +33,24 @@ TEST(Window, RunLaunchesDrawsFramesAndStopsWhenTheDirectorEnds) {
       Ref<RenderView> view = RenderView::createWindow("Tablorum", 160, 240);
       if (!view) return false;
       view->setDesignResolutionSize(320, 480, ResolutionPolicy::ShowAll);
-      Director::get().setRenderView(view);
+      Director::Get().setRenderView(view);
       auto scene = Scene::create();
       auto fill = DrawNode::create();
       fill->drawSolidRect({0, 0}, {320, 480}, {0, 0, 1, 1});
       scene->addChild(fill);
       scene->schedule(
           [this](float) {
-            if (++frames == 3) Director::get().end();
+            if (++frames == 3) Director::Get().end();
           },
           "count");
-      Director::get().runWithScene(scene);
+      Director::Get().runWithScene(scene);
       return true;
     }
   } app;
   EXPECT_EQ(Application::getInstance(), &app);
   EXPECT_EQ(app.run(), 0);
   EXPECT_EQ(app.frames, 3);
-  RenderView* view = Director::get().getRenderView();
+  RenderView* view = Director::Get().getRenderView();
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->isHeadless());
   EXPECT_EQ(view->getFrameSize(), Size(160, 240));
@@ -65,7 +65,7 @@ TEST(Window, RunSleepsWhileNothingMovesYetKeepsItsTimersAndWakesWhenWoken) {
     std::atomic<bool> woken{false};
     void update(float) override {
       ++frames;
-      if (woken) Director::get().end();
+      if (woken) Director::Get().end();
     }
     bool isIdle() const override { return true; }
   };
@@ -75,12 +75,12 @@ TEST(Window, RunSleepsWhileNothingMovesYetKeepsItsTimersAndWakesWhenWoken) {
     bool applicationDidFinishLaunching() override {
       Ref<RenderView> view = RenderView::createWindow("Tablorum", 160, 240);
       if (!view) return false;
-      Director::get().setRenderView(view);
+      Director::Get().setRenderView(view);
       auto scene = Scene::create();
       ticker->scheduleUpdate();
       scene->addChild(ticker);
       scene->scheduleOnce([this](float) { fired = Clock::now(); }, "timer", 0.5f);
-      Director::get().runWithScene(scene);
+      Director::Get().runWithScene(scene);
       start = Clock::now();
       return true;
     }
@@ -128,11 +128,11 @@ TEST(Window, F11AndAltEnterToggleFullScreenAndAreNotTheGamesKeys) {
   } app;
   Ref<RenderView> view = RenderView::createWindow("Tablorum", 640, 360, 30, 40);
   ASSERT_NE(view, nullptr);
-  Director::get().setRenderView(view);
+  Director::Get().setRenderView(view);
   std::vector<int> keys;
   Ref<EventListenerKeyboard> listener = EventListenerKeyboard::create();
   listener->onKeyPressed = [&](int code) { keys.push_back(code); };
-  EventDispatcher::get().addEventListenerWithFixedPriority(listener, 1);
+  EventDispatcher::Get().addEventListenerWithFixedPriority(listener, 1);
   auto press = [&](SDL_Keycode key, Uint16 mod) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -156,8 +156,8 @@ TEST(Window, F11AndAltEnterToggleFullScreenAndAreNotTheGamesKeys) {
   EXPECT_EQ(keys, std::vector<int>{keys::kEnter});
   view->setTitle("Klondike \u2014 deal 7 \u2014 Tablorum");
   EXPECT_STREQ(SDL_GetWindowTitle(view->sdlWindow()), "Klondike \u2014 deal 7 \u2014 Tablorum");
-  EventDispatcher::get().removeEventListener(listener);
-  Director::get().purge();
+  EventDispatcher::Get().removeEventListener(listener);
+  Director::Get().purge();
 }
 
 TEST(Mixer, PlaysStopsAndForgetsMissingFiles) {

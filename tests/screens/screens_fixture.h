@@ -182,7 +182,7 @@ class ScreensTest : public ::testing::Test {
   static std::string text(platform::Node* n) { return platform::Harness::labelText(n); }
   std::string readFile(const std::string& name) {
     std::string out;
-    platform::FileUtils::get().readFile(dataDir + name, out);
+    platform::FileUtils::Get().readFile(dataDir + name, out);
     return out;
   }
 };

@@ -46,7 +46,7 @@ TEST_F(ScreensTest, LaunchShowsTheLogoForTwoSecondsThenFadesToTheMenu) {
   EXPECT_FLOAT_EQ(picture->getScale(), 0.5f);
   EXPECT_EQ(picture->getPosition(), Vec2(160, data().designHeight / 2));
   // The atlas is cut while the logo shows.
-  EXPECT_NE(AnimationCache::get().getAnimation("cardset00"), nullptr);
+  EXPECT_NE(AnimationCache::Get().getAnimation("cardset00"), nullptr);
 
   step(119);
   EXPECT_NE(screen<AppCompanyScene>(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(ScreensTest, AClickOrAKeyAtTheLogoGoesToTheMenuAtOnce) {
     if (click)
       h->press({160, 240});
     else
-      EventDispatcher::get().keyPressed(keys::kBack);
+      EventDispatcher::Get().keyPressed(keys::kBack);
     step(5);
     EXPECT_NE(screen<AppCompanyScene>(), nullptr);
     if (click)
@@ -174,7 +174,7 @@ TEST_F(ScreensTest, TheLoadingScreenShowsALoadedAdvertisementOnceAndRequestsTheN
   auto host = std::make_unique<RecordingHost>(
       std::vector<std::string>{"loadInterstitialAdJNI", "fireInterstitialAdJNI"});
   RecordingHost* calls = host.get();
-  HostBridge::get().setHost(std::move(host));
+  HostBridge::Get().setHost(std::move(host));
   ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
 
   auto throughLoading = [&] {
@@ -184,8 +184,8 @@ TEST_F(ScreensTest, TheLoadingScreenShowsALoadedAdvertisementOnceAndRequestsTheN
   EXPECT_EQ(calls->calls, std::vector<std::string>{"loadInterstitialAdJNI"});
 
   // Two reports before the next loading screen lead to one show.
-  EXPECT_TRUE(HostBridge::get().invokeNativeMethod("NativeonAdLoaded"));
-  EXPECT_TRUE(HostBridge::get().invokeNativeMethod("NativeonAdLoaded"));
+  EXPECT_TRUE(HostBridge::Get().invokeNativeMethod("NativeonAdLoaded"));
+  EXPECT_TRUE(HostBridge::Get().invokeNativeMethod("NativeonAdLoaded"));
   EXPECT_EQ(data().interstitialReady.load(), 1);
   throughLoading();
   EXPECT_EQ(calls->calls.back(), "fireInterstitialAdJNI");
@@ -194,8 +194,8 @@ TEST_F(ScreensTest, TheLoadingScreenShowsALoadedAdvertisementOnceAndRequestsTheN
   EXPECT_EQ(calls->calls.back(), "loadInterstitialAdJNI");
 
   // A failure after a success cancels the pending show.
-  HostBridge::get().invokeNativeMethod("NativeonAdLoaded");
-  HostBridge::get().invokeNativeMethod("NativeononAdFailedToLoad");
+  HostBridge::Get().invokeNativeMethod("NativeonAdLoaded");
+  HostBridge::Get().invokeNativeMethod("NativeononAdFailedToLoad");
   throughLoading();
   EXPECT_EQ(calls->calls,
             (std::vector<std::string>{"loadInterstitialAdJNI", "fireInterstitialAdJNI",

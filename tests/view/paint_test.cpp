@@ -301,7 +301,7 @@ TEST_F(PaintTest, TheStockAndItsRedealsAreCountedOnTheStatusLineAndThePile) {
 TEST_F(PaintTest, AStillTableIsNotDrawnAgain) {
   open(FEATURED, 7);
   settle();
-  platform::Director& d = platform::Director::get();
+  platform::Director& d = platform::Director::Get();
   d.mainLoop(true);
   const uint64_t drawn = d.framesDrawn();
   for (int i = 0; i < 5; ++i) {

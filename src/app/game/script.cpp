@@ -142,8 +142,8 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
 int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host,
               std::string& error, bool& quit) {
   quit = false;
-  EventDispatcher& events = EventDispatcher::get();
-  auto at = [](float x, float y) { return Director::get().convertToGL({x, y}); };
+  EventDispatcher& events = EventDispatcher::Get();
+  auto at = [](float x, float y) { return Director::Get().convertToGL({x, y}); };
   for (const ScriptCommand& c : commands) {
     switch (c.kind) {
       case ScriptCommand::Wait:
@@ -209,7 +209,7 @@ int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host
         quit = true;
         return 0;
     }
-    if (Director::get().isEnded()) return 0;
+    if (Director::Get().isEnded()) return 0;
   }
   return 0;
 }

@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 52; ++i) {
     auto f =
         SpriteFrame::create("cards.png", Rect(float(i % 13 * 82), float(i / 13 * 112), 82, 112));
-    SpriteFrameCache::get().addSpriteFrame(f, "cards_" + std::to_string(i));
-    frames.push_back(SpriteFrameCache::get().getSpriteFrameByName("cards_" + std::to_string(i)));
+    SpriteFrameCache::Get().addSpriteFrame(f, "cards_" + std::to_string(i));
+    frames.push_back(SpriteFrameCache::Get().getSpriteFrameByName("cards_" + std::to_string(i)));
   }
-  AnimationCache::get().addAnimation(Animation::create(frames), "cards");
+  AnimationCache::Get().addAnimation(Animation::create(frames), "cards");
 
   auto scene = Scene::create();
   auto layer = Layer::create();
@@ -173,6 +173,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "platform_demo: cannot write %s\n", argv[1]);
     return 1;
   }
-  std::printf("%s: %d draw calls\n", argv[1], Director::get().lastDrawCalls());
+  std::printf("%s: %d draw calls\n", argv[1], Director::Get().lastDrawCalls());
   return 0;
 }
