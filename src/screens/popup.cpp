@@ -16,6 +16,10 @@ AppPopup::~AppPopup() {
   if (wheelListener) EventDispatcher::Get().removeEventListener(wheelListener);
 }
 
+Size AppPopup::windowSize() {
+  return Director::get().getWindowRect().size;
+}
+
 bool AppPopup::initPopup() {
   parentScene = Director::Get().getRunningScene();
   return parentScene != nullptr;
