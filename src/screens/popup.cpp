@@ -17,7 +17,7 @@ AppPopup::~AppPopup() {
 }
 
 Size AppPopup::windowSize() {
-  return Director::get().getWindowRect().size;
+  return Director::Get().getWindowRect().size;
 }
 
 bool AppPopup::initPopup() {
