@@ -41,7 +41,7 @@ package: deps
 check-package: deps
 	./scripts/package.sh --check
 
-test-%: deps
+test-release test-asan: test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $* -j$(JOBS)
