@@ -39,8 +39,7 @@ Try timeOne(int game, uint64_t source, double cap) {
   const auto begin = std::chrono::steady_clock::now();
   search.start(game, source, limits);
   while (!search.done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const double s =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   return {s, search.found(), search.dealsTried()};
 }
 
@@ -86,7 +85,8 @@ int main(int argc, char** argv) {
       if (a == "--threads") threads = std::max(1, std::atoi(v));
       continue;
     }
-    const bool digits = !a.empty() && a.size() <= 4 && a.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits =
+        !a.empty() && a.size() <= 4 && a.find_first_not_of("0123456789") == std::string::npos;
     const int g = digits ? std::atoi(a.c_str()) : findGameIndex(a.c_str());
     if (g < 0 || g >= CATALOGUE_GAMES || !playableEntry(g)) {
       std::fprintf(stderr, "bench_winnable_deal: unknown game '%s'\n", a.c_str());

@@ -67,6 +67,14 @@ struct Spider {
   static constexpr Deal LONG = {"Spider", 1};
 };
 
+struct Gaps {
+  static constexpr int STEPS = 60;
+  static constexpr const char* NAME = "gaps";
+  // Won only after redeals, each carried out by the engine.
+  static constexpr Deal WON[] = {{"Montana", 1}, {"Montana III", 2}, {"Montana II Relaxed", 7}};
+  static constexpr Deal LONG = {"Montana", 57};
+};
+
 template <typename M>
 const ModelFace& face() {
   for (const ModelFace& f : modelFaces())
@@ -124,7 +132,7 @@ std::string stepText(const std::vector<SolverAction>& step) {
 template <typename M>
 class ModelConformance : public ::testing::Test {};
 
-using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider>;
+using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider, Gaps>;
 TYPED_TEST_SUITE(ModelConformance, Models);
 
 TYPED_TEST(ModelConformance, StepsAreTheEnginesOnRandomTablesOfEveryRecordItHolds) {
