@@ -8,12 +8,13 @@
 #include "solver/fast_golf.h"
 #include "solver/fast_klondike.h"
 #include "solver/fast_open.h"
+#include "solver/fast_place.h"
 #include "solver/fast_pyramid.h"
 #include "solver/fast_spider.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {fastGolf,    fastKlondike, fastOpenSearch,
-                                                   fastPyramid, fastSpider,   fastGaps};
+  static const std::vector<FastSearch> searches = {
+      fastGolf, fastKlondike, fastOpenSearch, fastPyramid, fastSpider, fastGaps, fastPlace};
   return searches;
 }
 
@@ -231,10 +232,27 @@ ModelFace gapsFace() {
   return f;
 }
 
+ModelFace placeFace() {
+  ModelFace f{};
+  f.name = "place";
+  f.search = fastPlace;
+  f.holds = [](SolverTable& t) { return fast_place::holds(t.board()); };
+  f.steps = [](SolverTable& t) {
+    Steps out;
+    for (const SolverAction& a : fast_place::actions(t.board())) out.push_back({a});
+    return out;
+  };
+  f.seen = [](SolverTable& t) { return fast_place::seen(t.board()); };
+  f.after = [](SolverTable& t, const std::vector<SolverAction>& step) {
+    return step.size() == 1 ? fast_place::seenAfter(t.board(), step[0]) : std::string();
+  };
+  return f;
+}
+
 }  // namespace
 
 const std::vector<ModelFace>& modelFaces() {
-  static const std::vector<ModelFace> faces = {golfFace(),    klondikeFace(), openFace(),
-                                               pyramidFace(), spiderFace(),   gapsFace()};
+  static const std::vector<ModelFace> faces = {
+      golfFace(), klondikeFace(), openFace(), pyramidFace(), spiderFace(), gapsFace(), placeFace()};
   return faces;
 }

@@ -75,6 +75,13 @@ struct Gaps {
   static constexpr Deal LONG = {"Montana", 57};
 };
 
+struct Place {
+  static constexpr int STEPS = 120;
+  static constexpr const char* NAME = "place";
+  static constexpr Deal WON[] = {{"Sir Tommy", 11}, {"Fly", 1}, {"Uncle Tom", 2}};
+  static constexpr Deal LONG = {"Fanny", 1};
+};
+
 template <typename M>
 const ModelFace& face() {
   for (const ModelFace& f : modelFaces())
@@ -132,7 +139,7 @@ std::string stepText(const std::vector<SolverAction>& step) {
 template <typename M>
 class ModelConformance : public ::testing::Test {};
 
-using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider, Gaps>;
+using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider, Gaps, Place>;
 TYPED_TEST_SUITE(ModelConformance, Models);
 
 TYPED_TEST(ModelConformance, StepsAreTheEnginesOnRandomTablesOfEveryRecordItHolds) {
