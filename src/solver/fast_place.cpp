@@ -78,7 +78,35 @@ class Model {
   }
   int len(int p) const { return len_[p]; }
   bool isStock(int p) const { return rules_[p].kind == KIND_STOCK; }
-  TableKey key() const { return key_; }
+  // The key of the table. With `alike`, placing piles of the same rules are
+  // taken as a set: tables that differ only in their order share it. That
+  // is not a sound reduction (automatic play takes from the lower pile
+  // first), so a search by it may find wins but proves nothing.
+  TableKey key(bool alike = false) const {
+    TableKey out{};
+    auto add = [&out](const TableKey& k, uint64_t at) {
+      const uint64_t m = (at + 1) * 0x9E3779B97F4A7C15ull;
+      out.lo ^= (k.lo ^ m) * 0xBF58476D1CE4E5B9ull;
+      out.hi ^= (k.hi + m) * 0x94D049BB133111EBull;
+    };
+    if (!alike) {
+      for (int p = 0; p < piles_; ++p) add(pileKey_[p], static_cast<uint64_t>(p));
+      return out;
+    }
+    for (int p = 0; p < piles_; ++p)
+      if (class_[p] == 0) add(pileKey_[p], static_cast<uint64_t>(p));
+    TableKey sorted[MAX_PILES];
+    for (int c = 1; c <= classes_; ++c) {
+      int n = 0;
+      for (int p = 0; p < piles_; ++p)
+        if (class_[p] == c) sorted[n++] = pileKey_[p];
+      std::sort(sorted, sorted + n, [](const TableKey& a, const TableKey& b) {
+        return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi;
+      });
+      for (int i = 0; i < n; ++i) add(sorted[i], static_cast<uint64_t>(64 * c + i));
+    }
+    return out;
+  }
   bool won() const { return home_ == total_; }
   int home() const { return home_; }
 
@@ -180,10 +208,12 @@ class Model {
   };
 
   int top(int p) const { return cards_[p][len_[p] - 1]; }
+  // Where no rule tells suits apart, cards are keyed by rank: tables that
+  // differ by suits alone play alike.
   void toggle(int p, int depth, int card, bool down) {
-    const TableKey k = cardKey(p, depth, card, down);
-    key_.lo ^= k.lo;
-    key_.hi ^= k.hi;
+    const TableKey k = cardKey(0, depth, blind_ ? cardRank(static_cast<Card>(card)) : card, down);
+    pileKey_[p].lo ^= k.lo;
+    pileKey_[p].hi ^= k.hi;
   }
 
   void turnUp(int p) {
@@ -318,7 +348,10 @@ class Model {
   uint8_t cards_[MAX_PILES][MAX_PILE_CARDS] = {};
   uint8_t len_[MAX_PILES] = {};
   uint8_t down_[MAX_PILES] = {};  // face-down cards from the bottom
-  TableKey key_;
+  TableKey pileKey_[MAX_PILES];
+  bool blind_ = false;
+  int class_[MAX_PILES] = {};  // placing piles of the same rules share one above 0
+  int classes_ = 0;
   std::vector<Record> history_;
 };
 
@@ -460,29 +493,73 @@ bool Model::read(const Board& b) {
       if (to == KIND_TABLEAU && from != KIND_WASTE && from != KIND_STOCK) return false;
       if (from == KIND_TABLEAU && to != KIND_FOUNDATION) return false;
     }
+  // Suits told apart by no rule: every mask and table the same for the four
+  // suits of a rank.
+  auto blindMask = [](uint64_t m) {
+    for (int r = 1; r <= 13; ++r) {
+      const bool first = (m >> (makeCard(r, 0) & 0x3F)) & 1;
+      for (int su = 1; su < 4; ++su)
+        if (((m >> (makeCard(r, su) & 0x3F)) & 1) != first) return false;
+    }
+    return true;
+  };
+  blind_ = true;
+  for (int p = 0; p < piles_ && blind_; ++p)
+    blind_ = blindMask(rules_[p].takesEmpty) && blindMask(rules_[p].leaves);
+  for (const auto& t : onTop_)
+    for (int r = 1; r <= 13 && blind_; ++r)
+      for (int su = 0; su < 4 && blind_; ++su)
+        blind_ = t[makeCard(r, su) & 0x3F] == t[makeCard(r, 0) & 0x3F] &&
+                 blindMask(t[makeCard(r, su) & 0x3F]);
+  for (int p = 0; p < piles_; ++p) {
+    pileKey_[p] = {};
+    for (int k = 0; k < len_[p]; ++k) toggle(p, k, cards_[p][k], k < down_[p]);
+  }
+  // The placing piles of one set of rules.
+  for (int p = 0; p < piles_; ++p) {
+    if (rules_[p].kind != KIND_TABLEAU) continue;
+    const Tcell& c = b.cell(rules_[p].board);
+    for (int q = 0; q < p && class_[p] == 0; ++q) {
+      if (class_[q] == 0) continue;
+      const Tcell& o = b.cell(rules_[q].board);
+      if (c.rule == o.rule && c.outRule == o.outRule && c.fullSize == o.fullSize &&
+          c.autoFill == o.autoFill && c.autoFrom == o.autoFrom && c.hiddenTop == o.hiddenTop)
+        class_[p] = class_[q];
+    }
+    if (class_[p] == 0) class_[p] = ++classes_;
+  }
   history_.reserve(256);
   return true;
 }
 
 class Search {
  public:
-  Search(Model& model, Stopwatch& watch, uint64_t maxStates)
-      : model_(model), watch_(watch), maxStates_(maxStates) {}
+  Search(Model& model, Stopwatch& watch, uint64_t maxStates, bool alike)
+      : model_(model), watch_(watch), maxStates_(maxStates), alike_(alike) {}
 
   enum class End { Won, Lost, Unknown };
 
-  End run(std::vector<Step>& path) {
+  // Depth first, each table once. Within `limit`, at most that many steps
+  // on the way down are other than the likeliest of their table (a search
+  // of limited discrepancy); Lost then says only that nothing was found.
+  End run(std::vector<Step>& path, int limit = MAX_MOVES * MAX_PILE_CARDS) {
+    spent_ += keys_.size();
     keys_.clear(1 << 16);
-    keys_.insert(model_.key());
+    keys_.insert(model_.key(alike_));
+    cut_ = false;
     if (model_.won()) return End::Won;
     struct Frame {
-      int count = 0, next = 0, made = 0;
+      int count = 0, next = 0, made = 0, spent = 0;
       Step steps[MAX_MOVES];
     };
     std::vector<Frame> frames(1);
     frames[0].count = model_.steps(frames[0].steps);
     while (!frames.empty()) {
       Frame& f = frames.back();
+      if (f.next > 0 && f.next < f.count && f.spent + 1 > limit) {
+        cut_ = true;
+        f.next = f.count;
+      }
       if (f.next == f.count) {
         const int made = f.made;
         frames.pop_back();
@@ -493,10 +570,11 @@ class Search {
         continue;
       }
       if (watch_.overEvery(1024)) return End::Unknown;
-      if (keys_.size() >= maxStates_ || keys_.bytes() > SEARCH_BYTES) return End::Unknown;
+      if (states() >= maxStates_ || keys_.bytes() > SEARCH_BYTES) return End::Unknown;
+      const int spent = f.spent + (f.next > 0 ? 1 : 0);
       const Step st = f.steps[f.next++];
       const int made = model_.play(st);
-      if (!keys_.insert(model_.key())) {
+      if (!keys_.insert(model_.key(alike_))) {
         model_.undo(made);
         continue;
       }
@@ -504,16 +582,22 @@ class Search {
       if (model_.won()) return End::Won;
       frames.emplace_back();
       frames.back().made = made;
+      frames.back().spent = spent;
       frames.back().count = model_.steps(frames.back().steps);
     }
     return End::Lost;
   }
-  uint64_t states() const { return keys_.size(); }
+  // The last run left out steps for its limit.
+  bool cut() const { return cut_; }
+  uint64_t states() const { return spent_ + keys_.size(); }
 
  private:
   Model& model_;
   Stopwatch& watch_;
   uint64_t maxStates_;
+  bool alike_;
+  bool cut_ = false;
+  uint64_t spent_ = 0;  // tables of the runs before
   KeySet keys_;
 };
 
@@ -536,10 +620,32 @@ FastAnswer fastPlace(SolverTable& table, const SolveLimits& limits) {
   if (!model.held()) return answer;
   answer.held = true;
   SolveResult& result = answer.result;
-  Search search(model, watch, limits.maxStates);
+  // First, for wins, the piles taken as a set and the likeliest steps
+  // with ever more exceptions, for half the bounds; then every table apart,
+  // which can prove the deal lost.
   std::vector<Step> path;
-  const Search::End end = search.run(path);
-  result.states = search.states();
+  Search::End end = Search::End::Unknown;
+  {
+    Stopwatch first(watch, limits.maxSeconds / 2);
+    Search quick(model, first, limits.maxStates / 2, true);
+    for (int limit = 0;; ++limit) {
+      path.clear();
+      const Search::End e = quick.run(path, limit);
+      if (e == Search::End::Won) end = e;
+      // Run out (the model stands at the table it started from): once
+      // nothing was left out for the limit, a higher one finds no more.
+      if (e != Search::End::Lost || !quick.cut()) break;
+    }
+    result.states = quick.states();
+  }
+  if (end != Search::End::Won) {
+    path.clear();
+    Model fresh(table.board());
+    Search search(fresh, watch, limits.maxStates - std::min(limits.maxStates, result.states),
+                  false);
+    end = search.run(path);
+    result.states += search.states();
+  }
   if (end == Search::End::Won) {
     acceptLine(table, result, [&](std::vector<SolverAction>& line) {
       Model walk(table.board());
