@@ -11,10 +11,12 @@
 #include "solver/fast_place.h"
 #include "solver/fast_pyramid.h"
 #include "solver/fast_spider.h"
+#include "solver/fast_thieves.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {
-      fastGolf, fastKlondike, fastOpenSearch, fastPyramid, fastSpider, fastGaps, fastPlace};
+  static const std::vector<FastSearch> searches = {fastGolf,    fastKlondike, fastOpenSearch,
+                                                   fastPyramid, fastSpider,   fastThieves,
+                                                   fastGaps,    fastPlace};
   return searches;
 }
 
@@ -232,6 +234,19 @@ ModelFace gapsFace() {
   return f;
 }
 
+ModelFace thievesFace() {
+  ModelFace f{};
+  f.name = "thieves";
+  f.search = fastThieves;
+  f.holds = [](SolverTable& t) { return thieves_model::holds(t.board()); };
+  f.steps = singleSteps<thieves_model::actions>;
+  f.seen = [](SolverTable& t) { return thieves_model::seen(t.board()); };
+  f.after = [](SolverTable& t, const std::vector<SolverAction>& step) {
+    return step.size() == 1 ? thieves_model::after(t.board(), step[0]) : std::string();
+  };
+  return f;
+}
+
 ModelFace placeFace() {
   ModelFace f{};
   f.name = "place";
@@ -252,7 +267,8 @@ ModelFace placeFace() {
 }  // namespace
 
 const std::vector<ModelFace>& modelFaces() {
-  static const std::vector<ModelFace> faces = {
-      golfFace(), klondikeFace(), openFace(), pyramidFace(), spiderFace(), gapsFace(), placeFace()};
+  static const std::vector<ModelFace> faces = {golfFace(),    klondikeFace(), openFace(),
+                                               pyramidFace(), spiderFace(),   thievesFace(),
+                                               gapsFace(),    placeFace()};
   return faces;
 }
