@@ -90,11 +90,15 @@ bool AppGameResultPopup::show() {
     texts.push_back({tr("NEW"), {0, 0.5f}, 0.5f, W / 2 + 130, 520, SCORE_TAG, true});
   if (s.lastMoves > 0 && s.lastMoves == s.bestMoves)
     texts.push_back({tr("NEW"), {0, 0.5f}, 0.5f, W / 2 + 130, 480, SCORE_TAG, true});
+  // A caption keeps left of its value, as wide as the score can grow.
+  float captionRoom = 200;
+  if (Ref<Label> widest = popupLabel("Aller.fnt", "0000000", {1, 0.5f}, 0.7f, 0, 0))
+    captionRoom = 240 - widest->getContentSize().width * 0.7f - 12;
   for (const Text& t : texts) {
     Ref<Label> l = popupLabel("Aller.fnt", t.text, t.anchor, t.scale, t.x, t.y);
     if (!l) return false;
     if (t.red) l->setColor(red);
-    if (t.tag < 0) l->fitInto(150, 0, t.scale);  // a caption, left of its value
+    if (t.tag < 0) l->fitInto(captionRoom, 0, t.scale);
     frame_->addChild(l, t.tag < 0 ? 0 : 1, t.tag);
     if (t.tag == SCORE_TAG && !t.red) scoreValue_ = l.get();
   }
