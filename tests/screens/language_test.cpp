@@ -6,8 +6,8 @@
 // text).
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -189,7 +189,8 @@ TEST_F(PseudoLanguageTest, EveryScreenShowsOnlyTranslatedTextsInsideTheirPlaces)
 }
 
 // The notice of a failed save: its words in the player's language, then the
-// store's own line (the file and the system's reason) as a report quotes it.
+// store's own line (the file and the system's reason) as a report quotes it;
+// over a popup opened after it too.
 TEST_F(PseudoLanguageTest, TheNoticeOfAFailedSaveIsTranslated) {
   ASSERT_NE(startNewGame(), nullptr);
   data().finishBackgroundSaves();
@@ -209,6 +210,10 @@ TEST_F(PseudoLanguageTest, TheNoticeOfAFailedSaveIsTranslated) {
   EXPECT_NE(shown.find("hisc.scr not saved: ", br), std::string::npos) << shown;
   for (const std::string& f : faults(h->scene(), "notice"))
     if (f.find("not translated: \"\\hisc.scr not saved: ") == std::string::npos) ADD_FAILURE() << f;
+  h->back();  // the pause menu
+  step(30);
+  ASSERT_NE(popup<AppGameMenuPopup>(), nullptr);
+  EXPECT_EQ(h->scene()->getChildren().back()->getTag(), NOTICE_TAG) << "drawn last, over the popup";
   std::filesystem::remove_all(dataDir + "\\hisc.scr");
 }
 
