@@ -264,7 +264,11 @@ void AppGameScene::followWindow() {
 }
 
 std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
-  return std::string(game) + " \u2014 deal " + std::to_string(deal) + " \u2014 Tablorum";
+  char title[160];
+  // TRANSLATORS: the window's title while a game is played: the game's name
+  // and the deal's number.
+  std::snprintf(title, sizeof title, tr("%s \u2014 deal %u"), game, unsigned(deal));
+  return std::string(title) + " \u2014 Tablorum";
 }
 
 void AppGameScene::update(float) {

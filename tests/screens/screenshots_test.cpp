@@ -88,6 +88,7 @@ TEST_F(Screenshots, OfEveryScreenAtATallAndAWideWindow) {
     step(30);
     shot("notice");
     std::filesystem::remove_all(dataDir + "\\hisc.scr");
+    step(400);  // the notice fades before the next start
     close();
   }
 }
