@@ -264,11 +264,11 @@ void AppGameScene::followWindow() {
 }
 
 std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
-  char title[160];
-  // TRANSLATORS: the window's title while a game is played: the game's name
-  // and the deal's number.
-  std::snprintf(title, sizeof title, tr("%s \u2014 deal %u"), game, unsigned(deal));
-  return std::string(title) + " \u2014 Tablorum";
+  char number[80];
+  // TRANSLATORS: in the window's title, between the game's name and the
+  // program's: the number of the deal played.
+  std::snprintf(number, sizeof number, tr("deal %u"), unsigned(deal));
+  return std::string(game) + " \u2014 " + number + " \u2014 Tablorum";
 }
 
 void AppGameScene::update(float) {
