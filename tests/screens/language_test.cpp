@@ -81,12 +81,12 @@ class PseudoLanguageTest : public ScreensTest {
     std::vector<Button> buttons;
     std::vector<std::string> out;
     const Rect window = Director::get().getWindowRect();
-    std::function<void(Node*, const Node*, const ScrollView*)> walk =
-        [&](Node* n, const Node* frame, const ScrollView* list) {
+    std::function<void(Node*, const Node*, const ScrollView*, const Node*)> walk =
+        [&](Node* n, const Node* frame, const ScrollView* list, const Node* onButton) {
           if (auto* p = dynamic_cast<AppPopup*>(n)) frame = p->frame();
           if (auto* sv = dynamic_cast<ScrollView*>(n)) list = sv;
           if (auto* item = dynamic_cast<MenuItem*>(n); item && shown(item))
-            buttons.push_back({item, worldBox(item), frame});
+            buttons.push_back({item, worldBox(item), frame}), onButton = item;
           if (auto* l = dynamic_cast<Label*>(n); l && shown(l) && !l->getString().empty()) {
             std::istringstream in(l->getString());
             for (std::string line; std::getline(in, line);) {
@@ -96,8 +96,9 @@ class PseudoLanguageTest : public ScreensTest {
                 out.push_back(screen + ": not translated: \"" + line + "\"");
             }
             const Rect box = worldBox(l);
+            // A button's words keep to the button, a list's to its width.
             const Node* place = list ? static_cast<const Node*>(list) : frame;
-            Rect room = place ? worldBox(place) : window;
+            Rect room = onButton ? worldBox(onButton) : place ? worldBox(place) : window;
             if (list) room = {room.origin.x, box.origin.y, room.size.width, box.size.height};
             const float slack = 0.5f;
             if (box.minX() < room.minX() - slack || box.maxX() > room.maxX() + slack ||
@@ -105,9 +106,9 @@ class PseudoLanguageTest : public ScreensTest {
               out.push_back(screen + ": out of its place: \"" + l->getString() + "\"");
             if (!list) labels.push_back({l, box, place});
           }
-          for (const auto& c : n->getChildren()) walk(c.get(), frame, list);
+          for (const auto& c : n->getChildren()) walk(c.get(), frame, list, onButton);
         };
-    walk(root, nullptr, nullptr);
+    walk(root, nullptr, nullptr, nullptr);
     // Texts of one place never overlap, nor run under a button of another.
     auto overlap = [](const Rect& a, const Rect& b) {
       const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
