@@ -80,7 +80,7 @@ class PseudoLanguageTest : public ScreensTest {
     };
     std::vector<Button> buttons;
     std::vector<std::string> out;
-    const Rect window = Director::get().getWindowRect();
+    const Rect window = Director::Get().getWindowRect();
     std::function<void(Node*, const Node*, const ScrollView*, const Node*)> walk =
         [&](Node* n, const Node* frame, const ScrollView* list, const Node* onButton) {
           if (auto* p = dynamic_cast<AppPopup*>(n)) frame = p->frame();
