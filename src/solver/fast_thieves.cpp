@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int MAX_COLS = 16;
-constexpr int MAX_LEN = 64;
+constexpr int MAX_LEN = 128;
 constexpr int MAX_CELLS = 8;
 constexpr int MAX_FOUND = 16;
 constexpr int MAX_TALON = 224;
@@ -80,7 +80,8 @@ struct Rules {
   int cell[MAX_CELLS] = {};
   int found[MAX_FOUND] = {};
   int stock = -1, waste = -1;
-  int deal = 1;         // cards a tap turns
+  int deal = 1;         // cards a tap turns, or its code when it deals to the columns
+  bool toColumns = false;  // the stock deals onto the columns, not a waste
   bool single = true;   // a stack moves to a column only as far as the room allows
   bool autoOn = false;  // the engine plays to the foundations by itself
   // The piles automatic play takes from, in the board's order (model ids).
@@ -102,8 +103,14 @@ struct State {
   uint8_t talonLen;          // cards of waste and stock
   uint8_t cursor;            // of them, on the waste
   uint8_t passes;            // redeals left
+  bool overflow;             // a column would outgrow the model: the table is not held
   uint8_t talon[MAX_TALON];  // waste bottom to top, then stock top to bottom
 };
+
+// Whether card i of column c lies face down (only the first 64 may).
+bool hiddenAt(const State& s, int c, int i) {
+  return i < 64 && ((s.hidden[c] >> i) & 1);
+}
 
 // The lowest card of column c that may move: above its last face-down one.
 int lowestUp(const State& s, int c) {
@@ -164,7 +171,7 @@ void take(State& s, int pile, int n) {
   if (pile < CELL0) {
     s.len[pile] = static_cast<uint8_t>(s.len[pile] - n);
     const int top = s.len[pile] - 1;
-    if (top >= 0) s.hidden[pile] &= ~(uint64_t(1) << top);  // the card under turns up
+    if (top >= 0 && top < 64) s.hidden[pile] &= ~(uint64_t(1) << top);  // the card under turns up
   } else if (pile < FOUND0) {
     s.cell[pile - CELL0] = 0;
   } else {
@@ -218,8 +225,35 @@ void settle(const Rules& r, State& s) {
   }
 }
 
+// The stock's top card dealt face up onto column c.
+void dealOnto(State& s, int c) {
+  if (s.len[c] == MAX_LEN) {
+    s.overflow = true;
+    return;
+  }
+  s.card[c][s.len[c]++] = s.talon[0];
+  std::memmove(s.talon, s.talon + 1, static_cast<size_t>(s.talonLen - 1));
+  --s.talonLen;
+}
+
 // One tap on the stock: false when it does nothing.
 bool tap(const Rules& r, State& s) {
+  if (r.toColumns) {
+    if (s.talonLen == 0) return false;
+    if (r.deal == STOCK_ONE_EACH || r.deal == STOCK_ONE_EACH_NONEMPTY) {
+      // One card a column, in the board's order; the first code deals
+      // nothing while a column is empty, the second passes empty ones by.
+      if (r.deal == STOCK_ONE_EACH)
+        for (int c = 0; c < r.cols; ++c)
+          if (s.len[c] == 0) return false;
+      for (int c = 0; c < r.cols && s.talonLen > 0; ++c)
+        if (s.len[c] > 0) dealOnto(s, c);
+      return true;
+    }
+    // So many cards, round the columns in the board's order.
+    for (int i = 0; i < r.deal && s.talonLen > 0; ++i) dealOnto(s, i % r.cols);
+    return true;
+  }
   if (s.cursor < s.talonLen) {
     s.cursor = static_cast<uint8_t>(std::min<int>(s.cursor + r.deal, s.talonLen));
     return true;
@@ -246,6 +280,10 @@ void play(const Rules& r, State& s, const Step& m) {
     std::memcpy(moving, cardsOf(r, s, m.src, m.from, one), static_cast<size_t>(n));
     take(s, m.src, n);
     if (m.dst < CELL0) {
+      if (s.len[m.dst] + n > MAX_LEN) {
+        s.overflow = true;
+        return;
+      }
       std::memcpy(&s.card[m.dst][s.len[m.dst]], moving, static_cast<size_t>(n));
       s.len[m.dst] = static_cast<uint8_t>(s.len[m.dst] + n);
     } else if (m.dst < FOUND0) {
@@ -315,7 +353,7 @@ void generate(const Rules& r, const State& s, std::vector<Step>& out) {
     for (int from = start; from < n; ++from) {
       const int x = s.card[p][from];
       const int k = n - from;
-      const bool uncovers = from > 0 && from == low && ((s.hidden[p] >> (from - 1)) & 1);
+      const bool uncovers = from > 0 && from == low && hiddenAt(s, p, from - 1);
       const int score = from == 0 ? 40 : uncovers ? 80 : from == start ? 30 : 10;
       for (int q = 0; q < r.cols; ++q) {
         if (q == p || s.len[q] == 0 || !r.build[s.card[q][s.len[q] - 1]][x]) continue;
@@ -366,7 +404,7 @@ TableKey keyOf(const Rules& r, const State& s) {
   for (int c = 0; c < r.cols; ++c) {
     uint64_t h = 0x9e3779b97f4a7c15ULL * (s.len[c] + 1);
     for (int i = 0; i < s.len[c]; ++i)
-      h = mix(h ^ (uint64_t(s.card[c][i]) | (((s.hidden[c] >> i) & 1) << 6)) ^ (uint64_t(i) << 8));
+      h = mix(h ^ (uint64_t(s.card[c][i]) | (uint64_t{hiddenAt(s, c, i)} << 6)) ^ (uint64_t(i) << 8));
     k.lo += mix(h);
     k.hi += mix(h ^ 0x7f4a7c159e3779b9ULL);
   }
@@ -447,14 +485,21 @@ bool readRules(const Board& b, Rules& r) {
         r.cell[r.cells++] = i;
         break;
       }
-      case KIND_STOCK:
-        if (r.stock >= 0 || p.stockDeal < 1 || p.stockDeal > 52 || p.redealMode != 0 ||
-            p.hiddenTop != TOP_STAYS_DOWN || p.hiddenRule != HIDE_ALL ||
-            b.chooseDest(i) != (1 << KIND_WASTE) || ruleRank(p.rule) != RANK_NO)
+      case KIND_STOCK: {
+        const bool toColumns = b.chooseDest(i) == (1 << KIND_TABLEAU);
+        const bool dealCode = (p.stockDeal >= 1 && p.stockDeal <= 52) ||
+                              (toColumns && (p.stockDeal == STOCK_ONE_EACH ||
+                                             p.stockDeal == STOCK_ONE_EACH_NONEMPTY));
+        if (r.stock >= 0 || !dealCode || p.redealMode != 0 || p.hiddenTop != TOP_STAYS_DOWN ||
+            p.hiddenRule != HIDE_ALL || ruleRank(p.rule) != RANK_NO ||
+            (!toColumns && b.chooseDest(i) != (1 << KIND_WASTE)) ||
+            (toColumns && p.redeals != 0))
           return false;
         r.stock = i;
         r.deal = p.stockDeal;
+        r.toColumns = toColumns;
         break;
+      }
       case KIND_WASTE:
         if (r.waste >= 0 || ruleKinds(p.rule) != (1 << KIND_STOCK) || !plainSingleOut(p.outRule) ||
             p.stockDeal != 0)
@@ -467,7 +512,8 @@ bool readRules(const Board& b, Rules& r) {
         return false;
     }
   }
-  if (r.founds == 0 || r.cols == 0 || (r.stock >= 0) != (r.waste >= 0) ||
+  if (r.founds == 0 || r.cols == 0 ||
+      (r.toColumns ? r.waste >= 0 : (r.stock >= 0) != (r.waste >= 0)) ||
       (r.waste >= 0 && b.wasteCell != r.waste))
     return false;
   // Automatic play from some piles and not others is not held.
@@ -510,6 +556,7 @@ bool readState(const Board& b, const Rules& r, State& s) {
     for (int i = 0; i < p.len; ++i) {
       if (!validCard(p.card[i])) return false;
       s.card[c][i] = static_cast<uint8_t>(p.card[i] & 0x3F);
+      if (p.hidden[i] && i >= 64) return false;
       if (p.hidden[i]) s.hidden[c] |= uint64_t(1) << i;
     }
   }
@@ -525,7 +572,14 @@ bool readState(const Board& b, const Rules& r, State& s) {
     s.fh[f] = static_cast<uint8_t>(p.len);
     s.fsuit[f] = p.len ? static_cast<uint8_t>(cardSuit(p.card[0])) : 0;
   }
-  if (r.waste >= 0) {
+  if (r.toColumns) {
+    const Tcell& stock = b.cell(r.stock);
+    if (stock.len > MAX_TALON) return false;
+    for (int i = stock.len - 1; i >= 0; --i) {
+      if (!stock.hidden[i] || !validCard(stock.card[i])) return false;
+      s.talon[s.talonLen++] = static_cast<uint8_t>(stock.card[i] & 0x3F);
+    }
+  } else if (r.waste >= 0) {
     const Tcell& waste = b.cell(r.waste);
     const Tcell& stock = b.cell(r.stock);
     if (waste.len + stock.len > MAX_TALON) return false;
@@ -593,7 +647,7 @@ std::string seenText(const Rules& r, const State& s) {
   for (int c = 0; c < r.cols; ++c) {
     std::string t;
     for (int i = 0; i < s.len[c]; ++i) {
-      if ((s.hidden[c] >> i) & 1) t += '#';
+      if (hiddenAt(s, c, i)) t += '#';
       t += name(s.card[c][i]);
       t += ' ';
     }
@@ -630,7 +684,7 @@ void pack(const Rules& r, const State& s, uint8_t* out) {
   for (int c = 0; c < r.cols; ++c) {
     *out++ = s.len[c];
     for (int i = 0; i < s.len[c]; ++i)
-      *out++ = static_cast<uint8_t>(s.card[c][i] | (((s.hidden[c] >> i) & 1) ? HIDDEN_BIT : 0));
+      *out++ = static_cast<uint8_t>(s.card[c][i] | (hiddenAt(s, c, i) ? HIDDEN_BIT : 0));
   }
   for (int i = 0; i < r.cells; ++i) *out++ = s.cell[i];
   for (int f = 0; f < r.founds; ++f) {
@@ -800,6 +854,7 @@ class ThievesSearch {
     seen.insert(keyOf(r_, start_));
     add(start_, -1, Step{});
     int tries = 0;
+    bool cut = false;  // a table the model cannot hold was left out
     State s, child;
     while (!open.empty()) {
       if (stage.overEvery(CHECK_EVERY)) return Outcome::Stopped;
@@ -810,6 +865,10 @@ class ThievesSearch {
       for (const Step& m : steps) {
         child = s;
         play(r_, child, m);
+        if (child.overflow) {
+          cut = true;
+          continue;
+        }
         if (!seen.insert(keyOf(r_, child))) continue;
         ++states_;
         if (won(r_, child)) {
@@ -828,7 +887,7 @@ class ThievesSearch {
       }
     }
     // Every table reached: lost, unless a won line was refused.
-    return tries == 0 ? Outcome::Lost : Outcome::Stopped;
+    return tries == 0 && !cut ? Outcome::Lost : Outcome::Stopped;
   }
 
   Outcome depthFirst(SolveResult& result) {
@@ -866,6 +925,10 @@ class ThievesSearch {
       const Step m = pool[top.first + top.next++];
       State child = top.s;
       play(r_, child, m);
+      if (child.overflow) {
+        complete = false;
+        continue;
+      }
       const TableKey key = keyOf(r_, child);
       if (!seen.insert(key)) continue;
       ++states_;
