@@ -94,6 +94,12 @@ struct Rules {
   bool cellTakes[VALUES] = {};
   Room colRoom[DESTS] = {}, cellRoom[DESTS] = {};
   bool entire = false;  // any stack moves as room allows, a whole column always
+  // The columns' rule for what leaves them: a stack whose cards do not all
+  // lie on each other by it moves only to a column whose rule moves
+  // sequences, and as far as the room allows.
+  bool lift[VALUES][VALUES] = {};
+  bool seqGroup = false;  // the column rule moves sequences
+  bool runs13 = false;    // the foundations take whole runs of thirteen
   // The foundations: what starts one and what goes on a card there.
   bool sameBase = false;  // each starts with the rank of the first one started
   bool foundStarts[VALUES] = {};
@@ -177,13 +183,22 @@ bool emptyPile(const State& s, int pile) {
 // Whether the cards of column c from `from` up may go to foundation f as
 // the engine allows: the first fits, each next is the next of its suit, and
 // a stack has room.
+// Whether the cards of column c from `from` up all lie on each other by the
+// columns' rule for what leaves them.
+bool lifted(const Rules& r, const State& s, int c, int from) {
+  for (int i = from + 1; i < s.len[c]; ++i)
+    if (!r.lift[s.card[c][i - 1]][s.card[c][i]]) return false;
+  return true;
+}
+
 bool stackHome(const Rules& r, const State& s, int c, int from, int f) {
   if (from < lowestUp(s, c)) return false;
   const int n = s.len[c] - from;
-  if (!takes(r, s, f, s.card[c][from])) return false;
+  if (!takes(r, s, f, s.card[c][from]) || (r.runs13 && n != 13)) return false;
   for (int i = from + 1; i < s.len[c]; ++i)
     if (!r.foundBuild[s.card[c][i - 1]][s.card[c][i]]) return false;
-  return n == 1 || n <= room(r, s, TO_FOUNDATION, FOUND0 + f);
+  if (!lifted(r, s, c, from)) return false;
+  return n == 1 || r.runs13 || n <= room(r, s, TO_FOUNDATION, FOUND0 + f);
 }
 
 // Takes the top n cards off a source pile (n is 1 but for columns).
@@ -231,7 +246,7 @@ bool autoStep(const Rules& r, State& s) {
           take(s, p, n);
           return true;
         }
-      } else if (takes(r, s, f, topOf(s, p))) {
+      } else if (!r.runs13 && takes(r, s, f, topOf(s, p))) {
         putHome(s, f, topOf(s, p), 1, topOf(s, p));
         take(s, p, 1);
         return true;
@@ -397,7 +412,7 @@ void generate(const Rules& r, const State& s, std::vector<Step>& out) {
     const int low = lowestUp(s, p);
     // Home: a stack going up in suit from a card a foundation takes.
     int run = n - 1;
-    while (run > low && s.card[p][run] == s.card[p][run - 1] + 1) --run;
+    while (run > low && r.foundBuild[s.card[p][run - 1]][s.card[p][run]]) --run;
     for (int from = run; from < n; ++from)
       homes(s.card[p][from], [&](int f) {
         if (stackHome(r, s, p, from, f)) add(p, FOUND0 + f, from, 100 + (from == low ? 10 : 0));
@@ -411,14 +426,18 @@ void generate(const Rules& r, const State& s, std::vector<Step>& out) {
       const int k = n - from;
       const bool uncovers = from > 0 && from == low && hiddenAt(s, p, from - 1);
       const int score = from == 0 ? 40 : uncovers ? 80 : from == start ? 30 : 10;
+      const bool lifts = lifted(r, s, p, from);
+      // What room the engine asks of the stack toward column q.
+      auto fits = [&](int q) {
+        if (k < 2) return true;
+        if ((r.single || (r.entire && from > 0)) && k > room(r, s, TO_COLUMN, q)) return false;
+        return lifts || (r.seqGroup && k <= room(r, s, TO_COLUMN, q));
+      };
       for (int q = 0; q < r.cols; ++q) {
         if (q == p || s.len[q] == 0 || !r.build[s.card[q][s.len[q] - 1]][x]) continue;
-        if ((r.single || (r.entire && from > 0)) && k >= 2 && k > room(r, s, TO_COLUMN, q))
-          continue;
-        add(p, q, from, score);
+        if (fits(q)) add(p, q, from, score);
       }
-      if (emptyCol >= 0 && from > 0 && r.onEmpty[x] &&
-          !((r.single || r.entire) && k >= 2 && k > room(r, s, TO_COLUMN, emptyCol)))
+      if (emptyCol >= 0 && from > 0 && r.onEmpty[x] && fits(emptyCol))
         add(p, emptyCol, from, score - 35);
     }
     if (emptyCell >= 0 && r.cellTakes[s.card[p][n - 1]])
@@ -427,7 +446,7 @@ void generate(const Rules& r, const State& s, std::vector<Step>& out) {
   // The single cards of cells, reserves and the waste.
   auto singles = [&](int src, int scoreBase, bool home = true, bool columns = true, int from = 0) {
     const int v = topOf(s, src);
-    if (home) homes(v, [&](int f) { add(src, FOUND0 + f, from, 100); });
+    if (home && !r.runs13) homes(v, [&](int f) { add(src, FOUND0 + f, from, 100); });
     if (!columns) return;
     for (int q = 0; q < r.cols; ++q)
       if (s.len[q] != 0 && r.build[s.card[q][s.len[q] - 1]][v]) add(src, q, from, scoreBase);
@@ -510,7 +529,7 @@ bool readRules(const Board& b, Rules& r) {
   if (!gt || gt->pairCode != 0 || b.finishMode != 0 || (gt->rankMask & 0x1FFF) != 0x1FFF ||
       (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
     return false;
-  int32_t colRule = -1, cellRule = -1, foundRule = -1, resOut = -1;
+  int32_t colRule = -1, colOut = 0, cellRule = -1, foundRule = -1, resOut = -1;
   int autoFrom = -1;  // of every pile automatic play may take from
   int sourceBoard[MAX_COLS + MAX_CELLS + 1], fillBoard[MAX_COLS + 1];
   int sources = 0, fills = 0, reserves[MAX_COLS];
@@ -535,14 +554,16 @@ bool readRules(const Board& b, Rules& r) {
     }
     switch (p.kind) {
       case KIND_FOUNDATION: {
-        // Up in suit from the Ace or a base rank, one card at a time, none
-        // given back.
+        // Up in suit from the Ace or a base rank, one card at a time, or
+        // whole runs of one suit from King to Ace; none given back.
         const int32_t w = p.rule;
-        if (r.founds == MAX_FOUND || (foundRule >= 0 && w != foundRule) ||
-            (ruleRank(w) != RANK_A && ruleRank(w) != RANK_SAME_BASE &&
-             ruleRank(w) != RANK_RANDOM_BASE) ||
-            ruleSuit(w) != SUIT_SAME || ruleSeq(w) != SEQ_ASCENDING || ruleColor(w) != 0 ||
-            ruleDoubling(w) || ruleGroup(w) != GROUP_SINGLE || ruleKinds(w) != 0 ||
+        const bool runs = ruleRank(w) == RANK_K && ruleSeq(w) == SEQ_DESCENDING &&
+                          ruleGroup(w) == GROUP_ALL_13 && !ruleWrap(w);
+        const bool up = (ruleRank(w) == RANK_A || ruleRank(w) == RANK_SAME_BASE ||
+                         ruleRank(w) == RANK_RANDOM_BASE) &&
+                        ruleSeq(w) == SEQ_ASCENDING && ruleGroup(w) == GROUP_SINGLE;
+        if (r.founds == MAX_FOUND || (foundRule >= 0 && w != foundRule) || (!runs && !up) ||
+            ruleSuit(w) != SUIT_SAME || ruleColor(w) != 0 || ruleDoubling(w) || ruleKinds(w) != 0 ||
             (w & 0xFF000000) != 0 || ruleRank(p.outRule) != RANK_NO || p.fullSize < 13 ||
             p.stockDeal != 0)
           return false;
@@ -555,7 +576,12 @@ bool readRules(const Board& b, Rules& r) {
       case KIND_TABLEAU: {
         const int32_t w = p.rule;
         const int g = ruleGroup(w);
-        if (r.cols == MAX_COLS || (colRule >= 0 && w != colRule) || p.outRule != 0 ||
+        const int32_t o = p.outRule;
+        if (r.cols == MAX_COLS || (colRule >= 0 && (w != colRule || o != colOut)) ||
+            (o != 0 && (ruleGroup(o) != GROUP_SEQUENCES || ruleRank(o) != 0 || ruleColor(o) != 0 ||
+                        ruleWrap(o) || ruleDoubling(o) || ruleKinds(o) != 0 ||
+                        (o & 0xFF000000) != 0 || ruleSuit(o) > SUIT_ALTERNATING ||
+                        (ruleSeq(o) != SEQ_ANY && ruleSeq(o) != SEQ_DESCENDING))) ||
             p.hiddenTop != TOP_TURNS_UP || ruleSeq(w) != SEQ_DESCENDING || ruleDoubling(w) ||
             ruleColor(w) != 0 || ruleSuit(w) > SUIT_ALTERNATING ||
             (g != GROUP_SINGLE && g != GROUP_SEQUENCES && g != GROUP_ENTIRE_PILE) ||
@@ -563,6 +589,7 @@ bool readRules(const Board& b, Rules& r) {
             ruleRank(w) == RANK_SAME_BASE || p.stockDeal != 0)
           return false;
         colRule = w;
+        colOut = o;
         r.col[r.cols++] = i;
         break;
       }
@@ -580,9 +607,10 @@ bool readRules(const Board& b, Rules& r) {
       }
       case KIND_CELL: {
         const int32_t w = p.rule;
-        if (r.cells == MAX_CELLS || (cellRule >= 0 && w != cellRule) || p.fullSize != 1 ||
-            !plainSingleOut(p.outRule) || ruleKinds(w) != 0 || (w & 0xFF000000) != 0 ||
-            ruleColor(w) != 0 || p.stockDeal != 0)
+        // One card at most: a cell of one, or one that takes nothing on a card.
+        if (r.cells == MAX_CELLS || (cellRule >= 0 && w != cellRule) ||
+            (p.fullSize != 1 && ruleSeq(w) != SEQ_NO) || !plainSingleOut(p.outRule) ||
+            ruleKinds(w) != 0 || (w & 0xFF000000) != 0 || ruleColor(w) != 0 || p.stockDeal != 0)
           return false;
         cellRule = w;
         r.cell[r.cells++] = i;
@@ -643,6 +671,8 @@ bool readRules(const Board& b, Rules& r) {
   r.single = ruleGroup(colRule) == GROUP_SINGLE;
   r.entire = ruleGroup(colRule) == GROUP_ENTIRE_PILE;
   r.sameBase = ruleRank(foundRule) == RANK_SAME_BASE;
+  r.runs13 = ruleGroup(foundRule) == GROUP_ALL_13;
+  r.seqGroup = ruleGroup(colRule) == GROUP_SEQUENCES;
   const int32_t destRules[DESTS] = {colRule, cellRule >= 0 ? cellRule : 0, foundRule};
   for (int d = 0; d < DESTS; ++d) {
     r.colRoom[d] = roomOf(b.cell(r.col[0]), destRules[d]);
@@ -658,6 +688,7 @@ bool readRules(const Board& b, Rules& r) {
       if (rankOf(u) < RANK_A || rankOf(u) > RANK_K) continue;
       r.build[u][v] = Board::buildsOn(colRule, static_cast<Card>(u), c);
       r.foundBuild[u][v] = Board::buildsOn(foundRule, static_cast<Card>(u), c);
+      r.lift[u][v] = colOut == 0 || Board::buildsOn(colOut, static_cast<Card>(u), c);
     }
   }
   return true;
