@@ -7,6 +7,7 @@
 
 #include "screens/button_label.h"
 #include "screens/dialog_popups.h"
+#include "screens/game_menu_popup.h"
 #include "screens_fixture.h"
 
 using namespace platform;
@@ -191,6 +192,36 @@ TEST_F(DialogsTest, TheToolbarGreysUndoAndRedoWhenTheyDoNothingAndHasAHint) {
     ringed = s->getBoardNode()->getChildByTag(AppGameScene::HINT_SOURCE_TAG)->isVisible();
   }
   EXPECT_TRUE(ringed);
+}
+
+TEST_F(DialogsTest, APauseMenuActionStandsAboveMainMenuAndDoesItsThing) {
+  for (const auto [w, hgt] : {std::pair{450, 800}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(w);
+    width = w;
+    height = hgt;
+    ASSERT_NE(startNewGame(), nullptr);
+    step(150);
+    Ref<AppGameMenuPopup> p = AppGameMenuPopup::create();
+    ASSERT_NE(p, nullptr);
+    int pressed = 0;
+    p->addAction(
+        "Deal number", "buttonblue.png", ButtonFace::Plain, [&] { ++pressed; }, 4242);
+    ASSERT_TRUE(p->show());
+    step(20);
+    Node* action = p->buttonMenu()->getChildByTag(4242);
+    Node* choose = p->buttonMenu()->getChildByTag(AppGameMenuPopup::CHOOSE_TAG);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(buttonText(action), "Deal number");
+    // In the column: under Choose Game, over Main Menu (the menu's fourth item).
+    Node* goMenu = p->buttonMenu()->getChildren()[3].get();
+    EXPECT_LT(action->getPositionY(), choose->getPositionY());
+    EXPECT_GT(action->getPositionY(), goMenu->getPositionY());
+    EXPECT_FLOAT_EQ(action->getPositionX(), choose->getPositionX());
+    tapNode(action);
+    EXPECT_EQ(pressed, 1);
+    p->dismiss();
+    close();
+  }
 }
 
 }  // namespace
