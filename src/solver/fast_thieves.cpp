@@ -40,6 +40,9 @@ constexpr uint32_t CHECK_EVERY = 256;
 // The share of the time the model takes: the general search, whose tastes
 // win other deals of these games, has the rest.
 constexpr double MODEL_SHARE = 0.5;
+// Less where whole runs go home: the general search's tastes, which value
+// the runs of one suit, win most of those deals.
+constexpr double RUNS_SHARE = 0.25;
 
 // Pile ids of the model: columns, then cells, then foundations, then the
 // waste.
@@ -234,19 +237,31 @@ const uint8_t* cardsOf(const Rules&, const State& s, int pile, int from, uint8_t
 // that takes a stack of the first source that has one, the longest stack
 // first. False when none goes.
 bool autoStep(const Rules& r, State& s) {
+  // Only a stack whose cards follow each other as on a foundation may go:
+  // where such a run on top of each column starts.
+  int run[MAX_COLS];
+  for (int c = 0; c < r.cols; ++c) {
+    const int low = lowestUp(s, c);
+    int j = s.len[c] - 1;
+    while (j > low && r.foundBuild[s.card[c][j - 1]][s.card[c][j]]) --j;
+    run[c] = std::max(j, low);
+  }
   for (int f = 0; f < r.founds; ++f) {
     for (int k = 0; k < r.sourceCount; ++k) {
       const int p = r.sources[k];
       if (emptyPile(s, p)) continue;
-      if (p < CELL0) {
-        for (int from = lowestUp(s, p); from < s.len[p]; ++from) {
-          if (!stackHome(r, s, p, from, f)) continue;
+      if (p < r.cols) {
+        // Whole runs go as thirteen cards or not at all.
+        const int first = r.runs13 ? std::max(run[p], s.len[p] - 13) : run[p];
+        for (int from = first; from < s.len[p]; ++from) {
+          if (!takes(r, s, f, s.card[p][from]) || !stackHome(r, s, p, from, f)) continue;
           const int n = s.len[p] - from;
           putHome(s, f, s.card[p][from], n, s.card[p][s.len[p] - 1]);
           take(s, p, n);
           return true;
         }
       } else if (!r.runs13 && takes(r, s, f, topOf(s, p))) {
+        // A reserve, a cell or the waste gives its top card alone.
         putHome(s, f, topOf(s, p), 1, topOf(s, p));
         take(s, p, 1);
         return true;
@@ -912,7 +927,7 @@ int value(const Rules& r, const State& s, const Taste& t) {
       depth[v] = static_cast<uint8_t>(std::min(L - 1 - i, static_cast<int>(depth[v])));
       if (i == 0) continue;
       const int u = s.card[c][i - 1];
-      if (!r.build[u][v]) ++breaks;
+      if (!r.build[u][v] || !r.lift[u][v]) ++breaks;
       if (rankOf(u) < rankOf(v)) ++blockers;
     }
   }
@@ -937,7 +952,7 @@ class ThievesSearch {
       : table_(table),
         r_(r),
         start_(start),
-        watch_(Stopwatch(limits), limits.maxSeconds * MODEL_SHARE),
+        watch_(Stopwatch(limits), limits.maxSeconds * (r.runs13 ? RUNS_SHARE : MODEL_SHARE)),
         maxStates_(limits.maxStates) {}
 
   FastAnswer run() {

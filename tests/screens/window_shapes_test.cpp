@@ -101,8 +101,9 @@ TEST_F(WindowShapesTest, TheRulesAreReadableAndThePreviewLargeAtEveryShape) {
     ASSERT_NE(rules, nullptr);
     const Rect window = h->director().getWindowRect();
     EXPECT_TRUE(inside(box(rules->frame()), window));
-    auto* text = dynamic_cast<Label*>(rules->getScrollView()->getContainer()->getChildren()[0]->getChildByTag(
-        AppGameMenuHelpPopup::RULES));
+    auto* text = dynamic_cast<Label*>(
+        rules->getScrollView()->getContainer()->getChildren()[0]->getChildByTag(
+            AppGameMenuHelpPopup::RULES));
     ASSERT_NE(text, nullptr);
     // A line of the rules: its height in pixels (the font's line is 44 units).
     const Rect r = box(text);
