@@ -889,6 +889,7 @@ void unpack(const Rules& r, const uint8_t* in, State& s) {
     s.ftop[f] = *in++;
     s.fh[f] = *in++;
   }
+  s.overflow = false;
   s.base = *in++;
   s.talonLen = *in++;
   s.cursor = *in++;
@@ -1036,7 +1037,7 @@ class ThievesSearch {
     add(start_, -1, Step{});
     int tries = 0;
     bool cut = false;  // a table the model cannot hold was left out
-    State s, child;
+    State s{}, child{};
     while (!open.empty()) {
       if (stage.overEvery(CHECK_EVERY)) return Outcome::Stopped;
       const int32_t at = static_cast<int32_t>(UINT32_MAX - static_cast<uint32_t>(open.top()));
