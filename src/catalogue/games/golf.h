@@ -105,7 +105,7 @@ inline constexpr BOARDTYPE triPeaksDescription =
         .hintMainOnly()
         .type("Golf")
         .ratings(3, 2, 3, 1, 0)
-        .objective(N_("To move all the cards to the Foundation."))
+        .objective(N_("To move all the cards of the Tableau to the Foundation."))
         .record();
 
 // ---------------------------------------------------------------------------
@@ -303,6 +303,9 @@ constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skil
 
 inline constexpr const char* toTheFoundation = N_("To move all the cards to the Foundation.");
 inline constexpr const char* toTheFoundations = N_("To move all the cards to the Foundations.");
+// The games won once the Tableau is cleared, whatever the stock still holds.
+inline constexpr const char* tableauToTheFoundation =
+    N_("To move all the cards of the Tableau to the Foundation.");
 
 // Ace in the Hole: Golf with an Ace on the foundation, King and Ace
 // neighbours, and a free cell.
@@ -312,7 +315,7 @@ inline constexpr GolfSpec aceInTheHoleSpec{
     .cells = 1};
 inline constexpr BGAMETYPE aceInTheHole = golfGame(aceInTheHoleSpec);
 inline constexpr BOARDTYPE aceInTheHoleDescription =
-    describeGolf(aceInTheHoleSpec, aceInTheHole, 3, 2, 4, toTheFoundation);
+    describeGolf(aceInTheHoleSpec, aceInTheHole, 3, 2, 4, tableauToTheFoundation);
 
 // All In A Row: thirteen columns of four and no stock; any card starts the
 // foundation, King and Ace neighbours.
@@ -366,7 +369,7 @@ inline constexpr GolfSpec avantiSpec{
     .cells = 1};
 inline constexpr BGAMETYPE avanti = golfGame(avantiSpec);
 inline constexpr BOARDTYPE avantiDescription =
-    describeGolf(avantiSpec, avanti, 3, 2, 2, toTheFoundation);
+    describeGolf(avantiSpec, avanti, 3, 2, 2, tableauToTheFoundation);
 
 // Black Hole: seventeen fans of three around the Ace of Spades; no stock.
 inline constexpr GolfSpec blackHoleSpec{.name = "Black Hole",
@@ -433,17 +436,14 @@ inline constexpr GolfSpec doubleGolfSpec{
     .name = "Double Golf", .decks = 2, .piles = 9, .dealt = 63, .fanCards = 7};
 inline constexpr BGAMETYPE doubleGolf = golfGame(doubleGolfSpec);
 inline constexpr BOARDTYPE doubleGolfDescription =
-    describeGolf(doubleGolfSpec, doubleGolf, 3, 2, 2, toTheFoundation);
+    describeGolf(doubleGolfSpec, doubleGolf, 3, 2, 2, tableauToTheFoundation);
 
-// Fairway: Golf on eight columns of five, King and Ace neighbours.
+// Fairway: Golf with King and Ace neighbours (Golf Relaxed's rules).
 inline constexpr GolfSpec fairwaySpec{
-    .name = "Fairway",
-    .piles = 8,
-    .dealt = 40,
-    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+    .name = "Fairway", .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE fairway = golfGame(fairwaySpec);
 inline constexpr BOARDTYPE fairwayDescription =
-    describeGolf(fairwaySpec, fairway, 3, 2, 3, toTheFoundation);
+    describeGolf(fairwaySpec, fairway, 3, 2, 3, tableauToTheFoundation);
 
 // Four Leaf Clovers: thirteen columns of four built up or down regardless of
 // suit; the foundation builds up from the Ace four times round.
@@ -466,7 +466,7 @@ inline constexpr GolfSpec golfRelaxedSpec{
     .name = "Golf Relaxed", .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE golfRelaxed = golfGame(golfRelaxedSpec);
 inline constexpr BOARDTYPE golfRelaxedDescription =
-    describeGolf(golfRelaxedSpec, golfRelaxed, 3, 1, 3, toTheFoundation);
+    describeGolf(golfRelaxedSpec, golfRelaxed, 3, 1, 3, tableauToTheFoundation);
 
 // Golf In The Trees: four trees of seven cards, each covered by the cards
 // of the row below.
@@ -474,13 +474,13 @@ inline constexpr GolfSpec golfInTheTreesSpec{
     .name = "Golf In The Trees", .piles = 0, .dealt = 0, .trees = 4};
 inline constexpr BGAMETYPE golfInTheTrees = golfGame(golfInTheTreesSpec);
 inline constexpr BOARDTYPE golfInTheTreesDescription =
-    describeGolf(golfInTheTreesSpec, golfInTheTrees, 3, 2, 3, toTheFoundation);
+    describeGolf(golfInTheTreesSpec, golfInTheTrees, 3, 2, 3, tableauToTheFoundation);
 
 // Links: Golf with a free cell.
 inline constexpr GolfSpec linksSpec{.name = "Links", .cells = 1};
 inline constexpr BGAMETYPE links = golfGame(linksSpec);
 inline constexpr BOARDTYPE linksDescription =
-    describeGolf(linksSpec, links, 3, 2, 3, toTheFoundation);
+    describeGolf(linksSpec, links, 3, 2, 3, tableauToTheFoundation);
 
 // Pyramid Golf: a pyramid of 28 cards played as Golf, King and Ace neighbours.
 inline constexpr GolfSpec pyramidGolfSpec{
@@ -516,7 +516,7 @@ inline constexpr GolfSpec shortImpatienceSpec{
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE shortImpatience = golfGame(shortImpatienceSpec);
 inline constexpr BOARDTYPE shortImpatienceDescription =
-    describeGolf(shortImpatienceSpec, shortImpatience, 2, 1, 3, toTheFoundation);
+    describeGolf(shortImpatienceSpec, shortImpatience, 2, 1, 3, tableauToTheFoundation);
 
 // Strip: four rows of thirteen; six foundations, any card starting each,
 // built up or down regardless of suit.

@@ -1871,19 +1871,18 @@ inline constexpr BOARDTYPE lightAndShadeDescription =
 
 // Thirty: the 32-card deck in six piles of five built down regardless of
 // suit, runs of one suit moving; two open reserve cards; the foundations are
-// built up in suit from the 7 to the King and then the Ace.
-inline constexpr OtherSpec thirtySpec{
-    .name = "Thirty",
-    .ranks = 0x1FC1,
-    .f1 = {4, rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single},
-    .piles = 6,
-    .dealt = 30,
-    .build = Seq::descending | Move::sequences,
-    .columnOut = Suit::same | Move::sequences,
-    .reserves = 2,
-    .reserveCards = 2,
-    .reserveOut = Only::foundation | Only::tableau | Move::single,
-    .stock = OS_NONE};
+// built up in suit from the Ace, which the 7 follows.
+inline constexpr OtherSpec thirtySpec{.name = "Thirty",
+                                      .ranks = 0x1FC1,
+                                      .f1 = {4, upInSuitFromAce},
+                                      .piles = 6,
+                                      .dealt = 30,
+                                      .build = Seq::descending | Move::sequences,
+                                      .columnOut = Suit::same | Move::sequences,
+                                      .reserves = 2,
+                                      .reserveCards = 2,
+                                      .reserveOut = Only::foundation | Only::tableau | Move::single,
+                                      .stock = OS_NONE};
 inline constexpr BGAMETYPE thirty = otherGame(thirtySpec);
 inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtySpec, thirty, 4, 2, 4);
 
