@@ -191,6 +191,8 @@ constexpr int32_t PAIR_SAME_OR_13 = 258;
 constexpr int32_t PAIR_ACES_OR_15 = 259;
 constexpr int32_t PAIR_NEIGHBOURS = 260;
 constexpr int32_t PAIR_SAME_RANK_COLOR = 261;
+// Ranks adding up to 10, or two court cards of one rank (a 10 never pairs).
+constexpr int32_t PAIR_TENS_OR_SAME_COURT = 262;
 constexpr int32_t pairSum(int n) {
   return n;
 }  // ranks adding up to n, or both above n

@@ -182,6 +182,8 @@ std::string pairPhrase(int code) {
       return tr("two cards of the same rank or of neighbouring ranks (King and Ace are not)");
     case PAIR_SAME_RANK_COLOR:
       return tr("two cards of the same rank and colour");
+    case PAIR_TENS_OR_SAME_COURT:
+      return tr("two cards whose ranks add up to 10, or two Jacks, two Queens or two Kings");
     case 13:
       return tr("two cards whose ranks add up to 13 (an Ace counts 1, a Jack 11, a Queen 12)");
     default:

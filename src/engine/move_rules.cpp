@@ -50,6 +50,8 @@ bool Board::pairTest(Card moved, Card top) const {
       return a == t || a == t + 1 || a == t - 1;
     case PAIR_SAME_RANK_COLOR:
       return a == t && cardBlack(moved) == cardBlack(top);
+    case PAIR_TENS_OR_SAME_COURT:
+      return a + t == 10 || (a == t && a > 10);
     default:
       return a + t == code || (a > code && t > code);
   }

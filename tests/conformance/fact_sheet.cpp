@@ -460,6 +460,7 @@ BlockRules readBlockRules(const FactBlock& block) {
     const std::string words = block.line("build") + " " + block.line("move unit");
     if (std::regex_search(words, m, std::regex(R"(totalling (\d+))")))
       r.pairTotal = std::stoi(m[1]);
+    r.pairsSameCourt = has(words, "pairs of equal court cards");
     r.open.push_back("which cards pair off");
   }
   // Play back and moves between foundations, from any line that grants them.

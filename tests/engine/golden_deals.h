@@ -104,7 +104,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xf83f974d662d41d9ull, 0xd8b984423102a5bdull, 0xc740b154eebacaebull}},  // Big Spider 1 Suit
     {72,
      {0x6ded421654e4af6bull, 0x1a33937d65e32c63ull, 0xb725f945dbe305bfull}},  // Big Spider 2 Suits
-    {73, {0x438b49873a43954full, 0xbdc04c90439c2a09ull, 0xcd3d657640f64623ull}},  // Binding
+    {73, {0x8a664505e68aa7a8ull, 0x54643117d3a9c9e4ull, 0xac5d950d52802076ull}},  // Binding
     {74, {0x4c0b4a4729e9b395ull, 0x88de125cac993029ull, 0x063549e4bd8d057full}},  // Bisley
     {75, {0x4d0a05977c21ed9dull, 0x60b8ea05e8f39e6full, 0x86d0672f8428f57full}},  // Black Hole
     {76, {0xce368dc5f0aa1d5full, 0xcd88dca8531d0c71ull, 0x663b11a0651b13d5ull}},  // Black Holes
@@ -347,7 +347,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {267, {0x1b8eab2673f4febdull, 0xbccfda882d7aee37ull, 0x0e1cacfcd081d99bull}},  // Herb Garden
     {268, {0x05ac236ef485262dull, 0x1e6bcff83464639bull, 0x1ac9f7791b090c13ull}},  // Horizontal
     {269, {0xca8d3416eeb11f44ull, 0x0618e645f44edb98ull, 0x4e176d29a20787a2ull}},  // How They Run
-    {270, {0x523b4821ea4b9be5ull, 0x15d1350284ef4b4dull, 0xe33212e57a4eb1d5ull}},  // Hurricane
+    {270, {0x79b5982b314c901full, 0xd45b4b4728dc0927ull, 0x2c52cdb8c2e11b0full}},  // Hurricane
     {271, {0x6bcd92ca29b12403ull, 0xaa809a2b533ac069ull, 0x0b14441c03dd6d95ull}},  // Hypotenuse
     {272, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},  // Impatience
     {273,
@@ -634,7 +634,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {505, {0x4378e39ae0bf92acull, 0x259db823003b76c8ull, 0x39cdfaa39f05a07aull}},  // The Wish II
     {506,
      {0xea0a0df179a72db1ull, 0x070c78d2f13c17f9ull, 0x4c84b3f491abd567ull}},  // Thieves Of Egypt
-    {507, {0x157dae0e7d09d3f4ull, 0x6247574bb5f7a81eull, 0xbeb431acef8f0c46ull}},  // Thirteens
+    {507, {0x3f2de7cd438ac968ull, 0x2cbfd317dbec662eull, 0x60d2f4ae995db076ull}},  // Thirteens
     {508, {0x5797be4200cf72b5ull, 0xc61eb8dfc26a9e2dull, 0x7dc9afba5b13f3b7ull}},  // Thirty
     {509, {0x98a8141715bb1eb5ull, 0xc5b48875223c18f0ull, 0x8470991062e44675ull}},  // Thirty-Six
     {510,

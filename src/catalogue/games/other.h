@@ -1599,7 +1599,8 @@ inline constexpr OtherShape longBraidShape{
 inline constexpr BGAMETYPE longBraid = otherGame(longBraidShape);
 inline constexpr BOARDTYPE longBraidDescription = describeOther(longBraidShape, longBraid, 3, 2, 4);
 
-// Binding: one deck, a binding of thirteen, four helper cells.
+// Binding: one deck, a binding of thirteen, four helper cells; the stock's
+// first card is turned onto the waste at the start.
 inline constexpr OtherShape bindingShape{
     .name = "Binding",
     .f1 = {4, braidFoundation, 1},
@@ -1615,6 +1616,7 @@ inline constexpr OtherShape bindingShape{
     .cellsDealt = 4,
     .cellRule = fromWasteOnly,
     .redeals = 2,
+    .wasteDealt = 1,
     .type = "Napoleon"};
 inline constexpr BGAMETYPE binding = otherGame(bindingShape);
 inline constexpr BOARDTYPE bindingDescription = describeOther(bindingShape, binding, 3, 2, 4);
