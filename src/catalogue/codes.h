@@ -20,7 +20,7 @@ constexpr int RULE_GROUP_SHIFT = 21;
 constexpr int RULE_DOUBLING_SHIFT = 24;
 constexpr int RULE_KINDS_SHIFT = 25;
 
-// Rank codes (rankWord); 1 .. 13 are the ranks themselves.
+// Rank codes; 1 .. 13 are the ranks themselves.
 enum RankCode : int32_t {
   RANK_ANY = 0,
   RANK_A = 1,
@@ -36,7 +36,7 @@ enum RankCode : int32_t {
   RANK_RANDOM_BASE_MINUS_1 = 20,
 };
 
-// Colour codes (colorWord), and three per-pile codes replaced at the deal by
+// Colour codes, and three per-pile codes replaced at the deal by
 // a suit chosen by the pile's place in its group (j mod 4).
 enum ColorCode : int32_t {
   COLOR_ANY = 0,
@@ -56,7 +56,7 @@ enum ColorCode : int32_t {
   COLOR_BY_ARRIVAL = 10,
 };
 
-// Suit codes (suitWord): how a card's suit relates to the one it goes on.
+// Suit codes: how a card's suit relates to the one it goes on.
 enum SuitCode : int32_t {
   SUIT_ANY = 0,
   SUIT_SAME = 1,
@@ -65,7 +65,7 @@ enum SuitCode : int32_t {
   SUIT_ALTERNATING = 4,
 };
 
-// Sequence codes (seqWord).
+// Sequence codes.
 enum SeqCode : int32_t {
   SEQ_ANY = 0,
   SEQ_NO = 1,
@@ -85,7 +85,7 @@ enum SeqCode : int32_t {
   SEQ_DOWN_OR_SAME = 15,
 };
 
-// Group-move codes (groupWord): what may move as a unit.
+// Group-move codes: what may move as a unit.
 enum GroupCode : int32_t {
   GROUP_SEQUENCES = 0,  // "yes"
   GROUP_SINGLE = 1,     // "no"

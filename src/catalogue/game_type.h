@@ -143,14 +143,5 @@ constexpr bool rulePlain(int32_t w) {
   return ruleRank(w) == 0 && ruleColor(w) == 0 && (w & 0xFF000000) == 0;
 }
 
-// Code tables: the vocabulary of the rule words.
-extern const char* const rankWord[21];
-extern const char* const colorWord[7];
-extern const char* const colorByArrivalWord;
-extern const char* const lockWord[3];
-extern const char* const extraRuleWord[EXTRA_RULE_COUNT];
-extern const char* const suitWord[5];
-extern const char* const seqWord[16];
-extern const char* const groupWord[8];
+// The word of each cell kind, as the table text writes and reads it.
 extern const char* const cellWord[6];
-extern const char* const pairWord[6];

@@ -323,10 +323,3 @@ struct Game {
 constexpr Game game(const char* name) {
   return Game(name);
 }
-
-// A catalogue entry that carries only its name until its record is written.
-constexpr BGAMETYPE named(const char* name) {
-  BGAMETYPE r{};
-  for (int i = 0; name[i] && i < 127; ++i) r.name[i] = name[i];
-  return r;
-}

@@ -197,28 +197,6 @@ TEST(CatalogueRecords, TriPeaksDealsTwentyEightPilesOfOne) {
   EXPECT_EQ(rows[10], 10);
 }
 
-TEST(CatalogueVocabulary, WordsOfTheCodes) {
-  EXPECT_STREQ(rankWord[0], "any");
-  EXPECT_STREQ(rankWord[10], "10");
-  EXPECT_STREQ(rankWord[16], "random base + 1");
-  EXPECT_STREQ(rankWord[18], "at first all kings and then any card");
-  EXPECT_STREQ(rankWord[19], "A or K");
-  EXPECT_STREQ(colorWord[6], "black");
-  EXPECT_STREQ(suitWord[4], "alternating color");
-  EXPECT_STREQ(seqWord[10], "previous pile has a card of the same rank as the moved card");
-  EXPECT_STREQ(seqWord[15], "down or same");
-  EXPECT_STREQ(groupWord[6], "any sequence when free cells");
-  EXPECT_STREQ(groupWord[7], "entire pile regardless of sequence");
-  EXPECT_STREQ(cellWord[KIND_WASTE], "waste");
-  EXPECT_STREQ(pairWord[2], "same color and rank");
-  // Tables are read by index: no entry may be null, the unnamed pair slots
-  // included.
-  for (const char* w : pairWord) ASSERT_NE(w, nullptr);
-  EXPECT_STREQ(pairWord[5], "");
-  for (const char* w : rankWord) ASSERT_NE(w, nullptr);
-  for (const char* w : seqWord) ASSERT_NE(w, nullptr);
-}
-
 TEST(CatalogueLookup, ByNameIgnoringCase) {
   struct Case {
     const char* name;

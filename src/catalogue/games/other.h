@@ -1421,89 +1421,53 @@ inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonShape, na
 // is cleared.
 inline constexpr Rule downInSuitKingSpaces = Rank::K | Suit::same | Seq::descending;
 
+// One of them: what sets it apart from the others.
+constexpr OtherShape napoleonAt(const char* name, int32_t dealt, Rule build, int32_t redeals) {
+  return {.name = name,
+          .decks = 2,
+          .f1 = {8, upInSuitFromAce},
+          .piles = 8,
+          .dealt = dealt,
+          .build = build,
+          .reserves = 16,
+          .reserveCards = 16,
+          .reserveOut = oneCardFoundationsOnly,
+          .reserveRows = 11,
+          .redeals = redeals,
+          .type = "Napoleon"};
+}
+
 // Napoleon At Friedland: runs in suit move, Kings into spaces, two redeals.
-inline constexpr OtherShape napoleonAtFriedlandShape{
-    .name = "Napoleon At Friedland",
-    .decks = 2,
-    .f1 = {8, upInSuitFromAce},
-    .piles = 8,
-    .dealt = 40,
-    .build = downInSuitKingSpaces | Move::sequences,
-    .reserves = 16,
-    .reserveCards = 16,
-    .reserveOut = oneCardFoundationsOnly,
-    .reserveRows = 11,
-    .redeals = 2,
-    .type = "Napoleon"};
+inline constexpr OtherShape napoleonAtFriedlandShape =
+    napoleonAt("Napoleon At Friedland", 40, downInSuitKingSpaces | Move::sequences, 2);
 inline constexpr BGAMETYPE napoleonAtFriedland = otherGame(napoleonAtFriedlandShape);
 inline constexpr BOARDTYPE napoleonAtFriedlandDescription =
     describeOther(napoleonAtFriedlandShape, napoleonAtFriedland, 4, 2, 3);
 
 // Napoleon At Arcole: piles of four, one card at a time.
-inline constexpr OtherShape napoleonAtArcoleShape{.name = "Napoleon At Arcole",
-                                                  .decks = 2,
-                                                  .f1 = {8, upInSuitFromAce},
-                                                  .piles = 8,
-                                                  .dealt = 32,
-                                                  .build = downInSuitKingSpaces | Move::single,
-                                                  .reserves = 16,
-                                                  .reserveCards = 16,
-                                                  .reserveOut = oneCardFoundationsOnly,
-                                                  .reserveRows = 11,
-                                                  .redeals = 2,
-                                                  .type = "Napoleon"};
+inline constexpr OtherShape napoleonAtArcoleShape =
+    napoleonAt("Napoleon At Arcole", 32, downInSuitKingSpaces | Move::single, 2);
 inline constexpr BGAMETYPE napoleonAtArcole = otherGame(napoleonAtArcoleShape);
 inline constexpr BOARDTYPE napoleonAtArcoleDescription =
     describeOther(napoleonAtArcoleShape, napoleonAtArcole, 4, 2, 3);
 
 // Napoleon At Iena: built down in alternating colours, any card into spaces.
-inline constexpr OtherShape napoleonAtIenaShape{
-    .name = "Napoleon At Iena",
-    .decks = 2,
-    .f1 = {8, upInSuitFromAce},
-    .piles = 8,
-    .dealt = 40,
-    .build = Suit::alternating | Seq::descending | Move::sequences,
-    .reserves = 16,
-    .reserveCards = 16,
-    .reserveOut = oneCardFoundationsOnly,
-    .reserveRows = 11,
-    .redeals = 2,
-    .type = "Napoleon"};
+inline constexpr OtherShape napoleonAtIenaShape =
+    napoleonAt("Napoleon At Iena", 40, Suit::alternating | Seq::descending | Move::sequences, 2);
 inline constexpr BGAMETYPE napoleonAtIena = otherGame(napoleonAtIenaShape);
 inline constexpr BOARDTYPE napoleonAtIenaDescription =
     describeOther(napoleonAtIenaShape, napoleonAtIena, 4, 2, 4);
 
 // Napoleon At Rivoli: runs in suit, any card into spaces, no redeal.
-inline constexpr OtherShape napoleonAtRivoliShape{
-    .name = "Napoleon At Rivoli",
-    .decks = 2,
-    .f1 = {8, upInSuitFromAce},
-    .piles = 8,
-    .dealt = 40,
-    .build = Suit::same | Seq::descending | Move::sequences,
-    .reserves = 16,
-    .reserveCards = 16,
-    .reserveOut = oneCardFoundationsOnly,
-    .reserveRows = 11,
-    .type = "Napoleon"};
+inline constexpr OtherShape napoleonAtRivoliShape =
+    napoleonAt("Napoleon At Rivoli", 40, Suit::same | Seq::descending | Move::sequences, 0);
 inline constexpr BGAMETYPE napoleonAtRivoli = otherGame(napoleonAtRivoliShape);
 inline constexpr BOARDTYPE napoleonAtRivoliDescription =
     describeOther(napoleonAtRivoliShape, napoleonAtRivoli, 4, 2, 3);
 
 // Napoleon At Waterloo: one card at a time, Kings into spaces, one redeal.
-inline constexpr OtherShape napoleonAtWaterlooShape{.name = "Napoleon At Waterloo",
-                                                    .decks = 2,
-                                                    .f1 = {8, upInSuitFromAce},
-                                                    .piles = 8,
-                                                    .dealt = 40,
-                                                    .build = downInSuitKingSpaces | Move::single,
-                                                    .reserves = 16,
-                                                    .reserveCards = 16,
-                                                    .reserveOut = oneCardFoundationsOnly,
-                                                    .reserveRows = 11,
-                                                    .redeals = 1,
-                                                    .type = "Napoleon"};
+inline constexpr OtherShape napoleonAtWaterlooShape =
+    napoleonAt("Napoleon At Waterloo", 40, downInSuitKingSpaces | Move::single, 1);
 inline constexpr BGAMETYPE napoleonAtWaterloo = otherGame(napoleonAtWaterlooShape);
 inline constexpr BOARDTYPE napoleonAtWaterlooDescription =
     describeOther(napoleonAtWaterlooShape, napoleonAtWaterloo, 4, 3, 2);
