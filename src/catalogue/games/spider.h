@@ -162,9 +162,9 @@ inline constexpr BGAMETYPE openSpider =
     spiderLike("Open Spider", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE});
 
 // White Spider: Open Spider in which any run moves.
-inline constexpr BGAMETYPE whiteSpider = spiderLike(
-    "White Spider",
-    {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE, .out = Move::sequences});
+inline constexpr BGAMETYPE whiteSpider =
+    spiderLike("White Spider",
+               {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE, .out = Move::sequences});
 
 // Beetle: Spider with 44 cards dealt face up.
 inline constexpr BGAMETYPE beetle = spiderLike("Beetle", {.cards = 44, .hide = HIDE_NONE});
