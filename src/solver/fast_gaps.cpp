@@ -428,7 +428,11 @@ class Search {
 }  // namespace
 
 FastAnswer fastGaps(SolverTable& table, const SolveLimits& limits) {
-  Stopwatch watch(limits);
+  // Three quarters of the clock: what the model leaves unknown (a deal
+  // whose redeals lead to tables it does not hold) goes to the general
+  // search with the rest.
+  const Stopwatch outer(limits);
+  Stopwatch watch(outer, limits.maxSeconds * 0.75);
   FastAnswer answer;
   {
     const Model probe(table.board());
