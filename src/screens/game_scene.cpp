@@ -425,8 +425,35 @@ void AppGameScene::onKeyReleased(int keyCode) {
 
 // ---- Keyboard play -------------------------------------------------------------
 
+AppGameScene::Shortcut AppGameScene::shortcutFor(int code, int modifiers) {
+  using namespace keys;
+  // Alt with a letter is the desktop's.
+  if (modifiers & kAlt) return Shortcut::None;
+  const bool ctrl = (modifiers & kCtrl) != 0, shift = (modifiers & kShift) != 0;
+  if (code == kF1) return Shortcut::Rules;
+  if (code == kF5) return Shortcut::Retry;
+  if (ctrl) {
+    if (code == letter('z')) return shift ? Shortcut::Redo : Shortcut::Undo;
+    if (code == letter('y')) return Shortcut::Redo;
+    if (code == letter('n')) return Shortcut::NewDeal;
+    if (code == letter('d')) return Shortcut::NumberedDeal;
+    if (code == letter('q')) return Shortcut::Quit;
+    return Shortcut::None;
+  }
+  if (code == letter('u')) return Shortcut::Undo;
+  if (code == letter('r')) return Shortcut::Redo;
+  if (code == letter('h')) return Shortcut::Hint;
+  if (code == letter('n')) return Shortcut::NewDeal;
+  return Shortcut::None;
+}
+
 void AppGameScene::onKeyPressed(int code) {
   if (popupOpen || !logic->IsRunning()) return;
+  const Shortcut shortcut = shortcutFor(code, EventDispatcher::get().modifiers());
+  if (shortcut != Shortcut::None) {
+    runShortcut(shortcut);
+    return;
+  }
   keyboard_ = true;
   if (code == keys::kLeft) {
     keyboardMove(-1, 0);
@@ -438,20 +465,62 @@ void AppGameScene::onKeyPressed(int code) {
     keyboardMove(0, 1);
   } else if (code == keys::kEnter || code == keys::kSpace || code == keys::kKeypadEnter) {
     keyboardEnter();
-  } else if (code == keys::letter('u')) {
-    keyboardCancel();
-    menuUndoCallback(nullptr);
-  } else if (code == keys::letter('r')) {
-    keyboardCancel();
-    menuRedoCallback(nullptr);
-  } else if (code == keys::letter('h')) {
-    showHint();
-  } else if (code == keys::letter('n')) {
-    keyboardCancel();
-    saveGame();
-    AppSoundManager::Get()->stopallEffect();
-    leaveToLoading(false);
   }
+}
+
+void AppGameScene::runShortcut(Shortcut shortcut) {
+  if (shortcut != Shortcut::Hint) keyboardCancel();
+  switch (shortcut) {
+    case Shortcut::Undo:
+      menuUndoCallback(nullptr);
+      break;
+    case Shortcut::Redo:
+      menuRedoCallback(nullptr);
+      break;
+    case Shortcut::Rules:
+      menuHelpCallback(nullptr);
+      break;
+    case Shortcut::Hint:
+      showHint();
+      break;
+    case Shortcut::NewDeal:
+      askNewDeal();
+      break;
+    case Shortcut::Retry:
+      saveGame();
+      AppSoundManager::Get()->stopallEffect();
+      leaveToLoading(true);
+      break;
+    case Shortcut::NumberedDeal:
+      askDealNumber();
+      break;
+    case Shortcut::Quit:
+      saveGame();
+      AppSoundManager::Get()->stopallEffect();
+      Director::get().end();
+      break;
+    case Shortcut::None:
+      break;
+  }
+}
+
+// A game with moves is not thrown away without asking.
+void AppGameScene::askNewDeal() {
+  const AppGameData* g = AppGameData::Get();
+  if (logic->board->moves > 0 && !g->finished) {
+    // TODO confirm popup
+  }
+  newDeal();
+}
+
+void AppGameScene::newDeal() {
+  saveGame();
+  AppSoundManager::Get()->stopallEffect();
+  leaveToLoading(false);
+}
+
+void AppGameScene::askDealNumber() {
+  // TODO number entry popup
 }
 
 // The arrows move to the nearest pile in their direction, judged by where
@@ -717,24 +786,37 @@ Vec2 AppGameScene::fromTable(Vec2 table) {
   return {table.x + tableOrigin.x, designHeight() - table.y + tableOrigin.y};
 }
 
+bool AppGameScene::secondClick(Board& b, Vec2 table, int clicks) {
+  if (clicks < 2 || b.dragging) return false;
+  // Quick taps on a stock each deal: the stock takes every one.
+  const int hit = b.hitTest(table.x, table.y);
+  return hit < 0 || b.cell(hitPile(hit)).kind != KIND_STOCK;
+}
+
 bool AppGameScene::onTouchBegan(Touch* t) {
   // A finger takes over from the keyboard.
   keyboardCancel();
   keyboard_ = false;
-  if (logic->IsRunning()) {
-    Vec2 p = toTable(t->getLocation());
-    logic->board->lbuttondown(p.x, p.y);
-  }
+  const Vec2 p = toTable(t->getLocation());
+  // The first press of a double-click sent the card to its best place; the
+  // second is not a tap of its own (which would cost points where the card
+  // now gone uncovers one that cannot move).
+  ignoredTouch_ = secondClick(*logic->board, p, t->getClicks());
+  if (logic->IsRunning() && !ignoredTouch_) logic->board->lbuttondown(p.x, p.y);
   return true;
 }
 
 void AppGameScene::onTouchMoved(Touch* t) {
-  if (!logic->IsRunning()) return;
+  if (!logic->IsRunning() || ignoredTouch_) return;
   Vec2 p = toTable(t->getLocation());
   logic->board->mousemove(p.x, p.y);
 }
 
 void AppGameScene::onTouchEnded(Touch* t) {
+  if (ignoredTouch_) {
+    ignoredTouch_ = false;
+    return;
+  }
   Vec2 p = toTable(t->getLocation());
   logic->board->lbuttonup(p.x, p.y);
 }

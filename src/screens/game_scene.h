@@ -53,6 +53,13 @@ class AppGameScene : public platform::Layer,
   void onKeyReleased(int keyCode) override;
   void onKeyPressed(int keyCode) override;
 
+  // What a key does on the table, with the modifier keys held with it.
+  enum class Shortcut { None, Undo, Redo, Rules, Hint, NewDeal, Retry, NumberedDeal, Quit };
+  static Shortcut shortcutFor(int code, int modifiers);
+  // Whether a press at table point `table` with its click count is the
+  // second of a double-click, which the table takes as no tap at all.
+  static bool secondClick(Board& board, platform::Vec2 table, int clicks);
+
   bool onTouchBegan(platform::Touch* t);
   void onTouchMoved(platform::Touch* t);
   void onTouchEnded(platform::Touch* t);
@@ -131,6 +138,11 @@ class AppGameScene : public platform::Layer,
   bool windowChanged() const;
   void leaveToLoading(bool replay);
   void leaveToMenu();
+  void runShortcut(Shortcut shortcut);
+  // A new deal, asked for first when the game has moves.
+  void askNewDeal();
+  void newDeal();
+  void askDealNumber();
   // Keyboard play.
   void keyboardMove(int dx, int dy);
   void keyboardEnter();
@@ -175,6 +187,7 @@ class AppGameScene : public platform::Layer,
   std::unique_ptr<WinnableCheck> check_;
   std::unique_ptr<WinnableDealSearch> dealSearch_;
   bool countedFreshDeal_ = false;
+  bool ignoredTouch_ = false;  // the second press of a double-click
   int64_t checkedKey_ = -1;
   bool autoMayAct_ = false;         // automatic play moved in the last frame: it may again
   bool dealSearchStopped_ = false;  // a move was made: the deal stays
