@@ -19,6 +19,7 @@
 #include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
+#include "screens/hint_moves.h"
 #include "screens/main_menu_scene.h"
 #include "screens/view_link.h"
 #include "store/game_data.h"
@@ -206,10 +207,12 @@ void AppGameScene::onExit() {
 
 void AppGameScene::updateBoth() {
   logic->Update();
-  // The hint key shows the movable cards for a while even with hints off.
+  // The hint key shows the movable cards for a while even with hints off;
+  // a move ends the hint.
+  if (hintFrames_ > 0 && hintKey_ != tableKey()) hintFrames_ = 0;
   if (hintFrames_ > 0) {
     --hintFrames_;
-    if (!logic->board->inMotion()) logic->board->hint();
+    if (!logic->board->inMotion() && hintIndex_ == 0) logic->board->hint();
   }
   gameLayerUpdate();
   gameLayerDraw();
@@ -660,7 +663,7 @@ void AppGameScene::updateRings() {
   else
     ring_->setVisible(false);
   HintAction a;
-  if (hintFrames_ > 0 && check_ && check_->firstAction(a)) {
+  if (hintFrames_ > 0 && currentHint(a)) {
     if (a.kind == HintAction::Move) {
       placeRing(hintSource_, a.b, a.c);
       placeRing(hintDest_, a.a, -1);
@@ -674,10 +677,26 @@ void AppGameScene::updateRings() {
   }
 }
 
+bool AppGameScene::currentHint(HintAction& out) const {
+  HintAction first;
+  const bool solved = check_ && check_->firstAction(first);
+  const std::vector<HintAction> moves = hintMoves(*logic->board, solved ? &first : nullptr);
+  if (moves.empty()) return false;
+  out = moves[size_t(hintIndex_) % moves.size()];
+  return true;
+}
+
+// The first press shows the best move known; each press while it shows goes
+// on to the next, and round again.
 void AppGameScene::showHint() {
+  const bool again = hintFrames_ > 0 && hintKey_ == tableKey();
+  hintIndex_ = again ? hintIndex_ + 1 : 0;
+  hintKey_ = tableKey();
   hintFrames_ = 180;
   // Without the light there is no line yet: look for one now.
-  if (!AppGameData::Get()->winnableLight) checkedKey_ = -1;
+  if (!again && !AppGameData::Get()->winnableLight) checkedKey_ = -1;
+  if (hintMoves(*logic->board, nullptr).empty() && !logic->board->gameData->finished)
+    showNote(tr("No useful move: undo, or start a new deal."), 240);
 }
 
 // ---- Winnable deals and the still-winnable light -------------------------------

@@ -152,6 +152,8 @@ class AppGameScene : public platform::Layer,
   void showHint();
   void placeRing(platform::Sprite* ring, int pile, int index);
   void updateRings();
+  // The move the hint shows now, if there is one.
+  bool currentHint(HintAction& out) const;
   // The searches.
   void startDealSearch();
   void updateDealSearch();
@@ -177,6 +179,8 @@ class AppGameScene : public platform::Layer,
   int holdPile_ = -1, holdFrom_ = -1;
   float fingerX_ = 0, fingerY_ = 0;
   int hintFrames_ = 0;
+  int hintIndex_ = 0;     // how many presses on the same table went on
+  int64_t hintKey_ = -1;  // the table the hint is for
   platform::Sprite* ring_ = nullptr;
   platform::Sprite* hintSource_ = nullptr;
   platform::Sprite* hintDest_ = nullptr;

@@ -32,7 +32,8 @@ class ShortcutsTest : public ScreensTest {
       const Tcell& p = b.cell(s);
       if (p.kind != KIND_TABLEAU || p.len == 0 || p.hidden[p.len - 1]) continue;
       bool moves = false;
-      for (int d = 0; d < b.cellCount() && !moves; ++d) moves = d != s && b.testMove(d, s, p.len - 1, 0);
+      for (int d = 0; d < b.cellCount() && !moves; ++d)
+        moves = d != s && b.testMove(d, s, p.len - 1, 0);
       if (!moves) {
         pile = s;
         return true;
@@ -131,6 +132,30 @@ TEST_F(ShortcutsTest, ADoubleClickIsOneTap) {
   doubleClick(cardPoint(stuck, board().cell(stuck).len - 1));
   settle();
   EXPECT_EQ(data().wrongMoves, wrong + 1);
+}
+
+// H shows the best move known; H again while it shows goes on to the next
+// move; a move ends the hint.
+TEST_F(ShortcutsTest, HAgainShowsTheNextMove) {
+  AppGameScene* scene = startNewGame();
+  ASSERT_NE(scene, nullptr);
+  Node* source = scene->getBoardNode()->getChildByTag(AppGameScene::HINT_SOURCE_TAG);
+  ASSERT_NE(source, nullptr);
+  h->key(keys::letter('h'));
+  step();
+  for (int i = 0; i < 150 && scene->winnableSearching(); ++i) step();
+  step();
+  ASSERT_TRUE(source->isVisible());
+  const Vec2 first = source->getPosition();
+  h->key(keys::letter('h'));
+  step();
+  ASSERT_TRUE(source->isVisible());
+  EXPECT_NE(source->getPosition(), first);
+  int dst, src, from;
+  ASSERT_TRUE(findDrop(dst, src, from));
+  ASSERT_TRUE(dragCard(src, from, dst));
+  step();
+  EXPECT_FALSE(source->isVisible());
 }
 
 }  // namespace
