@@ -11,7 +11,7 @@
 
 namespace games {
 
-struct PlacingSpec {
+struct PlacingShape {
   const char* name;
   int32_t decks = 1;
   int32_t foundations = 4;
@@ -29,7 +29,7 @@ struct PlacingSpec {
   int32_t foundationLock = 0;  // the foundations' startLock
 };
 
-constexpr Geometry placingGeometry(const PlacingSpec& p) {
+constexpr Geometry placingGeometry(const PlacingShape& p) {
   int cols = p.foundations > 4 ? p.foundations : 6;
   const int pileCols = (p.piles + p.pileRows - 1) / p.pileRows;
   if (pileCols > cols) cols = pileCols;
@@ -42,7 +42,7 @@ constexpr Geometry placingGeometry(const PlacingSpec& p) {
   return Geometry{s, h};
 }
 
-constexpr BGAMETYPE placingGame(const PlacingSpec& p) {
+constexpr BGAMETYPE placingGame(const PlacingShape& p) {
   const Geometry geo = placingGeometry(p);
   const float cW = geo.cardW(), cH = geo.cardH();
   int cols = p.foundations > 4 ? p.foundations : 6;
@@ -106,7 +106,7 @@ constexpr BGAMETYPE placingGame(const PlacingSpec& p) {
   return g.record();
 }
 
-constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, int skill, int level,
+constexpr BOARDTYPE describePlacing(const PlacingShape& p, const BGAMETYPE& r, int skill, int level,
                                     int odds, const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = placingGeometry(p);
   return describeGame(r, Look{geo.scale, geo.height, 14, 18, true}, "Other", skill, level, odds,
@@ -119,7 +119,7 @@ constexpr BOARDTYPE describePlacing(const PlacingSpec& p, const BGAMETYPE& r, in
 // Circle Nine: nine piles in a ring, one card each; the foundation, started
 // by a dealt card, builds up regardless of suit round the corner; the
 // stock's top card goes to the foundation or onto any pile.
-inline constexpr PlacingSpec circleNineSpec{
+inline constexpr PlacingShape circleNineShape{
     .name = "Circle Nine",
     .foundations = 1,
     .basesPlaced = true,
@@ -129,83 +129,83 @@ inline constexpr PlacingSpec circleNineSpec{
     .pilesDealt = 9,
     .squared = true,
     .refill = true};
-inline constexpr BGAMETYPE circleNine = placingGame(circleNineSpec);
+inline constexpr BGAMETYPE circleNine = placingGame(circleNineShape);
 inline constexpr BOARDTYPE circleNineDescription =
-    describePlacing(circleNineSpec, circleNine, 3, 2, 3);
+    describePlacing(circleNineShape, circleNine, 3, 2, 3);
 
 // Fanny: two decks; eight foundations built up from the Ace regardless of
 // suit; five empty piles; a reserve of twelve, only its top card face up.
-inline constexpr PlacingSpec fannySpec{
+inline constexpr PlacingShape fannyShape{
     .name = "Fanny", .decks = 2, .foundations = 8, .piles = 5, .reserve = 12};
-inline constexpr BGAMETYPE fanny = placingGame(fannySpec);
-inline constexpr BOARDTYPE fannyDescription = describePlacing(fannySpec, fanny, 4, 2, 3);
+inline constexpr BGAMETYPE fanny = placingGame(fannyShape);
+inline constexpr BOARDTYPE fannyDescription = describePlacing(fannyShape, fanny, 4, 2, 3);
 
 // Fanny 6: Fanny with six piles.
-inline constexpr PlacingSpec fanny6Spec{
+inline constexpr PlacingShape fanny6Shape{
     .name = "Fanny 6", .decks = 2, .foundations = 8, .piles = 6, .reserve = 12};
-inline constexpr BGAMETYPE fanny6 = placingGame(fanny6Spec);
-inline constexpr BOARDTYPE fanny6Description = describePlacing(fanny6Spec, fanny6, 4, 2, 4);
+inline constexpr BGAMETYPE fanny6 = placingGame(fanny6Shape);
+inline constexpr BOARDTYPE fanny6Description = describePlacing(fanny6Shape, fanny6, 4, 2, 4);
 
 // Fly: Fanny with the eight Aces on the foundations and a face-up reserve of 13.
-inline constexpr PlacingSpec flySpec{.name = "Fly",
-                                     .decks = 2,
-                                     .foundations = 8,
-                                     .basesPlaced = true,
-                                     .piles = 5,
-                                     .reserve = 13,
-                                     .reserveHidden = HIDE_NONE};
-inline constexpr BGAMETYPE fly = placingGame(flySpec);
-inline constexpr BOARDTYPE flyDescription = describePlacing(flySpec, fly, 4, 2, 4);
+inline constexpr PlacingShape flyShape{.name = "Fly",
+                                       .decks = 2,
+                                       .foundations = 8,
+                                       .basesPlaced = true,
+                                       .piles = 5,
+                                       .reserve = 13,
+                                       .reserveHidden = HIDE_NONE};
+inline constexpr BGAMETYPE fly = placingGame(flyShape);
+inline constexpr BOARDTYPE flyDescription = describePlacing(flyShape, fly, 4, 2, 4);
 
 // Sir Tommy: four piles, four foundations built up from the Ace regardless of suit.
-inline constexpr PlacingSpec sirTommySpec{.name = "Sir Tommy"};
-inline constexpr BGAMETYPE sirTommy = placingGame(sirTommySpec);
-inline constexpr BOARDTYPE sirTommyDescription = describePlacing(sirTommySpec, sirTommy, 4, 2, 3);
+inline constexpr PlacingShape sirTommyShape{.name = "Sir Tommy"};
+inline constexpr BGAMETYPE sirTommy = placingGame(sirTommyShape);
+inline constexpr BOARDTYPE sirTommyDescription = describePlacing(sirTommyShape, sirTommy, 4, 2, 3);
 
 // Sly Fox: two decks; an Ace and a King of each suit on the foundations;
 // twenty piles of one card, squared, that take the stock's cards.
-inline constexpr PlacingSpec slyFoxSpec{.name = "Sly Fox",
-                                        .decks = 2,
-                                        .foundations = 8,
-                                        .basesPlaced = true,
-                                        .acesAndKings = true,
-                                        .piles = 20,
-                                        .pileRows = 4,
-                                        .pilesDealt = 20,
-                                        .squared = true};
-inline constexpr BGAMETYPE slyFox = placingGame(slyFoxSpec);
-inline constexpr BOARDTYPE slyFoxDescription = describePlacing(slyFoxSpec, slyFox, 4, 2, 4);
+inline constexpr PlacingShape slyFoxShape{.name = "Sly Fox",
+                                          .decks = 2,
+                                          .foundations = 8,
+                                          .basesPlaced = true,
+                                          .acesAndKings = true,
+                                          .piles = 20,
+                                          .pileRows = 4,
+                                          .pilesDealt = 20,
+                                          .squared = true};
+inline constexpr BGAMETYPE slyFox = placingGame(slyFoxShape);
+inline constexpr BOARDTYPE slyFoxDescription = describePlacing(slyFoxShape, slyFox, 4, 2, 4);
 
 // Strategy 7: seven empty piles; the Aces on the foundations, built up in
 // suit, which take cards only from the piles, once the stock is out.
-inline constexpr PlacingSpec strategy7Spec{
+inline constexpr PlacingShape strategy7Shape{
     .name = "Strategy 7",
     .basesPlaced = true,
     .foundationRule = Rank::A | Suit::same | Seq::ascending | Move::single,
     .piles = 7,
     .foundationFrom = Only::tableau,
     .foundationLock = START_TAKES_WHEN_STOCK_OUT};
-inline constexpr BGAMETYPE strategy7 = placingGame(strategy7Spec);
+inline constexpr BGAMETYPE strategy7 = placingGame(strategy7Shape);
 inline constexpr BOARDTYPE strategy7Description =
-    describePlacing(strategy7Spec, strategy7, 5, 2, 4);
+    describePlacing(strategy7Shape, strategy7, 5, 2, 4);
 
 // Uncle Tom: Sir Tommy with five piles.
-inline constexpr PlacingSpec uncleTomSpec{.name = "Uncle Tom", .piles = 5};
-inline constexpr BGAMETYPE uncleTom = placingGame(uncleTomSpec);
-inline constexpr BOARDTYPE uncleTomDescription = describePlacing(uncleTomSpec, uncleTom, 4, 2, 4);
+inline constexpr PlacingShape uncleTomShape{.name = "Uncle Tom", .piles = 5};
+inline constexpr BGAMETYPE uncleTom = placingGame(uncleTomShape);
+inline constexpr BOARDTYPE uncleTomDescription = describePlacing(uncleTomShape, uncleTom, 4, 2, 4);
 
 // Desert Fox: Sly Fox with sixteen piles.
-inline constexpr PlacingSpec desertFoxSpec{.name = "Desert Fox",
-                                           .decks = 2,
-                                           .foundations = 8,
-                                           .basesPlaced = true,
-                                           .acesAndKings = true,
-                                           .piles = 16,
-                                           .pileRows = 4,
-                                           .pilesDealt = 16,
-                                           .squared = true};
-inline constexpr BGAMETYPE desertFox = placingGame(desertFoxSpec);
+inline constexpr PlacingShape desertFoxShape{.name = "Desert Fox",
+                                             .decks = 2,
+                                             .foundations = 8,
+                                             .basesPlaced = true,
+                                             .acesAndKings = true,
+                                             .piles = 16,
+                                             .pileRows = 4,
+                                             .pilesDealt = 16,
+                                             .squared = true};
+inline constexpr BGAMETYPE desertFox = placingGame(desertFoxShape);
 inline constexpr BOARDTYPE desertFoxDescription =
-    describePlacing(desertFoxSpec, desertFox, 4, 2, 4);
+    describePlacing(desertFoxShape, desertFox, 4, 2, 4);
 
 }  // namespace games

@@ -116,7 +116,7 @@ inline constexpr BOARDTYPE triPeaksDescription =
 
 enum GolfStock : int32_t { GS_NONE, GS_FOUNDATION, GS_WASTE, GS_COLUMNS };
 
-struct GolfSpec {
+struct GolfShape {
   const char* name;
   int32_t decks = 1;
   int32_t ranks = 0x1FFF;
@@ -139,24 +139,24 @@ struct GolfSpec {
   bool stripRows = false;  // the columns are rows fanned to the right
 };
 
-constexpr int golfCols(const GolfSpec& p) {
+constexpr int golfCols(const GolfShape& p) {
   if (p.pyramidRows) return p.pyramidRows;
   if (p.trees) return p.trees * 2;
   if (p.stripRows) return 6;
   return (p.piles + p.rows - 1) / p.rows;
 }
 
-constexpr float golfScale(const GolfSpec& p) {
+constexpr float golfScale(const GolfShape& p) {
   const int c = golfCols(p);
   return scaleFor(c < 6 ? 6 : c, 0.5f);
 }
 
-constexpr bool golfTopRow(const GolfSpec& p) {
+constexpr bool golfTopRow(const GolfShape& p) {
   return p.cells > 0 || (p.stock != GS_NONE && p.foundations > 1) || p.stock == GS_WASTE;
 }
 
 // Heights of the table's bands: the top row, the columns, the foundations.
-constexpr float golfColumnsHeight(const GolfSpec& p, float cH) {
+constexpr float golfColumnsHeight(const GolfShape& p, float cH) {
   if (p.pyramidRows) return cH + (p.pyramidRows - 1) * cH / 2;
   if (p.trees) return cH + 4 * cH / 2;
   if (p.stripRows) return p.piles * (cH + 4);
@@ -164,14 +164,14 @@ constexpr float golfColumnsHeight(const GolfSpec& p, float cH) {
   return p.rows * (cH + (p.fanCards - 1) * 36 * cH / 112 + 5) - 5;
 }
 
-constexpr Geometry golfGeometry(const GolfSpec& p) {
+constexpr Geometry golfGeometry(const GolfShape& p) {
   const float s = golfScale(p), cH = 112 * s;
   float h = (golfTopRow(p) ? cH + 6 : 0) + golfColumnsHeight(p, cH) + 8 + cH;
   if (h < 200) h = 200;
   return Geometry{s, h};
 }
 
-constexpr BGAMETYPE golfGame(const GolfSpec& p) {
+constexpr BGAMETYPE golfGame(const GolfShape& p) {
   const Geometry geo = golfGeometry(p);
   const float cW = geo.cardW(), cH = geo.cardH();
   const float top = golfTopRow(p) ? cH + 6 : 0;
@@ -292,7 +292,7 @@ constexpr BGAMETYPE golfGame(const GolfSpec& p) {
   return g.record();
 }
 
-constexpr BOARDTYPE describeGolf(const GolfSpec& p, const BGAMETYPE& r, int skill, int level,
+constexpr BOARDTYPE describeGolf(const GolfShape& p, const BGAMETYPE& r, int skill, int level,
                                  int odds, const char* objective,
                                  const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = golfGeometry(p);
@@ -306,17 +306,17 @@ inline constexpr const char* toTheFoundations = N_("To move all the cards to the
 
 // Ace in the Hole: Golf with an Ace on the foundation, King and Ace
 // neighbours, and a free cell.
-inline constexpr GolfSpec aceInTheHoleSpec{
+inline constexpr GolfShape aceInTheHoleShape{
     .name = "Ace in the Hole",
     .foundationRule = Rank::A | Seq::upOrDown | Seq::wrap | Move::single,
     .cells = 1};
-inline constexpr BGAMETYPE aceInTheHole = golfGame(aceInTheHoleSpec);
+inline constexpr BGAMETYPE aceInTheHole = golfGame(aceInTheHoleShape);
 inline constexpr BOARDTYPE aceInTheHoleDescription =
-    describeGolf(aceInTheHoleSpec, aceInTheHole, 3, 2, 4, toTheFoundation);
+    describeGolf(aceInTheHoleShape, aceInTheHole, 3, 2, 4, toTheFoundation);
 
 // All In A Row: thirteen columns of four and no stock; any card starts the
 // foundation, King and Ace neighbours.
-inline constexpr GolfSpec allInARowSpec{
+inline constexpr GolfShape allInARowShape{
     .name = "All In A Row",
     .piles = 13,
     .rows = 2,
@@ -325,27 +325,13 @@ inline constexpr GolfSpec allInARowSpec{
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
     .foundationDealt = 0,
     .stock = GS_NONE};
-inline constexpr BGAMETYPE allInARow = golfGame(allInARowSpec);
+inline constexpr BGAMETYPE allInARow = golfGame(allInARowShape);
 inline constexpr BOARDTYPE allInARowDescription =
-    describeGolf(allInARowSpec, allInARow, 4, 2, 4, toTheFoundation);
+    describeGolf(allInARowShape, allInARow, 4, 2, 4, toTheFoundation);
 
 // Ants: four foundations, one of each suit, each dealt a card; four piles
 // the stock deals onto.
-inline constexpr GolfSpec antsSpec{.name = "Ants",
-                                   .piles = 4,
-                                   .dealt = 4,
-                                   .fanCards = 12,
-                                   .foundations = 4,
-                                   .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
-                                   .foundationDealt = 4,
-                                   .bySuit = true,
-                                   .stock = GS_COLUMNS};
-inline constexpr BGAMETYPE ants = golfGame(antsSpec);
-inline constexpr BOARDTYPE antsDescription =
-    describeGolf(antsSpec, ants, 2, 1, 3, toTheFoundations);
-
-// Ants II: Ants with two redeals, the piles gathered in order.
-inline constexpr GolfSpec antsIISpec{.name = "Ants II",
+inline constexpr GolfShape antsShape{.name = "Ants",
                                      .piles = 4,
                                      .dealt = 4,
                                      .fanCards = 12,
@@ -353,54 +339,70 @@ inline constexpr GolfSpec antsIISpec{.name = "Ants II",
                                      .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
                                      .foundationDealt = 4,
                                      .bySuit = true,
-                                     .stock = GS_COLUMNS,
-                                     .redeals = 2};
-inline constexpr BGAMETYPE antsII = golfGame(antsIISpec);
+                                     .stock = GS_COLUMNS};
+inline constexpr BGAMETYPE ants = golfGame(antsShape);
+inline constexpr BOARDTYPE antsDescription =
+    describeGolf(antsShape, ants, 2, 1, 3, toTheFoundations);
+
+// Ants II: Ants with two redeals, the piles gathered in order.
+inline constexpr GolfShape antsIIShape{.name = "Ants II",
+                                       .piles = 4,
+                                       .dealt = 4,
+                                       .fanCards = 12,
+                                       .foundations = 4,
+                                       .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                       .foundationDealt = 4,
+                                       .bySuit = true,
+                                       .stock = GS_COLUMNS,
+                                       .redeals = 2};
+inline constexpr BGAMETYPE antsII = golfGame(antsIIShape);
 inline constexpr BOARDTYPE antsIIDescription =
-    describeGolf(antsIISpec, antsII, 2, 1, 4, toTheFoundations);
+    describeGolf(antsIIShape, antsII, 2, 1, 4, toTheFoundations);
 
 // Avanti: Golf built upwards only, an Ace following a King, with a free cell.
-inline constexpr GolfSpec avantiSpec{
+inline constexpr GolfShape avantiShape{
     .name = "Avanti",
     .foundationRule = Rank::any | Seq::ascending | Seq::wrap | Move::single,
     .cells = 1};
-inline constexpr BGAMETYPE avanti = golfGame(avantiSpec);
+inline constexpr BGAMETYPE avanti = golfGame(avantiShape);
 inline constexpr BOARDTYPE avantiDescription =
-    describeGolf(avantiSpec, avanti, 3, 2, 2, toTheFoundation);
+    describeGolf(avantiShape, avanti, 3, 2, 2, toTheFoundation);
 
 // Black Hole: seventeen fans of three around the Ace of Spades; no stock.
-inline constexpr GolfSpec blackHoleSpec{.name = "Black Hole",
-                                        .piles = 17,
-                                        .rows = 2,
-                                        .dealt = 51,
-                                        .fanCards = 3,
-                                        .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
-                                        .firstCard = Rank::A | Color::spades,
-                                        .stock = GS_NONE};
-inline constexpr BGAMETYPE blackHole = golfGame(blackHoleSpec);
+inline constexpr GolfShape blackHoleShape{
+    .name = "Black Hole",
+    .piles = 17,
+    .rows = 2,
+    .dealt = 51,
+    .fanCards = 3,
+    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+    .firstCard = Rank::A | Color::spades,
+    .stock = GS_NONE};
+inline constexpr BGAMETYPE blackHole = golfGame(blackHoleShape);
 inline constexpr BOARDTYPE blackHoleDescription =
-    describeGolf(blackHoleSpec, blackHole, 5, 2, 4, toTheFoundation);
+    describeGolf(blackHoleShape, blackHole, 5, 2, 4, toTheFoundation);
 
 // Black Holes: two decks in seventeen fans of six, two foundations started
 // by the Ace of Spades and the King of Hearts.
-inline constexpr GolfSpec blackHolesSpec{.name = "Black Holes",
-                                         .decks = 2,
-                                         .piles = 17,
-                                         .rows = 2,
-                                         .dealt = 102,
-                                         .fanCards = 6,
-                                         .foundations = 2,
-                                         .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
-                                         .foundationDealt = 2,
-                                         .firstCard = Rank::A | Color::spades,
-                                         .stock = GS_NONE};
-inline constexpr BGAMETYPE blackHoles = golfGame(blackHolesSpec);
+inline constexpr GolfShape blackHolesShape{
+    .name = "Black Holes",
+    .decks = 2,
+    .piles = 17,
+    .rows = 2,
+    .dealt = 102,
+    .fanCards = 6,
+    .foundations = 2,
+    .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+    .foundationDealt = 2,
+    .firstCard = Rank::A | Color::spades,
+    .stock = GS_NONE};
+inline constexpr BGAMETYPE blackHoles = golfGame(blackHolesShape);
 inline constexpr BOARDTYPE blackHolesDescription =
-    describeGolf(blackHolesSpec, blackHoles, 5, 2, 4, toTheFoundations);
+    describeGolf(blackHolesShape, blackHoles, 5, 2, 4, toTheFoundations);
 
 // Dolphin: eight columns, four free cells; the foundation, started by any
 // card, builds up regardless of suit, an Ace following a King.
-inline constexpr GolfSpec dolphinSpec{
+inline constexpr GolfShape dolphinShape{
     .name = "Dolphin",
     .piles = 8,
     .dealt = 52,
@@ -409,12 +411,12 @@ inline constexpr GolfSpec dolphinSpec{
     .foundationDealt = 0,
     .cells = 4,
     .stock = GS_NONE};
-inline constexpr BGAMETYPE dolphin = golfGame(dolphinSpec);
+inline constexpr BGAMETYPE dolphin = golfGame(dolphinShape);
 inline constexpr BOARDTYPE dolphinDescription =
-    describeGolf(dolphinSpec, dolphin, 4, 2, 3, toTheFoundation);
+    describeGolf(dolphinShape, dolphin, 4, 2, 3, toTheFoundation);
 
 // Double Dolphin: Dolphin with two decks, ten columns and five free cells.
-inline constexpr GolfSpec doubleDolphinSpec{
+inline constexpr GolfShape doubleDolphinShape{
     .name = "Double Dolphin",
     .decks = 2,
     .piles = 10,
@@ -424,30 +426,30 @@ inline constexpr GolfSpec doubleDolphinSpec{
     .foundationDealt = 0,
     .cells = 5,
     .stock = GS_NONE};
-inline constexpr BGAMETYPE doubleDolphin = golfGame(doubleDolphinSpec);
+inline constexpr BGAMETYPE doubleDolphin = golfGame(doubleDolphinShape);
 inline constexpr BOARDTYPE doubleDolphinDescription =
-    describeGolf(doubleDolphinSpec, doubleDolphin, 4, 2, 3, toTheFoundation);
+    describeGolf(doubleDolphinShape, doubleDolphin, 4, 2, 3, toTheFoundation);
 
 // Double Golf: two decks, nine columns of seven.
-inline constexpr GolfSpec doubleGolfSpec{
+inline constexpr GolfShape doubleGolfShape{
     .name = "Double Golf", .decks = 2, .piles = 9, .dealt = 63, .fanCards = 7};
-inline constexpr BGAMETYPE doubleGolf = golfGame(doubleGolfSpec);
+inline constexpr BGAMETYPE doubleGolf = golfGame(doubleGolfShape);
 inline constexpr BOARDTYPE doubleGolfDescription =
-    describeGolf(doubleGolfSpec, doubleGolf, 3, 2, 2, toTheFoundation);
+    describeGolf(doubleGolfShape, doubleGolf, 3, 2, 2, toTheFoundation);
 
 // Fairway: Golf on eight columns of five, King and Ace neighbours.
-inline constexpr GolfSpec fairwaySpec{
+inline constexpr GolfShape fairwayShape{
     .name = "Fairway",
     .piles = 8,
     .dealt = 40,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
-inline constexpr BGAMETYPE fairway = golfGame(fairwaySpec);
+inline constexpr BGAMETYPE fairway = golfGame(fairwayShape);
 inline constexpr BOARDTYPE fairwayDescription =
-    describeGolf(fairwaySpec, fairway, 3, 2, 3, toTheFoundation);
+    describeGolf(fairwayShape, fairway, 3, 2, 3, toTheFoundation);
 
 // Four Leaf Clovers: thirteen columns of four built up or down regardless of
 // suit; the foundation builds up from the Ace four times round.
-inline constexpr GolfSpec fourLeafCloversSpec{
+inline constexpr GolfShape fourLeafCloversShape{
     .name = "Four Leaf Clovers",
     .piles = 13,
     .rows = 2,
@@ -457,70 +459,70 @@ inline constexpr GolfSpec fourLeafCloversSpec{
     .foundationRule = Rank::A | Seq::ascending | Seq::wrap | Move::single,
     .foundationDealt = 0,
     .stock = GS_NONE};
-inline constexpr BGAMETYPE fourLeafClovers = golfGame(fourLeafCloversSpec);
+inline constexpr BGAMETYPE fourLeafClovers = golfGame(fourLeafCloversShape);
 inline constexpr BOARDTYPE fourLeafCloversDescription =
-    describeGolf(fourLeafCloversSpec, fourLeafClovers, 4, 2, 4, toTheFoundation);
+    describeGolf(fourLeafCloversShape, fourLeafClovers, 4, 2, 4, toTheFoundation);
 
 // Golf Relaxed: Golf with King and Ace neighbours.
-inline constexpr GolfSpec golfRelaxedSpec{
+inline constexpr GolfShape golfRelaxedShape{
     .name = "Golf Relaxed", .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
-inline constexpr BGAMETYPE golfRelaxed = golfGame(golfRelaxedSpec);
+inline constexpr BGAMETYPE golfRelaxed = golfGame(golfRelaxedShape);
 inline constexpr BOARDTYPE golfRelaxedDescription =
-    describeGolf(golfRelaxedSpec, golfRelaxed, 3, 1, 3, toTheFoundation);
+    describeGolf(golfRelaxedShape, golfRelaxed, 3, 1, 3, toTheFoundation);
 
 // Golf In The Trees: four trees of seven cards, each covered by the cards
 // of the row below.
-inline constexpr GolfSpec golfInTheTreesSpec{
+inline constexpr GolfShape golfInTheTreesShape{
     .name = "Golf In The Trees", .piles = 0, .dealt = 0, .trees = 4};
-inline constexpr BGAMETYPE golfInTheTrees = golfGame(golfInTheTreesSpec);
+inline constexpr BGAMETYPE golfInTheTrees = golfGame(golfInTheTreesShape);
 inline constexpr BOARDTYPE golfInTheTreesDescription =
-    describeGolf(golfInTheTreesSpec, golfInTheTrees, 3, 2, 3, toTheFoundation);
+    describeGolf(golfInTheTreesShape, golfInTheTrees, 3, 2, 3, toTheFoundation);
 
 // Links: Golf with a free cell.
-inline constexpr GolfSpec linksSpec{.name = "Links", .cells = 1};
-inline constexpr BGAMETYPE links = golfGame(linksSpec);
+inline constexpr GolfShape linksShape{.name = "Links", .cells = 1};
+inline constexpr BGAMETYPE links = golfGame(linksShape);
 inline constexpr BOARDTYPE linksDescription =
-    describeGolf(linksSpec, links, 3, 2, 3, toTheFoundation);
+    describeGolf(linksShape, links, 3, 2, 3, toTheFoundation);
 
 // Pyramid Golf: a pyramid of 28 cards played as Golf, King and Ace neighbours.
-inline constexpr GolfSpec pyramidGolfSpec{
+inline constexpr GolfShape pyramidGolfShape{
     .name = "Pyramid Golf",
     .piles = 0,
     .dealt = 28,
     .pyramidRows = 7,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
-inline constexpr BGAMETYPE pyramidGolf = golfGame(pyramidGolfSpec);
+inline constexpr BGAMETYPE pyramidGolf = golfGame(pyramidGolfShape);
 inline constexpr BOARDTYPE pyramidGolfDescription =
-    describeGolf(pyramidGolfSpec, pyramidGolf, 3, 2, 3, toTheFoundation);
+    describeGolf(pyramidGolfShape, pyramidGolf, 3, 2, 3, toTheFoundation);
 
 // Robert: no table at all: the stock turns onto a waste whose top card goes
 // to the foundation; two redeals.
-inline constexpr GolfSpec robertSpec{
+inline constexpr GolfShape robertShape{
     .name = "Robert",
     .piles = 0,
     .dealt = 0,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
     .stock = GS_WASTE,
     .redeals = 2};
-inline constexpr BGAMETYPE robert = golfGame(robertSpec);
+inline constexpr BGAMETYPE robert = golfGame(robertShape);
 inline constexpr BOARDTYPE robertDescription =
-    describeGolf(robertSpec, robert, 1, 1, 2, toTheFoundation);
+    describeGolf(robertShape, robert, 1, 1, 2, toTheFoundation);
 
 // Short Impatience: Golf Relaxed on the 32-card deck, five columns of four.
-inline constexpr GolfSpec shortImpatienceSpec{
+inline constexpr GolfShape shortImpatienceShape{
     .name = "Short Impatience",
     .ranks = 0x1FC1,
     .piles = 5,
     .dealt = 20,
     .fanCards = 4,
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
-inline constexpr BGAMETYPE shortImpatience = golfGame(shortImpatienceSpec);
+inline constexpr BGAMETYPE shortImpatience = golfGame(shortImpatienceShape);
 inline constexpr BOARDTYPE shortImpatienceDescription =
-    describeGolf(shortImpatienceSpec, shortImpatience, 2, 1, 3, toTheFoundation);
+    describeGolf(shortImpatienceShape, shortImpatience, 2, 1, 3, toTheFoundation);
 
 // Strip: four rows of thirteen; six foundations, any card starting each,
 // built up or down regardless of suit.
-inline constexpr GolfSpec stripSpec{
+inline constexpr GolfShape stripShape{
     .name = "Strip",
     .piles = 4,
     .dealt = 52,
@@ -530,26 +532,26 @@ inline constexpr GolfSpec stripSpec{
     .foundationDealt = 0,
     .stock = GS_NONE,
     .stripRows = true};
-inline constexpr BGAMETYPE strip = golfGame(stripSpec);
+inline constexpr BGAMETYPE strip = golfGame(stripShape);
 inline constexpr BOARDTYPE stripDescription =
-    describeGolf(stripSpec, strip, 4, 2, 4, toTheFoundations);
+    describeGolf(stripShape, strip, 4, 2, 4, toTheFoundations);
 
 // Termites: Ants on six piles.
-inline constexpr GolfSpec termitesSpec{.name = "Termites",
-                                       .piles = 6,
-                                       .dealt = 6,
-                                       .fanCards = 8,
-                                       .foundations = 4,
-                                       .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
-                                       .foundationDealt = 4,
-                                       .bySuit = true,
-                                       .stock = GS_COLUMNS};
-inline constexpr BGAMETYPE termites = golfGame(termitesSpec);
+inline constexpr GolfShape termitesShape{.name = "Termites",
+                                         .piles = 6,
+                                         .dealt = 6,
+                                         .fanCards = 8,
+                                         .foundations = 4,
+                                         .foundationRule = Seq::upOrDown | Seq::wrap | Move::single,
+                                         .foundationDealt = 4,
+                                         .bySuit = true,
+                                         .stock = GS_COLUMNS};
+inline constexpr BGAMETYPE termites = golfGame(termitesShape);
 inline constexpr BOARDTYPE termitesDescription =
-    describeGolf(termitesSpec, termites, 2, 1, 4, toTheFoundations);
+    describeGolf(termitesShape, termites, 2, 1, 4, toTheFoundations);
 
 // Wolfpack: Strip's game dealt in four columns of thirteen.
-inline constexpr GolfSpec wolfpackSpec{
+inline constexpr GolfShape wolfpackShape{
     .name = "Wolfpack",
     .piles = 4,
     .dealt = 52,
@@ -558,8 +560,8 @@ inline constexpr GolfSpec wolfpackSpec{
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single,
     .foundationDealt = 0,
     .stock = GS_NONE};
-inline constexpr BGAMETYPE wolfpack = golfGame(wolfpackSpec);
+inline constexpr BGAMETYPE wolfpack = golfGame(wolfpackShape);
 inline constexpr BOARDTYPE wolfpackDescription =
-    describeGolf(wolfpackSpec, wolfpack, 4, 2, 4, toTheFoundations);
+    describeGolf(wolfpackShape, wolfpack, 4, 2, 4, toTheFoundations);
 
 }  // namespace games

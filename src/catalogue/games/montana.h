@@ -14,7 +14,7 @@
 
 namespace games {
 
-struct MontanaSpec {
+struct MontanaShape {
   const char* name;
   int32_t ranks = 0x1FFE;  // the ranks in play
   int32_t low = 2;         // the rank a row starts with
@@ -23,11 +23,11 @@ struct MontanaSpec {
   int32_t redeals = 2;
 };
 
-constexpr int montanaLines(const MontanaSpec& p) {
+constexpr int montanaLines(const MontanaShape& p) {
   return p.row > 7 ? 8 : 4;
 }
 
-constexpr Geometry montanaGeometry(const MontanaSpec& p) {
+constexpr Geometry montanaGeometry(const MontanaShape& p) {
   const int lines = montanaLines(p);
   float s = scaleFor(7, 0.5f);
   const float h = lines * (112 * s + 4) + 112 * s + 6;
@@ -35,7 +35,7 @@ constexpr Geometry montanaGeometry(const MontanaSpec& p) {
   return Geometry{s, (lines + 1) * (112 * s + 5) + 1};
 }
 
-constexpr BGAMETYPE montanaGame(const MontanaSpec& p) {
+constexpr BGAMETYPE montanaGame(const MontanaShape& p) {
   const Geometry geo = montanaGeometry(p);
   const float cW = geo.cardW(), cH = geo.cardH();
   const float colStep = (320 - cW - 2) / 6;
@@ -97,7 +97,7 @@ constexpr BGAMETYPE montanaGame(const MontanaSpec& p) {
   return g.record();
 }
 
-constexpr BOARDTYPE describeMontana(const MontanaSpec& p, const BGAMETYPE& r, int odds,
+constexpr BOARDTYPE describeMontana(const MontanaShape& p, const BGAMETYPE& r, int odds,
                                     const char* objective) {
   const Geometry geo = montanaGeometry(p);
   return describeGame(
@@ -110,55 +110,55 @@ constexpr BOARDTYPE describeMontana(const MontanaSpec& p, const BGAMETYPE& r, in
 }
 
 // Montana: the Aces taken out, rows of 13 built from the 2 up to the King.
-inline constexpr MontanaSpec montanaSpec{.name = "Montana"};
-inline constexpr BGAMETYPE montana = montanaGame(montanaSpec);
+inline constexpr MontanaShape montanaShape{.name = "Montana"};
+inline constexpr BGAMETYPE montana = montanaGame(montanaShape);
 inline constexpr BOARDTYPE montanaDescription =
-    describeMontana(montanaSpec, montana, 3, N_("To arrange each row in suit from 2 to King."));
+    describeMontana(montanaShape, montana, 3, N_("To arrange each row in suit from 2 to King."));
 
 // Montana Relaxed: Montana with four redeals.
-inline constexpr MontanaSpec montanaRelaxedSpec{.name = "Montana Relaxed", .redeals = 4};
-inline constexpr BGAMETYPE montanaRelaxed = montanaGame(montanaRelaxedSpec);
+inline constexpr MontanaShape montanaRelaxedShape{.name = "Montana Relaxed", .redeals = 4};
+inline constexpr BGAMETYPE montanaRelaxed = montanaGame(montanaRelaxedShape);
 inline constexpr BOARDTYPE montanaRelaxedDescription = describeMontana(
-    montanaRelaxedSpec, montanaRelaxed, 4, N_("To arrange each row in suit from 2 to King."));
+    montanaRelaxedShape, montanaRelaxed, 4, N_("To arrange each row in suit from 2 to King."));
 
 // Montana II: the Kings taken out, rows built from the Ace up to the Queen.
-inline constexpr MontanaSpec montanaIISpec{.name = "Montana II", .ranks = 0x0FFF, .low = 1};
-inline constexpr BGAMETYPE montanaII = montanaGame(montanaIISpec);
+inline constexpr MontanaShape montanaIIShape{.name = "Montana II", .ranks = 0x0FFF, .low = 1};
+inline constexpr BGAMETYPE montanaII = montanaGame(montanaIIShape);
 inline constexpr BOARDTYPE montanaIIDescription = describeMontana(
-    montanaIISpec, montanaII, 3, N_("To arrange each row in suit from Ace to Queen."));
+    montanaIIShape, montanaII, 3, N_("To arrange each row in suit from Ace to Queen."));
 
 // Montana II Relaxed: Montana II with four redeals.
-inline constexpr MontanaSpec montanaIIRelaxedSpec{
+inline constexpr MontanaShape montanaIIRelaxedShape{
     .name = "Montana II Relaxed", .ranks = 0x0FFF, .low = 1, .redeals = 4};
-inline constexpr BGAMETYPE montanaIIRelaxed = montanaGame(montanaIIRelaxedSpec);
+inline constexpr BGAMETYPE montanaIIRelaxed = montanaGame(montanaIIRelaxedShape);
 inline constexpr BOARDTYPE montanaIIRelaxedDescription =
-    describeMontana(montanaIIRelaxedSpec, montanaIIRelaxed, 4,
+    describeMontana(montanaIIRelaxedShape, montanaIIRelaxed, 4,
                     N_("To arrange each row in suit from Ace to Queen."));
 
 // Montana III: the whole deck; each row of 14 starts with an Ace that never
 // moves, then a gap.
-inline constexpr MontanaSpec montanaIIISpec{
+inline constexpr MontanaShape montanaIIIShape{
     .name = "Montana III", .ranks = 0x1FFF, .low = 1, .row = 14, .lowDealt = true};
-inline constexpr BGAMETYPE montanaIII = montanaGame(montanaIIISpec);
+inline constexpr BGAMETYPE montanaIII = montanaGame(montanaIIIShape);
 inline constexpr BOARDTYPE montanaIIIDescription = describeMontana(
-    montanaIIISpec, montanaIII, 3, N_("To arrange each row in suit from Ace to King."));
+    montanaIIIShape, montanaIII, 3, N_("To arrange each row in suit from Ace to King."));
 
 // Montana III Relaxed: Montana III with four redeals.
-inline constexpr MontanaSpec montanaIIIRelaxedSpec{.name = "Montana III Relaxed",
-                                                   .ranks = 0x1FFF,
-                                                   .low = 1,
-                                                   .row = 14,
-                                                   .lowDealt = true,
-                                                   .redeals = 4};
-inline constexpr BGAMETYPE montanaIIIRelaxed = montanaGame(montanaIIIRelaxedSpec);
+inline constexpr MontanaShape montanaIIIRelaxedShape{.name = "Montana III Relaxed",
+                                                     .ranks = 0x1FFF,
+                                                     .low = 1,
+                                                     .row = 14,
+                                                     .lowDealt = true,
+                                                     .redeals = 4};
+inline constexpr BGAMETYPE montanaIIIRelaxed = montanaGame(montanaIIIRelaxedShape);
 inline constexpr BOARDTYPE montanaIIIRelaxedDescription =
-    describeMontana(montanaIIIRelaxedSpec, montanaIIIRelaxed, 4,
+    describeMontana(montanaIIIRelaxedShape, montanaIIIRelaxed, 4,
                     N_("To arrange each row in suit from Ace to King."));
 
 // Mini Montana: the cards 2 to 7, rows of seven.
-inline constexpr MontanaSpec miniMontanaSpec{.name = "Mini Montana", .ranks = 0x7E, .row = 7};
-inline constexpr BGAMETYPE miniMontana = montanaGame(miniMontanaSpec);
+inline constexpr MontanaShape miniMontanaShape{.name = "Mini Montana", .ranks = 0x7E, .row = 7};
+inline constexpr BGAMETYPE miniMontana = montanaGame(miniMontanaShape);
 inline constexpr BOARDTYPE miniMontanaDescription = describeMontana(
-    miniMontanaSpec, miniMontana, 5, N_("To arrange each row in suit from 2 to 7."));
+    miniMontanaShape, miniMontana, 5, N_("To arrange each row in suit from 2 to 7."));
 
 }  // namespace games

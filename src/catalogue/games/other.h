@@ -12,7 +12,7 @@
 
 namespace games {
 
-struct FoundationSpec {
+struct FoundationShape {
   int32_t count = 0;
   Rule rule = upInSuitFromAce;
   int32_t dealt = 0;  // cards dealt to the group at the start (Aces placed: one a pile)
@@ -25,13 +25,13 @@ struct FoundationSpec {
 
 enum OtherStock : int32_t { OS_NONE, OS_WASTE, OS_COLUMNS, OS_RESERVES, OS_FILL };
 
-struct OtherSpec {
+struct OtherShape {
   const char* name;
   int32_t decks = 1;
   int32_t ranks = 0x1FFF;
   int32_t suits = 15;
-  FoundationSpec f1{4};
-  FoundationSpec f2{};
+  FoundationShape f1{4};
+  FoundationShape f2{};
   // The columns.
   int32_t piles = 0;
   int32_t rows = 1;
@@ -77,17 +77,17 @@ struct OtherSpec {
   Rule foundationOut = Move::single;
 };
 
-constexpr int otherFoundations(const OtherSpec& p) {
+constexpr int otherFoundations(const OtherShape& p) {
   return p.f1.count + p.f2.count;
 }
 
-constexpr int reserveCols(const OtherSpec& p) {
+constexpr int reserveCols(const OtherShape& p) {
   if (p.reserveFan == FAN_RIGHT) return 0;
   if (p.reserveRows) return 2;
   return (p.reserves + p.reserveLines - 1) / p.reserveLines;
 }
 
-constexpr int otherCols(const OtherSpec& p) {
+constexpr int otherCols(const OtherShape& p) {
   int c = (p.piles + p.rows - 1) / (p.rows ? p.rows : 1);
   const int f = otherFoundations(p);
   const int fRow = f > 10 ? (f + 1) / 2 : f;
@@ -103,7 +103,7 @@ constexpr int otherCols(const OtherSpec& p) {
   return c;
 }
 
-constexpr bool stockInTopRow(const OtherSpec& p) {
+constexpr bool stockInTopRow(const OtherShape& p) {
   const int f = otherFoundations(p);
   return p.stock != OS_NONE && f <= 10 && f + 2 <= otherCols(p);
 }
@@ -114,7 +114,7 @@ struct OtherBands {
   int fRows;
 };
 
-constexpr OtherBands otherBands(const OtherSpec& p) {
+constexpr OtherBands otherBands(const OtherShape& p) {
   OtherBands b{};
   b.scale = scaleFor(otherCols(p), 0.52f);
   for (int k = 0; k < 2; ++k) {
@@ -151,7 +151,7 @@ constexpr OtherBands otherBands(const OtherSpec& p) {
   return b;
 }
 
-constexpr BGAMETYPE otherGame(const OtherSpec& p) {
+constexpr BGAMETYPE otherGame(const OtherShape& p) {
   const OtherBands b = otherBands(p);
   const Geometry geo{b.scale, b.height};
   const float cW = geo.cardW(), cH = b.cH;
@@ -167,7 +167,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
   // The foundations, one or two rows from the left.
   const int fTotal = otherFoundations(p);
   const int perRow = b.fRows == 2 ? (fTotal + 1) / 2 : fTotal;
-  auto foundationGroup = [&](const FoundationSpec& f, int firstSlot) {
+  auto foundationGroup = [&](const FoundationShape& f, int firstSlot) {
     if (f.count < 1) return;
     int slot = firstSlot, left = f.count;
     while (left > 0) {
@@ -294,7 +294,7 @@ constexpr BGAMETYPE otherGame(const OtherSpec& p) {
 }
 
 constexpr BOARDTYPE describeOther(
-    const OtherSpec& p, const BGAMETYPE& r, int skill, int level, int odds,
+    const OtherShape& p, const BGAMETYPE& r, int skill, int level, int odds,
     const RuleNotes& notes = RuleNotes{},
     const char* objective = N_("To move all the cards to the Foundations.")) {
   const OtherBands b = otherBands(p);
@@ -312,52 +312,52 @@ inline constexpr Rule oneCardFoundationsOnly = Only::foundation | Move::single;
 // from any King, regardless of suit, whose top cards may move from one to
 // another where they fit; four single cards refilled from the stock; two
 // reserves of 13.
-inline constexpr OtherSpec acesAndKingsSpec{.name = "Aces and Kings",
-                                            .decks = 2,
-                                            .f1 = {4, upFromAce},
-                                            .f2 = {4, downFromKing},
-                                            .piles = 4,
-                                            .dealt = 4,
-                                            .build = Seq::no | Move::single,
-                                            .columnOut = oneCardFoundationsOnly,
-                                            .squared = true,
-                                            .reserves = 2,
-                                            .reserveCards = 26,
-                                            .reserveOut = oneCardFoundationsOnly,
-                                            .stockFills = true,
-                                            .wasteDealt = 1,
-                                            .playBack = true,
-                                            .foundationOut = oneCardFoundationsOnly};
-inline constexpr BGAMETYPE acesAndKings = otherGame(acesAndKingsSpec);
+inline constexpr OtherShape acesAndKingsShape{.name = "Aces and Kings",
+                                              .decks = 2,
+                                              .f1 = {4, upFromAce},
+                                              .f2 = {4, downFromKing},
+                                              .piles = 4,
+                                              .dealt = 4,
+                                              .build = Seq::no | Move::single,
+                                              .columnOut = oneCardFoundationsOnly,
+                                              .squared = true,
+                                              .reserves = 2,
+                                              .reserveCards = 26,
+                                              .reserveOut = oneCardFoundationsOnly,
+                                              .stockFills = true,
+                                              .wasteDealt = 1,
+                                              .playBack = true,
+                                              .foundationOut = oneCardFoundationsOnly};
+inline constexpr BGAMETYPE acesAndKings = otherGame(acesAndKingsShape);
 inline constexpr BOARDTYPE acesAndKingsDescription =
-    describeOther(acesAndKingsSpec, acesAndKings, 2, 2, 3);
+    describeOther(acesAndKingsShape, acesAndKings, 2, 2, 3);
 
 // Aces and Kingsley: Aces and Kings with an Ace and a King of each suit on
 // the foundations from the start.
-inline constexpr OtherSpec acesAndKingsleySpec{.name = "Aces and Kingsley",
-                                               .decks = 2,
-                                               .f1 = {4, upFromAce, 4},
-                                               .f2 = {4, downFromKing, 4},
-                                               .piles = 4,
-                                               .dealt = 4,
-                                               .build = Seq::no | Move::single,
-                                               .columnOut = oneCardFoundationsOnly,
-                                               .squared = true,
-                                               .reserves = 2,
-                                               .reserveCards = 26,
-                                               .reserveOut = oneCardFoundationsOnly,
-                                               .stockFills = true,
-                                               .wasteDealt = 1,
-                                               .playBack = true,
-                                               .foundationOut = oneCardFoundationsOnly};
-inline constexpr BGAMETYPE acesAndKingsley = otherGame(acesAndKingsleySpec);
+inline constexpr OtherShape acesAndKingsleyShape{.name = "Aces and Kingsley",
+                                                 .decks = 2,
+                                                 .f1 = {4, upFromAce, 4},
+                                                 .f2 = {4, downFromKing, 4},
+                                                 .piles = 4,
+                                                 .dealt = 4,
+                                                 .build = Seq::no | Move::single,
+                                                 .columnOut = oneCardFoundationsOnly,
+                                                 .squared = true,
+                                                 .reserves = 2,
+                                                 .reserveCards = 26,
+                                                 .reserveOut = oneCardFoundationsOnly,
+                                                 .stockFills = true,
+                                                 .wasteDealt = 1,
+                                                 .playBack = true,
+                                                 .foundationOut = oneCardFoundationsOnly};
+inline constexpr BGAMETYPE acesAndKingsley = otherGame(acesAndKingsleyShape);
 inline constexpr BOARDTYPE acesAndKingsleyDescription =
-    describeOther(acesAndKingsleySpec, acesAndKingsley, 2, 2, 4);
+    describeOther(acesAndKingsleyShape, acesAndKingsley, 2, 2, 4);
 
 // Deuces and Queens: foundations up from the 2 and down from the Queen,
 // regardless of suit, round the corner; four piles built up or down, three
 // reserves of 13.
-inline constexpr OtherSpec deucesAndQueensSpec{
+inline constexpr OtherShape deucesAndQueensShape{
     .name = "Deuces and Queens",
     .decks = 2,
     .f1 = {4, rank(2) | Seq::ascending | Seq::wrap | Move::single, 0, Rule(), 13},
@@ -369,99 +369,101 @@ inline constexpr OtherSpec deucesAndQueensSpec{
     .reserveCards = 39,
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .stockFills = true};
-inline constexpr BGAMETYPE deucesAndQueens = otherGame(deucesAndQueensSpec);
+inline constexpr BGAMETYPE deucesAndQueens = otherGame(deucesAndQueensShape);
 inline constexpr BOARDTYPE deucesAndQueensDescription =
-    describeOther(deucesAndQueensSpec, deucesAndQueens, 3, 2, 4);
+    describeOther(deucesAndQueensShape, deucesAndQueens, 3, 2, 4);
 
 // Racing Aces: three decks; sixteen foundations regardless of suit: up
 // from the Ace, down from the King, up from the 7, down from the 6; six
 // single cards refilled from the stock; three reserves of 13.
-inline constexpr OtherSpec racingAcesSpec{.name = "Racing Aces",
-                                          .decks = 3,
-                                          .f1 = {8, Rank::A | Seq::ascending | Move::single},
-                                          .f2 = {8, Rank::K | Seq::descending | Move::single},
-                                          .piles = 6,
-                                          .dealt = 6,
-                                          .build = Seq::no | Move::single,
-                                          .columnOut = oneCardFoundationsOnly,
-                                          .squared = true,
-                                          .reserves = 3,
-                                          .reserveCards = 39,
-                                          .reserveOut = oneCardFoundationsOnly,
-                                          .stockFills = true};
-inline constexpr BGAMETYPE racingAces = otherGame(racingAcesSpec);
+inline constexpr OtherShape racingAcesShape{.name = "Racing Aces",
+                                            .decks = 3,
+                                            .f1 = {8, Rank::A | Seq::ascending | Move::single},
+                                            .f2 = {8, Rank::K | Seq::descending | Move::single},
+                                            .piles = 6,
+                                            .dealt = 6,
+                                            .build = Seq::no | Move::single,
+                                            .columnOut = oneCardFoundationsOnly,
+                                            .squared = true,
+                                            .reserves = 3,
+                                            .reserveCards = 39,
+                                            .reserveOut = oneCardFoundationsOnly,
+                                            .stockFills = true};
+inline constexpr BGAMETYPE racingAces = otherGame(racingAcesShape);
 inline constexpr BOARDTYPE racingAcesDescription =
-    describeOther(racingAcesSpec, racingAces, 2, 2, 4);
+    describeOther(racingAcesShape, racingAces, 2, 2, 4);
 
 // Acquaintance: the Aces on the foundations, built up regardless of suit;
 // the stock deals a card onto each of four piles; two redeals gather them
 // in order.
-inline constexpr OtherSpec acquaintanceSpec{.name = "Acquaintance",
-                                            .f1 = {4, upFromAce, 4},
-                                            .piles = 4,
-                                            .dealt = 4,
-                                            .build = takesNothing,
-                                            .columnOut = oneCardFoundationsOnly,
-                                            .fanCards = 12,
-                                            .stock = OS_COLUMNS,
-                                            .deal = 4,
-                                            .redeals = 2,
-                                            .noAuto = true};
-inline constexpr BGAMETYPE acquaintance = otherGame(acquaintanceSpec);
+inline constexpr OtherShape acquaintanceShape{.name = "Acquaintance",
+                                              .f1 = {4, upFromAce, 4},
+                                              .piles = 4,
+                                              .dealt = 4,
+                                              .build = takesNothing,
+                                              .columnOut = oneCardFoundationsOnly,
+                                              .fanCards = 12,
+                                              .stock = OS_COLUMNS,
+                                              .deal = 4,
+                                              .redeals = 2,
+                                              .noAuto = true};
+inline constexpr BGAMETYPE acquaintance = otherGame(acquaintanceShape);
 inline constexpr BOARDTYPE acquaintanceDescription =
-    describeOther(acquaintanceSpec, acquaintance, 2, 1, 4);
+    describeOther(acquaintanceShape, acquaintance, 2, 1, 4);
 
 // Double Acquaintance: two decks, eight piles and eight foundations.
-inline constexpr OtherSpec doubleAcquaintanceSpec{.name = "Double Acquaintance",
-                                                  .decks = 2,
-                                                  .f1 = {8, upFromAce, 8},
-                                                  .piles = 8,
-                                                  .dealt = 8,
-                                                  .build = takesNothing,
-                                                  .columnOut = oneCardFoundationsOnly,
-                                                  .fanCards = 12,
-                                                  .stock = OS_COLUMNS,
-                                                  .deal = 8,
-                                                  .redeals = 2,
-                                                  .noAuto = true};
-inline constexpr BGAMETYPE doubleAcquaintance = otherGame(doubleAcquaintanceSpec);
+inline constexpr OtherShape doubleAcquaintanceShape{.name = "Double Acquaintance",
+                                                    .decks = 2,
+                                                    .f1 = {8, upFromAce, 8},
+                                                    .piles = 8,
+                                                    .dealt = 8,
+                                                    .build = takesNothing,
+                                                    .columnOut = oneCardFoundationsOnly,
+                                                    .fanCards = 12,
+                                                    .stock = OS_COLUMNS,
+                                                    .deal = 8,
+                                                    .redeals = 2,
+                                                    .noAuto = true};
+inline constexpr BGAMETYPE doubleAcquaintance = otherGame(doubleAcquaintanceShape);
 inline constexpr BOARDTYPE doubleAcquaintanceDescription =
-    describeOther(doubleAcquaintanceSpec, doubleAcquaintance, 2, 1, 4);
+    describeOther(doubleAcquaintanceShape, doubleAcquaintance, 2, 1, 4);
 
 // Alhambra: an Ace and a King of each suit on the foundations; eight
 // reserves of four; the waste is built up or down in suit round the corner
 // from the stock and the reserves; two redeals.
 inline constexpr Rule wasteBuildsInSuit =
     Only::stock | Only::reserve | Suit::same | Seq::upOrDown | Seq::wrap | Move::single;
-inline constexpr OtherSpec alhambraSpec{.name = "Alhambra",
-                                        .decks = 2,
-                                        .f1 = {4, upInSuitFromAce, 4},
-                                        .f2 = {4, downInSuitFromKing, 4},
-                                        .reserves = 8,
-                                        .reserveCards = 32,
-                                        .reserveOut = Only::foundation | Only::waste | Move::single,
-                                        .redeals = 2,
-                                        .wasteDealt = 1,
-                                        .wasteRule = wasteBuildsInSuit};
-inline constexpr BGAMETYPE alhambra = otherGame(alhambraSpec);
-inline constexpr BOARDTYPE alhambraDescription = describeOther(alhambraSpec, alhambra, 3, 2, 3);
+inline constexpr OtherShape alhambraShape{
+    .name = "Alhambra",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce, 4},
+    .f2 = {4, downInSuitFromKing, 4},
+    .reserves = 8,
+    .reserveCards = 32,
+    .reserveOut = Only::foundation | Only::waste | Move::single,
+    .redeals = 2,
+    .wasteDealt = 1,
+    .wasteRule = wasteBuildsInSuit};
+inline constexpr BGAMETYPE alhambra = otherGame(alhambraShape);
+inline constexpr BOARDTYPE alhambraDescription = describeOther(alhambraShape, alhambra, 3, 2, 3);
 
 // Alcazar: Alhambra with one deck and four reserves of four.
-inline constexpr OtherSpec alcazarSpec{.name = "Alcazar",
-                                       .f1 = {4, upInSuitFromAce, 4},
-                                       .f2 = {4, downInSuitFromKing, 4},
-                                       .reserves = 4,
-                                       .reserveCards = 16,
-                                       .reserveOut = Only::foundation | Only::waste | Move::single,
-                                       .redeals = 2,
-                                       .wasteDealt = 1,
-                                       .wasteRule = wasteBuildsInSuit};
-inline constexpr BGAMETYPE alcazar = otherGame(alcazarSpec);
-inline constexpr BOARDTYPE alcazarDescription = describeOther(alcazarSpec, alcazar, 3, 2, 4);
+inline constexpr OtherShape alcazarShape{
+    .name = "Alcazar",
+    .f1 = {4, upInSuitFromAce, 4},
+    .f2 = {4, downInSuitFromKing, 4},
+    .reserves = 4,
+    .reserveCards = 16,
+    .reserveOut = Only::foundation | Only::waste | Move::single,
+    .redeals = 2,
+    .wasteDealt = 1,
+    .wasteRule = wasteBuildsInSuit};
+inline constexpr BGAMETYPE alcazar = otherGame(alcazarShape);
+inline constexpr BOARDTYPE alcazarDescription = describeOther(alcazarShape, alcazar, 3, 2, 4);
 
 // Reserves: Alhambra with four reserves of twelve and a waste built up or
 // down regardless of suit.
-inline constexpr OtherSpec reservesGameSpec{
+inline constexpr OtherShape reservesGameShape{
     .name = "Reserves",
     .decks = 2,
     .f1 = {4, upInSuitFromAce, 4},
@@ -472,13 +474,13 @@ inline constexpr OtherSpec reservesGameSpec{
     .redeals = 2,
     .wasteDealt = 1,
     .wasteRule = Only::stock | Only::reserve | Seq::upOrDown | Seq::wrap | Move::single};
-inline constexpr BGAMETYPE reservesGame = otherGame(reservesGameSpec);
+inline constexpr BGAMETYPE reservesGame = otherGame(reservesGameShape);
 inline constexpr BOARDTYPE reservesGameDescription =
-    describeOther(reservesGameSpec, reservesGame, 3, 2, 4);
+    describeOther(reservesGameShape, reservesGame, 3, 2, 4);
 
 // Granada: Alhambra with four piles built up or down in suit, the stock
 // dealing a card onto each; two redeals gather them in order.
-inline constexpr OtherSpec granadaSpec{
+inline constexpr OtherShape granadaShape{
     .name = "Granada",
     .decks = 2,
     .f1 = {4, upInSuitFromAce, 4},
@@ -493,23 +495,24 @@ inline constexpr OtherSpec granadaSpec{
     .stock = OS_COLUMNS,
     .deal = 4,
     .redeals = 2};
-inline constexpr BGAMETYPE granada = otherGame(granadaSpec);
-inline constexpr BOARDTYPE granadaDescription = describeOther(granadaSpec, granada, 3, 2, 4);
+inline constexpr BGAMETYPE granada = otherGame(granadaShape);
+inline constexpr BOARDTYPE granadaDescription = describeOther(granadaShape, granada, 3, 2, 4);
 
 // Bavarian Patience: no foundations; ten piles built up regardless of suit,
 // an Ace on a King, to thirteen cards; won with eight full piles.
-inline constexpr OtherSpec bavarianPatienceSpec{.name = "Bavarian Patience",
-                                                .decks = 2,
-                                                .f1 = {},
-                                                .piles = 10,
-                                                .dealt = 10,
-                                                .build = Seq::ascending | Seq::wrap | Move::single,
-                                                .fanCards = 13,
-                                                .columnSize = 13,
-                                                .wasteDealt = 1};
-inline constexpr BGAMETYPE bavarianPatience = otherGame(bavarianPatienceSpec);
+inline constexpr OtherShape bavarianPatienceShape{
+    .name = "Bavarian Patience",
+    .decks = 2,
+    .f1 = {},
+    .piles = 10,
+    .dealt = 10,
+    .build = Seq::ascending | Seq::wrap | Move::single,
+    .fanCards = 13,
+    .columnSize = 13,
+    .wasteDealt = 1};
+inline constexpr BGAMETYPE bavarianPatience = otherGame(bavarianPatienceShape);
 inline constexpr BOARDTYPE bavarianPatienceDescription =
-    describeOther(bavarianPatienceSpec, bavarianPatience, 3, 2, 3, RuleNotes{},
+    describeOther(bavarianPatienceShape, bavarianPatience, 3, 2, 3, RuleNotes{},
                   N_("To build eight piles of thirteen cards."));
 
 // The Terrace family: foundations whose first card, played by the player,
@@ -522,24 +525,24 @@ inline constexpr Rule terraceColumns =
 
 // Terrace: four cards dealt to the first four of nine piles; the stock
 // deals only once the base is chosen.
-inline constexpr OtherSpec terraceSpec{.name = "Terrace",
-                                       .decks = 2,
-                                       .f1 = {8, terraceFoundation},
-                                       .piles = 9,
-                                       .dealt = 4,
-                                       .build = terraceColumns,
-                                       .reserves = 1,
-                                       .reserveCards = 11,
-                                       .reserveFan = FAN_RIGHT,
-                                       .reserveOut = oneCardFoundationsOnly,
-                                       .wasteFills = true,
-                                       .stockLock = true,
-                                       .type = "Terrace"};
-inline constexpr BGAMETYPE terrace = otherGame(terraceSpec);
-inline constexpr BOARDTYPE terraceDescription = describeOther(terraceSpec, terrace, 4, 2, 4);
+inline constexpr OtherShape terraceShape{.name = "Terrace",
+                                         .decks = 2,
+                                         .f1 = {8, terraceFoundation},
+                                         .piles = 9,
+                                         .dealt = 4,
+                                         .build = terraceColumns,
+                                         .reserves = 1,
+                                         .reserveCards = 11,
+                                         .reserveFan = FAN_RIGHT,
+                                         .reserveOut = oneCardFoundationsOnly,
+                                         .wasteFills = true,
+                                         .stockLock = true,
+                                         .type = "Terrace"};
+inline constexpr BGAMETYPE terrace = otherGame(terraceShape);
+inline constexpr BOARDTYPE terraceDescription = describeOther(terraceShape, terrace, 4, 2, 4);
 
 // General's Patience: Terrace built in suit on the foundations, a reserve of 13.
-inline constexpr OtherSpec generalsPatienceSpec{
+inline constexpr OtherShape generalsPatienceShape{
     .name = "General's Patience",
     .decks = 2,
     .f1 = {8, Rank::sameBase | Color::byPlaceHDCS | Suit::same | Seq::ascending | Seq::wrap |
@@ -554,115 +557,115 @@ inline constexpr OtherSpec generalsPatienceSpec{
     .wasteFills = true,
     .stockLock = true,
     .type = "Terrace"};
-inline constexpr BGAMETYPE generalsPatience = otherGame(generalsPatienceSpec);
+inline constexpr BGAMETYPE generalsPatience = otherGame(generalsPatienceShape);
 inline constexpr BOARDTYPE generalsPatienceDescription =
-    describeOther(generalsPatienceSpec, generalsPatience, 4, 2, 4);
+    describeOther(generalsPatienceShape, generalsPatience, 4, 2, 4);
 
 // Madame: three decks, ten piles dealt a card each, twelve foundations, a
 // reserve of 15.
-inline constexpr OtherSpec madameSpec{.name = "Madame",
-                                      .decks = 3,
-                                      .f1 = {12, terraceFoundation},
-                                      .piles = 10,
-                                      .dealt = 10,
-                                      .build = terraceColumns,
-                                      .reserves = 1,
-                                      .reserveCards = 15,
-                                      .reserveFan = FAN_RIGHT,
-                                      .reserveOut = oneCardFoundationsOnly,
-                                      .wasteFills = true,
-                                      .stockLock = true,
-                                      .type = "Terrace"};
-inline constexpr BGAMETYPE madame = otherGame(madameSpec);
-inline constexpr BOARDTYPE madameDescription = describeOther(madameSpec, madame, 4, 2, 4);
+inline constexpr OtherShape madameShape{.name = "Madame",
+                                        .decks = 3,
+                                        .f1 = {12, terraceFoundation},
+                                        .piles = 10,
+                                        .dealt = 10,
+                                        .build = terraceColumns,
+                                        .reserves = 1,
+                                        .reserveCards = 15,
+                                        .reserveFan = FAN_RIGHT,
+                                        .reserveOut = oneCardFoundationsOnly,
+                                        .wasteFills = true,
+                                        .stockLock = true,
+                                        .type = "Terrace"};
+inline constexpr BGAMETYPE madame = otherGame(madameShape);
+inline constexpr BOARDTYPE madameDescription = describeOther(madameShape, madame, 4, 2, 4);
 
 // Queen Of Italy: Terrace without the filling from the waste.
-inline constexpr OtherSpec queenOfItalySpec{.name = "Queen Of Italy",
-                                            .decks = 2,
-                                            .f1 = {8, terraceFoundation},
-                                            .piles = 9,
-                                            .dealt = 4,
-                                            .build = terraceColumns,
-                                            .reserves = 1,
-                                            .reserveCards = 11,
-                                            .reserveFan = FAN_RIGHT,
-                                            .reserveOut = oneCardFoundationsOnly,
-                                            .stockLock = true,
-                                            .type = "Terrace",
-                                            .playBack = true};
-inline constexpr BGAMETYPE queenOfItaly = otherGame(queenOfItalySpec);
+inline constexpr OtherShape queenOfItalyShape{.name = "Queen Of Italy",
+                                              .decks = 2,
+                                              .f1 = {8, terraceFoundation},
+                                              .piles = 9,
+                                              .dealt = 4,
+                                              .build = terraceColumns,
+                                              .reserves = 1,
+                                              .reserveCards = 11,
+                                              .reserveFan = FAN_RIGHT,
+                                              .reserveOut = oneCardFoundationsOnly,
+                                              .stockLock = true,
+                                              .type = "Terrace",
+                                              .playBack = true};
+inline constexpr BGAMETYPE queenOfItaly = otherGame(queenOfItalyShape);
 inline constexpr BOARDTYPE queenOfItalyDescription =
-    describeOther(queenOfItalySpec, queenOfItaly, 4, 2, 4);
+    describeOther(queenOfItalyShape, queenOfItaly, 4, 2, 4);
 
 // Signora: Terrace with a card dealt to each of the nine piles.
-inline constexpr OtherSpec signoraSpec{.name = "Signora",
-                                       .decks = 2,
-                                       .f1 = {8, terraceFoundation},
-                                       .piles = 9,
-                                       .dealt = 9,
-                                       .build = terraceColumns,
-                                       .reserves = 1,
-                                       .reserveCards = 11,
-                                       .reserveFan = FAN_RIGHT,
-                                       .reserveOut = oneCardFoundationsOnly,
-                                       .wasteFills = true,
-                                       .stockLock = true,
-                                       .type = "Terrace"};
-inline constexpr BGAMETYPE signora = otherGame(signoraSpec);
-inline constexpr BOARDTYPE signoraDescription = describeOther(signoraSpec, signora, 4, 2, 4);
+inline constexpr OtherShape signoraShape{.name = "Signora",
+                                         .decks = 2,
+                                         .f1 = {8, terraceFoundation},
+                                         .piles = 9,
+                                         .dealt = 9,
+                                         .build = terraceColumns,
+                                         .reserves = 1,
+                                         .reserveCards = 11,
+                                         .reserveFan = FAN_RIGHT,
+                                         .reserveOut = oneCardFoundationsOnly,
+                                         .wasteFills = true,
+                                         .stockLock = true,
+                                         .type = "Terrace"};
+inline constexpr BGAMETYPE signora = otherGame(signoraShape);
+inline constexpr BOARDTYPE signoraDescription = describeOther(signoraShape, signora, 4, 2, 4);
 
 // Blondes and Brunettes: the base card dealt to a foundation; nine piles,
 // a reserve of ten.
 inline constexpr Rule dealtBaseAlternating = Rank::randomBase | Color::byPlaceHDCS |
                                              Suit::alternating | Seq::ascending | Seq::wrap |
                                              Move::single;
-inline constexpr OtherSpec blondesAndBrunettesSpec{.name = "Blondes and Brunettes",
-                                                   .decks = 2,
-                                                   .f1 = {8, dealtBaseAlternating, 1},
-                                                   .piles = 9,
-                                                   .dealt = 9,
-                                                   .build = terraceColumns,
-                                                   .reserves = 1,
-                                                   .reserveCards = 10,
-                                                   .reserveFan = FAN_RIGHT,
-                                                   .reserveOut = oneCardFoundationsOnly,
-                                                   .wasteFills = true,
-                                                   .wasteDealt = 1};
-inline constexpr BGAMETYPE blondesAndBrunettes = otherGame(blondesAndBrunettesSpec);
+inline constexpr OtherShape blondesAndBrunettesShape{.name = "Blondes and Brunettes",
+                                                     .decks = 2,
+                                                     .f1 = {8, dealtBaseAlternating, 1},
+                                                     .piles = 9,
+                                                     .dealt = 9,
+                                                     .build = terraceColumns,
+                                                     .reserves = 1,
+                                                     .reserveCards = 10,
+                                                     .reserveFan = FAN_RIGHT,
+                                                     .reserveOut = oneCardFoundationsOnly,
+                                                     .wasteFills = true,
+                                                     .wasteDealt = 1};
+inline constexpr BGAMETYPE blondesAndBrunettes = otherGame(blondesAndBrunettesShape);
 inline constexpr BOARDTYPE blondesAndBrunettesDescription =
-    describeOther(blondesAndBrunettesSpec, blondesAndBrunettes, 3, 2, 4);
+    describeOther(blondesAndBrunettesShape, blondesAndBrunettes, 3, 2, 4);
 
 // Falling Star: Blondes and Brunettes with a reserve of eleven.
-inline constexpr OtherSpec fallingStarSpec{.name = "Falling Star",
-                                           .decks = 2,
-                                           .f1 = {8, dealtBaseAlternating, 1},
-                                           .piles = 9,
-                                           .dealt = 9,
-                                           .build = terraceColumns,
-                                           .reserves = 1,
-                                           .reserveCards = 11,
-                                           .reserveFan = FAN_RIGHT,
-                                           .reserveOut = oneCardFoundationsOnly,
-                                           .wasteFills = true,
-                                           .wasteDealt = 1};
-inline constexpr BGAMETYPE fallingStar = otherGame(fallingStarSpec);
+inline constexpr OtherShape fallingStarShape{.name = "Falling Star",
+                                             .decks = 2,
+                                             .f1 = {8, dealtBaseAlternating, 1},
+                                             .piles = 9,
+                                             .dealt = 9,
+                                             .build = terraceColumns,
+                                             .reserves = 1,
+                                             .reserveCards = 11,
+                                             .reserveFan = FAN_RIGHT,
+                                             .reserveOut = oneCardFoundationsOnly,
+                                             .wasteFills = true,
+                                             .wasteDealt = 1};
+inline constexpr BGAMETYPE fallingStar = otherGame(fallingStarShape);
 inline constexpr BOARDTYPE fallingStarDescription =
-    describeOther(fallingStarSpec, fallingStar, 3, 2, 4);
+    describeOther(fallingStarShape, fallingStar, 3, 2, 4);
 
 // Wood: Blondes and Brunettes whose spaces are filled by the player.
-inline constexpr OtherSpec woodSpec{.name = "Wood",
-                                    .decks = 2,
-                                    .f1 = {8, dealtBaseAlternating, 1},
-                                    .piles = 9,
-                                    .dealt = 9,
-                                    .build = terraceColumns,
-                                    .reserves = 1,
-                                    .reserveCards = 10,
-                                    .reserveFan = FAN_RIGHT,
-                                    .reserveOut = oneCardFoundationsOnly,
-                                    .wasteDealt = 1};
-inline constexpr BGAMETYPE wood = otherGame(woodSpec);
-inline constexpr BOARDTYPE woodDescription = describeOther(woodSpec, wood, 3, 2, 4);
+inline constexpr OtherShape woodShape{.name = "Wood",
+                                      .decks = 2,
+                                      .f1 = {8, dealtBaseAlternating, 1},
+                                      .piles = 9,
+                                      .dealt = 9,
+                                      .build = terraceColumns,
+                                      .reserves = 1,
+                                      .reserveCards = 10,
+                                      .reserveFan = FAN_RIGHT,
+                                      .reserveOut = oneCardFoundationsOnly,
+                                      .wasteDealt = 1};
+inline constexpr BGAMETYPE wood = otherGame(woodShape);
+inline constexpr BOARDTYPE woodDescription = describeOther(woodShape, wood, 3, 2, 4);
 
 // The Four Seasons family: the first card dealt to a foundation sets the
 // base rank of all four, built up in suit round the corner.
@@ -670,136 +673,136 @@ inline constexpr Rule seasonsFoundation =
     Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single;
 
 // Four Seasons: five single cards in a cross, built down regardless of suit.
-inline constexpr OtherSpec fourSeasonsSpec{.name = "Four Seasons",
-                                           .f1 = {4, seasonsFoundation, 1},
-                                           .piles = 5,
-                                           .dealt = 5,
-                                           .build = Seq::descending | Seq::wrap | Move::single,
-                                           .squared = true};
-inline constexpr BGAMETYPE fourSeasons = otherGame(fourSeasonsSpec);
+inline constexpr OtherShape fourSeasonsShape{.name = "Four Seasons",
+                                             .f1 = {4, seasonsFoundation, 1},
+                                             .piles = 5,
+                                             .dealt = 5,
+                                             .build = Seq::descending | Seq::wrap | Move::single,
+                                             .squared = true};
+inline constexpr BGAMETYPE fourSeasons = otherGame(fourSeasonsShape);
 inline constexpr BOARDTYPE fourSeasonsDescription =
-    describeOther(fourSeasonsSpec, fourSeasons, 3, 2, 3);
+    describeOther(fourSeasonsShape, fourSeasons, 3, 2, 3);
 
 // Florentine: Four Seasons with one redeal.
-inline constexpr OtherSpec florentineSpec{.name = "Florentine",
-                                          .f1 = {4, seasonsFoundation, 1},
-                                          .piles = 5,
-                                          .dealt = 5,
-                                          .build = Seq::descending | Seq::wrap | Move::single,
-                                          .squared = true,
-                                          .redeals = 1};
-inline constexpr BGAMETYPE florentine = otherGame(florentineSpec);
+inline constexpr OtherShape florentineShape{.name = "Florentine",
+                                            .f1 = {4, seasonsFoundation, 1},
+                                            .piles = 5,
+                                            .dealt = 5,
+                                            .build = Seq::descending | Seq::wrap | Move::single,
+                                            .squared = true,
+                                            .redeals = 1};
+inline constexpr BGAMETYPE florentine = otherGame(florentineShape);
 inline constexpr BOARDTYPE florentineDescription =
-    describeOther(florentineSpec, florentine, 3, 2, 4);
+    describeOther(florentineShape, florentine, 3, 2, 4);
 
 // In a Frame: Four Seasons on twelve piles, with one redeal.
-inline constexpr OtherSpec inAFrameSpec{.name = "In a Frame",
-                                        .f1 = {4, seasonsFoundation, 1},
-                                        .piles = 12,
-                                        .rows = 2,
-                                        .dealt = 12,
-                                        .build = Seq::descending | Seq::wrap | Move::single,
-                                        .redeals = 1};
-inline constexpr BGAMETYPE inAFrame = otherGame(inAFrameSpec);
-inline constexpr BOARDTYPE inAFrameDescription = describeOther(inAFrameSpec, inAFrame, 3, 2, 5);
-
-// Orbiter: twelve piles built down regardless of suit, round the corner;
-// one redeal.
-inline constexpr OtherSpec orbiterSpec{.name = "Orbiter",
-                                       .f1 = {4, seasonsFoundation, 1},
-                                       .piles = 12,
-                                       .rows = 2,
-                                       .dealt = 12,
-                                       .build = Seq::descending | Seq::wrap | Move::single,
-                                       .redeals = 1};
-inline constexpr BGAMETYPE orbiter = otherGame(orbiterSpec);
-inline constexpr BOARDTYPE orbiterDescription = describeOther(orbiterSpec, orbiter, 3, 2, 5);
-
-// Simplicity: twelve piles built down in alternating colours.
-inline constexpr OtherSpec simplicitySpec{.name = "Simplicity",
+inline constexpr OtherShape inAFrameShape{.name = "In a Frame",
                                           .f1 = {4, seasonsFoundation, 1},
                                           .piles = 12,
                                           .rows = 2,
                                           .dealt = 12,
-                                          .build = terraceColumns};
-inline constexpr BGAMETYPE simplicity = otherGame(simplicitySpec);
+                                          .build = Seq::descending | Seq::wrap | Move::single,
+                                          .redeals = 1};
+inline constexpr BGAMETYPE inAFrame = otherGame(inAFrameShape);
+inline constexpr BOARDTYPE inAFrameDescription = describeOther(inAFrameShape, inAFrame, 3, 2, 5);
+
+// Orbiter: twelve piles built down regardless of suit, round the corner;
+// one redeal.
+inline constexpr OtherShape orbiterShape{.name = "Orbiter",
+                                         .f1 = {4, seasonsFoundation, 1},
+                                         .piles = 12,
+                                         .rows = 2,
+                                         .dealt = 12,
+                                         .build = Seq::descending | Seq::wrap | Move::single,
+                                         .redeals = 1};
+inline constexpr BGAMETYPE orbiter = otherGame(orbiterShape);
+inline constexpr BOARDTYPE orbiterDescription = describeOther(orbiterShape, orbiter, 3, 2, 5);
+
+// Simplicity: twelve piles built down in alternating colours.
+inline constexpr OtherShape simplicityShape{.name = "Simplicity",
+                                            .f1 = {4, seasonsFoundation, 1},
+                                            .piles = 12,
+                                            .rows = 2,
+                                            .dealt = 12,
+                                            .build = terraceColumns};
+inline constexpr BGAMETYPE simplicity = otherGame(simplicityShape);
 inline constexpr BOARDTYPE simplicityDescription =
-    describeOther(simplicitySpec, simplicity, 3, 2, 4);
+    describeOther(simplicityShape, simplicity, 3, 2, 4);
 
 // New York: two decks; eight piles built down in alternating colours; three
 // reserves that take only the stock's top card, which lies face up.
-inline constexpr OtherSpec newYorkSpec{.name = "New York",
-                                       .decks = 2,
-                                       .f1 = {8, seasonsFoundation, 1},
-                                       .piles = 8,
-                                       .dealt = 8,
-                                       .build = terraceColumns,
-                                       .reserves = 3,
-                                       .reserveRule = Only::waste | Move::single,
-                                       .stock = OS_WASTE,
-                                       .stockFills = false,
-                                       .wasteDealt = 1};
-inline constexpr BGAMETYPE newYork = otherGame(newYorkSpec);
-inline constexpr BOARDTYPE newYorkDescription = describeOther(newYorkSpec, newYork, 4, 2, 4);
+inline constexpr OtherShape newYorkShape{.name = "New York",
+                                         .decks = 2,
+                                         .f1 = {8, seasonsFoundation, 1},
+                                         .piles = 8,
+                                         .dealt = 8,
+                                         .build = terraceColumns,
+                                         .reserves = 3,
+                                         .reserveRule = Only::waste | Move::single,
+                                         .stock = OS_WASTE,
+                                         .stockFills = false,
+                                         .wasteDealt = 1};
+inline constexpr BGAMETYPE newYork = otherGame(newYorkShape);
+inline constexpr BOARDTYPE newYorkDescription = describeOther(newYorkShape, newYork, 4, 2, 4);
 
 // New Orleans: New York with one deck and six piles.
-inline constexpr OtherSpec newOrleansSpec{.name = "New Orleans",
-                                          .f1 = {4, seasonsFoundation, 1},
-                                          .piles = 6,
-                                          .dealt = 6,
-                                          .build = terraceColumns,
-                                          .reserves = 3,
-                                          .reserveRule = Only::waste | Move::single,
-                                          .wasteDealt = 1};
-inline constexpr BGAMETYPE newOrleans = otherGame(newOrleansSpec);
+inline constexpr OtherShape newOrleansShape{.name = "New Orleans",
+                                            .f1 = {4, seasonsFoundation, 1},
+                                            .piles = 6,
+                                            .dealt = 6,
+                                            .build = terraceColumns,
+                                            .reserves = 3,
+                                            .reserveRule = Only::waste | Move::single,
+                                            .wasteDealt = 1};
+inline constexpr BGAMETYPE newOrleans = otherGame(newOrleansShape);
 inline constexpr BOARDTYPE newOrleansDescription =
-    describeOther(newOrleansSpec, newOrleans, 4, 2, 4);
+    describeOther(newOrleansShape, newOrleans, 4, 2, 4);
 
 // The Osmosis family: four foundations, each of one suit in any order; the
 // first starts with a dealt card, the others with a card of its rank, and
 // each takes only ranks already on the foundation before it.
-inline constexpr FoundationSpec osmosisFoundations{
+inline constexpr FoundationShape osmosisFoundations{
     4, Rank::sameBase | Suit::same | Move::single, 1, Rule(), 13, 0, Seq::previousHasRank};
 
 // Osmosis: four piles of four, only the top card face up; the stock turns
 // three at a time, unlimited.
-inline constexpr OtherSpec osmosisSpec{.name = "Osmosis",
-                                       .f1 = osmosisFoundations,
-                                       .piles = 4,
-                                       .dealt = 16,
-                                       .hidden = hideAllButTop(1),
-                                       .build = takesNothing,
-                                       .columnOut = oneCardFoundationsOnly,
-                                       .deal = 3,
-                                       .redeals = REDEALS_UNLIMITED};
-inline constexpr BGAMETYPE osmosis = otherGame(osmosisSpec);
-inline constexpr BOARDTYPE osmosisDescription = describeOther(osmosisSpec, osmosis, 3, 2, 4);
+inline constexpr OtherShape osmosisShape{.name = "Osmosis",
+                                         .f1 = osmosisFoundations,
+                                         .piles = 4,
+                                         .dealt = 16,
+                                         .hidden = hideAllButTop(1),
+                                         .build = takesNothing,
+                                         .columnOut = oneCardFoundationsOnly,
+                                         .deal = 3,
+                                         .redeals = REDEALS_UNLIMITED};
+inline constexpr BGAMETYPE osmosis = otherGame(osmosisShape);
+inline constexpr BOARDTYPE osmosisDescription = describeOther(osmosisShape, osmosis, 3, 2, 4);
 
 // Peek: Osmosis dealt face up.
-inline constexpr OtherSpec peekSpec{.name = "Peek",
-                                    .f1 = osmosisFoundations,
-                                    .piles = 4,
-                                    .dealt = 16,
-                                    .build = takesNothing,
-                                    .columnOut = oneCardFoundationsOnly,
-                                    .deal = 3,
-                                    .redeals = REDEALS_UNLIMITED};
-inline constexpr BGAMETYPE peek = otherGame(peekSpec);
-inline constexpr BOARDTYPE peekDescription = describeOther(peekSpec, peek, 3, 2, 5);
+inline constexpr OtherShape peekShape{.name = "Peek",
+                                      .f1 = osmosisFoundations,
+                                      .piles = 4,
+                                      .dealt = 16,
+                                      .build = takesNothing,
+                                      .columnOut = oneCardFoundationsOnly,
+                                      .deal = 3,
+                                      .redeals = REDEALS_UNLIMITED};
+inline constexpr BGAMETYPE peek = otherGame(peekShape);
+inline constexpr BOARDTYPE peekDescription = describeOther(peekShape, peek, 3, 2, 5);
 
 // Smart Osmosis: Osmosis turning one card at a time.
-inline constexpr OtherSpec smartOsmosisSpec{.name = "Smart Osmosis",
-                                            .f1 = osmosisFoundations,
-                                            .piles = 4,
-                                            .dealt = 16,
-                                            .hidden = hideAllButTop(1),
-                                            .build = takesNothing,
-                                            .columnOut = oneCardFoundationsOnly,
-                                            .deal = 1,
-                                            .redeals = REDEALS_UNLIMITED};
-inline constexpr BGAMETYPE smartOsmosis = otherGame(smartOsmosisSpec);
+inline constexpr OtherShape smartOsmosisShape{.name = "Smart Osmosis",
+                                              .f1 = osmosisFoundations,
+                                              .piles = 4,
+                                              .dealt = 16,
+                                              .hidden = hideAllButTop(1),
+                                              .build = takesNothing,
+                                              .columnOut = oneCardFoundationsOnly,
+                                              .deal = 1,
+                                              .redeals = REDEALS_UNLIMITED};
+inline constexpr BGAMETYPE smartOsmosis = otherGame(smartOsmosisShape);
 inline constexpr BOARDTYPE smartOsmosisDescription =
-    describeOther(smartOsmosisSpec, smartOsmosis, 3, 2, 5);
+    describeOther(smartOsmosisShape, smartOsmosis, 3, 2, 5);
 
 // The Royal Cotillion family: foundations built up in suit by two ranks,
 // round the corner: four from the Ace, four from the 2, one of each suit,
@@ -811,7 +814,7 @@ inline constexpr Rule byTwoFromTwo =
 
 // Royal Cotillion: four piles of three and sixteen single cards refilled
 // from the waste.
-inline constexpr OtherSpec royalCotillionSpec{
+inline constexpr OtherShape royalCotillionShape{
     .name = "Royal Cotillion",
     .decks = 2,
     .f1 = {4, byTwoFromAce},
@@ -827,34 +830,35 @@ inline constexpr OtherSpec royalCotillionSpec{
     .wasteFills = true,
     .wasteOut = Only::foundation | Only::reserve | Move::single,
     .noAuto = true};
-inline constexpr BGAMETYPE royalCotillion = otherGame(royalCotillionSpec);
+inline constexpr BGAMETYPE royalCotillion = otherGame(royalCotillionShape);
 inline constexpr BOARDTYPE royalCotillionDescription =
-    describeOther(royalCotillionSpec, royalCotillion, 3, 2, 4);
+    describeOther(royalCotillionShape, royalCotillion, 3, 2, 4);
 
 // Royalton: Royal Cotillion with one redeal.
-inline constexpr OtherSpec royaltonSpec{.name = "Royalton",
-                                        .decks = 2,
-                                        .f1 = {4, byTwoFromAce},
-                                        .f2 = {4, byTwoFromTwo},
-                                        .piles = 4,
-                                        .dealt = 12,
-                                        .build = takesNothing,
-                                        .columnOut = oneCardFoundationsOnly,
-                                        .reserves = 16,
-                                        .reserveCards = 16,
-                                        .reserveOut = oneCardFoundationsOnly,
-                                        .reserveLines = 4,
-                                        .redeals = 1,
-                                        .wasteFills = true,
-                                        .wasteOut = Only::foundation | Only::reserve | Move::single,
-                                        .noAuto = true};
-inline constexpr BGAMETYPE royalton = otherGame(royaltonSpec);
-inline constexpr BOARDTYPE royaltonDescription = describeOther(royaltonSpec, royalton, 3, 2, 5);
+inline constexpr OtherShape royaltonShape{
+    .name = "Royalton",
+    .decks = 2,
+    .f1 = {4, byTwoFromAce},
+    .f2 = {4, byTwoFromTwo},
+    .piles = 4,
+    .dealt = 12,
+    .build = takesNothing,
+    .columnOut = oneCardFoundationsOnly,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveLines = 4,
+    .redeals = 1,
+    .wasteFills = true,
+    .wasteOut = Only::foundation | Only::reserve | Move::single,
+    .noAuto = true};
+inline constexpr BGAMETYPE royalton = otherGame(royaltonShape);
+inline constexpr BOARDTYPE royaltonDescription = describeOther(royaltonShape, royalton, 3, 2, 5);
 
 // Patriarchs: an Ace and a King of each suit on the foundations, whose top
 // cards may move onto the other foundation of their suit where they fit;
 // nine single cards refilled from the waste; one redeal.
-inline constexpr OtherSpec patriarchsSpec{
+inline constexpr OtherShape patriarchsShape{
     .name = "Patriarchs",
     .decks = 2,
     .f1 = {4, upInSuitFromAce, 4},
@@ -868,14 +872,14 @@ inline constexpr OtherSpec patriarchsSpec{
     .wasteOut = Only::foundation | Only::reserve | Move::single,
     .playBack = true,
     .foundationOut = oneCardFoundationsOnly};
-inline constexpr BGAMETYPE patriarchs = otherGame(patriarchsSpec);
+inline constexpr BGAMETYPE patriarchs = otherGame(patriarchsShape);
 inline constexpr BOARDTYPE patriarchsDescription =
-    describeOther(patriarchsSpec, patriarchs, 3, 2, 4);
+    describeOther(patriarchsShape, patriarchs, 3, 2, 4);
 
 // Picture Patience: Patriarchs with empty foundations, one of each suit
 // up from the Ace and one down from the King, placed as they turn up, and
 // no redeal.
-inline constexpr OtherSpec picturePatienceSpec{
+inline constexpr OtherShape picturePatienceShape{
     .name = "Picture Patience",
     .decks = 2,
     .f1 = {4, upInSuitFromAce | Color::byArrival},
@@ -888,13 +892,13 @@ inline constexpr OtherSpec picturePatienceSpec{
     .wasteOut = Only::foundation | Only::reserve | Move::single,
     .playBack = true,
     .foundationOut = oneCardFoundationsOnly};
-inline constexpr BGAMETYPE picturePatience = otherGame(picturePatienceSpec);
+inline constexpr BGAMETYPE picturePatience = otherGame(picturePatienceShape);
 inline constexpr BOARDTYPE picturePatienceDescription =
-    describeOther(picturePatienceSpec, picturePatience, 3, 2, 3);
+    describeOther(picturePatienceShape, picturePatience, 3, 2, 3);
 
 // Buffalo Bill: two decks in 26 piles of four; foundations up in suit from
 // the Ace and down from the King; eight free cells.
-inline constexpr OtherSpec buffaloBillSpec{
+inline constexpr OtherShape buffaloBillShape{
     .name = "Buffalo Bill",
     .decks = 2,
     .f1 = {4, upInSuitFromAce},
@@ -908,42 +912,42 @@ inline constexpr OtherSpec buffaloBillSpec{
     .cells = 8,
     .cellOut = oneCardFoundationsOnly,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE buffaloBill = otherGame(buffaloBillSpec);
+inline constexpr BGAMETYPE buffaloBill = otherGame(buffaloBillShape);
 inline constexpr BOARDTYPE buffaloBillDescription =
-    describeOther(buffaloBillSpec, buffaloBill, 4, 2, 4);
+    describeOther(buffaloBillShape, buffaloBill, 4, 2, 4);
 
 // Carpet: the Aces on the foundations; twenty single cards; a space takes any card.
-inline constexpr OtherSpec carpetSpec{.name = "Carpet",
-                                      .f1 = {4, upInSuitFromAce, 4},
-                                      .piles = 20,
-                                      .rows = 4,
-                                      .dealt = 20,
-                                      .build = Seq::no | Move::single,
-                                      .squared = true,
-                                      .wasteDealt = 1};
-inline constexpr BGAMETYPE carpet = otherGame(carpetSpec);
-inline constexpr BOARDTYPE carpetDescription = describeOther(carpetSpec, carpet, 2, 1, 5);
+inline constexpr OtherShape carpetShape{.name = "Carpet",
+                                        .f1 = {4, upInSuitFromAce, 4},
+                                        .piles = 20,
+                                        .rows = 4,
+                                        .dealt = 20,
+                                        .build = Seq::no | Move::single,
+                                        .squared = true,
+                                        .wasteDealt = 1};
+inline constexpr BGAMETYPE carpet = otherGame(carpetShape);
+inline constexpr BOARDTYPE carpetDescription = describeOther(carpetShape, carpet, 2, 1, 5);
 
 // Cicely: eight piles of four built up or down in suit; eight free cells
 // dealt a card each; the stock deals four cards onto every pile.
-inline constexpr OtherSpec cicelySpec{.name = "Cicely",
-                                      .decks = 2,
-                                      .f1 = {4, upInSuitFromAce},
-                                      .f2 = {4, downInSuitFromKing},
-                                      .piles = 8,
-                                      .dealt = 32,
-                                      .build = Suit::same | Seq::upOrDown | Move::single,
-                                      .fanCards = 12,
-                                      .cells = 8,
-                                      .cellsDealt = 8,
-                                      .stock = OS_COLUMNS,
-                                      .deal = 32};
-inline constexpr BGAMETYPE cicely = otherGame(cicelySpec);
-inline constexpr BOARDTYPE cicelyDescription = describeOther(cicelySpec, cicely, 4, 2, 4);
+inline constexpr OtherShape cicelyShape{.name = "Cicely",
+                                        .decks = 2,
+                                        .f1 = {4, upInSuitFromAce},
+                                        .f2 = {4, downInSuitFromKing},
+                                        .piles = 8,
+                                        .dealt = 32,
+                                        .build = Suit::same | Seq::upOrDown | Move::single,
+                                        .fanCards = 12,
+                                        .cells = 8,
+                                        .cellsDealt = 8,
+                                        .stock = OS_COLUMNS,
+                                        .deal = 32};
+inline constexpr BGAMETYPE cicely = otherGame(cicelyShape);
+inline constexpr BOARDTYPE cicelyDescription = describeOther(cicelyShape, cicely, 4, 2, 4);
 
 // Double Majesty: the eight Kings on the foundations, built down in suit;
 // twelve piles of eight built up in alternating colours.
-inline constexpr OtherSpec doubleMajestySpec{
+inline constexpr OtherShape doubleMajestyShape{
     .name = "Double Majesty",
     .decks = 2,
     .f1 = {8, downInSuitFromKing, 8},
@@ -952,13 +956,13 @@ inline constexpr OtherSpec doubleMajestySpec{
     .dealt = 96,
     .build = Suit::alternating | Seq::ascending | Move::single,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE doubleMajesty = otherGame(doubleMajestySpec);
+inline constexpr BGAMETYPE doubleMajesty = otherGame(doubleMajestyShape);
 inline constexpr BOARDTYPE doubleMajestyDescription =
-    describeOther(doubleMajestySpec, doubleMajesty, 5, 2, 4);
+    describeOther(doubleMajestyShape, doubleMajesty, 5, 2, 4);
 
 // Double Stonewall: twelve piles of six, alternately face down and up; 32
 // open reserve cards.
-inline constexpr OtherSpec doubleStonewallSpec{
+inline constexpr OtherShape doubleStonewallShape{
     .name = "Double Stonewall",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -972,12 +976,12 @@ inline constexpr OtherSpec doubleStonewallSpec{
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .reserveLines = 4,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE doubleStonewall = otherGame(doubleStonewallSpec);
+inline constexpr BGAMETYPE doubleStonewall = otherGame(doubleStonewallShape);
 inline constexpr BOARDTYPE doubleStonewallDescription =
-    describeOther(doubleStonewallSpec, doubleStonewall, 4, 2, 4);
+    describeOther(doubleStonewallShape, doubleStonewall, 4, 2, 4);
 
 // Flea Market: eight piles of five built down in alternating colours; twelve open reserve cards.
-inline constexpr OtherSpec fleaMarketSpec{
+inline constexpr OtherShape fleaMarketShape{
     .name = "Flea Market",
     .piles = 8,
     .dealt = 40,
@@ -987,13 +991,13 @@ inline constexpr OtherSpec fleaMarketSpec{
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .reserveLines = 2,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE fleaMarket = otherGame(fleaMarketSpec);
+inline constexpr BGAMETYPE fleaMarket = otherGame(fleaMarketShape);
 inline constexpr BOARDTYPE fleaMarketDescription =
-    describeOther(fleaMarketSpec, fleaMarket, 4, 2, 5);
+    describeOther(fleaMarketShape, fleaMarket, 4, 2, 5);
 
 // Flower Garden: six piles of six built down regardless of suit; sixteen
 // open cards in the bouquet.
-inline constexpr OtherSpec flowerGardenSpec{
+inline constexpr OtherShape flowerGardenShape{
     .name = "Flower Garden",
     .piles = 6,
     .dealt = 36,
@@ -1003,13 +1007,13 @@ inline constexpr OtherSpec flowerGardenSpec{
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .reserveLines = 2,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE flowerGarden = otherGame(flowerGardenSpec);
+inline constexpr BGAMETYPE flowerGarden = otherGame(flowerGardenShape);
 inline constexpr BOARDTYPE flowerGardenDescription =
-    describeOther(flowerGardenSpec, flowerGarden, 4, 2, 4);
+    describeOther(flowerGardenShape, flowerGarden, 4, 2, 4);
 
 // Glacier: twelve piles built down regardless of suit round the corner;
 // four foundations each taking its suit twice round; the stock turns two.
-inline constexpr OtherSpec glacierSpec{
+inline constexpr OtherShape glacierShape{
     .name = "Glacier",
     .decks = 2,
     .f1 = {4, Rank::A | Suit::same | Seq::ascending | Seq::wrap | Move::single, 0, Rule(), 26},
@@ -1018,12 +1022,12 @@ inline constexpr OtherSpec glacierSpec{
     .dealt = 12,
     .build = Seq::descending | Seq::wrap | Move::sequences,
     .deal = 2};
-inline constexpr BGAMETYPE glacier = otherGame(glacierSpec);
-inline constexpr BOARDTYPE glacierDescription = describeOther(glacierSpec, glacier, 3, 2, 4);
+inline constexpr BGAMETYPE glacier = otherGame(glacierShape);
+inline constexpr BOARDTYPE glacierDescription = describeOther(glacierShape, glacier, 3, 2, 4);
 
 // Kingsdown Eights: eight squared piles built down in alternating colours;
 // eight reserves the stock deals four cards onto, three times in all.
-inline constexpr OtherSpec kingsdownEightsSpec{
+inline constexpr OtherShape kingsdownEightsShape{
     .name = "Kingsdown Eights",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1035,13 +1039,13 @@ inline constexpr OtherSpec kingsdownEightsSpec{
     .reserveCards = 32,
     .stock = OS_RESERVES,
     .deal = 32};
-inline constexpr BGAMETYPE kingsdownEights = otherGame(kingsdownEightsSpec);
+inline constexpr BGAMETYPE kingsdownEights = otherGame(kingsdownEightsShape);
 inline constexpr BOARDTYPE kingsdownEightsDescription =
-    describeOther(kingsdownEightsSpec, kingsdownEights, 3, 2, 4);
+    describeOther(kingsdownEightsShape, kingsdownEights, 3, 2, 4);
 
 // Mamy Susan: ten piles of four built down in alternating colours; a
 // reserve of six, only its top card face up.
-inline constexpr OtherSpec mamySusanSpec{
+inline constexpr OtherShape mamySusanShape{
     .name = "Mamy Susan",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1053,13 +1057,13 @@ inline constexpr OtherSpec mamySusanSpec{
     .reserveHidden = hideAllButTop(1),
     .reserveFan = FAN_RIGHT,
     .reserveOut = oneCardFoundationsOnly};
-inline constexpr BGAMETYPE mamySusan = otherGame(mamySusanSpec);
-inline constexpr BOARDTYPE mamySusanDescription = describeOther(mamySusanSpec, mamySusan, 3, 2, 3);
+inline constexpr BGAMETYPE mamySusan = otherGame(mamySusanShape);
+inline constexpr BOARDTYPE mamySusanDescription = describeOther(mamySusanShape, mamySusan, 3, 2, 3);
 
 // Mount Olympus: the Aces and 2s on sixteen foundations, built up in suit by
 // two ranks; nine piles built down in suit by two, filled from the stock,
 // which deals a card onto each.
-inline constexpr OtherSpec mountOlympusSpec{
+inline constexpr OtherShape mountOlympusShape{
     .name = "Mount Olympus",
     .decks = 2,
     .f1 = {8, Rank::A | Suit::same | Seq::ascendingByTwo | Move::single, 8, Rule(), 7},
@@ -1070,9 +1074,9 @@ inline constexpr OtherSpec mountOlympusSpec{
     .stock = OS_COLUMNS,
     .deal = 9,
     .stockFills = true};
-inline constexpr BGAMETYPE mountOlympus = otherGame(mountOlympusSpec);
+inline constexpr BGAMETYPE mountOlympus = otherGame(mountOlympusShape);
 inline constexpr BOARDTYPE mountOlympusDescription =
-    describeOther(mountOlympusSpec, mountOlympus, 3, 2, 4);
+    describeOther(mountOlympusShape, mountOlympus, 3, 2, 4);
 
 // Archway: an Ace and a King of each suit on the foundations, built up and
 // down in suit; four reserves of twelve; thirteen piles, one for each rank,
@@ -1152,20 +1156,20 @@ inline constexpr BOARDTYPE archwayDescription = describeGame(
 // Masterpiece: Mount Olympus on ten piles. The Aces and 2s on sixteen
 // foundations, built up in suit by two ranks; ten piles built down in suit by
 // two, filled from the stock, which deals a card onto each.
-inline constexpr OtherSpec masterpieceSpec = [] {
-  OtherSpec game = mountOlympusSpec;
+inline constexpr OtherShape masterpieceShape = [] {
+  OtherShape game = mountOlympusShape;
   game.name = "Masterpiece";
   game.piles = game.dealt = game.deal = 10;
   return game;
 }();
-inline constexpr BGAMETYPE masterpiece = otherGame(masterpieceSpec);
+inline constexpr BGAMETYPE masterpiece = otherGame(masterpieceShape);
 inline constexpr BOARDTYPE masterpieceDescription =
-    describeOther(masterpieceSpec, masterpiece, 3, 2, 4);
+    describeOther(masterpieceShape, masterpiece, 3, 2, 4);
 
 // Royal Aids: the Aces on the foundations, each of its own suit, built up in
 // alternating colours; two squared piles, Kings into spaces; four reserves
 // of ten; unlimited redeals.
-inline constexpr OtherSpec royalAidsSpec{
+inline constexpr OtherShape royalAidsShape{
     .name = "Royal Aids",
     .decks = 2,
     .f1 = {8, Rank::A | Color::byPlaceHDCS | Suit::alternating | Seq::ascending | Move::single, 8},
@@ -1177,13 +1181,13 @@ inline constexpr OtherSpec royalAidsSpec{
     .reserveFan = FAN_SQUARED,
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .redeals = REDEALS_UNLIMITED};
-inline constexpr BGAMETYPE royalAids = otherGame(royalAidsSpec);
-inline constexpr BOARDTYPE royalAidsDescription = describeOther(royalAidsSpec, royalAids, 3, 2, 4);
+inline constexpr BGAMETYPE royalAids = otherGame(royalAidsShape);
+inline constexpr BOARDTYPE royalAidsDescription = describeOther(royalAidsShape, royalAids, 3, 2, 4);
 
 // Shady Lanes: foundations of a set suit built up in the same colour; four
 // piles built down in alternating colours, filled only from the reserves;
 // four reserve cards refilled from the waste.
-inline constexpr OtherSpec shadyLanesSpec{
+inline constexpr OtherShape shadyLanesShape{
     .name = "Shady Lanes",
     .decks = 2,
     .f1 = {8, Rank::A | Color::byPlaceHDCS | Suit::sameColor | Seq::ascending | Move::single},
@@ -1195,15 +1199,15 @@ inline constexpr OtherSpec shadyLanesSpec{
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .wasteFills = true,
     .wasteOut = Only::foundation | Only::tableau | Only::reserve | Move::single};
-inline constexpr BGAMETYPE shadyLanes = otherGame(shadyLanesSpec);
+inline constexpr BGAMETYPE shadyLanes = otherGame(shadyLanesShape);
 inline constexpr BOARDTYPE shadyLanesDescription =
-    describeOther(shadyLanesSpec, shadyLanes, 3, 2, 4,
+    describeOther(shadyLanesShape, shadyLanes, 3, 2, 4,
                   RuleNotes{}.on(2, "A space is filled only from the Reserves."));
 
 // Solid Square: one Ace of each suit on the foundations, each taking its
 // suit twice round; twenty single cards built up or down in suit, refilled
 // from the waste.
-inline constexpr OtherSpec solidSquareSpec{
+inline constexpr OtherShape solidSquareShape{
     .name = "Solid Square",
     .decks = 2,
     .f1 = {4, Rank::A | Suit::same | Seq::ascending | Seq::wrap | Move::single, 4, Rule(), 26},
@@ -1214,13 +1218,13 @@ inline constexpr OtherSpec solidSquareSpec{
     .squared = true,
     .wasteFills = true,
     .wasteDealt = 1};
-inline constexpr BGAMETYPE solidSquare = otherGame(solidSquareSpec);
+inline constexpr BGAMETYPE solidSquare = otherGame(solidSquareShape);
 inline constexpr BOARDTYPE solidSquareDescription =
-    describeOther(solidSquareSpec, solidSquare, 3, 2, 3);
+    describeOther(solidSquareShape, solidSquare, 3, 2, 3);
 
 // Squared Away: one deck; the Aces on the foundations; sixteen single cards
 // built up or down in suit, refilled from the waste; one redeal.
-inline constexpr OtherSpec squaredAwaySpec{
+inline constexpr OtherShape squaredAwayShape{
     .name = "Squared Away",
     .f1 = {4, upInSuitFromAce, 4},
     .piles = 16,
@@ -1231,24 +1235,25 @@ inline constexpr OtherSpec squaredAwaySpec{
     .redeals = 1,
     .wasteFills = true,
     .wasteDealt = 1};
-inline constexpr BGAMETYPE squaredAway = otherGame(squaredAwaySpec);
+inline constexpr BGAMETYPE squaredAway = otherGame(squaredAwayShape);
 inline constexpr BOARDTYPE squaredAwayDescription =
-    describeOther(squaredAwaySpec, squaredAway, 3, 2, 4);
+    describeOther(squaredAwayShape, squaredAway, 3, 2, 4);
 
 // Star: four piles built down in suit, refilled from the waste; one redeal.
-inline constexpr OtherSpec starSpec{.name = "Star",
-                                    .piles = 4,
-                                    .dealt = 4,
-                                    .build = Rank::no | Suit::same | Seq::descending | Move::single,
-                                    .redeals = 1,
-                                    .wasteFills = true};
-inline constexpr BGAMETYPE star = otherGame(starSpec);
-inline constexpr BOARDTYPE starDescription = describeOther(starSpec, star, 3, 2, 3);
+inline constexpr OtherShape starShape{
+    .name = "Star",
+    .piles = 4,
+    .dealt = 4,
+    .build = Rank::no | Suit::same | Seq::descending | Move::single,
+    .redeals = 1,
+    .wasteFills = true};
+inline constexpr BGAMETYPE star = otherGame(starShape);
+inline constexpr BOARDTYPE starDescription = describeOther(starShape, star, 3, 2, 3);
 
 // Timber Hawk: the base card dealt to a foundation; eight piles of at most
 // four built down in alternating colours round the corner, refilled from a
 // face-down trunk of thirteen; two redeals.
-inline constexpr OtherSpec timberHawkSpec{
+inline constexpr OtherShape timberHawkShape{
     .name = "Timber Hawk",
     .f1 = {4, seasonsFoundation, 1},
     .piles = 8,
@@ -1263,57 +1268,57 @@ inline constexpr OtherSpec timberHawkSpec{
     .reserveOut = Only::tableau | Only::foundation | Move::single,
     .reserveFill = 1,
     .redeals = 2};
-inline constexpr BGAMETYPE timberHawk = otherGame(timberHawkSpec);
+inline constexpr BGAMETYPE timberHawk = otherGame(timberHawkShape);
 inline constexpr BOARDTYPE timberHawkDescription =
-    describeOther(timberHawkSpec, timberHawk, 3, 2, 4);
+    describeOther(timberHawkShape, timberHawk, 3, 2, 4);
 
 // Tower of Hanoi: the nine cards Ace to 9 of Hearts in three piles; any
 // lower card goes on any higher one; won with all nine in one pile.
-inline constexpr OtherSpec towerOfHanoiSpec{.name = "Tower of Hanoi",
-                                            .ranks = 0x1FF,
-                                            .suits = 1,
-                                            .f1 = {},
-                                            .piles = 3,
-                                            .dealt = 9,
-                                            .build = Seq::lower | Move::single,
-                                            .fanCards = 9,
-                                            .stock = OS_NONE};
-inline constexpr BGAMETYPE towerOfHanoi = otherGame(towerOfHanoiSpec);
+inline constexpr OtherShape towerOfHanoiShape{.name = "Tower of Hanoi",
+                                              .ranks = 0x1FF,
+                                              .suits = 1,
+                                              .f1 = {},
+                                              .piles = 3,
+                                              .dealt = 9,
+                                              .build = Seq::lower | Move::single,
+                                              .fanCards = 9,
+                                              .stock = OS_NONE};
+inline constexpr BGAMETYPE towerOfHanoi = otherGame(towerOfHanoiShape);
 inline constexpr BOARDTYPE towerOfHanoiDescription =
-    describeOther(towerOfHanoiSpec, towerOfHanoi, 5, 2, 6, RuleNotes{},
+    describeOther(towerOfHanoiShape, towerOfHanoi, 5, 2, 6, RuleNotes{},
                   N_("To gather all nine cards in one pile."));
 
 // Trusty Twelve: no foundations; twelve piles built down regardless of
 // suit, filled from the stock; won with four full piles King to Ace.
-inline constexpr OtherSpec trustyTwelveSpec{.name = "Trusty Twelve",
-                                            .f1 = {},
-                                            .piles = 12,
-                                            .rows = 2,
-                                            .dealt = 12,
-                                            .build = Seq::descending | Move::single,
-                                            .stock = OS_FILL};
-inline constexpr BGAMETYPE trustyTwelve = otherGame(trustyTwelveSpec);
+inline constexpr OtherShape trustyTwelveShape{.name = "Trusty Twelve",
+                                              .f1 = {},
+                                              .piles = 12,
+                                              .rows = 2,
+                                              .dealt = 12,
+                                              .build = Seq::descending | Move::single,
+                                              .stock = OS_FILL};
+inline constexpr BGAMETYPE trustyTwelve = otherGame(trustyTwelveShape);
 inline constexpr BOARDTYPE trustyTwelveDescription =
-    describeOther(trustyTwelveSpec, trustyTwelve, 3, 2, 3, RuleNotes{},
+    describeOther(trustyTwelveShape, trustyTwelve, 3, 2, 3, RuleNotes{},
                   N_("To build the cards into piles from King down to Ace."));
 
 // Trusty Twenty: Trusty Twelve with two decks and twenty piles.
-inline constexpr OtherSpec trustyTwentySpec{.name = "Trusty Twenty",
-                                            .decks = 2,
-                                            .f1 = {},
-                                            .piles = 20,
-                                            .rows = 3,
-                                            .dealt = 20,
-                                            .build = Seq::descending | Move::single,
-                                            .stock = OS_FILL};
-inline constexpr BGAMETYPE trustyTwenty = otherGame(trustyTwentySpec);
+inline constexpr OtherShape trustyTwentyShape{.name = "Trusty Twenty",
+                                              .decks = 2,
+                                              .f1 = {},
+                                              .piles = 20,
+                                              .rows = 3,
+                                              .dealt = 20,
+                                              .build = Seq::descending | Move::single,
+                                              .stock = OS_FILL};
+inline constexpr BGAMETYPE trustyTwenty = otherGame(trustyTwentyShape);
 inline constexpr BOARDTYPE trustyTwentyDescription =
-    describeOther(trustyTwentySpec, trustyTwenty, 3, 2, 3, RuleNotes{},
+    describeOther(trustyTwentyShape, trustyTwenty, 3, 2, 3, RuleNotes{},
                   N_("To build the cards into piles from King down to Ace."));
 
 // Turncoats: twelve squared piles built up or down in alternating colours,
 // filled from the stock.
-inline constexpr OtherSpec turncoatsSpec{
+inline constexpr OtherShape turncoatsShape{
     .name = "Turncoats",
     .piles = 12,
     .rows = 2,
@@ -1321,45 +1326,46 @@ inline constexpr OtherSpec turncoatsSpec{
     .build = Rank::no | Suit::alternating | Seq::upOrDown | Move::single,
     .squared = true,
     .stock = OS_FILL};
-inline constexpr BGAMETYPE turncoats = otherGame(turncoatsSpec);
-inline constexpr BOARDTYPE turncoatsDescription = describeOther(turncoatsSpec, turncoats, 3, 2, 3);
+inline constexpr BGAMETYPE turncoats = otherGame(turncoatsShape);
+inline constexpr BOARDTYPE turncoatsDescription = describeOther(turncoatsShape, turncoats, 3, 2, 3);
 
 // Wave Motion: no foundations; eight empty piles built down in suit from
 // eight open reserves; won with four runs King to Ace.
-inline constexpr OtherSpec waveMotionSpec{.name = "Wave Motion",
-                                          .f1 = {},
-                                          .piles = 8,
-                                          .build = Suit::same | Seq::descending | Move::sequences,
-                                          .fanCards = 13,
-                                          .reserves = 8,
-                                          .reserveCards = 52,
-                                          .reserveOut = Only::tableau | Move::single,
-                                          .stock = OS_NONE};
-inline constexpr BGAMETYPE waveMotion = otherGame(waveMotionSpec);
+inline constexpr OtherShape waveMotionShape{.name = "Wave Motion",
+                                            .f1 = {},
+                                            .piles = 8,
+                                            .build = Suit::same | Seq::descending | Move::sequences,
+                                            .fanCards = 13,
+                                            .reserves = 8,
+                                            .reserveCards = 52,
+                                            .reserveOut = Only::tableau | Move::single,
+                                            .stock = OS_NONE};
+inline constexpr BGAMETYPE waveMotion = otherGame(waveMotionShape);
 inline constexpr BOARDTYPE waveMotionDescription =
-    describeOther(waveMotionSpec, waveMotion, 4, 2, 4, RuleNotes{},
+    describeOther(waveMotionShape, waveMotion, 4, 2, 4, RuleNotes{},
                   N_("To build four runs in suit from King down to Ace."));
 
 // Box Kite: an Ace and a King of each suit on the foundations; twelve
 // squared piles of eight built up or down regardless of suit round the
 // corner; spaces are not filled.
-inline constexpr OtherSpec boxKiteSpec{.name = "Box Kite",
-                                       .decks = 2,
-                                       .f1 = {4, upInSuitFromAce, 4},
-                                       .f2 = {4, downInSuitFromKing, 4},
-                                       .piles = 12,
-                                       .rows = 2,
-                                       .dealt = 96,
-                                       .build = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
-                                       .squared = true,
-                                       .stock = OS_NONE};
-inline constexpr BGAMETYPE boxKite = otherGame(boxKiteSpec);
-inline constexpr BOARDTYPE boxKiteDescription = describeOther(boxKiteSpec, boxKite, 4, 2, 4);
+inline constexpr OtherShape boxKiteShape{
+    .name = "Box Kite",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce, 4},
+    .f2 = {4, downInSuitFromKing, 4},
+    .piles = 12,
+    .rows = 2,
+    .dealt = 96,
+    .build = Rank::no | Seq::upOrDown | Seq::wrap | Move::single,
+    .squared = true,
+    .stock = OS_NONE};
+inline constexpr BGAMETYPE boxKite = otherGame(boxKiteShape);
+inline constexpr BOARDTYPE boxKiteDescription = describeOther(boxKiteShape, boxKite, 4, 2, 4);
 
 // Dutch Solitaire: five foundations started by the four black Aces and one
 // Ace of Diamonds, built up or down regardless of suit round the corner;
 // six squared piles of ten built up or down.
-inline constexpr OtherSpec dutchSolitaireSpec{
+inline constexpr OtherShape dutchSolitaireShape{
     .name = "Dutch Solitaire",
     .decks = 2,
     .f1 = {4, Seq::upOrDown | Seq::wrap | Move::single, 4, Rank::A | Color::black},
@@ -1368,14 +1374,14 @@ inline constexpr OtherSpec dutchSolitaireSpec{
     .dealt = 60,
     .build = Seq::upOrDown | Move::single,
     .squared = true};
-inline constexpr BGAMETYPE dutchSolitaire = otherGame(dutchSolitaireSpec);
+inline constexpr BGAMETYPE dutchSolitaire = otherGame(dutchSolitaireShape);
 inline constexpr BOARDTYPE dutchSolitaireDescription =
-    describeOther(dutchSolitaireSpec, dutchSolitaire, 3, 2, 4);
+    describeOther(dutchSolitaireShape, dutchSolitaire, 3, 2, 4);
 
 // Windmill: an Ace in the centre built up regardless of suit round the
 // corner to 52 cards, four corners built down from the King; eight sails
 // filled from the waste.
-inline constexpr OtherSpec windmillSpec{
+inline constexpr OtherShape windmillShape{
     .name = "Windmill",
     .decks = 2,
     .f1 = {1, Seq::ascending | Seq::wrap | Move::single, 1, Rank::A, 52},
@@ -1387,8 +1393,8 @@ inline constexpr OtherSpec windmillSpec{
     .squared = true,
     .wasteFills = true,
     .wasteDealt = 1};
-inline constexpr BGAMETYPE windmill = otherGame(windmillSpec);
-inline constexpr BOARDTYPE windmillDescription = describeOther(windmillSpec, windmill, 2, 1, 4);
+inline constexpr BGAMETYPE windmill = otherGame(windmillShape);
+inline constexpr BOARDTYPE windmillDescription = describeOther(windmillShape, windmill, 2, 1, 4);
 
 // ---------------------------------------------------------------------------
 // The Napoleon family.
@@ -1396,7 +1402,7 @@ inline constexpr BOARDTYPE windmillDescription = describeOther(windmillSpec, win
 // Napoleon: the four cards of one rank drawn at random on the foundations,
 // built up in suit round the corner; eight piles of five built up or down
 // in suit; two reserves of four and two free cells.
-inline constexpr OtherSpec napoleonSpec{
+inline constexpr OtherShape napoleonShape{
     .name = "Napoleon",
     .f1 = {4, Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single, 4},
     .piles = 8,
@@ -1407,8 +1413,8 @@ inline constexpr OtherSpec napoleonSpec{
     .cells = 2,
     .stock = OS_NONE,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE napoleon = otherGame(napoleonSpec);
-inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonSpec, napoleon, 4, 2, 4);
+inline constexpr BGAMETYPE napoleon = otherGame(napoleonShape);
+inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonShape, napoleon, 4, 2, 4);
 
 // The Napoleon At ... games: two decks, eight piles built down, a tree of
 // sixteen reserve cards in rows of one and two, each free once the row below
@@ -1416,41 +1422,42 @@ inline constexpr BOARDTYPE napoleonDescription = describeOther(napoleonSpec, nap
 inline constexpr Rule downInSuitKingSpaces = Rank::K | Suit::same | Seq::descending;
 
 // Napoleon At Friedland: runs in suit move, Kings into spaces, two redeals.
-inline constexpr OtherSpec napoleonAtFriedlandSpec{.name = "Napoleon At Friedland",
-                                                   .decks = 2,
-                                                   .f1 = {8, upInSuitFromAce},
-                                                   .piles = 8,
-                                                   .dealt = 40,
-                                                   .build = downInSuitKingSpaces | Move::sequences,
-                                                   .reserves = 16,
-                                                   .reserveCards = 16,
-                                                   .reserveOut = oneCardFoundationsOnly,
-                                                   .reserveRows = 11,
-                                                   .redeals = 2,
-                                                   .type = "Napoleon"};
-inline constexpr BGAMETYPE napoleonAtFriedland = otherGame(napoleonAtFriedlandSpec);
+inline constexpr OtherShape napoleonAtFriedlandShape{
+    .name = "Napoleon At Friedland",
+    .decks = 2,
+    .f1 = {8, upInSuitFromAce},
+    .piles = 8,
+    .dealt = 40,
+    .build = downInSuitKingSpaces | Move::sequences,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveRows = 11,
+    .redeals = 2,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtFriedland = otherGame(napoleonAtFriedlandShape);
 inline constexpr BOARDTYPE napoleonAtFriedlandDescription =
-    describeOther(napoleonAtFriedlandSpec, napoleonAtFriedland, 4, 2, 3);
+    describeOther(napoleonAtFriedlandShape, napoleonAtFriedland, 4, 2, 3);
 
 // Napoleon At Arcole: piles of four, one card at a time.
-inline constexpr OtherSpec napoleonAtArcoleSpec{.name = "Napoleon At Arcole",
-                                                .decks = 2,
-                                                .f1 = {8, upInSuitFromAce},
-                                                .piles = 8,
-                                                .dealt = 32,
-                                                .build = downInSuitKingSpaces | Move::single,
-                                                .reserves = 16,
-                                                .reserveCards = 16,
-                                                .reserveOut = oneCardFoundationsOnly,
-                                                .reserveRows = 11,
-                                                .redeals = 2,
-                                                .type = "Napoleon"};
-inline constexpr BGAMETYPE napoleonAtArcole = otherGame(napoleonAtArcoleSpec);
+inline constexpr OtherShape napoleonAtArcoleShape{.name = "Napoleon At Arcole",
+                                                  .decks = 2,
+                                                  .f1 = {8, upInSuitFromAce},
+                                                  .piles = 8,
+                                                  .dealt = 32,
+                                                  .build = downInSuitKingSpaces | Move::single,
+                                                  .reserves = 16,
+                                                  .reserveCards = 16,
+                                                  .reserveOut = oneCardFoundationsOnly,
+                                                  .reserveRows = 11,
+                                                  .redeals = 2,
+                                                  .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtArcole = otherGame(napoleonAtArcoleShape);
 inline constexpr BOARDTYPE napoleonAtArcoleDescription =
-    describeOther(napoleonAtArcoleSpec, napoleonAtArcole, 4, 2, 3);
+    describeOther(napoleonAtArcoleShape, napoleonAtArcole, 4, 2, 3);
 
 // Napoleon At Iena: built down in alternating colours, any card into spaces.
-inline constexpr OtherSpec napoleonAtIenaSpec{
+inline constexpr OtherShape napoleonAtIenaShape{
     .name = "Napoleon At Iena",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1463,12 +1470,12 @@ inline constexpr OtherSpec napoleonAtIenaSpec{
     .reserveRows = 11,
     .redeals = 2,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE napoleonAtIena = otherGame(napoleonAtIenaSpec);
+inline constexpr BGAMETYPE napoleonAtIena = otherGame(napoleonAtIenaShape);
 inline constexpr BOARDTYPE napoleonAtIenaDescription =
-    describeOther(napoleonAtIenaSpec, napoleonAtIena, 4, 2, 4);
+    describeOther(napoleonAtIenaShape, napoleonAtIena, 4, 2, 4);
 
 // Napoleon At Rivoli: runs in suit, any card into spaces, no redeal.
-inline constexpr OtherSpec napoleonAtRivoliSpec{
+inline constexpr OtherShape napoleonAtRivoliShape{
     .name = "Napoleon At Rivoli",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1480,31 +1487,31 @@ inline constexpr OtherSpec napoleonAtRivoliSpec{
     .reserveOut = oneCardFoundationsOnly,
     .reserveRows = 11,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE napoleonAtRivoli = otherGame(napoleonAtRivoliSpec);
+inline constexpr BGAMETYPE napoleonAtRivoli = otherGame(napoleonAtRivoliShape);
 inline constexpr BOARDTYPE napoleonAtRivoliDescription =
-    describeOther(napoleonAtRivoliSpec, napoleonAtRivoli, 4, 2, 3);
+    describeOther(napoleonAtRivoliShape, napoleonAtRivoli, 4, 2, 3);
 
 // Napoleon At Waterloo: one card at a time, Kings into spaces, one redeal.
-inline constexpr OtherSpec napoleonAtWaterlooSpec{.name = "Napoleon At Waterloo",
-                                                  .decks = 2,
-                                                  .f1 = {8, upInSuitFromAce},
-                                                  .piles = 8,
-                                                  .dealt = 40,
-                                                  .build = downInSuitKingSpaces | Move::single,
-                                                  .reserves = 16,
-                                                  .reserveCards = 16,
-                                                  .reserveOut = oneCardFoundationsOnly,
-                                                  .reserveRows = 11,
-                                                  .redeals = 1,
-                                                  .type = "Napoleon"};
-inline constexpr BGAMETYPE napoleonAtWaterloo = otherGame(napoleonAtWaterlooSpec);
+inline constexpr OtherShape napoleonAtWaterlooShape{.name = "Napoleon At Waterloo",
+                                                    .decks = 2,
+                                                    .f1 = {8, upInSuitFromAce},
+                                                    .piles = 8,
+                                                    .dealt = 40,
+                                                    .build = downInSuitKingSpaces | Move::single,
+                                                    .reserves = 16,
+                                                    .reserveCards = 16,
+                                                    .reserveOut = oneCardFoundationsOnly,
+                                                    .reserveRows = 11,
+                                                    .redeals = 1,
+                                                    .type = "Napoleon"};
+inline constexpr BGAMETYPE napoleonAtWaterloo = otherGame(napoleonAtWaterlooShape);
 inline constexpr BOARDTYPE napoleonAtWaterlooDescription =
-    describeOther(napoleonAtWaterlooSpec, napoleonAtWaterloo, 4, 3, 2);
+    describeOther(napoleonAtWaterlooShape, napoleonAtWaterloo, 4, 3, 2);
 
 // Austerlitz: eight piles of six, alternately face down and up, built down
 // in any other suit, Kings into spaces; a tree of nineteen reserve cards;
 // one redeal.
-inline constexpr OtherSpec austerlitzSpec{
+inline constexpr OtherShape austerlitzShape{
     .name = "Austerlitz",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1518,13 +1525,13 @@ inline constexpr OtherSpec austerlitzSpec{
     .reserveRows = 13,
     .redeals = 1,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE austerlitz = otherGame(austerlitzSpec);
+inline constexpr BGAMETYPE austerlitz = otherGame(austerlitzShape);
 inline constexpr BOARDTYPE austerlitzDescription =
-    describeOther(austerlitzSpec, austerlitz, 4, 2, 3);
+    describeOther(austerlitzShape, austerlitz, 4, 2, 3);
 
 // Backbone: eight single cards built down in suit; two reserves of eleven
 // under a card lying across both, which must be played first.
-inline constexpr OtherSpec backboneSpec{
+inline constexpr OtherShape backboneShape{
     .name = "Backbone",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1538,8 +1545,8 @@ inline constexpr OtherSpec backboneSpec{
     .crossing = 1,
     .wasteDealt = 1,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE backbone = otherGame(backboneSpec);
-inline constexpr BOARDTYPE backboneDescription = describeOther(backboneSpec, backbone, 3, 2, 3);
+inline constexpr BGAMETYPE backbone = otherGame(backboneShape);
+inline constexpr BOARDTYPE backboneDescription = describeOther(backboneShape, backbone, 3, 2, 3);
 
 // The braid games: a braid of face-up cards whose end card plays, four
 // spots beside it refilled from the braid, helper cells filled from the
@@ -1550,28 +1557,29 @@ inline constexpr Rule fromWasteOnly = Only::waste | Seq::no | Move::single;
 
 // Braid: two decks, a braid of twenty, eight helper cells, the stock's first
 // card turned at the start, two redeals.
-inline constexpr OtherSpec braidSpec{.name = "Braid",
-                                     .decks = 2,
-                                     .f1 = {8, braidFoundation, 1},
-                                     .piles = 4,
-                                     .dealt = 4,
-                                     .build = Seq::no | Move::single,
-                                     .squared = true,
-                                     .reserves = 1,
-                                     .reserveCards = 20,
-                                     .reserveOut = Only::foundation | Only::tableau | Move::single,
-                                     .reserveFill = 1,
-                                     .cells = 8,
-                                     .cellsDealt = 8,
-                                     .cellRule = fromWasteOnly,
-                                     .redeals = 2,
-                                     .wasteDealt = 1,
-                                     .type = "Napoleon"};
-inline constexpr BGAMETYPE braid = otherGame(braidSpec);
-inline constexpr BOARDTYPE braidDescription = describeOther(braidSpec, braid, 3, 2, 4);
+inline constexpr OtherShape braidShape{
+    .name = "Braid",
+    .decks = 2,
+    .f1 = {8, braidFoundation, 1},
+    .piles = 4,
+    .dealt = 4,
+    .build = Seq::no | Move::single,
+    .squared = true,
+    .reserves = 1,
+    .reserveCards = 20,
+    .reserveOut = Only::foundation | Only::tableau | Move::single,
+    .reserveFill = 1,
+    .cells = 8,
+    .cellsDealt = 8,
+    .cellRule = fromWasteOnly,
+    .redeals = 2,
+    .wasteDealt = 1,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE braid = otherGame(braidShape);
+inline constexpr BOARDTYPE braidDescription = describeOther(braidShape, braid, 3, 2, 4);
 
 // Long Braid: Braid with a braid of 24.
-inline constexpr OtherSpec longBraidSpec{
+inline constexpr OtherShape longBraidShape{
     .name = "Long Braid",
     .decks = 2,
     .f1 = {8, braidFoundation, 1},
@@ -1588,11 +1596,11 @@ inline constexpr OtherSpec longBraidSpec{
     .cellRule = fromWasteOnly,
     .redeals = 2,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE longBraid = otherGame(longBraidSpec);
-inline constexpr BOARDTYPE longBraidDescription = describeOther(longBraidSpec, longBraid, 3, 2, 4);
+inline constexpr BGAMETYPE longBraid = otherGame(longBraidShape);
+inline constexpr BOARDTYPE longBraidDescription = describeOther(longBraidShape, longBraid, 3, 2, 4);
 
 // Binding: one deck, a binding of thirteen, four helper cells.
-inline constexpr OtherSpec bindingSpec{
+inline constexpr OtherShape bindingShape{
     .name = "Binding",
     .f1 = {4, braidFoundation, 1},
     .piles = 4,
@@ -1608,51 +1616,52 @@ inline constexpr OtherSpec bindingSpec{
     .cellRule = fromWasteOnly,
     .redeals = 2,
     .type = "Napoleon"};
-inline constexpr BGAMETYPE binding = otherGame(bindingSpec);
-inline constexpr BOARDTYPE bindingDescription = describeOther(bindingSpec, binding, 3, 2, 4);
+inline constexpr BGAMETYPE binding = otherGame(bindingShape);
+inline constexpr BOARDTYPE bindingDescription = describeOther(bindingShape, binding, 3, 2, 4);
 
 // Fort: Braid with an Ace and a King of each suit on the foundations and a
 // braid of 21.
-inline constexpr OtherSpec fortSpec{.name = "Fort",
-                                    .decks = 2,
-                                    .f1 = {4, upInSuitFromAce, 4},
-                                    .f2 = {4, downInSuitFromKing, 4},
-                                    .piles = 4,
-                                    .dealt = 4,
-                                    .build = Seq::no | Move::single,
-                                    .squared = true,
-                                    .reserves = 1,
-                                    .reserveCards = 21,
-                                    .reserveOut = Only::foundation | Only::tableau | Move::single,
-                                    .reserveFill = 1,
-                                    .cells = 8,
-                                    .cellsDealt = 8,
-                                    .cellRule = fromWasteOnly,
-                                    .redeals = 2,
-                                    .type = "Napoleon"};
-inline constexpr BGAMETYPE fort = otherGame(fortSpec);
-inline constexpr BOARDTYPE fortDescription = describeOther(fortSpec, fort, 3, 2, 4);
+inline constexpr OtherShape fortShape{.name = "Fort",
+                                      .decks = 2,
+                                      .f1 = {4, upInSuitFromAce, 4},
+                                      .f2 = {4, downInSuitFromKing, 4},
+                                      .piles = 4,
+                                      .dealt = 4,
+                                      .build = Seq::no | Move::single,
+                                      .squared = true,
+                                      .reserves = 1,
+                                      .reserveCards = 21,
+                                      .reserveOut = Only::foundation | Only::tableau | Move::single,
+                                      .reserveFill = 1,
+                                      .cells = 8,
+                                      .cellsDealt = 8,
+                                      .cellRule = fromWasteOnly,
+                                      .redeals = 2,
+                                      .type = "Napoleon"};
+inline constexpr BGAMETYPE fort = otherGame(fortShape);
+inline constexpr BOARDTYPE fortDescription = describeOther(fortShape, fort, 3, 2, 4);
 
 // Carcassonne: an Ace and a King of each suit on the foundations, which
 // take at the deal every dealt card that fits; eight piles of ten built up
 // or down regardless of suit, spaces not filled; a fir tree of sixteen.
-inline constexpr OtherSpec carcassonneSpec{.name = "Carcassonne",
-                                           .decks = 2,
-                                           .f1 = {4, upInSuitFromAce, 4, Rule(), 255, PULL_ALL},
-                                           .f2 = {4, downInSuitFromKing, 4, Rule(), 255, PULL_ALL},
-                                           .piles = 8,
-                                           .dealt = 80,
-                                           .build = Rank::no | Seq::upOrDown | Move::single,
-                                           .fanCards = 12,
-                                           .reserves = 16,
-                                           .reserveCards = 16,
-                                           .reserveOut = oneCardFoundationsOnly,
-                                           .reserveRows = 11,
-                                           .stock = OS_NONE,
-                                           .type = "Napoleon"};
-inline constexpr BGAMETYPE carcassonne = otherGame(carcassonneSpec);
+inline constexpr OtherShape carcassonneShape{
+    .name = "Carcassonne",
+    .decks = 2,
+    .f1 = {4, upInSuitFromAce, 4, Rule(), 255, PULL_ALL},
+    .f2 = {4, downInSuitFromKing, 4, Rule(), 255, PULL_ALL},
+    .piles = 8,
+    .dealt = 80,
+    .build = Rank::no | Seq::upOrDown | Move::single,
+    .fanCards = 12,
+    .reserves = 16,
+    .reserveCards = 16,
+    .reserveOut = oneCardFoundationsOnly,
+    .reserveRows = 11,
+    .stock = OS_NONE,
+    .type = "Napoleon"};
+inline constexpr BGAMETYPE carcassonne = otherGame(carcassonneShape);
 inline constexpr BOARDTYPE carcassonneDescription =
-    describeOther(carcassonneSpec, carcassonne, 4, 2, 3);
+    describeOther(carcassonneShape, carcassonne, 4, 2, 3);
 
 // ---------------------------------------------------------------------------
 // More of the other games.
@@ -1660,7 +1669,7 @@ inline constexpr BOARDTYPE carcassonneDescription =
 // Algerian Patience: a King and an Ace of each suit on the foundations;
 // eight single cards built up or down in suit round the corner; six
 // reserves of six the stock deals onto, two cards each a deal.
-inline constexpr OtherSpec algerianPatienceSpec{
+inline constexpr OtherShape algerianPatienceShape{
     .name = "Algerian Patience",
     .decks = 2,
     .f1 = {4, downInSuitFromKing, 4},
@@ -1673,14 +1682,14 @@ inline constexpr OtherSpec algerianPatienceSpec{
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .stock = OS_RESERVES,
     .deal = 12};
-inline constexpr BGAMETYPE algerianPatience = otherGame(algerianPatienceSpec);
+inline constexpr BGAMETYPE algerianPatience = otherGame(algerianPatienceShape);
 inline constexpr BOARDTYPE algerianPatienceDescription =
-    describeOther(algerianPatienceSpec, algerianPatience, 3, 2, 4);
+    describeOther(algerianPatienceShape, algerianPatience, 3, 2, 4);
 
 // Bastille Day: eight piles of four, only the top card face up, built down
 // in alternating colours; a fanned reserve of nine and a face-down
 // Bastille of twelve whose top card turns up at a tap.
-inline constexpr OtherSpec bastilleDaySpec{
+inline constexpr OtherShape bastilleDayShape{
     .name = "Bastille Day",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1695,14 +1704,14 @@ inline constexpr OtherSpec bastilleDaySpec{
     .cellsDealt = 12,
     .cellOut = Only::foundation | Only::tableau | Move::single,
     .wasteDealt = 1};
-inline constexpr BGAMETYPE bastilleDay = otherGame(bastilleDaySpec);
+inline constexpr BGAMETYPE bastilleDay = otherGame(bastilleDayShape);
 inline constexpr BOARDTYPE bastilleDayDescription =
-    describeOther(bastilleDaySpec, bastilleDay, 4, 2, 4);
+    describeOther(bastilleDayShape, bastilleDay, 4, 2, 4);
 
 // Barrier: ten piles of two built down in alternating colours; four
 // reserves of 21, their top two cards face up, playable to the table or
 // the foundations.
-inline constexpr OtherSpec barrierSpec{
+inline constexpr OtherShape barrierShape{
     .name = "Barrier",
     .decks = 2,
     .f1 = {8, upInSuitFromAce},
@@ -1713,14 +1722,14 @@ inline constexpr OtherSpec barrierSpec{
     .reserveHidden = hideAllButTop(2),
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE barrier = otherGame(barrierSpec);
-inline constexpr BOARDTYPE barrierDescription = describeOther(barrierSpec, barrier, 4, 2, 3);
+inline constexpr BGAMETYPE barrier = otherGame(barrierShape);
+inline constexpr BOARDTYPE barrierDescription = describeOther(barrierShape, barrier, 4, 2, 3);
 
 // Tournament 3: foundations up in suit from the Ace and down from the King;
 // six piles of three whose top cards go to the foundations or the cells;
 // eight free cells dealt a card each; the stock deals three cards onto
 // each pile; two redeals gather the piles in order.
-inline constexpr OtherSpec tournament3Spec{
+inline constexpr OtherShape tournament3Shape{
     .name = "Tournament 3",
     .decks = 2,
     .f1 = {4, upInSuitFromAce},
@@ -1735,9 +1744,9 @@ inline constexpr OtherSpec tournament3Spec{
     .stock = OS_COLUMNS,
     .deal = 18,
     .redeals = 2};
-inline constexpr BGAMETYPE tournament3 = otherGame(tournament3Spec);
+inline constexpr BGAMETYPE tournament3 = otherGame(tournament3Shape);
 inline constexpr BOARDTYPE tournament3Description =
-    describeOther(tournament3Spec, tournament3, 3, 2, 3);
+    describeOther(tournament3Shape, tournament3, 3, 2, 3);
 
 // Sultan: eight Kings and the Ace of Hearts laid out at the start in a
 // square; the King of Hearts in the middle takes nothing; the other Kings
@@ -1814,7 +1823,7 @@ inline constexpr Rule ownSuitAlternatingFromTableau = Only::tableau | Rank::A | 
                                                       Move::single;
 
 // Twilight Zone: two decks; one redeal.
-inline constexpr OtherSpec twilightZoneSpec{
+inline constexpr OtherShape twilightZoneShape{
     .name = "Twilight Zone",
     .decks = 2,
     .f1 = {8, ownSuitAlternatingFromTableau},
@@ -1829,12 +1838,12 @@ inline constexpr OtherSpec twilightZoneSpec{
     .redeals = 1,
     .wasteFills = true,
     .wasteOut = Only::tableau | Only::reserve | Move::single};
-inline constexpr BGAMETYPE twilightZone = otherGame(twilightZoneSpec);
+inline constexpr BGAMETYPE twilightZone = otherGame(twilightZoneShape);
 inline constexpr BOARDTYPE twilightZoneDescription =
-    describeOther(twilightZoneSpec, twilightZone, 3, 2, 3);
+    describeOther(twilightZoneShape, twilightZone, 3, 2, 3);
 
 // Dusk: Twilight Zone with one deck and four foundations.
-inline constexpr OtherSpec duskSpec{
+inline constexpr OtherShape duskShape{
     .name = "Dusk",
     .f1 = {4, ownSuitAlternatingFromTableau},
     .piles = 4,
@@ -1848,11 +1857,11 @@ inline constexpr OtherSpec duskSpec{
     .redeals = 1,
     .wasteFills = true,
     .wasteOut = Only::tableau | Only::reserve | Move::single};
-inline constexpr BGAMETYPE dusk = otherGame(duskSpec);
-inline constexpr BOARDTYPE duskDescription = describeOther(duskSpec, dusk, 3, 2, 3);
+inline constexpr BGAMETYPE dusk = otherGame(duskShape);
+inline constexpr BOARDTYPE duskDescription = describeOther(duskShape, dusk, 3, 2, 3);
 
 // Light and Shade: the eight Aces on the foundations; no redeal.
-inline constexpr OtherSpec lightAndShadeSpec{
+inline constexpr OtherShape lightAndShadeShape{
     .name = "Light and Shade",
     .decks = 2,
     .f1 = {8, ownSuitAlternatingFromTableau, 8},
@@ -1865,14 +1874,14 @@ inline constexpr OtherSpec lightAndShadeSpec{
     .reserveFill = 1,
     .wasteFills = true,
     .wasteOut = Only::tableau | Only::reserve | Move::single};
-inline constexpr BGAMETYPE lightAndShade = otherGame(lightAndShadeSpec);
+inline constexpr BGAMETYPE lightAndShade = otherGame(lightAndShadeShape);
 inline constexpr BOARDTYPE lightAndShadeDescription =
-    describeOther(lightAndShadeSpec, lightAndShade, 3, 2, 3);
+    describeOther(lightAndShadeShape, lightAndShade, 3, 2, 3);
 
 // Thirty: the 32-card deck in six piles of five built down regardless of
 // suit, runs of one suit moving; two open reserve cards; the foundations are
 // built up in suit from the 7 to the King and then the Ace.
-inline constexpr OtherSpec thirtySpec{
+inline constexpr OtherShape thirtyShape{
     .name = "Thirty",
     .ranks = 0x1FC1,
     .f1 = {4, rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single},
@@ -1884,14 +1893,14 @@ inline constexpr OtherSpec thirtySpec{
     .reserveCards = 2,
     .reserveOut = Only::foundation | Only::tableau | Move::single,
     .stock = OS_NONE};
-inline constexpr BGAMETYPE thirty = otherGame(thirtySpec);
-inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtySpec, thirty, 4, 2, 4);
+inline constexpr BGAMETYPE thirty = otherGame(thirtyShape);
+inline constexpr BOARDTYPE thirtyDescription = describeOther(thirtyShape, thirty, 4, 2, 4);
 
 // Zodiac: 24 squared piles built up or down in suit, taking cards only from
 // the waste and the cells; eight cells dealt a card each; foundations up in
 // suit from the Ace and down from the King, one of each suit, which take
 // cards only once the stock and the waste are out; unlimited redeals.
-inline constexpr OtherSpec zodiacSpec{
+inline constexpr OtherShape zodiacShape{
     .name = "Zodiac",
     .decks = 2,
     .f1 = {4, upInSuitFromAce | Color::byArrival, 0, Rule(), 255, 0, Rule(),
@@ -1908,8 +1917,8 @@ inline constexpr OtherSpec zodiacSpec{
     .cellRule = Only::waste | Only::cell | Seq::no | Move::single,
     .redeals = REDEALS_UNLIMITED,
     .wasteDealt = 1};
-inline constexpr BGAMETYPE zodiac = otherGame(zodiacSpec);
-inline constexpr BOARDTYPE zodiacDescription = describeOther(zodiacSpec, zodiac, 3, 2, 4);
+inline constexpr BGAMETYPE zodiac = otherGame(zodiacShape);
+inline constexpr BOARDTYPE zodiacDescription = describeOther(zodiacShape, zodiac, 3, 2, 4);
 
 // Royal Rendezvous: sixteen foundations in two rows: four built up in suit
 // from the Ace to the King, four from the Ace by two ranks to the Jack, four

@@ -75,7 +75,7 @@ inline constexpr BOARDTYPE pyramidDescription =
 
 enum PairStock : int32_t { PS_NONE, PS_REFILL, PS_DEAL, PS_WASTE };
 
-struct PairSpec {
+struct PairShape {
   const char* name;
   int32_t pair = pairSum(13);
   int32_t decks = 1;
@@ -102,7 +102,7 @@ struct PairSpec {
   bool rowsRight = false;     // the main piles are rows fanned to the right
 };
 
-constexpr int pairCols(const PairSpec& p) {
+constexpr int pairCols(const PairShape& p) {
   int c = p.rowsRight ? 1 : (p.piles + p.rows - 1) / p.rows;
   int s = (p.singles + p.singleRows - 1) / p.singleRows;
   return c > s ? c : s;
@@ -110,7 +110,7 @@ constexpr int pairCols(const PairSpec& p) {
 
 // The card scale: the widest row fits side by side, and a table of many
 // squared rows stays within 400 units.
-constexpr float pairScale(const PairSpec& p) {
+constexpr float pairScale(const PairShape& p) {
   int cols = pairCols(p);
   if (cols < 6) cols = 6;
   float s = scaleFor(cols, 0.5f);
@@ -123,7 +123,7 @@ constexpr float pairScale(const PairSpec& p) {
 
 // The fan step, in pixels of the full-size card, that keeps the table
 // within 400 units.
-constexpr float pairStep(const PairSpec& p) {
+constexpr float pairStep(const PairShape& p) {
   const float cH = 112 * pairScale(p);
   const int singleRows = p.singles ? p.singleRows : 0;
   const float fixed = (cH + 6) + p.rows * (cH + 5) + singleRows * (cH + 5);
@@ -133,7 +133,7 @@ constexpr float pairStep(const PairSpec& p) {
   return dy < 36 ? dy : 36;
 }
 
-constexpr Geometry pairGeometry(const PairSpec& p) {
+constexpr Geometry pairGeometry(const PairShape& p) {
   const float s = pairScale(p);
   const float cH = 112 * s;
   const float step = pairStep(p) * cH / 112;
@@ -144,7 +144,7 @@ constexpr Geometry pairGeometry(const PairSpec& p) {
   return Geometry{s, h};
 }
 
-constexpr BGAMETYPE pairGame(const PairSpec& p) {
+constexpr BGAMETYPE pairGame(const PairShape& p) {
   const Geometry geo = pairGeometry(p);
   const float cW = geo.cardW(), cH = geo.cardH();
   const float colStep = (320 - cW - 2) / (pairCols(p) > 1 ? pairCols(p) - 1 : 1);
@@ -232,13 +232,13 @@ constexpr BGAMETYPE pairGame(const PairSpec& p) {
   return g.record();
 }
 
-constexpr Look pairLook(const PairSpec& p) {
+constexpr Look pairLook(const PairShape& p) {
   const Geometry geo = pairGeometry(p);
   // Rows fanned to the right show half of each card.
   return Look{geo.scale, geo.height, pairStep(p), p.rowsRight ? 40.0f : 18.0f, false};
 }
 
-constexpr BOARDTYPE pairDescription(const PairSpec& p, const BGAMETYPE& r, int skill, int level,
+constexpr BOARDTYPE pairDescription(const PairShape& p, const BGAMETYPE& r, int skill, int level,
                                     int odds, const char* objective,
                                     const RuleNotes& notes = RuleNotes{}) {
   return describeGame(r, pairLook(p), "Pairing", skill, level, odds, objective, notes);
@@ -248,120 +248,104 @@ inline constexpr const char* removeAll = N_("To remove all the cards in pairs.")
 
 // Affinity: four piles, the stock deals a card onto each; two top cards of
 // one suit are removed together.
-inline constexpr PairSpec affinitySpec{.name = "Affinity",
-                                       .pair = PAIR_SAME_SUIT,
-                                       .piles = 4,
-                                       .dealt = 4,
-                                       .fanCards = 6,
-                                       .stock = PS_DEAL,
-                                       .deal = 4};
-inline constexpr BGAMETYPE affinity = pairGame(affinitySpec);
+inline constexpr PairShape affinityShape{.name = "Affinity",
+                                         .pair = PAIR_SAME_SUIT,
+                                         .piles = 4,
+                                         .dealt = 4,
+                                         .fanCards = 6,
+                                         .stock = PS_DEAL,
+                                         .deal = 4};
+inline constexpr BGAMETYPE affinity = pairGame(affinityShape);
 inline constexpr BOARDTYPE affinityDescription = pairDescription(
-    affinitySpec, affinity, 1, 1, 3, removeAll,
+    affinityShape, affinity, 1, 1, 3, removeAll,
     RuleNotes{}.on(0, "A card of each suit is left at the end when it cannot pair."));
 
 // Block Ten: nine spots refilled from the stock; pairs adding up to ten and
 // pairs of picture cards; the tens never leave, so 48 discarded cards win.
-inline constexpr PairSpec blockTenSpec{.name = "Block Ten",
-                                       .pair = pairSum(10),
-                                       .piles = 9,
-                                       .rows = 3,
-                                       .dealt = 9,
-                                       .stock = PS_REFILL,
-                                       .mainReserves = true,
-                                       .discard = 48};
-inline constexpr BGAMETYPE blockTen = pairGame(blockTenSpec);
+inline constexpr PairShape blockTenShape{.name = "Block Ten",
+                                         .pair = pairSum(10),
+                                         .piles = 9,
+                                         .rows = 3,
+                                         .dealt = 9,
+                                         .stock = PS_REFILL,
+                                         .mainReserves = true,
+                                         .discard = 48};
+inline constexpr BGAMETYPE blockTen = pairGame(blockTenShape);
 inline constexpr BOARDTYPE blockTenDescription = pairDescription(
-    blockTenSpec, blockTen, 1, 1, 3, N_("To remove every card but the four tens."),
+    blockTenShape, blockTen, 1, 1, 3, N_("To remove every card but the four tens."),
     RuleNotes{}.on(0, "The game is won when 48 cards are discarded: the tens cannot pair."));
 
 // Double Fourteens: two decks, a six by six grid refilled from the stock,
 // pairs adding up to 14.
-inline constexpr PairSpec doubleFourteensSpec{.name = "Double Fourteens",
-                                              .pair = pairSum(14),
-                                              .decks = 2,
-                                              .piles = 36,
-                                              .rows = 6,
-                                              .dealt = 36,
-                                              .stock = PS_REFILL,
-                                              .mainReserves = true};
-inline constexpr BGAMETYPE doubleFourteens = pairGame(doubleFourteensSpec);
+inline constexpr PairShape doubleFourteensShape{.name = "Double Fourteens",
+                                                .pair = pairSum(14),
+                                                .decks = 2,
+                                                .piles = 36,
+                                                .rows = 6,
+                                                .dealt = 36,
+                                                .stock = PS_REFILL,
+                                                .mainReserves = true};
+inline constexpr BGAMETYPE doubleFourteens = pairGame(doubleFourteensShape);
 inline constexpr BOARDTYPE doubleFourteensDescription =
-    pairDescription(doubleFourteensSpec, doubleFourteens, 2, 2, 3, removeAll);
+    pairDescription(doubleFourteensShape, doubleFourteens, 2, 2, 3, removeAll);
 
 // Double Fourteens Out: two decks in eighteen columns, pairs adding up to 14.
-inline constexpr PairSpec doubleFourteensOutSpec{.name = "Double Fourteens Out",
-                                                 .pair = pairSum(14),
-                                                 .decks = 2,
-                                                 .piles = 18,
-                                                 .rows = 2,
-                                                 .dealt = 104,
-                                                 .fanCards = 6};
-inline constexpr BGAMETYPE doubleFourteensOut = pairGame(doubleFourteensOutSpec);
+inline constexpr PairShape doubleFourteensOutShape{.name = "Double Fourteens Out",
+                                                   .pair = pairSum(14),
+                                                   .decks = 2,
+                                                   .piles = 18,
+                                                   .rows = 2,
+                                                   .dealt = 104,
+                                                   .fanCards = 6};
+inline constexpr BGAMETYPE doubleFourteensOut = pairGame(doubleFourteensOutShape);
 inline constexpr BOARDTYPE doubleFourteensOutDescription =
-    pairDescription(doubleFourteensOutSpec, doubleFourteensOut, 3, 2, 3, removeAll);
+    pairDescription(doubleFourteensOutShape, doubleFourteensOut, 3, 2, 3, removeAll);
 
 // Double Nestor: two decks in ten columns of ten and four single cards;
 // two free cards of one rank pair off.
-inline constexpr PairSpec doubleNestorSpec{.name = "Double Nestor",
-                                           .pair = PAIR_SAME_RANK,
-                                           .decks = 2,
-                                           .piles = 10,
-                                           .dealt = 100,
-                                           .fanCards = 10,
-                                           .singles = 4};
-inline constexpr BGAMETYPE doubleNestor = pairGame(doubleNestorSpec);
+inline constexpr PairShape doubleNestorShape{.name = "Double Nestor",
+                                             .pair = PAIR_SAME_RANK,
+                                             .decks = 2,
+                                             .piles = 10,
+                                             .dealt = 100,
+                                             .fanCards = 10,
+                                             .singles = 4};
+inline constexpr BGAMETYPE doubleNestor = pairGame(doubleNestorShape);
 inline constexpr BOARDTYPE doubleNestorDescription =
-    pairDescription(doubleNestorSpec, doubleNestor, 3, 2, 3, removeAll);
+    pairDescription(doubleNestorShape, doubleNestor, 3, 2, 3, removeAll);
 
 // Double Pairs: two decks, sixteen spots refilled from the stock, pairs of one rank.
-inline constexpr PairSpec doublePairsSpec{.name = "Double Pairs",
-                                          .pair = PAIR_SAME_RANK,
-                                          .decks = 2,
-                                          .piles = 16,
-                                          .rows = 4,
-                                          .dealt = 16,
-                                          .stock = PS_REFILL,
-                                          .mainReserves = true};
-inline constexpr BGAMETYPE doublePairs = pairGame(doublePairsSpec);
+inline constexpr PairShape doublePairsShape{.name = "Double Pairs",
+                                            .pair = PAIR_SAME_RANK,
+                                            .decks = 2,
+                                            .piles = 16,
+                                            .rows = 4,
+                                            .dealt = 16,
+                                            .stock = PS_REFILL,
+                                            .mainReserves = true};
+inline constexpr BGAMETYPE doublePairs = pairGame(doublePairsShape);
 inline constexpr BOARDTYPE doublePairsDescription =
-    pairDescription(doublePairsSpec, doublePairs, 1, 1, 5, removeAll);
+    pairDescription(doublePairsShape, doublePairs, 1, 1, 5, removeAll);
 
 // Double The Wish: two short decks (7 to Ace) in sixteen piles of four, only
 // the top card face up; pairs of one rank.
-inline constexpr PairSpec doubleTheWishSpec{.name = "Double The Wish",
-                                            .pair = PAIR_SAME_RANK,
-                                            .decks = 2,
-                                            .ranks = 0x1FC1,
-                                            .piles = 16,
-                                            .rows = 2,
-                                            .dealt = 64,
-                                            .hidden = hideAllButTop(1),
-                                            .fanCards = 4};
-inline constexpr BGAMETYPE doubleTheWish = pairGame(doubleTheWishSpec);
+inline constexpr PairShape doubleTheWishShape{.name = "Double The Wish",
+                                              .pair = PAIR_SAME_RANK,
+                                              .decks = 2,
+                                              .ranks = 0x1FC1,
+                                              .piles = 16,
+                                              .rows = 2,
+                                              .dealt = 64,
+                                              .hidden = hideAllButTop(1),
+                                              .fanCards = 4};
+inline constexpr BGAMETYPE doubleTheWish = pairGame(doubleTheWishShape);
 inline constexpr BOARDTYPE doubleTheWishDescription =
-    pairDescription(doubleTheWishSpec, doubleTheWish, 2, 1, 4, removeAll);
+    pairDescription(doubleTheWishShape, doubleTheWish, 2, 1, 4, removeAll);
 
 // Fifteen Rush: seven columns of 1 to 7, only the top card face up; pairs
 // adding up to 15, and two Aces; the stock turns three at a time with
 // unlimited passes, and the waste's top card fills an emptied column.
-inline constexpr PairSpec fifteenRushSpec{.name = "Fifteen Rush",
-                                          .pair = PAIR_ACES_OR_15,
-                                          .piles = 7,
-                                          .dealt = 28,
-                                          .dealMode = DEAL_STAIRCASE_RISING,
-                                          .hidden = hideAllButTop(1),
-                                          .fanCards = 7,
-                                          .stock = PS_WASTE,
-                                          .deal = 3,
-                                          .redeals = REDEALS_UNLIMITED,
-                                          .wasteFills = true};
-inline constexpr BGAMETYPE fifteenRush = pairGame(fifteenRushSpec);
-inline constexpr BOARDTYPE fifteenRushDescription =
-    pairDescription(fifteenRushSpec, fifteenRush, 2, 2, 4, removeAll);
-
-// Fifteen Rush II: as Fifteen Rush, turning one card at a time, two redeals.
-inline constexpr PairSpec fifteenRushIISpec{.name = "Fifteen Rush II",
+inline constexpr PairShape fifteenRushShape{.name = "Fifteen Rush",
                                             .pair = PAIR_ACES_OR_15,
                                             .piles = 7,
                                             .dealt = 28,
@@ -369,297 +353,313 @@ inline constexpr PairSpec fifteenRushIISpec{.name = "Fifteen Rush II",
                                             .hidden = hideAllButTop(1),
                                             .fanCards = 7,
                                             .stock = PS_WASTE,
-                                            .deal = 1,
-                                            .redeals = 2,
+                                            .deal = 3,
+                                            .redeals = REDEALS_UNLIMITED,
                                             .wasteFills = true};
-inline constexpr BGAMETYPE fifteenRushII = pairGame(fifteenRushIISpec);
+inline constexpr BGAMETYPE fifteenRush = pairGame(fifteenRushShape);
+inline constexpr BOARDTYPE fifteenRushDescription =
+    pairDescription(fifteenRushShape, fifteenRush, 2, 2, 4, removeAll);
+
+// Fifteen Rush II: as Fifteen Rush, turning one card at a time, two redeals.
+inline constexpr PairShape fifteenRushIIShape{.name = "Fifteen Rush II",
+                                              .pair = PAIR_ACES_OR_15,
+                                              .piles = 7,
+                                              .dealt = 28,
+                                              .dealMode = DEAL_STAIRCASE_RISING,
+                                              .hidden = hideAllButTop(1),
+                                              .fanCards = 7,
+                                              .stock = PS_WASTE,
+                                              .deal = 1,
+                                              .redeals = 2,
+                                              .wasteFills = true};
+inline constexpr BGAMETYPE fifteenRushII = pairGame(fifteenRushIIShape);
 inline constexpr BOARDTYPE fifteenRushIIDescription =
-    pairDescription(fifteenRushIISpec, fifteenRushII, 2, 2, 4, removeAll);
+    pairDescription(fifteenRushIIShape, fifteenRushII, 2, 2, 4, removeAll);
 
 // Five Piles: five piles and two extra spots; the stock deals a card onto
 // each pile; pairs adding up to 13, Kings alone.
-inline constexpr PairSpec fivePilesSpec{.name = "Five Piles",
-                                        .alone = 13,
-                                        .piles = 5,
-                                        .dealt = 5,
-                                        .fanCards = 8,
-                                        .singles = 2,
-                                        .stock = PS_DEAL,
-                                        .deal = 5};
-inline constexpr BGAMETYPE fivePiles = pairGame(fivePilesSpec);
+inline constexpr PairShape fivePilesShape{.name = "Five Piles",
+                                          .alone = 13,
+                                          .piles = 5,
+                                          .dealt = 5,
+                                          .fanCards = 8,
+                                          .singles = 2,
+                                          .stock = PS_DEAL,
+                                          .deal = 5};
+inline constexpr BGAMETYPE fivePiles = pairGame(fivePilesShape);
 inline constexpr BOARDTYPE fivePilesDescription =
-    pairDescription(fivePilesSpec, fivePiles, 2, 1, 3, removeAll);
+    pairDescription(fivePilesShape, fivePiles, 2, 1, 3, removeAll);
 
 // Four By Ten: the forty cards Ace to ten in four rows of ten; pairs adding
 // up to ten, and the tens alone.
-inline constexpr PairSpec fourByTenSpec{.name = "Four By Ten",
-                                        .pair = pairSum(10),
-                                        .ranks = 0x3FF,
-                                        .alone = 10,
-                                        .piles = 40,
-                                        .rows = 4,
-                                        .dealt = 40,
-                                        .mainReserves = true};
-inline constexpr BGAMETYPE fourByTen = pairGame(fourByTenSpec);
+inline constexpr PairShape fourByTenShape{.name = "Four By Ten",
+                                          .pair = pairSum(10),
+                                          .ranks = 0x3FF,
+                                          .alone = 10,
+                                          .piles = 40,
+                                          .rows = 4,
+                                          .dealt = 40,
+                                          .mainReserves = true};
+inline constexpr BGAMETYPE fourByTen = pairGame(fourByTenShape);
 inline constexpr BOARDTYPE fourByTenDescription =
-    pairDescription(fourByTenSpec, fourByTen, 2, 1, 4, removeAll);
+    pairDescription(fourByTenShape, fourByTen, 2, 1, 4, removeAll);
 
 // Fourteens: a five by five grid refilled from the stock; pairs adding up to 14.
-inline constexpr PairSpec fourteensSpec{.name = "Fourteens",
-                                        .pair = pairSum(14),
+inline constexpr PairShape fourteensShape{.name = "Fourteens",
+                                          .pair = pairSum(14),
+                                          .piles = 25,
+                                          .rows = 5,
+                                          .dealt = 25,
+                                          .stock = PS_REFILL,
+                                          .mainReserves = true};
+inline constexpr BGAMETYPE fourteens = pairGame(fourteensShape);
+inline constexpr BOARDTYPE fourteensDescription =
+    pairDescription(fourteensShape, fourteens, 1, 2, 2, removeAll);
+
+// Fourteen Out: twelve columns in one row; pairs adding up to 14.
+inline constexpr PairShape fourteenOutShape{
+    .name = "Fourteen Out", .pair = pairSum(14), .piles = 12, .dealt = 52, .fanCards = 5};
+inline constexpr BGAMETYPE fourteenOut = pairGame(fourteenOutShape);
+inline constexpr BOARDTYPE fourteenOutDescription =
+    pairDescription(fourteenOutShape, fourteenOut, 3, 2, 3, removeAll);
+
+// Fourteen Up: five piles and two single cards; the stock deals a card onto
+// each pile; an emptied pile takes the top card of another.
+inline constexpr PairShape fourteenUpShape{.name = "Fourteen Up",
+                                           .pair = pairSum(14),
+                                           .piles = 5,
+                                           .dealt = 5,
+                                           .fanCards = 8,
+                                           .emptyRule = Only::tableau | Seq::no | Move::single,
+                                           .singles = 2,
+                                           .stock = PS_DEAL,
+                                           .deal = 5};
+inline constexpr BGAMETYPE fourteenUp = pairGame(fourteenUpShape);
+inline constexpr BOARDTYPE fourteenUpDescription =
+    pairDescription(fourteenUpShape, fourteenUp, 3, 2, 3, removeAll);
+
+// Horizontal: six rows of seven fanned to the right and ten single cards;
+// pairs of one rank.
+inline constexpr PairShape horizontalShape{.name = "Horizontal",
+                                           .pair = PAIR_SAME_RANK,
+                                           .piles = 6,
+                                           .rows = 6,
+                                           .dealt = 42,
+                                           .singles = 10,
+                                           .singleRows = 2,
+                                           .rowsRight = true};
+inline constexpr BGAMETYPE horizontal = pairGame(horizontalShape);
+inline constexpr BOARDTYPE horizontalDescription =
+    pairDescription(horizontalShape, horizontal, 3, 2, 3, removeAll);
+
+// Hurricane: ten piles of three and three spots refilled from the stock;
+// pairs adding up to 14.
+inline constexpr PairShape hurricaneShape{.name = "Hurricane",
+                                          .pair = pairSum(14),
+                                          .piles = 10,
+                                          .dealt = 30,
+                                          .fanCards = 3,
+                                          .singles = 3,
+                                          .stock = PS_REFILL,
+                                          .refills = KIND_RESERVE};
+inline constexpr BGAMETYPE hurricane = pairGame(hurricaneShape);
+inline constexpr BOARDTYPE hurricaneDescription =
+    pairDescription(hurricaneShape, hurricane, 2, 2, 3, removeAll);
+
+// Nestor: eight columns of six and four single cards; pairs of one rank.
+inline constexpr PairShape nestorShape{
+    .name = "Nestor", .pair = PAIR_SAME_RANK, .piles = 8, .dealt = 48, .fanCards = 6, .singles = 4};
+inline constexpr BGAMETYPE nestor = pairGame(nestorShape);
+inline constexpr BOARDTYPE nestorDescription =
+    pairDescription(nestorShape, nestor, 3, 2, 3, removeAll);
+
+// Pairs 2: nine spots refilled from the stock, whose top card lies face up
+// and pairs too; pairs of one rank.
+inline constexpr PairShape pairs2Shape{.name = "Pairs 2",
+                                       .pair = PAIR_SAME_RANK,
+                                       .piles = 9,
+                                       .rows = 3,
+                                       .dealt = 9,
+                                       .stock = PS_REFILL,
+                                       .mainReserves = true,
+                                       .openTop = true};
+inline constexpr BGAMETYPE pairs2 = pairGame(pairs2Shape);
+inline constexpr BOARDTYPE pairs2Description =
+    pairDescription(pairs2Shape, pairs2, 1, 1, 5, removeAll);
+
+// Pairs Up: a five by five grid refilled from the stock; pairs of one rank.
+inline constexpr PairShape pairsUpShape{.name = "Pairs Up",
+                                        .pair = PAIR_SAME_RANK,
                                         .piles = 25,
                                         .rows = 5,
                                         .dealt = 25,
                                         .stock = PS_REFILL,
                                         .mainReserves = true};
-inline constexpr BGAMETYPE fourteens = pairGame(fourteensSpec);
-inline constexpr BOARDTYPE fourteensDescription =
-    pairDescription(fourteensSpec, fourteens, 1, 2, 2, removeAll);
-
-// Fourteen Out: twelve columns in one row; pairs adding up to 14.
-inline constexpr PairSpec fourteenOutSpec{
-    .name = "Fourteen Out", .pair = pairSum(14), .piles = 12, .dealt = 52, .fanCards = 5};
-inline constexpr BGAMETYPE fourteenOut = pairGame(fourteenOutSpec);
-inline constexpr BOARDTYPE fourteenOutDescription =
-    pairDescription(fourteenOutSpec, fourteenOut, 3, 2, 3, removeAll);
-
-// Fourteen Up: five piles and two single cards; the stock deals a card onto
-// each pile; an emptied pile takes the top card of another.
-inline constexpr PairSpec fourteenUpSpec{.name = "Fourteen Up",
-                                         .pair = pairSum(14),
-                                         .piles = 5,
-                                         .dealt = 5,
-                                         .fanCards = 8,
-                                         .emptyRule = Only::tableau | Seq::no | Move::single,
-                                         .singles = 2,
-                                         .stock = PS_DEAL,
-                                         .deal = 5};
-inline constexpr BGAMETYPE fourteenUp = pairGame(fourteenUpSpec);
-inline constexpr BOARDTYPE fourteenUpDescription =
-    pairDescription(fourteenUpSpec, fourteenUp, 3, 2, 3, removeAll);
-
-// Horizontal: six rows of seven fanned to the right and ten single cards;
-// pairs of one rank.
-inline constexpr PairSpec horizontalSpec{.name = "Horizontal",
-                                         .pair = PAIR_SAME_RANK,
-                                         .piles = 6,
-                                         .rows = 6,
-                                         .dealt = 42,
-                                         .singles = 10,
-                                         .singleRows = 2,
-                                         .rowsRight = true};
-inline constexpr BGAMETYPE horizontal = pairGame(horizontalSpec);
-inline constexpr BOARDTYPE horizontalDescription =
-    pairDescription(horizontalSpec, horizontal, 3, 2, 3, removeAll);
-
-// Hurricane: ten piles of three and three spots refilled from the stock;
-// pairs adding up to 14.
-inline constexpr PairSpec hurricaneSpec{.name = "Hurricane",
-                                        .pair = pairSum(14),
-                                        .piles = 10,
-                                        .dealt = 30,
-                                        .fanCards = 3,
-                                        .singles = 3,
-                                        .stock = PS_REFILL,
-                                        .refills = KIND_RESERVE};
-inline constexpr BGAMETYPE hurricane = pairGame(hurricaneSpec);
-inline constexpr BOARDTYPE hurricaneDescription =
-    pairDescription(hurricaneSpec, hurricane, 2, 2, 3, removeAll);
-
-// Nestor: eight columns of six and four single cards; pairs of one rank.
-inline constexpr PairSpec nestorSpec{
-    .name = "Nestor", .pair = PAIR_SAME_RANK, .piles = 8, .dealt = 48, .fanCards = 6, .singles = 4};
-inline constexpr BGAMETYPE nestor = pairGame(nestorSpec);
-inline constexpr BOARDTYPE nestorDescription =
-    pairDescription(nestorSpec, nestor, 3, 2, 3, removeAll);
-
-// Pairs 2: nine spots refilled from the stock, whose top card lies face up
-// and pairs too; pairs of one rank.
-inline constexpr PairSpec pairs2Spec{.name = "Pairs 2",
-                                     .pair = PAIR_SAME_RANK,
-                                     .piles = 9,
-                                     .rows = 3,
-                                     .dealt = 9,
-                                     .stock = PS_REFILL,
-                                     .mainReserves = true,
-                                     .openTop = true};
-inline constexpr BGAMETYPE pairs2 = pairGame(pairs2Spec);
-inline constexpr BOARDTYPE pairs2Description =
-    pairDescription(pairs2Spec, pairs2, 1, 1, 5, removeAll);
-
-// Pairs Up: a five by five grid refilled from the stock; pairs of one rank.
-inline constexpr PairSpec pairsUpSpec{.name = "Pairs Up",
-                                      .pair = PAIR_SAME_RANK,
-                                      .piles = 25,
-                                      .rows = 5,
-                                      .dealt = 25,
-                                      .stock = PS_REFILL,
-                                      .mainReserves = true};
-inline constexpr BGAMETYPE pairsUp = pairGame(pairsUpSpec);
+inline constexpr BGAMETYPE pairsUp = pairGame(pairsUpShape);
 inline constexpr BOARDTYPE pairsUpDescription =
-    pairDescription(pairsUpSpec, pairsUp, 1, 1, 5, removeAll);
+    pairDescription(pairsUpShape, pairsUp, 1, 1, 5, removeAll);
 
 // Patient Pairs: thirteen piles of four, only the top card face up; pairs of one rank.
-inline constexpr PairSpec patientPairsSpec{.name = "Patient Pairs",
-                                           .pair = PAIR_SAME_RANK,
-                                           .piles = 13,
-                                           .rows = 2,
-                                           .dealt = 52,
-                                           .hidden = hideAllButTop(1),
-                                           .fanCards = 4};
-inline constexpr BGAMETYPE patientPairs = pairGame(patientPairsSpec);
+inline constexpr PairShape patientPairsShape{.name = "Patient Pairs",
+                                             .pair = PAIR_SAME_RANK,
+                                             .piles = 13,
+                                             .rows = 2,
+                                             .dealt = 52,
+                                             .hidden = hideAllButTop(1),
+                                             .fanCards = 4};
+inline constexpr BGAMETYPE patientPairs = pairGame(patientPairsShape);
 inline constexpr BOARDTYPE patientPairsDescription =
-    pairDescription(patientPairsSpec, patientPairs, 2, 1, 4, removeAll);
+    pairDescription(patientPairsShape, patientPairs, 2, 1, 4, removeAll);
 
 // Reserved Fourteens: twelve columns and two free cells; pairs adding up to 14.
-inline constexpr PairSpec reservedFourteensSpec{.name = "Reserved Fourteens",
-                                                .pair = pairSum(14),
-                                                .piles = 12,
-                                                .dealt = 52,
-                                                .fanCards = 5,
-                                                .cells = 2};
-inline constexpr BGAMETYPE reservedFourteens = pairGame(reservedFourteensSpec);
+inline constexpr PairShape reservedFourteensShape{.name = "Reserved Fourteens",
+                                                  .pair = pairSum(14),
+                                                  .piles = 12,
+                                                  .dealt = 52,
+                                                  .fanCards = 5,
+                                                  .cells = 2};
+inline constexpr BGAMETYPE reservedFourteens = pairGame(reservedFourteensShape);
 inline constexpr BOARDTYPE reservedFourteensDescription =
-    pairDescription(reservedFourteensSpec, reservedFourteens, 3, 2, 4, removeAll);
+    pairDescription(reservedFourteensShape, reservedFourteens, 3, 2, 4, removeAll);
 
 // Reserved Thirteens: ten spots refilled from the stock and one free cell;
 // pairs adding up to 13, Kings alone.
-inline constexpr PairSpec reservedThirteensSpec{.name = "Reserved Thirteens",
-                                                .alone = 13,
-                                                .piles = 10,
-                                                .rows = 2,
-                                                .dealt = 10,
-                                                .cells = 1,
-                                                .stock = PS_REFILL,
-                                                .mainReserves = true};
-inline constexpr BGAMETYPE reservedThirteens = pairGame(reservedThirteensSpec);
+inline constexpr PairShape reservedThirteensShape{.name = "Reserved Thirteens",
+                                                  .alone = 13,
+                                                  .piles = 10,
+                                                  .rows = 2,
+                                                  .dealt = 10,
+                                                  .cells = 1,
+                                                  .stock = PS_REFILL,
+                                                  .mainReserves = true};
+inline constexpr BGAMETYPE reservedThirteens = pairGame(reservedThirteensShape);
 inline constexpr BOARDTYPE reservedThirteensDescription =
-    pairDescription(reservedThirteensSpec, reservedThirteens, 2, 1, 5, removeAll);
+    pairDescription(reservedThirteensShape, reservedThirteens, 2, 1, 5, removeAll);
 
 // Sept Piles: seven piles of five; the stock deals a card onto each; pairs
 // adding up to 13, Kings alone.
-inline constexpr PairSpec septPilesSpec{.name = "Sept Piles",
-                                        .alone = 13,
-                                        .piles = 7,
-                                        .dealt = 35,
-                                        .fanCards = 8,
-                                        .stock = PS_DEAL,
-                                        .deal = 7};
-inline constexpr BGAMETYPE septPiles = pairGame(septPilesSpec);
+inline constexpr PairShape septPilesShape{.name = "Sept Piles",
+                                          .alone = 13,
+                                          .piles = 7,
+                                          .dealt = 35,
+                                          .fanCards = 8,
+                                          .stock = PS_DEAL,
+                                          .deal = 7};
+inline constexpr BGAMETYPE septPiles = pairGame(septPilesShape);
 inline constexpr BOARDTYPE septPilesDescription =
-    pairDescription(septPilesSpec, septPiles, 2, 2, 3, removeAll);
+    pairDescription(septPilesShape, septPiles, 2, 2, 3, removeAll);
 
 // Simple Pairs: nine spots refilled from the stock; pairs of one rank.
-inline constexpr PairSpec simplePairsSpec{.name = "Simple Pairs",
+inline constexpr PairShape simplePairsShape{.name = "Simple Pairs",
+                                            .pair = PAIR_SAME_RANK,
+                                            .piles = 9,
+                                            .rows = 3,
+                                            .dealt = 9,
+                                            .stock = PS_REFILL,
+                                            .mainReserves = true};
+inline constexpr BGAMETYPE simplePairs = pairGame(simplePairsShape);
+inline constexpr BOARDTYPE simplePairsDescription =
+    pairDescription(simplePairsShape, simplePairs, 1, 1, 4, removeAll);
+
+// Take Fourteen: the twelve columns of Fourteen Out laid in two rows of six.
+inline constexpr PairShape takeFourteenShape{.name = "Take Fourteen",
+                                             .pair = pairSum(14),
+                                             .piles = 12,
+                                             .rows = 2,
+                                             .dealt = 52,
+                                             .fanCards = 5};
+inline constexpr BGAMETYPE takeFourteen = pairGame(takeFourteenShape);
+inline constexpr BOARDTYPE takeFourteenDescription =
+    pairDescription(takeFourteenShape, takeFourteen, 3, 2, 3, removeAll);
+
+// The Wish: the 32-card deck in eight piles of four, only the top card face
+// up; pairs of one rank.
+inline constexpr PairShape theWishShape{.name = "The Wish",
+                                        .pair = PAIR_SAME_RANK,
+                                        .ranks = 0x1FC1,
+                                        .piles = 8,
+                                        .dealt = 32,
+                                        .hidden = hideAllButTop(1),
+                                        .fanCards = 4};
+inline constexpr BGAMETYPE theWish = pairGame(theWishShape);
+inline constexpr BOARDTYPE theWishDescription =
+    pairDescription(theWishShape, theWish, 1, 1, 4, removeAll);
+
+// The Wish II: The Wish dealt face up.
+inline constexpr PairShape theWishIIShape{.name = "The Wish II",
                                           .pair = PAIR_SAME_RANK,
+                                          .ranks = 0x1FC1,
+                                          .piles = 8,
+                                          .dealt = 32,
+                                          .fanCards = 4};
+inline constexpr BGAMETYPE theWishII = pairGame(theWishIIShape);
+inline constexpr BOARDTYPE theWishIIDescription =
+    pairDescription(theWishIIShape, theWishII, 3, 1, 5, removeAll);
+
+// Thirteens: ten spots refilled from the stock; pairs adding up to 13, Kings alone.
+inline constexpr PairShape thirteensShape{.name = "Thirteens",
+                                          .alone = 13,
+                                          .piles = 10,
+                                          .rows = 2,
+                                          .dealt = 10,
+                                          .stock = PS_REFILL,
+                                          .mainReserves = true};
+inline constexpr BGAMETYPE thirteens = pairGame(thirteensShape);
+inline constexpr BOARDTYPE thirteensDescription =
+    pairDescription(thirteensShape, thirteens, 1, 1, 4, removeAll);
+
+// Tornado: twelve piles of three and four spots refilled from the stock;
+// pairs adding up to 13, Kings alone.
+inline constexpr PairShape tornadoShape{.name = "Tornado",
+                                        .alone = 13,
+                                        .piles = 12,
+                                        .rows = 2,
+                                        .dealt = 36,
+                                        .fanCards = 3,
+                                        .singles = 4,
+                                        .stock = PS_REFILL,
+                                        .refills = KIND_RESERVE};
+inline constexpr BGAMETYPE tornado = pairGame(tornadoShape);
+inline constexpr BOARDTYPE tornadoDescription =
+    pairDescription(tornadoShape, tornado, 2, 2, 4, removeAll);
+
+// Triple Fourteens: three decks in 24 columns; pairs adding up to 14.
+inline constexpr PairShape tripleFourteensShape{.name = "Triple Fourteens",
+                                                .pair = pairSum(14),
+                                                .decks = 3,
+                                                .piles = 24,
+                                                .rows = 2,
+                                                .dealt = 156,
+                                                .fanCards = 7};
+inline constexpr BGAMETYPE tripleFourteens = pairGame(tripleFourteensShape);
+inline constexpr BOARDTYPE tripleFourteensDescription =
+    pairDescription(tripleFourteensShape, tripleFourteens, 3, 2, 3, removeAll);
+
+// Vertical: seven columns of six (seven in the middle one) over nine single
+// cards; pairs of one rank.
+inline constexpr PairShape verticalShape{.name = "Vertical",
+                                         .pair = PAIR_SAME_RANK,
+                                         .piles = 7,
+                                         .dealt = 43,
+                                         .dealMode = DEAL_MIDDLE_TAKE_REST,
+                                         .fanCards = 7,
+                                         .singles = 9};
+inline constexpr BGAMETYPE vertical = pairGame(verticalShape);
+inline constexpr BOARDTYPE verticalDescription =
+    pairDescription(verticalShape, vertical, 3, 2, 3, removeAll);
+
+// Add Up Tens: the 36 cards Ace to 9 on nine spots refilled from the stock;
+// two cards whose ranks add up to ten pair off, 5 with 5 too.
+inline constexpr PairShape addUpTensShape{.name = "Add Up Tens",
+                                          .pair = pairSum(10),
+                                          .ranks = 0x1FF,
                                           .piles = 9,
                                           .rows = 3,
                                           .dealt = 9,
                                           .stock = PS_REFILL,
                                           .mainReserves = true};
-inline constexpr BGAMETYPE simplePairs = pairGame(simplePairsSpec);
-inline constexpr BOARDTYPE simplePairsDescription =
-    pairDescription(simplePairsSpec, simplePairs, 1, 1, 4, removeAll);
-
-// Take Fourteen: the twelve columns of Fourteen Out laid in two rows of six.
-inline constexpr PairSpec takeFourteenSpec{.name = "Take Fourteen",
-                                           .pair = pairSum(14),
-                                           .piles = 12,
-                                           .rows = 2,
-                                           .dealt = 52,
-                                           .fanCards = 5};
-inline constexpr BGAMETYPE takeFourteen = pairGame(takeFourteenSpec);
-inline constexpr BOARDTYPE takeFourteenDescription =
-    pairDescription(takeFourteenSpec, takeFourteen, 3, 2, 3, removeAll);
-
-// The Wish: the 32-card deck in eight piles of four, only the top card face
-// up; pairs of one rank.
-inline constexpr PairSpec theWishSpec{.name = "The Wish",
-                                      .pair = PAIR_SAME_RANK,
-                                      .ranks = 0x1FC1,
-                                      .piles = 8,
-                                      .dealt = 32,
-                                      .hidden = hideAllButTop(1),
-                                      .fanCards = 4};
-inline constexpr BGAMETYPE theWish = pairGame(theWishSpec);
-inline constexpr BOARDTYPE theWishDescription =
-    pairDescription(theWishSpec, theWish, 1, 1, 4, removeAll);
-
-// The Wish II: The Wish dealt face up.
-inline constexpr PairSpec theWishIISpec{.name = "The Wish II",
-                                        .pair = PAIR_SAME_RANK,
-                                        .ranks = 0x1FC1,
-                                        .piles = 8,
-                                        .dealt = 32,
-                                        .fanCards = 4};
-inline constexpr BGAMETYPE theWishII = pairGame(theWishIISpec);
-inline constexpr BOARDTYPE theWishIIDescription =
-    pairDescription(theWishIISpec, theWishII, 3, 1, 5, removeAll);
-
-// Thirteens: ten spots refilled from the stock; pairs adding up to 13, Kings alone.
-inline constexpr PairSpec thirteensSpec{.name = "Thirteens",
-                                        .alone = 13,
-                                        .piles = 10,
-                                        .rows = 2,
-                                        .dealt = 10,
-                                        .stock = PS_REFILL,
-                                        .mainReserves = true};
-inline constexpr BGAMETYPE thirteens = pairGame(thirteensSpec);
-inline constexpr BOARDTYPE thirteensDescription =
-    pairDescription(thirteensSpec, thirteens, 1, 1, 4, removeAll);
-
-// Tornado: twelve piles of three and four spots refilled from the stock;
-// pairs adding up to 13, Kings alone.
-inline constexpr PairSpec tornadoSpec{.name = "Tornado",
-                                      .alone = 13,
-                                      .piles = 12,
-                                      .rows = 2,
-                                      .dealt = 36,
-                                      .fanCards = 3,
-                                      .singles = 4,
-                                      .stock = PS_REFILL,
-                                      .refills = KIND_RESERVE};
-inline constexpr BGAMETYPE tornado = pairGame(tornadoSpec);
-inline constexpr BOARDTYPE tornadoDescription =
-    pairDescription(tornadoSpec, tornado, 2, 2, 4, removeAll);
-
-// Triple Fourteens: three decks in 24 columns; pairs adding up to 14.
-inline constexpr PairSpec tripleFourteensSpec{.name = "Triple Fourteens",
-                                              .pair = pairSum(14),
-                                              .decks = 3,
-                                              .piles = 24,
-                                              .rows = 2,
-                                              .dealt = 156,
-                                              .fanCards = 7};
-inline constexpr BGAMETYPE tripleFourteens = pairGame(tripleFourteensSpec);
-inline constexpr BOARDTYPE tripleFourteensDescription =
-    pairDescription(tripleFourteensSpec, tripleFourteens, 3, 2, 3, removeAll);
-
-// Vertical: seven columns of six (seven in the middle one) over nine single
-// cards; pairs of one rank.
-inline constexpr PairSpec verticalSpec{.name = "Vertical",
-                                       .pair = PAIR_SAME_RANK,
-                                       .piles = 7,
-                                       .dealt = 43,
-                                       .dealMode = DEAL_MIDDLE_TAKE_REST,
-                                       .fanCards = 7,
-                                       .singles = 9};
-inline constexpr BGAMETYPE vertical = pairGame(verticalSpec);
-inline constexpr BOARDTYPE verticalDescription =
-    pairDescription(verticalSpec, vertical, 3, 2, 3, removeAll);
-
-// Add Up Tens: the 36 cards Ace to 9 on nine spots refilled from the stock;
-// two cards whose ranks add up to ten pair off, 5 with 5 too.
-inline constexpr PairSpec addUpTensSpec{.name = "Add Up Tens",
-                                        .pair = pairSum(10),
-                                        .ranks = 0x1FF,
-                                        .piles = 9,
-                                        .rows = 3,
-                                        .dealt = 9,
-                                        .stock = PS_REFILL,
-                                        .mainReserves = true};
-inline constexpr BGAMETYPE addUpTens = pairGame(addUpTensSpec);
+inline constexpr BGAMETYPE addUpTens = pairGame(addUpTensShape);
 inline constexpr BOARDTYPE addUpTensDescription = pairDescription(
-    addUpTensSpec, addUpTens, 1, 1, 4, N_("To remove all 36 cards in pairs adding up to ten."));
+    addUpTensShape, addUpTens, 1, 1, 4, N_("To remove all 36 cards in pairs adding up to ten."));
 
 }  // namespace games

@@ -14,7 +14,7 @@ namespace games {
 
 enum PyramidStock : int32_t { PY_NONE, PY_WASTE, PY_WASTES, PY_BASE };
 
-struct PyramidSpec {
+struct PyramidShape {
   const char* name;
   int32_t decks = 1;
   int32_t pair = pairSum(13);
@@ -35,7 +35,7 @@ constexpr int pyramidCount(int rows) {
   return rows * (rows + 1) / 2;
 }
 
-constexpr int pyramidCols(const PyramidSpec& p) {
+constexpr int pyramidCols(const PyramidShape& p) {
   int c = p.rows[0];
   if (p.openRow > c) c = p.openRow;
   if (p.reservePiles > c) c = p.reservePiles;
@@ -43,7 +43,7 @@ constexpr int pyramidCols(const PyramidSpec& p) {
   return c;
 }
 
-constexpr float pyramidBelow(const PyramidSpec& p, float cH) {
+constexpr float pyramidBelow(const PyramidShape& p, float cH) {
   float h = 0;
   if (p.rows[1] && p.rows[1] > 2) h += cH * (1 + (p.rows[1] - 1) / 2.0f) + 6;
   if (p.rows[2] && p.rows[2] > 2) h += cH * (1 + (p.rows[2] - 1) / 2.0f) + 6;
@@ -52,7 +52,7 @@ constexpr float pyramidBelow(const PyramidSpec& p, float cH) {
   return h;
 }
 
-constexpr Geometry pyramidGeometry(const PyramidSpec& p) {
+constexpr Geometry pyramidGeometry(const PyramidShape& p) {
   float s = scaleFor(pyramidCols(p), 0.52f);
   for (int k = 0; k < 2; ++k) {
     const float cH = 112 * s;
@@ -110,7 +110,7 @@ constexpr void rowPyramid(Game& g, const Geometry& geo, int from, int to, float 
   }
 }
 
-constexpr BGAMETYPE pyramidGame(const PyramidSpec& p) {
+constexpr BGAMETYPE pyramidGame(const PyramidShape& p) {
   const Geometry geo = pyramidGeometry(p);
   const float cW = geo.cardW(), cH = geo.cardH();
   const int cols = pyramidCols(p);
@@ -239,7 +239,7 @@ constexpr BGAMETYPE pyramidGame(const PyramidSpec& p) {
   return g.record();
 }
 
-constexpr BOARDTYPE describePyramid(const PyramidSpec& p, const BGAMETYPE& r, int skill, int level,
+constexpr BOARDTYPE describePyramid(const PyramidShape& p, const BGAMETYPE& r, int skill, int level,
                                     int odds, const char* objective,
                                     const RuleNotes& notes = RuleNotes{}) {
   const Geometry geo = pyramidGeometry(p);
@@ -251,100 +251,102 @@ inline constexpr const char* thirteenPairs =
     N_("To remove all the cards: pairs whose ranks add up to 13, and the Kings.");
 
 // Akhens Temple: Pyramid with two free cells and one redeal.
-inline constexpr PyramidSpec akhensTempleSpec{.name = "Akhens Temple", .cells = 2, .redeals = 1};
-inline constexpr BGAMETYPE akhensTemple = pyramidGame(akhensTempleSpec);
+inline constexpr PyramidShape akhensTempleShape{.name = "Akhens Temple", .cells = 2, .redeals = 1};
+inline constexpr BGAMETYPE akhensTemple = pyramidGame(akhensTempleShape);
 inline constexpr BOARDTYPE akhensTempleDescription =
-    describePyramid(akhensTempleSpec, akhensTemple, 3, 2, 4, thirteenPairs);
+    describePyramid(akhensTempleShape, akhensTemple, 3, 2, 4, thirteenPairs);
 
 // Apophis: Pyramid whose stock deals a card onto each of three waste piles;
 // two redeals.
-inline constexpr PyramidSpec apophisSpec{.name = "Apophis", .stock = PY_WASTES, .redeals = 2};
-inline constexpr BGAMETYPE apophis = pyramidGame(apophisSpec);
+inline constexpr PyramidShape apophisShape{.name = "Apophis", .stock = PY_WASTES, .redeals = 2};
+inline constexpr BGAMETYPE apophis = pyramidGame(apophisShape);
 inline constexpr BOARDTYPE apophisDescription =
-    describePyramid(apophisSpec, apophis, 3, 2, 3, thirteenPairs);
+    describePyramid(apophisShape, apophis, 3, 2, 3, thirteenPairs);
 
 // Base Pyramid: a pyramid of six rows over a base row of seven open cards
 // refilled from the stock.
-inline constexpr PyramidSpec basePyramidSpec{
+inline constexpr PyramidShape basePyramidShape{
     .name = "Base Pyramid", .rows = {6, 0, 0}, .stock = PY_BASE};
-inline constexpr BGAMETYPE basePyramid = pyramidGame(basePyramidSpec);
+inline constexpr BGAMETYPE basePyramid = pyramidGame(basePyramidShape);
 inline constexpr BOARDTYPE basePyramidDescription =
-    describePyramid(basePyramidSpec, basePyramid, 2, 2, 3, thirteenPairs);
+    describePyramid(basePyramidShape, basePyramid, 2, 2, 3, thirteenPairs);
 
 // Cheops: Pyramid whose pairs are two cards of one rank or of neighbouring
 // ranks; Kings do not go alone; no redeal.
-inline constexpr PyramidSpec cheopsSpec{
+inline constexpr PyramidShape cheopsShape{
     .name = "Cheops", .pair = PAIR_NEIGHBOURS, .kingsAlone = false};
-inline constexpr BGAMETYPE cheops = pyramidGame(cheopsSpec);
+inline constexpr BGAMETYPE cheops = pyramidGame(cheopsShape);
 inline constexpr BOARDTYPE cheopsDescription =
-    describePyramid(cheopsSpec, cheops, 3, 2, 4, N_("To remove all the cards in pairs."));
+    describePyramid(cheopsShape, cheops, 3, 2, 4, N_("To remove all the cards in pairs."));
 
 // Double Pyramid: two decks in a pyramid of nine rows; two redeals.
-inline constexpr PyramidSpec doublePyramidSpec{
+inline constexpr PyramidShape doublePyramidShape{
     .name = "Double Pyramid", .decks = 2, .rows = {9, 0, 0}, .redeals = 2};
-inline constexpr BGAMETYPE doublePyramid = pyramidGame(doublePyramidSpec);
+inline constexpr BGAMETYPE doublePyramid = pyramidGame(doublePyramidShape);
 inline constexpr BOARDTYPE doublePyramidDescription =
-    describePyramid(doublePyramidSpec, doublePyramid, 2, 2, 3, thirteenPairs);
+    describePyramid(doublePyramidShape, doublePyramid, 2, 2, 3, thirteenPairs);
 
 // Giza: the pyramid over eight open piles of three; no stock.
-inline constexpr PyramidSpec gizaSpec{
+inline constexpr PyramidShape gizaShape{
     .name = "Giza", .reservePiles = 8, .reserveCards = 3, .stock = PY_NONE};
-inline constexpr BGAMETYPE giza = pyramidGame(gizaSpec);
+inline constexpr BGAMETYPE giza = pyramidGame(gizaShape);
 inline constexpr BOARDTYPE gizaDescription =
-    describePyramid(gizaSpec, giza, 4, 2, 4, thirteenPairs);
+    describePyramid(gizaShape, giza, 4, 2, 4, thirteenPairs);
 
 // Khufu: a pyramid of eight rows, a free cell and two redeals.
-inline constexpr PyramidSpec khufuSpec{
+inline constexpr PyramidShape khufuShape{
     .name = "Khufu", .rows = {8, 0, 0}, .cells = 1, .redeals = 2};
-inline constexpr BGAMETYPE khufu = pyramidGame(khufuSpec);
+inline constexpr BGAMETYPE khufu = pyramidGame(khufuShape);
 inline constexpr BOARDTYPE khufuDescription =
-    describePyramid(khufuSpec, khufu, 3, 2, 4, thirteenPairs);
+    describePyramid(khufuShape, khufu, 3, 2, 4, thirteenPairs);
 
 // King Tut: Pyramid turning three cards at a time, with unlimited redeals.
-inline constexpr PyramidSpec kingTutSpec{
+inline constexpr PyramidShape kingTutShape{
     .name = "King Tut", .deal = 3, .redeals = REDEALS_UNLIMITED};
-inline constexpr BGAMETYPE kingTut = pyramidGame(kingTutSpec);
+inline constexpr BGAMETYPE kingTut = pyramidGame(kingTutShape);
 inline constexpr BOARDTYPE kingTutDescription =
-    describePyramid(kingTutSpec, kingTut, 3, 2, 4, thirteenPairs);
+    describePyramid(kingTutShape, kingTut, 3, 2, 4, thirteenPairs);
 
 // Oasis: Pyramid with two free cells and two redeals.
-inline constexpr PyramidSpec oasisSpec{.name = "Oasis", .cells = 2, .redeals = 2};
-inline constexpr BGAMETYPE oasis = pyramidGame(oasisSpec);
+inline constexpr PyramidShape oasisShape{.name = "Oasis", .cells = 2, .redeals = 2};
+inline constexpr BGAMETYPE oasis = pyramidGame(oasisShape);
 inline constexpr BOARDTYPE oasisDescription =
-    describePyramid(oasisSpec, oasis, 3, 2, 5, thirteenPairs);
+    describePyramid(oasisShape, oasis, 3, 2, 5, thirteenPairs);
 
 // Obelisk: a flat-topped pyramid of rows of 2 to 7 cards; two redeals.
-inline constexpr PyramidSpec obeliskSpec{.name = "Obelisk", .firstRow = 2, .redeals = 2};
-inline constexpr BGAMETYPE obelisk = pyramidGame(obeliskSpec);
+inline constexpr PyramidShape obeliskShape{.name = "Obelisk", .firstRow = 2, .redeals = 2};
+inline constexpr BGAMETYPE obelisk = pyramidGame(obeliskShape);
 inline constexpr BOARDTYPE obeliskDescription =
-    describePyramid(obeliskSpec, obelisk, 3, 2, 3, thirteenPairs);
+    describePyramid(obeliskShape, obelisk, 3, 2, 3, thirteenPairs);
 
 // Pharaohs: three pyramids of 7, 2 and 6 rows hold the whole deck; no stock.
-inline constexpr PyramidSpec pharaohsSpec{.name = "Pharaohs", .rows = {7, 2, 6}, .stock = PY_NONE};
-inline constexpr BGAMETYPE pharaohs = pyramidGame(pharaohsSpec);
+inline constexpr PyramidShape pharaohsShape{
+    .name = "Pharaohs", .rows = {7, 2, 6}, .stock = PY_NONE};
+inline constexpr BGAMETYPE pharaohs = pyramidGame(pharaohsShape);
 inline constexpr BOARDTYPE pharaohsDescription =
-    describePyramid(pharaohsSpec, pharaohs, 4, 3, 2, thirteenPairs);
+    describePyramid(pharaohsShape, pharaohs, 4, 3, 2, thirteenPairs);
 
 // Pyramid Seven: Pyramid over a row of seven open cards; two redeals.
-inline constexpr PyramidSpec pyramidSevenSpec{.name = "Pyramid Seven", .openRow = 7, .redeals = 2};
-inline constexpr BGAMETYPE pyramidSeven = pyramidGame(pyramidSevenSpec);
+inline constexpr PyramidShape pyramidSevenShape{
+    .name = "Pyramid Seven", .openRow = 7, .redeals = 2};
+inline constexpr BGAMETYPE pyramidSeven = pyramidGame(pyramidSevenShape);
 inline constexpr BOARDTYPE pyramidSevenDescription =
-    describePyramid(pyramidSevenSpec, pyramidSeven, 3, 2, 4, thirteenPairs);
+    describePyramid(pyramidSevenShape, pyramidSeven, 3, 2, 4, thirteenPairs);
 
 // Tomb: the pyramid stands on its point: only the single bottom card is free
 // at first; unlimited redeals.
-inline constexpr PyramidSpec tombSpec{
+inline constexpr PyramidShape tombShape{
     .name = "Tomb", .inverted = true, .redeals = REDEALS_UNLIMITED};
-inline constexpr BGAMETYPE tomb = pyramidGame(tombSpec);
+inline constexpr BGAMETYPE tomb = pyramidGame(tombShape);
 inline constexpr BOARDTYPE tombDescription =
-    describePyramid(tombSpec, tomb, 3, 2, 3, thirteenPairs);
+    describePyramid(tombShape, tomb, 3, 2, 3, thirteenPairs);
 
 // Two Pyramids: two decks in two pyramids of seven rows, one over the
 // other; two redeals.
-inline constexpr PyramidSpec twoPyramidsSpec{
+inline constexpr PyramidShape twoPyramidsShape{
     .name = "Two Pyramids", .decks = 2, .rows = {7, 7, 0}, .redeals = 2};
-inline constexpr BGAMETYPE twoPyramids = pyramidGame(twoPyramidsSpec);
+inline constexpr BGAMETYPE twoPyramids = pyramidGame(twoPyramidsShape);
 inline constexpr BOARDTYPE twoPyramidsDescription =
-    describePyramid(twoPyramidsSpec, twoPyramids, 2, 2, 3, thirteenPairs);
+    describePyramid(twoPyramidsShape, twoPyramids, 2, 2, 3, thirteenPairs);
 
 }  // namespace games
