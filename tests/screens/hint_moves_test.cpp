@@ -26,8 +26,8 @@ std::string text(const std::vector<HintAction>& moves) {
   std::string out;
   for (const HintAction& a : moves) {
     if (!out.empty()) out += ", ";
-    out += a.kind == HintAction::Move  ? "move " + std::to_string(a.a) + " " + std::to_string(a.b) +
-                                             " " + std::to_string(a.c)
+    out += a.kind == HintAction::Move ? "move " + std::to_string(a.a) + " " + std::to_string(a.b) +
+                                            " " + std::to_string(a.c)
            : a.kind == HintAction::Tap ? "tap " + std::to_string(a.a)
                                        : "stock " + std::to_string(a.a);
   }
