@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -47,8 +48,66 @@ void Label::setMaxLineWidth(float width) {
   relayout();
 }
 
+void Label::fitInto(float width, float height, float scale, bool wrap) {
+  fit_ = {{std::max(width, 0.0f), std::max(height, 0.0f)}, scale > 0 ? scale : 1, wrap};
+  relayout();
+}
+
 void Label::relayout() {
-  layout_ = font_->layout(text_, lineWidth_, align_);
+  laidOutWidth_ = lineWidth_;
+  if (fit_.scale > 0) {
+    const float W = fit_.size.width > 0 ? fit_.size.width : INFINITY;
+    const float H = fit_.size.height > 0 ? fit_.size.height : INFINITY;
+    const float most = fit_.scale;
+    TextLayout natural = font_->layout(text_, 0, align_);
+    float s = most;
+    if (natural.size.width > 0) s = std::min(s, W / natural.size.width);
+    if (natural.size.height > 0) s = std::min(s, H / natural.size.height);
+    laidOutWidth_ = 0;
+    layout_ = std::move(natural);
+    if (fit_.wrap && s < most && std::isfinite(W)) {
+      // The widest word bounds the scale: a word is never split.
+      float widestWord = 0;
+      std::string word;
+      auto measure = [&] {
+        if (!word.empty())
+          widestWord = std::max(widestWord, font_->layout(word, 0, align_).size.width);
+        word.clear();
+      };
+      for (char c : text_) {
+        if (c == ' ' || c == '\n')
+          measure();
+        else
+          word += c;
+      }
+      measure();
+      // Wrapped at the place's width, the largest scale whose lines fit: the
+      // unwrapped scale `s` always does, so the search only gains.
+      auto wrapped = [&](float at) { return font_->layout(text_, W / at * 1.00001f, align_); };
+      auto fits = [&](float at) {
+        if (widestWord * at > W) return false;
+        const TextLayout l = wrapped(at);
+        return l.size.width * at <= W * 1.00001f && l.size.height * at <= H;
+      };
+      float lo = s, hi = std::min(most, widestWord > 0 ? W / widestWord : most);
+      if (hi > lo && fits(hi)) {
+        lo = hi;
+      } else {
+        for (int i = 0; i < 20 && hi - lo > most * 1e-4f; ++i) {
+          const float mid = (lo + hi) / 2;
+          (fits(mid) ? lo : hi) = mid;
+        }
+      }
+      if (lo > s) {
+        s = lo;
+        laidOutWidth_ = W / s * 1.00001f;
+        layout_ = wrapped(s);
+      }
+    }
+    setScale(s);
+  } else {
+    layout_ = font_->layout(text_, lineWidth_, align_);
+  }
   setContentSize(layout_.size);
 }
 
@@ -86,7 +145,7 @@ void Label::draw(Renderer& r, const AffineTransform& world, uint8_t opacity, Col
 uint64_t Label::contentSignature() const {
   uint64_t h = std::hash<std::string>{}(text_);
   return h * 31 + reinterpret_cast<uintptr_t>(font_.get()) + uint64_t(align_) * 7 +
-         uint64_t(int64_t(lineWidth_ * 64)) * 131;
+         uint64_t(int64_t(laidOutWidth_ * 64)) * 131;
 }
 
 }  // namespace platform

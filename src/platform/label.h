@@ -27,6 +27,18 @@ class Label : public Node {
   void setMaxLineWidth(float width);
   float getMaxLineWidth() const { return lineWidth_; }
   int getLineCount() const { return int(layout_.lineWidths.size()); }
+  // Keeps the text inside its place from now on, whatever its length in the
+  // player's language: `width` x `height` in the parent's units (0 leaves a
+  // side free). Shown at `scale` when it fits; a text too wide wraps at its
+  // spaces when `wrap` is set and the height has room for more lines, and
+  // shrinks as far as it must otherwise. Never cut: no glyph is dropped and
+  // no word split. Sets the label's scale, and its line width while wrapping
+  // (setMaxLineWidth is not used meanwhile); setString fits the new text.
+  void fitInto(float width, float height, float scale, bool wrap = false);
+  // Back to the label's own scale and line width handling.
+  void stopFitting() { fit_ = {}; }
+  // The place fitInto keeps the text in (zero: none).
+  Size getFitSize() const { return fit_.size; }
   BitmapFont* getFont() const { return font_; }
   const TextLayout& getLayout() const { return layout_; }
 
@@ -41,6 +53,12 @@ class Label : public Node {
   std::string text_;
   TextAlign align_ = TextAlign::Left;
   float lineWidth_ = 0;
+  struct Fit {
+    Size size;
+    float scale = 0;  // 0: not fitting
+    bool wrap = false;
+  } fit_;
+  float laidOutWidth_ = 0;  // the line width the layout used
   TextLayout layout_;
   Vec2 drawnAt_;  // the pixel scale it was last drawn at (0: not yet)
 };

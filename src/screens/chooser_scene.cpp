@@ -96,8 +96,9 @@ bool AppGameChooserScene::init(bool fromGame) {
   showScreenBackground(background.get(), "background00", window.midX(), window.midY(),
                        window.size.width, window.size.height);
 
-  Ref<Label> title = label("font.fnt", "Choose a Game", {0, 1}, 0.42f, 10, H - 8, kGame);
+  Ref<Label> title = label("font.fnt", tr("Choose a Game"), {0, 1}, 0.42f, 10, H - 8, kGame);
   if (!title) return false;
+  title->fitInto(W - 50, 0, title->getScale());  // left of the back button
   addChild(title, 1, TITLE_TAG);
 
   Ref<Menu> menu = Menu::create();
@@ -116,6 +117,8 @@ bool AppGameChooserScene::init(bool fromGame) {
   Ref<Label> text = label("font.fnt", "", {0, 0.5f}, 0.28f, 15, H - 50, {40, 40, 40});
   Ref<Label> count = label("font.fnt", "", {0, 0.5f}, 0.24f, 206, H - 50, kGame);
   if (!text || !count) return false;
+  text->fitInto(LIST_WIDTH - 10, 18, text->getScale());
+  count->fitInto(W - 4 - 206, 18, count->getScale());
   addChild(text, 2);
   addChild(count, 2, COUNT_TAG);
   searchText_ = text.get();
@@ -151,6 +154,9 @@ bool AppGameChooserScene::init(bool fromGame) {
   Ref<Label> stats = label("font.fnt", "", {0, 1}, 0.19f, px + 2, 0, {220, 220, 220});
   Ref<Label> rules = label("font.fnt", "", {0, 1}, 0.19f, 0, 0, {220, 220, 220}, textWidth / 0.19f);
   if (!name || !category || !stats || !rules) return false;
+  // Stacked one under another: each wraps in the preview's width.
+  for (Label* l : {name.get(), category.get(), stats.get()})
+    l->fitInto(textWidth, 0, l->getScale(), true);
   addChild(name, 2, NAME_TAG);
   addChild(category, 2, CATEGORY_TAG);
   addChild(stats, 2, STATS_TAG);
@@ -271,7 +277,7 @@ void AppGameChooserScene::buildRows() {
   int total = 0;
   for (int game : all.games)
     if (matches(game)) ++total;
-  for (const auto& [category, games] : all.byCategory) section(category, games);
+  for (const auto& [category, games] : all.byCategory) section(tr(category.c_str()), games);
   rows_ = std::move(rows);
   if (count_) {
     char line[64];
@@ -306,8 +312,10 @@ Node* AppGameChooserScene::makeRow(size_t i) {
     row->setPosition(0, height - float(i + 1) * ROW_HEIGHT);
     const float mid = ROW_HEIGHT / 2;
     if (r.game < 0) {
-      if (Ref<Label> l = label("font.fnt", r.text, {0, 0.5f}, 0.3f, 3, mid, kHeading))
+      if (Ref<Label> l = label("font.fnt", r.text, {0, 0.5f}, 0.3f, 3, mid, kHeading)) {
+        l->fitInto(LIST_WIDTH - 6, ROW_HEIGHT, l->getScale());
         row->addChild(l);
+      }
     } else {
       if (Ref<Sprite> star = Sprite::create("chooserstar.png")) {
         star->setScale(0.3f);
@@ -315,8 +323,10 @@ Node* AppGameChooserScene::makeRow(size_t i) {
         star->setColor(isFavourite(r.game) ? kFavourite : kDim);
         row->addChild(star);
       }
-      if (Ref<Label> l = label("font.fnt", r.text, {0, 0.5f}, 0.27f, STAR_WIDTH + 2, mid, kGame))
+      if (Ref<Label> l = label("font.fnt", r.text, {0, 0.5f}, 0.27f, STAR_WIDTH + 2, mid, kGame)) {
+        l->fitInto(LIST_WIDTH - STAR_WIDTH - 4, ROW_HEIGHT, l->getScale());
         row->addChild(l);
+      }
     }
     row->setVisible(false);
     container_->addChild(row, 1);
@@ -443,7 +453,7 @@ void AppGameChooserScene::showPreview(int game) {
   name_->setString(gameName(game));
   char line[160];
   // TRANSLATORS: %s is the game's category word, a family name such as "Klondike".
-  std::snprintf(line, sizeof line, tr("%s type"), gameCategory(game).c_str());
+  std::snprintf(line, sizeof line, tr("%s type"), tr(gameCategory(game).c_str()));
   category_->setString(line);
   const GameStats& s = AppGameData::Get()->stats[game];
   const int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;

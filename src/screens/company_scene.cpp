@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/company_scene.h"
 
+#include "catalogue/language.h"
 #include "platform/director.h"
 #include "platform/label.h"
 #include "platform/log.h"
@@ -109,10 +110,10 @@ Ref<Scene> AppGameScenePre::scene() {
 bool AppGameScenePre::init() {
   log("AppGameScenePre::init()");
   Size visible = Director::get().getVisibleSize();
-  Ref<Label> label = Label::createWithBMFont("AllerGrey.fnt", "Loading.....", TextAlign::Left);
+  Ref<Label> label = Label::createWithBMFont("AllerGrey.fnt", tr("Loading..."), TextAlign::Left);
   if (!label) return false;
   label->setAnchorPoint({0.5f, 0.5f});
-  label->setScale(0.36f);
+  label->fitInto(visible.width - 24, 0, 0.36f);
   label->setPosition(visible.width / 2, visible.height / 2);
   addChild(label, 10, LABEL_TAG);
   label_ = label.get();

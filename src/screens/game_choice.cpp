@@ -6,6 +6,7 @@
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
+#include "catalogue/language.h"
 #include "catalogue/lookup.h"
 #include "screens/main_menu_scene.h"
 #include "store/game_data.h"
@@ -17,6 +18,14 @@ template <size_t N>
 std::string field(const char (&f)[N]) {
   return std::string(f, strnlen(f, N));
 }
+
+// The category words that are no game's name, for the message catalogue.
+[[maybe_unused]] constexpr const char* CATEGORY_WORDS[] = {
+    // TRANSLATORS: the chooser's heading of the games of no family.
+    N_("Other"),
+    // TRANSLATORS: the chooser's heading of the games won by pairing cards off.
+    N_("Pairing"),
+};
 
 }  // namespace
 

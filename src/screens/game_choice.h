@@ -13,7 +13,9 @@ bool choosableGame(int game);
 // catalogue only grows).
 std::vector<int> choosableGames();
 
-// The game's name and category word from its description.
+// The game's name and category word from its description. The category is
+// mostly a family's name, a game's name that stays as it is in every language;
+// the few words that are not names are translated (tr() of the category).
 std::string gameName(int game);
 std::string gameCategory(int game);
 

@@ -2,6 +2,7 @@
 #include "screens/game_menu_popup.h"
 #include "catalogue/language.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -49,32 +50,59 @@ bool AppGameMenuPopup::show() {
     float x, y;
     int tag;
   };
+  // Captions one a line, beside the values' lines.
+  const std::string captions = std::string(tr("Played")) + "\n" + tr("Winning Percent") + "\n" +
+                               tr("Moves") + "\n" + tr("Score");
+  const std::string streakCaptions = std::string(tr("Streak")) + "\n" + tr("Longest");
+  constexpr int TOGGLE_TAG = -2;  // a toggle's words, untagged once placed
   const Text texts[] = {
-      {"font.fnt", name, {0, 1}, 20, 630, -1},
-      {"font1.fnt", "Played\nWinning Percent\nMoves\nScore", {0, 1}, 30, 590, -1},
+      {"font.fnt", name, {0, 1}, 20, 630, NAME_TAG},
+      {"font1.fnt", captions, {0, 1}, 30, 590, CAPTIONS_TAG},
       {"font.fnt",
        statisticsText(s.played, s.won, s.bestMoves, s.bestScore),
        {1, 1},
        320,
        590,
        STATS_VALUES_TAG},
-      {"font.fnt", "Auto Hint", {0, 1}, 400, 590, -1},
-      {"font.fnt", "Auto Play", {0, 1}, 400, 525, -1},
-      {"font1.fnt", "Streak\nLongest", {0, 1}, 30, 470, -1},
+      {"font.fnt", tr("Auto Hint"), {0, 1}, 400, 590, TOGGLE_TAG},
+      {"font.fnt", tr("Auto Play"), {0, 1}, 400, 525, TOGGLE_TAG},
+      {"font1.fnt", streakCaptions, {0, 1}, 30, 470, STREAK_CAPTIONS_TAG},
       {"font.fnt", streakText(s.streak, s.bestStreak), {1, 1}, 320, 470, STREAK_VALUES_TAG},
-      {"font.fnt", "Winnable", {0, 1}, 400, 460, -1},
-      {"font.fnt", "Win Light", {0, 1}, 400, 395, -1},
+      {"font.fnt", tr("Winnable"), {0, 1}, 400, 460, TOGGLE_TAG},
+      {"font.fnt", tr("Win Light"), {0, 1}, 400, 395, TOGGLE_TAG},
   };
   for (const Text& t : texts) {
     Ref<Label> l = popupLabel(t.font, t.text, t.anchor, 0.46f, t.x, t.y);
     if (!l) return false;
-    frame_->addChild(l, 0, t.tag);
+    // A toggle's words keep left of its box, wrapped in two lines if need be;
+    // the game's name keeps inside the frame.
+    if (t.tag == TOGGLE_TAG) l->fitInto(560 - t.x, 60, 0.46f, true);
+    if (t.tag == NAME_TAG) l->fitInto(fs.width - 2 * t.x, 0, 0.46f);
+    frame_->addChild(l, 0, t.tag == TOGGLE_TAG ? -1 : t.tag);
+  }
+  // The captions keep left of the values; both blocks shrink together so
+  // that each caption stays on its value's line.
+  {
+    Node* values = frame_->getChildByTag(STATS_VALUES_TAG);
+    float scale = 0.46f;
+    for (int tag : {CAPTIONS_TAG, STREAK_CAPTIONS_TAG}) {
+      auto* l = static_cast<Label*>(frame_->getChildByTag(tag));
+      const float room = 320 - values->getContentSize().width * 0.46f - 12 - l->getPositionX();
+      l->fitInto(room, 0, 0.46f);
+      scale = std::min(scale, l->getScale());
+    }
+    for (int tag : {CAPTIONS_TAG, STREAK_CAPTIONS_TAG, STATS_VALUES_TAG, STREAK_VALUES_TAG}) {
+      auto* l = static_cast<Label*>(frame_->getChildByTag(tag));
+      l->stopFitting();
+      l->setScale(scale);
+    }
   }
   // The streaks line up under the values above them.
   Node* values = frame_->getChildByTag(STATS_VALUES_TAG);
   Node* streaks = frame_->getChildByTag(STREAK_VALUES_TAG);
   streaks->setAnchorPoint({0, 1});
-  streaks->setPositionX(values->getPositionX() - values->getContentSize().width * 0.46f);
+  streaks->setPositionX(values->getPositionX() -
+                        values->getContentSize().width * values->getScale());
 
   // The four long buttons stand one under another, evenly, at one size.
   constexpr float DEAL_SCALE = 0.85f;

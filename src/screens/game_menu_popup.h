@@ -36,6 +36,9 @@ class AppGameMenuPopup : public AppPopup {
   static constexpr int STREAK_VALUES_TAG = 21;
   static constexpr int MARK_TAG = 100;
   static constexpr int STATS_VALUES_TAG = 20;
+  static constexpr int CAPTIONS_TAG = 22;         // Played, Winning Percent, Moves, Score
+  static constexpr int STREAK_CAPTIONS_TAG = 23;  // Streak, Longest
+  static constexpr int NAME_TAG = 24;             // the game's name
 
   static platform::Ref<AppGameMenuPopup> create();
   void setDelegate(AppGameMenuPopupDelegate* d) { delegate = d; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "catalogue/game_type.h"
+#include "catalogue/language.h"
 #include "platform/application.h"
 #include "platform/director.h"
 #include "platform/event.h"
@@ -62,15 +63,14 @@ bool AppMainMenuScene::init() {
   Ref<Sprite> background = Sprite::create("background00.png");
   // The title names the game that New Game deals.
   Ref<Label> title1 = titleLabel("font.fnt", BGameType[gameForNewDeal()].name, W / 2, H - 46);
-  Ref<Label> title2 = titleLabel("font1.fnt", "Solitaire", W / 2, H - 70);
+  Ref<Label> title2 = titleLabel("font1.fnt", tr("Solitaire"), W / 2, H - 70);
   Ref<Sprite> logo = Sprite::create("applogo.png");
   if (!background || !title1 || !title2 || !logo) return false;
   title1->setTag(TITLE_TAG);
   for (Label* t : {title1.get(), title2.get()}) {
     t->setAnchorPoint({0.5f, 1});
     // A long name is made smaller to fit the screen's width.
-    const float w = t->getContentSize().width * t->getScale();
-    if (w > W - 24) t->setScale(t->getScale() * (W - 24) / w);
+    t->fitInto(W - 24, 0, t->getScale());
   }
   if (RenderView* view = d.getRenderView()) view->setTitle("Tablorum");
   // The felt covers the whole window, the buttons keep to the middle.

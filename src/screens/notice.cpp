@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogue/language.h"
 #include "platform/director.h"
 #include "platform/label.h"
 #include "platform/log.h"
@@ -25,12 +26,22 @@ constexpr float MARGIN = 8;
 std::string shownText;
 int framesLeft = 0;
 
-// The player's words for a problem line of the store, the line itself after.
+// The player's words for a problem line of the store, in the player's
+// language, with the store's own line after them: the file and the system's
+// reason, as a report of the fault would quote them.
 std::string forThePlayer(const std::string& line) {
+  const std::string running = "the game is already running with the data directory ";
+  if (line.rfind(running, 0) == 0) {
+    char text[1200];
+    std::snprintf(text, sizeof text,
+                  // TRANSLATORS: %s is the folder the game keeps its files in.
+                  tr("The game is already running with the folder %s; this copy saves nothing."),
+                  line.substr(running.size()).c_str());
+    return text;
+  }
   if (line.find(" not saved: ") != std::string::npos)
-    return "The game could not be saved; the last save is kept:\n" + line;
-  if (line.rfind("the game is already running", 0) == 0) return line;
-  return "A saved file could not be read:\n" + line;
+    return std::string(tr("The game could not be saved; the last save is kept:")) + "\n" + line;
+  return std::string(tr("A saved file could not be read:")) + "\n" + line;
 }
 
 Node* build(Scene* scene, const std::string& text) {

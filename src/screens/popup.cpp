@@ -94,6 +94,7 @@ bool AppPopup::buildFrame(bool dim, const char* title) {
   if (title) {
     Ref<Label> t = popupLabel("font.fnt", title, {0.5f, 1}, 0.86f, fs.width / 2, fs.height - 30);
     if (!t) return false;
+    t->fitInto(fs.width - 200, 0, 0.86f);  // clear of the close button
     f->addChild(t);
   }
   Ref<Menu> m = Menu::create();

@@ -40,9 +40,10 @@ bool AppGameResultPopup::show() {
 
   Ref<Sprite> back = Sprite::create("resultback.png");
   Ref<Label> caption =
-      popupLabel("Aller.fnt", "Winning\nPercent", {0, 0.5f}, 0.7f, W / 2 - 230, 580);
+      popupLabel("Aller.fnt", tr("Winning Percent"), {0, 0.5f}, 0.7f, W / 2 - 230, 580);
   Ref<Sprite> light = Sprite::create("lightback.png");
   if (!back || !caption || !light) return false;
+  caption->fitInto(180, 80, 0.7f, true);  // two lines left of the percentage
   back->setPosition(W / 2, 540);
   frame_->addChild(back);
   frame_->addChild(caption);
@@ -93,6 +94,7 @@ bool AppGameResultPopup::show() {
     Ref<Label> l = popupLabel("Aller.fnt", t.text, t.anchor, t.scale, t.x, t.y);
     if (!l) return false;
     if (t.red) l->setColor(red);
+    if (t.tag < 0) l->fitInto(150, 0, t.scale);  // a caption, left of its value
     frame_->addChild(l, t.tag < 0 ? 0 : 1, t.tag);
     if (t.tag == SCORE_TAG && !t.red) scoreValue_ = l.get();
   }
@@ -106,11 +108,13 @@ bool AppGameResultPopup::show() {
   Ref<Label> statsLine = popupLabel("font.fnt", line, {0.5f, 0.5f}, 0.36f, W / 2, 395);
   if (!statsLine) return false;
   statsLine->setAlignment(TextAlign::Center);
+  statsLine->fitInto(W - 60, 0, 0.36f);
   frame_->addChild(statsLine, 0, STATS_TAG);
 
   Ref<Label> congrats =
       popupLabel("font.fnt", tr("Congrats"), {0.5f, 1}, 0.86f, W / 2, fs.height - 30);
   if (!congrats) return false;
+  congrats->fitInto(W - 200, 0, 0.86f);  // clear of the close button
   frame_->addChild(congrats);
 
   bool ok =

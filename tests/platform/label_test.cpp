@@ -150,6 +150,51 @@ TEST_F(FontTest, LabelsLayOutAgainWhenTheirTextChanges) {
   EXPECT_EQ(label->getContentSize(), Size(0, 0));
 }
 
+// A text longer than its place wraps or shrinks until it is inside, and
+// keeps every glyph and every word whole.
+TEST_F(FontTest, FittedLabelsWrapOrShrinkIntoTheirPlaceAndLoseNoGlyph) {
+  struct Case {
+    const char* text;
+    float width, height;
+    bool wrap;
+    float scale;
+    int lines;
+  };
+  const Case cases[] = {
+      {"AA", 40, 20, false, 1, 1},             // fits as it is: the scale asked for
+      {"AAAA", 20, 20, false, 0.5f, 1},        // too wide: shrunk
+      {"A\nA\nA\nA", 40, 40, false, 0.5f, 4},  // too tall: shrunk
+      {"AA AA", 30, 40, true, 1, 2},           // wrapped at its space, no smaller
+      {"AA AA", 30, 20, true, 0.6f, 1},        // no room for two lines: shrunk on one
+      {"AAAAAA AA", 30, 100, true, 0.5f, 2},   // the long word bounds it, never split
+      {"AA AA AA AA", 30, 0, true, 1, 4},      // free height: wrapped only
+      {"AAAAAAAAAA", 0, 10, false, 0.5f, 1},   // free width: the height rules
+  };
+  for (const Case& c : cases) {
+    auto label = Label::createWithFont(font, c.text);
+    label->fitInto(c.width, c.height, 1, c.wrap);
+    EXPECT_NEAR(label->getScale(), c.scale, 1e-3) << c.text;
+    EXPECT_EQ(label->getLineCount(), c.lines) << c.text;
+    const Size shown = label->getContentSize();
+    EXPECT_LE(shown.width * label->getScale(), c.width > 0 ? c.width * 1.0001f : 1e9f) << c.text;
+    EXPECT_LE(shown.height * label->getScale(), c.height > 0 ? c.height * 1.0001f : 1e9f) << c.text;
+    size_t letters = 0;
+    for (const char* p = c.text; *p; ++p) letters += *p == 'A';
+    size_t shownLetters = 0;
+    for (const PlacedGlyph& g : label->getLayout().glyphs) shownLetters += g.glyph->id == 'A';
+    EXPECT_EQ(shownLetters, letters) << c.text;
+  }
+  // A new text is fitted again; stopping leaves the label as it is.
+  auto label = Label::createWithFont(font, "AA");
+  label->fitInto(40, 20, 0.8f);
+  EXPECT_FLOAT_EQ(label->getScale(), 0.8f);
+  label->setString("AAAAAAAA");
+  EXPECT_FLOAT_EQ(label->getScale(), 0.5f);
+  label->stopFitting();
+  label->setString("A");
+  EXPECT_FLOAT_EQ(label->getScale(), 0.5f);
+}
+
 TEST(Label, LoadsAFontFileWithItsPageFromTheFontsFolder) {
   Harness h;
   std::filesystem::create_directories(h.tempDir() + "fonts");
