@@ -66,13 +66,13 @@ int fullestGame() {
 void runHint(benchmark::State& state, OwnBoard& o) {
   Board& b = *o.board;
   for (auto _ : state) {
-    b.hideSprite();
+    b.clearHintMarks();
     b.hint();
     benchmark::ClobberMemory();
   }
   int marked = 0;
   for (int i = 0; i < b.cellCount(); ++i)
-    for (int j = 0; j < b.cell(i).len; ++j) marked += b.cell(i).glow[j];
+    for (int j = 0; j < b.cell(i).len; ++j) marked += b.hintMarked(i, j);
   state.counters["cards"] = b.totalCards();
   state.counters["piles"] = b.cellCount();
   state.counters["marked"] = marked;

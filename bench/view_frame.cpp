@@ -19,6 +19,7 @@
 #include "platform/director.h"
 #include "runtime/game_logic.h"
 #include "view/game_layer.h"
+#include "view/paint.h"
 #include "view/table_scene.h"
 
 namespace {
@@ -60,12 +61,12 @@ void BM_SpiderFrame(benchmark::State& state) {
   // Every slot gets its sprite and every picture is made: one whole deal-in.
   scene.settle(2000);
   layer.resetEffectPools();
-  scene.board().InitCard();
+  InitCard(scene.board(), layer);
   long counted = 0, frames = 0;
   for (auto _ : state) {
     if (layer.effects.empty()) {
       state.PauseTiming();
-      scene.board().InitCard();
+      InitCard(scene.board(), layer);
       state.ResumeTiming();
     }
     const long before = allocations.load(std::memory_order_relaxed);
@@ -142,7 +143,7 @@ void BM_SpiderFrameWithoutDrawing(benchmark::State& state) {
   for (auto _ : state) {
     if (layer.effects.empty()) {
       state.PauseTiming();
-      scene.board().InitCard();
+      InitCard(scene.board(), layer);
       state.ResumeTiming();
     }
     const long before = allocations.load(std::memory_order_relaxed);

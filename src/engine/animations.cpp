@@ -3,8 +3,6 @@
 // the cards and carry the move out when they land. Without a host, or when
 // the queue refuses, the move is carried out at once.
 
-#include <cstring>
-
 #include "engine/board.h"
 
 const AnimationSpeed animation[5] = {{0, 0}, {80, 1}, {120, 1}, {50, 1}, {50, 1}};
@@ -78,9 +76,4 @@ void Board::animate(int dst, int src, int from, int speed) {
   dragCount = cells[src].len - from;
   getColumnCoord(dragX, dragY, dst, cells[dst].len);
   dragging = false;
-}
-
-void Board::hideSprite() {
-  for (int i = 0; i < cells.len; ++i) std::memset(cells[i].glow, 0, sizeof cells[i].glow);
-  if (BoardEffects* e = drawing()) e->hideSprites();
 }

@@ -153,11 +153,20 @@ bool Board::rightclkMove(int src, int from) {
   return false;
 }
 
+bool Board::hintMarked(int pile, int index) const {
+  return pile >= 0 && size_t(pile) < hintMarks_.size() && index >= 0 && index < MAX_PILE_CARDS &&
+         hintMarks_[size_t(pile)].test(size_t(index));
+}
+
+void Board::clearHintMarks() {
+  for (auto& m : hintMarks_) m.reset();
+}
+
 void Board::hint() {
   if (!gameType || gameData->finished) return;
   const bool mainOnly = boardType && boardType->hintMainOnly != 0;
   for (int i = 0; i < cells.len; ++i) {
-    Tcell& pile = cells[i];
+    const Tcell& pile = cells[i];
     if (pile.kind == KIND_STOCK || pile.len == 0) continue;
     for (int j = lowestMovable(pile); j < pile.len; ++j) {
       for (int n = 0; n < cells.len; ++n) {
@@ -165,7 +174,8 @@ void Board::hint() {
         const int kind = cells[n].kind;
         if (mainOnly && kind != KIND_FOUNDATION && kind != KIND_TABLEAU) continue;
         if (testMove(n, i, j, 0)) {
-          pile.glow[j] = true;
+          if (hintMarks_.size() <= size_t(i)) hintMarks_.resize(size_t(i) + 1);
+          hintMarks_[size_t(i)].set(size_t(j));
           break;
         }
       }

@@ -3,8 +3,10 @@
 // The table of one solitaire game: its piles, the record that gives them their
 // rules, the deal generator, and the counters and flags the engine shares.
 
+#include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalogue/board_type.h"
 #include "catalogue/game_type.h"
@@ -80,8 +82,6 @@ constexpr int hitPile(int hit) {
 constexpr int hitCard(int hit) {
   return hit & 0xFFFF;
 }
-
-constexpr int CELL_SPRITE_SLOTS = 215;  // a marker per pile; 209..214 the status labels
 
 class Board {
  public:
@@ -244,20 +244,16 @@ class Board {
   void mousemove(float x, float y);
   void lbuttonup(float x, float y);
 
-  // Clears the per-frame highlight flags before painting.
-  void hideSprite();
-  // Painting, defined by the view (src/view/paint.cpp), which alone calls
-  // them: the table drawn from this state, once a frame, and the deal-in
-  // that flies every card of a fresh deal to its place.
-  void paintBoard();
-  void InitCard();
-  void initSprite() {}
+  // The hint marks: the cards hint() found a move for since the marks were
+  // last cleared (once a frame, with `marks`). The view highlights them.
+  bool hintMarked(int pile, int index) const;
+  void clearHintMarks();
 
   // One frame of play, in the game's order: the host's animation queue
   // advances, the stock action, automatic filling and automatic play, the
-  // victory replay, animated redo and undo, and, with `marks`, the highlight
-  // flags cleared and the hints marked (painting only: the table is the same
-  // without them), then the first move of a counted deal is counted. The
+  // victory replay, animated redo and undo, and, with `marks`, the hint marks
+  // cleared and made anew (for the view only: the table is the same without
+  // them), then the first move of a counted deal is counted. The
   // status (updateStatus) follows the frame, where the drawing side paints.
   void playFrame(bool marks);
   // Something is in motion: a queued animation, a stock action, an animated
@@ -287,7 +283,6 @@ class Board {
   const BOARDTYPE* boardType = nullptr;
   BGameApp* app = nullptr;
   Darray<Tcell> cells{-16};
-  void* cellSprite[CELL_SPRITE_SLOTS] = {};
   const BGAMETYPE* gameType = nullptr;
   int randomBase = 0;
   // The game's extra rules from the companion table (ExtraRule bits).
@@ -348,6 +343,8 @@ class Board {
   bool writesLayout = true;
 
  private:
+  // A bit a card slot of each pile; grown by hint() to the piles it marks.
+  std::vector<std::bitset<MAX_PILE_CARDS>> hintMarks_;
   bool transfer(int dst, int src, int from, bool pairRecord);
   // Takes back the last applied record alone; returns it.
   MoveRecord undoRecord();

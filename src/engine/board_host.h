@@ -30,8 +30,9 @@ constexpr int EXPLOSION_SMALL = 0;
 constexpr int EXPLOSION_LARGE = 1;
 constexpr int EXPLOSION_BANNER = 2;
 
-// The drawing side: visual effects, the status labels and the painting
-// hooks. The view implements it; a run without pictures has none or records.
+// The drawing side: visual effects, the status labels, and what the view
+// keeps of the cards (the deal-in, the shaking cards). The view implements
+// it; a run without pictures has none or records.
 class BoardEffects {
  public:
   virtual ~BoardEffects() = default;
@@ -43,10 +44,10 @@ class BoardEffects {
   virtual void addWinBanner() {}
   // The three status values shown above the table.
   virtual void setStatusText(StatusLabel, const char* /*text*/) {}
-  // Hide every card sprite before the frame is painted.
-  virtual void hideSprites() {}
   // The table was freshly dealt: build its card sprites and fly them in.
   virtual void startDealIn() {}
+  // The cards `from` .. `to` - 1 of `pile` start (`on`) or stop trembling.
+  virtual void shakeCards(int /*pile*/, int /*from*/, int /*to*/, bool /*on*/) {}
 };
 
 class BoardHost {

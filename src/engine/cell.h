@@ -33,8 +33,10 @@ constexpr int faceIndex(Card c) {
   return cardRank(c) - 1 + cardSuit(c) * 13;
 }
 
-// One pile of the table. Plain and trivially copyable; sprite handles are
-// opaque pointers that only the view dereferences.
+// One pile of the table: what the rules read and the cards, face up or down.
+// Plain and trivially copyable, so a solver copies a table with memcpy; what
+// the view shows of it (sprites, highlights, a card still flying in, a
+// shaking card) the view keeps apart, indexed like the piles.
 struct Tcell {
   int32_t kind;
   int32_t x;  // per mille of the free table width
@@ -70,12 +72,7 @@ struct Tcell {
   float placeX;
   float placeY;
   Card card[MAX_PILE_CARDS];
-  void* sprite[MAX_PILE_CARDS];
-  bool glow[MAX_PILE_CARDS];
-  void* glowSprite[MAX_PILE_CARDS];
   bool hidden[MAX_PILE_CARDS];
-  bool shown[MAX_PILE_CARDS];
-  bool shaking[MAX_PILE_CARDS];
 
   Card top() const { return card[len - 1]; }
   bool empty() const { return len <= 0; }

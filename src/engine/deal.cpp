@@ -418,10 +418,6 @@ void Board::newGame(const BGAMETYPE* record) {
 
   dealTimePulls();
 
-  for (int i = 0; i < cells.len; ++i) {
-    std::fill(std::begin(cells[i].shown), std::end(cells[i].shown), true);
-    std::fill(std::begin(cells[i].shaking), std::end(cells[i].shaking), false);
-  }
   score = 0;
   unhideCount = 0;
   redealCount = 0;

@@ -34,7 +34,7 @@ void Board::playFrame(bool marks) {
   redo2();
   undo2();
   if (marks) {
-    hideSprite();
+    clearHintMarks();
     if (!g.hintOff && !eventsPending() && !stockDealing && !stockRedealing && !autoReplay) hint();
   }
 

@@ -113,9 +113,9 @@ void GameShakeEvent::Set(BGameApp* owner, Board* b, int p, int f) {
     done = true;  // no such pile: nothing trembles
     return;
   }
-  Tcell& c = board->cell(pile);
-  setTop_ = c.len;
-  for (int i = from; i < c.len; ++i) c.shaking[i] = true;
+  setTop_ = std::min(board->cell(pile).len, MAX_PILE_CARDS);
+  if (BoardEffects* e = board->host ? board->host->drawing() : nullptr)
+    e->shakeCards(pile, from, setTop_, true);
 }
 
 void GameShakeEvent::Update(float) {
@@ -127,9 +127,9 @@ void GameShakeEvent::Update(float) {
   done = true;
   if (pile >= board->cellCount()) return;
   // Cards that left the pile meanwhile must not leave a trembling slot behind.
-  Tcell& c = board->cell(pile);
-  const int top = std::min(std::max(c.len, setTop_), MAX_PILE_CARDS);
-  for (int i = from; i < top; ++i) c.shaking[i] = false;
+  const int top = std::min(std::max(board->cell(pile).len, setTop_), MAX_PILE_CARDS);
+  if (BoardEffects* e = board->host ? board->host->drawing() : nullptr)
+    e->shakeCards(pile, from, top, false);
 }
 
 GameMoveEventPool* GameMoveEventPool::Get() {

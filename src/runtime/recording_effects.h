@@ -3,10 +3,12 @@
 // An effect sink that draws nothing and remembers every request, for tests
 // and tools that run the game without pictures.
 
+#include <bitset>
 #include <string>
 #include <vector>
 
 #include "engine/board_host.h"
+#include "engine/cell.h"
 
 class RecordingEffects : public BoardEffects {
  public:
@@ -24,10 +26,13 @@ class RecordingEffects : public BoardEffects {
   int winBanners = 0;
   int poolResets = 0;
   int dealIns = 0;
-  int hides = 0;
-  std::string moves, done, score;  // the latest status texts
+  std::string moves, done, score;                    // the latest status texts
+  std::vector<std::bitset<MAX_PILE_CARDS>> shaking;  // by pile, the cards trembling now
 
-  void resetEffectPools() override { ++poolResets; }
+  void resetEffectPools() override {
+    ++poolResets;
+    shaking.clear();
+  }
   void addExplosion(float x, float y, int suit, int kind) override {
     explosions.push_back({x, y, suit, kind});
   }
@@ -38,6 +43,10 @@ class RecordingEffects : public BoardEffects {
   void setStatusText(StatusLabel label, const char* text) override {
     (label == StatusLabel::Moves ? moves : label == StatusLabel::Done ? done : score) = text;
   }
-  void hideSprites() override { ++hides; }
   void startDealIn() override { ++dealIns; }
+  void shakeCards(int pile, int from, int to, bool on) override {
+    if (pile < 0 || from < 0 || to > MAX_PILE_CARDS) return;
+    if (shaking.size() <= size_t(pile)) shaking.resize(size_t(pile) + 1);
+    for (int i = from; i < to; ++i) shaking[size_t(pile)][size_t(i)] = on;
+  }
 };

@@ -58,17 +58,7 @@ HintAction hintOf(const SolverAction& a) {
 // cards, faces and pass counts, and the counters the rules read.
 void copyTable(const Board& from, Board& to) {
   const int n = std::min(from.cellCount(), to.cellCount());
-  for (int i = 0; i < n; ++i) {
-    Tcell& t = to.cell(i);
-    std::memcpy(&t, &from.cell(i), sizeof(Tcell));
-    // Sprite handles belong to the game's drawing layer.
-    for (int j = 0; j < MAX_PILE_CARDS; ++j) {
-      t.sprite[j] = nullptr;
-      t.glowSprite[j] = nullptr;
-      t.glow[j] = false;
-      t.shaking[j] = false;
-    }
-  }
+  for (int i = 0; i < n; ++i) std::memcpy(&to.cell(i), &from.cell(i), sizeof(Tcell));
   to.seed = from.seed;  // where the generator stands, for piles it shuffles later
   to.randomBase = from.randomBase;
   to.unhideCount = from.unhideCount;

@@ -8,10 +8,11 @@
 #include "solver/fast_open.h"
 #include "solver/fast_pyramid.h"
 #include "solver/fast_spider.h"
+#include "solver/fast_thieves.h"
 
 const std::vector<FastSearch>& fastSearches() {
-  static const std::vector<FastSearch> searches = {fastGolf, fastKlondike, fastOpenSearch,
-                                                   fastPyramid, fastSpider};
+  static const std::vector<FastSearch> searches = {fastGolf,    fastKlondike, fastOpenSearch,
+                                                   fastPyramid, fastSpider,   fastThieves};
   return searches;
 }
 
@@ -187,10 +188,23 @@ ModelFace spiderFace() {
   return f;
 }
 
+ModelFace thievesFace() {
+  ModelFace f{};
+  f.name = "thieves";
+  f.search = fastThieves;
+  f.holds = [](SolverTable& t) { return thieves_model::holds(t.board()); };
+  f.steps = singleSteps<thieves_model::actions>;
+  f.seen = [](SolverTable& t) { return thieves_model::seen(t.board()); };
+  f.after = [](SolverTable& t, const std::vector<SolverAction>& step) {
+    return step.size() == 1 ? thieves_model::after(t.board(), step[0]) : std::string();
+  };
+  return f;
+}
+
 }  // namespace
 
 const std::vector<ModelFace>& modelFaces() {
-  static const std::vector<ModelFace> faces = {golfFace(), klondikeFace(), openFace(),
-                                               pyramidFace(), spiderFace()};
+  static const std::vector<ModelFace> faces = {golfFace(),    klondikeFace(), openFace(),
+                                               pyramidFace(), spiderFace(),   thievesFace()};
   return faces;
 }

@@ -122,10 +122,7 @@ void CardInitMove::Update(float) {
   retire(sprite);
   done = true;
   // From this frame on the card is painted in its pile.
-  BGameApp* app = BGameApp::Get();
-  Board* b = app->logic ? app->logic->board : nullptr;
-  if (b && pile >= 0 && pile < b->cellCount() && index >= 0 && index < MAX_PILE_CARDS)
-    b->cell(pile).shown[index] = true;
+  BGameLayer::Get()->sprites().show(pile, index);
 }
 
 // --- Tumbling picture ---------------------------------------------------------

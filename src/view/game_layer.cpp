@@ -13,6 +13,7 @@
 #include "platform/render_view.h"
 #include "runtime/game_logic.h"
 #include "view/effects.h"
+#include "view/paint.h"
 
 using platform::Animation;
 using platform::AnimationCache;
@@ -68,21 +69,13 @@ void BGameLayer::Init() {
   Board* b = board();
   if (!b) return;
   // The sprites of an earlier table area went with it.
-  for (void*& s : b->cellSprite) s = nullptr;
-  for (int p = 0; p < b->cellCount(); ++p) {
-    Tcell& c = b->cell(p);
-    for (int i = 0; i < MAX_PILE_CARDS; ++i) {
-      c.sprite[i] = nullptr;
-      c.glowSprite[i] = nullptr;
-      c.shaking[i] = false;
-    }
-  }
+  sprites_.forget();
   picturesW_ = picturesH_ = 0;
   if (!tableArea) return;
 
   // The status line: captions and values in one typeface, the captions in
   // gold; laid out by placeStatus, each value just after its caption.
-  static const std::pair<int, const char*> labels[] = {
+  static const std::pair<StatusSlot, const char*> labels[] = {
       {STATUS_MOVES_CAPTION, N_("Move:")},  {STATUS_MOVES_VALUE, "0"},
       {STATUS_DONE_CAPTION, N_("Done:")},   {STATUS_DONE_VALUE, "0"},
       {STATUS_SCORE_CAPTION, N_("Score:")}, {STATUS_SCORE_VALUE, "0"},
@@ -97,18 +90,18 @@ void BGameLayer::Init() {
     return label.get();
   };
   for (auto [slot, text] : labels)
-    b->cellSprite[slot] = statusLabel(text, (slot - STATUS_MOVES_CAPTION) % 2 == 0);
+    sprites_.status[slot] = statusLabel(text, (slot - STATUS_MOVES_CAPTION) % 2 == 0);
   for (int i = 0; i < EXTRA_STATUS; ++i) {
     extra_[i] = statusLabel("", i % 2 == 0);
     if (extra_[i]) extra_[i]->setVisible(false);
   }
   counts_.clear();
-  for (int p = 0; p < b->cellCount() && p < MARKER_SLOTS; ++p) {
+  for (int p = 0; p < b->cellCount(); ++p) {
     platform::Ref<Sprite> marker = Sprite::create();
     marker->setAnchorPoint({0, 1});
     marker->setVisible(false);
     tableArea->addChild(marker, Z_MARKER);
-    b->cellSprite[p] = marker.get();
+    sprites_.pile(p).marker = marker.get();
   }
   placeStatus();
 }
@@ -120,8 +113,7 @@ void BGameLayer::placeStatus() {
   // One row just above the table, centred over it: each caption, a space,
   // its value, and a wider space before the next caption.
   std::vector<Label*> row;
-  for (int i = 0; i < STATUS_SLOTS; ++i)
-    row.push_back(static_cast<Label*>(b->cellSprite[STATUS_MOVES_CAPTION + i]));
+  for (Label* l : sprites_.status) row.push_back(l);
   for (Label* l : extra_)
     if (l && l->isVisible()) row.push_back(l);
   const float space = 16, gap = 60;  // in the font's own units
@@ -192,7 +184,7 @@ void BGameLayer::updatePileCounts(Board& b) {
     const Tcell& c = b.cell(p);
     const bool squared = c.fan < 1 || c.fan > 4 || c.fanPercent == 0;
     int n = c.len - (b.dragging && b.dragPile == p ? b.dragCount : 0);
-    const bool want = squared && n > 1 && c.kind != KIND_FOUNDATION && c.shown[n - 1];
+    const bool want = squared && n > 1 && c.kind != KIND_FOUNDATION && sprites_.shown(p, n - 1);
     if (size_t(p) >= counts_.size()) {
       if (!want) continue;
       counts_.resize(size_t(p) + 1);
@@ -248,7 +240,7 @@ void BGameLayer::Update() {
   // first step in this same pass.
   for (size_t i = 0; i < effects.size(); ++i) effects[i]->Update(1.0f);
   if (Board* b = board()) {
-    b->paintBoard();
+    paintBoard(*b, *this);
     b->updateStatus();
     updateStockStatus(*b);
     updatePileCounts(*b);
@@ -271,6 +263,7 @@ void BGameLayer::Draw() {
 
 void BGameLayer::resetEffectPools() {
   effects.clear();
+  sprites_.settle();
   CardInitMovePool::Get()->Reset();
   BoardBackEffectPool::Get()->Reset();
   FlameNGemExplodeEffectPool::Get()->Reset();
@@ -299,12 +292,11 @@ void BGameLayer::addWinBanner() {
 }
 
 void BGameLayer::setStatusText(StatusLabel label, const char* text) {
-  Board* b = board();
-  if (!b || !text) return;
+  if (!text) return;
   const int slot = label == StatusLabel::Moves  ? STATUS_MOVES_VALUE
                    : label == StatusLabel::Done ? STATUS_DONE_VALUE
                                                 : STATUS_SCORE_VALUE;
-  auto* l = static_cast<Label*>(b->cellSprite[slot]);
+  Label* l = sprites_.status[slot];
   // Written every frame; laid out again only when it changes.
   if (l && l->getString() != text) {
     l->setString(text);
@@ -312,31 +304,12 @@ void BGameLayer::setStatusText(StatusLabel label, const char* text) {
   }
 }
 
-void BGameLayer::hideSprites() {
-  Board* b = board();
-  if (!b) return;
-  for (int p = 0; p < b->cellCount(); ++p) {
-    if (p < MARKER_SLOTS && b->cellSprite[p])
-      static_cast<Node*>(b->cellSprite[p])->setVisible(false);
-    Tcell& c = b->cell(p);
-    for (int i = 0; i < MAX_PILE_CARDS; ++i) {
-      if (auto* s = static_cast<Sprite*>(c.sprite[i])) {
-        s->setLocalZOrder(Z_HIDDEN_CARD);
-        s->setVisible(false);
-      }
-      if (auto* g = static_cast<Sprite*>(c.glowSprite[i])) {
-        g->setLocalZOrder(Z_HIDDEN_GLOW);
-        g->setVisible(false);
-      }
-    }
-  }
+void BGameLayer::startDealIn() {
+  if (Board* b = board()) InitCard(*b, *this);
 }
 
-void BGameLayer::startDealIn() {
-  Board* b = board();
-  if (!b) return;
-  b->initSprite();
-  b->InitCard();
+void BGameLayer::shakeCards(int pile, int from, int to, bool on) {
+  sprites_.shake(pile, from, to, on);
 }
 
 Vec2 BGameLayer::tableToNode(float x, float y) const {
@@ -346,16 +319,17 @@ Vec2 BGameLayer::tableToNode(float x, float y) const {
   return {x, h - y};
 }
 
-Sprite* BGameLayer::cardSprite(Board& b, int pile, int index) {
-  Tcell& c = b.cell(pile);
-  if (!c.sprite[index] && tableArea) {
+Sprite* BGameLayer::cardSprite(int pile, int index) {
+  if (pile < 0 || index < 0 || index >= MAX_PILE_CARDS) return nullptr;
+  Sprite*& card = sprites_.pile(pile).card[index];
+  if (!card && tableArea) {
     platform::Ref<Sprite> s = Sprite::create();
     s->setAnchorPoint({0, 1});
     s->setVisible(false);
     tableArea->addChild(s, Z_HIDDEN_CARD);
-    c.sprite[index] = s.get();
+    card = s.get();
   }
-  return static_cast<Sprite*>(c.sprite[index]);
+  return card;
 }
 
 const CardPictures& BGameLayer::pictures() {

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The drawing layer: it owns nothing of the game's state but paints it. The
-// game screen hands it the table area node (every card, marker, label and
-// effect sprite is a child of it), then once a frame calls Update (effects
-// advance, the table is painted from the board, the status is recomputed)
-// and Draw (effects draw; finished ones go back to their pools).
+// The drawing layer: it owns nothing of the game's state but paints it, and
+// keeps what the view needs beside the board (TableSprites). The game screen
+// hands it the table area node (every card, marker, label and effect sprite
+// is a child of it), then once a frame calls Update (effects advance, the
+// table is painted from the board, the status is recomputed) and Draw
+// (effects draw; finished ones go back to their pools).
 //
 // It is the engine's BoardEffects: the board asks it for explosions, the
-// victory decorations, the win banner, the status texts, hiding the card
-// sprites and the deal-in.
+// victory decorations, the win banner, the status texts, the deal-in and
+// the shaking cards.
 
 #include <vector>
 
@@ -17,29 +18,19 @@
 #include "platform/node.h"
 #include "platform/sprite.h"
 #include "view/card_pictures.h"
+#include "view/table_sprites.h"
 
 class BGameApp;
 class Board;
 struct Tcell;
 class SpriteEffect;
 
-// Slots of Board::cellSprite after the pile markers: the six status labels.
-enum StatusSlot {
-  STATUS_MOVES_CAPTION = 209,
-  STATUS_MOVES_VALUE,
-  STATUS_DONE_CAPTION,
-  STATUS_DONE_VALUE,
-  STATUS_SCORE_CAPTION,
-  STATUS_SCORE_VALUE,
-};
-constexpr int STATUS_SLOTS = 6;
 // The status line's stock and redeal entries (caption, value, caption,
 // value), shown for games that have them.
 constexpr int EXTRA_STATUS = 4;
 constexpr float STATUS_SCALE = 0.24f;
 constexpr float STATUS_ABOVE = 7;  // the line's middle, in units above the table
 inline const platform::Color3B STATUS_CAPTION_COLOR{255, 210, 110};
-constexpr int MARKER_SLOTS = STATUS_MOVES_CAPTION;  // piles that can have a marker
 
 // Z-orders among the children of the table area node.
 constexpr int Z_STATUS = 0;
@@ -68,7 +59,7 @@ class BGameLayer : public BoardEffects {
   void setNodes(platform::Node* gameScene, platform::Node* mainLayer, platform::Node* tableArea);
 
   // After setNodes: the six status labels and a hidden marker per pile; the
-  // board forgets every card and highlight sprite (they belonged to an
+  // layer forgets every card and highlight sprite (they belonged to an
   // earlier table area) and no card shakes.
   void Init();
   // Puts the status labels just above the table again (after the table was
@@ -93,8 +84,8 @@ class BGameLayer : public BoardEffects {
   void addBoardBack(float x, float y, bool courtCard, int frame) override;
   void addWinBanner() override;
   void setStatusText(StatusLabel label, const char* text) override;
-  void hideSprites() override;
   void startDealIn() override;
+  void shakeCards(int pile, int from, int to, bool on) override;
 
   // A table point (design units, y down from the table's top) in the table
   // area node's own coordinates.
@@ -102,7 +93,9 @@ class BGameLayer : public BoardEffects {
   // The pictures painting uses this frame (refreshed by Update).
   const CardPictures& pictures();
   // The card sprite of a slot, made (at z-order 1, hidden) when missing.
-  platform::Sprite* cardSprite(Board& board, int pile, int index);
+  platform::Sprite* cardSprite(int pile, int index);
+  // What the view keeps of the table, indexed like the board's piles.
+  TableSprites& sprites() { return sprites_; }
 
   BGameApp* app = nullptr;
   platform::Node* gameScene = nullptr;
@@ -121,6 +114,7 @@ class BGameLayer : public BoardEffects {
   void refreshPictures();
   Board* board() const;
 
+  TableSprites sprites_;
   CardPictures pictures_;
   int picturesW_ = 0, picturesH_ = 0;  // pixel size the pictures were made for
   bool picturesPixel_ = false;

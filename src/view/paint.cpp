@@ -2,7 +2,7 @@
 // The table painted from the board's state, every frame: the dragged or
 // sliding stack above everything, the highlights, every visible card, and a
 // marker on every empty pile. No sprite keeps a meaning between frames:
-// hideSprites hid them all, and this shows again exactly those needed.
+// every one is hidden first, and exactly those needed are shown again.
 
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +12,8 @@
 #include "platform/director.h"
 #include "platform/render_view.h"
 #include "platform/sprite.h"
+#include "view/paint.h"
+
 #include "view/effects.h"
 #include "view/game_layer.h"
 
@@ -111,22 +113,25 @@ bool visiblePart(Vec2 pixelHere, Vec2 pixelAbove, float w, float h, Rect& part) 
 
 }  // namespace
 
-void Board::paintBoard() {
-  BGameLayer* layer = BGameLayer::Get();
-  if (!layer->tableArea) return;
-  const CardPictures& pic = layer->pictures();
+void paintBoard(const Board& b, BGameLayer& layer) {
+  TableSprites& sprites = layer.sprites();
+  sprites.hideAll();
+  if (!layer.tableArea) return;
+  const CardPictures& pic = layer.pictures();
   if (!pic.faces || !pic.back || !pic.markers || !pic.glow) return;
+  const int piles = b.cellCount();
+  sprites.fit(piles);
 
   PixelGrid grid;
   if (pic.pixelExact) {
     if (platform::RenderView* view = platform::Director::get().getRenderView()) {
-      grid.toPixels = view->designToPixels() * layer->tableArea->getNodeToWorldTransform();
+      grid.toPixels = view->designToPixels() * layer.tableArea->getNodeToWorldTransform();
       grid.fromPixels = grid.toPixels.inverse();
       grid.on = true;
     }
   }
   auto placeAt = [&](Sprite* s, float x, float y) {
-    const Vec2 p = layer->tableToNode(x, y);
+    const Vec2 p = layer.tableToNode(x, y);
     s->setPosition(grid.on ? grid.snap(p) : p);
   };
   auto dress = [&](Sprite* s) {
@@ -136,16 +141,16 @@ void Board::paintBoard() {
   };
 
   // The dragged or sliding stack, above every card.
-  const bool lifted = dragging && dragPile >= 0 && dragPile < cells.len;
+  const bool lifted = b.dragging && b.dragPile >= 0 && b.dragPile < piles;
   if (lifted) {
-    Tcell& c = cells[dragPile];
+    const Tcell& c = b.cell(b.dragPile);
     float dx, dy, hdx, hdy;
     getDxDy(dx, dy, hdx, hdy, c);
     Vec2 pixelAbove;
-    for (int m = dragCount; m >= 1; --m) {
-      const int i = dragIndex + m - 1;
+    for (int m = b.dragCount; m >= 1; --m) {
+      const int i = b.dragIndex + m - 1;
       if (i < 0 || i >= MAX_PILE_CARDS) continue;
-      Sprite* s = layer->cardSprite(*this, dragPile, i);
+      Sprite* s = layer.cardSprite(b.dragPile, i);
       if (!s) continue;
       if (c.card[i] == 0)
         s->setFrameFromSequence(pic.markers, 0);
@@ -153,13 +158,13 @@ void Board::paintBoard() {
         s->setFrameFromSequence(pic.faces, faceIndex(c.card[i]));
       dress(s);
       s->setLocalZOrder(zCardDragged(m));
-      const float x = dragX + float(m - 1) * dx, y = dragY + float(m - 1) * dy;
+      const float x = b.dragX + float(m - 1) * dx, y = b.dragY + float(m - 1) * dy;
       placeAt(s, x, y);
       // A lifted run is drawn like a fanned pile: each card as far as the
       // next one leaves it to be seen.
       Rect part;
-      const Vec2 here = grid.on ? grid.pixel(layer->tableToNode(x, y)) : Vec2();
-      if (grid.on && m < dragCount && visiblePart(here, pixelAbove, pic.frameW, pic.frameH, part))
+      const Vec2 here = grid.on ? grid.pixel(layer.tableToNode(x, y)) : Vec2();
+      if (grid.on && m < b.dragCount && visiblePart(here, pixelAbove, pic.frameW, pic.frameH, part))
         s->setVisiblePart(part);
       else
         s->clearVisiblePart();
@@ -171,26 +176,25 @@ void Board::paintBoard() {
   const float jitter = float((std::rand() % 3 - 1) * 4);
 
   auto effectiveLen = [&](int p) {
-    int n = cells[p].len;
-    if (lifted && p == dragPile) n -= dragCount;
+    int n = b.cell(p).len;
+    if (lifted && p == b.dragPile) n -= b.dragCount;
     return std::min(n, MAX_PILE_CARDS);
   };
 
   // Highlights on movable cards.
-  for (int p = cells.len - 1; p >= 0; --p) {
-    Tcell& c = cells[p];
+  for (int p = piles - 1; p >= 0; --p) {
+    const Tcell& c = b.cell(p);
     const int n = effectiveLen(p);
     if (n < 1) continue;
     const int lowest = c.fan != 0 ? 0 : n - 1;
     for (int i = n - 1; i >= lowest; --i) {
-      if (c.hidden[i] || !c.glow[i]) continue;
-      Sprite* card = layer->cardSprite(*this, p, i);
+      if (c.hidden[i] || !b.hintMarked(p, i)) continue;
+      Sprite* card = layer.cardSprite(p, i);
       if (!card) continue;
-      auto* g = static_cast<Sprite*>(c.glowSprite[i]);
+      Sprite*& g = sprites.pile(p).glow[i];
       if (!g) {
         platform::Ref<Sprite> made = Sprite::create();
         card->addChild(made, Z_HIDDEN_GLOW);
-        c.glowSprite[i] = made.get();
         g = made.get();
       }
       g->setFrameFromSequence(pic.glow, 0);
@@ -202,13 +206,14 @@ void Board::paintBoard() {
   }
 
   // Every visible card in place.
-  for (int p = cells.len - 1; p >= 0; --p) {
-    Tcell& c = cells[p];
+  for (int p = piles - 1; p >= 0; --p) {
+    const Tcell& c = b.cell(p);
+    const PileSprites& ps = sprites.pile(p);
     const int n = effectiveLen(p);
     if (n < 1) continue;
     const int lowest = c.fan != 0 ? 0 : n - 1;
     float x, y;
-    getColumnCoord(x, y, p, n - 1);
+    b.getColumnCoord(x, y, p, n - 1);
     float dx, dy, hdx, hdy;
     getDxDy(dx, dy, hdx, hdy, c);
     const bool faceUpStock = c.kind == KIND_STOCK && c.hiddenRule == HIDDEN_STOCK_FACE_UP;
@@ -220,11 +225,11 @@ void Board::paintBoard() {
         x -= c.hidden[i] ? hdx : dx;
         y -= c.hidden[i] ? hdy : dy;
       }
-      if (!c.shown[i]) {
+      if (!ps.shown[i]) {
         aboveCovers = false;
         continue;
       }
-      Sprite* s = layer->cardSprite(*this, p, i);
+      Sprite* s = layer.cardSprite(p, i);
       if (!s) continue;
       if (!c.hidden[i] || faceUpStock)
         s->setFrameFromSequence(pic.faces, faceIndex(c.card[i]));
@@ -232,14 +237,14 @@ void Board::paintBoard() {
         s->setFrameFromSequence(pic.back, 0);
       dress(s);
       s->setLocalZOrder(zCardAtRest(p, i));
-      const float shownX = c.shaking[i] ? x + jitter : x;
+      const float shownX = ps.shaking[i] ? x + jitter : x;
       placeAt(s, shownX, y);
 
       Rect part;
-      const Vec2 here = grid.on ? grid.pixel(layer->tableToNode(shownX, y)) : Vec2();
-      const bool clip = grid.on && aboveCovers && i + 1 < n && c.shaking[i] == c.shaking[i + 1] &&
+      const Vec2 here = grid.on ? grid.pixel(layer.tableToNode(shownX, y)) : Vec2();
+      const bool clip = grid.on && aboveCovers && i + 1 < n && ps.shaking[i] == ps.shaking[i + 1] &&
                         visiblePart(here, pixelAbove, pic.frameW, pic.frameH, part);
-      auto* g = static_cast<Sprite*>(c.glowSprite[i]);
+      Sprite* g = ps.glow[i];
       if (clip) {
         s->setVisiblePart(part);
         if (g) g->setVisiblePart(part);
@@ -253,25 +258,25 @@ void Board::paintBoard() {
   }
 
   // A marker on every empty pile, the lifted-from pile included.
-  for (int p = std::min(cells.len, MARKER_SLOTS) - 1; p >= 0; --p) {
+  for (int p = piles - 1; p >= 0; --p) {
     if (effectiveLen(p) >= 1) continue;
-    auto* m = static_cast<Sprite*>(cellSprite[p]);
+    Sprite*& m = sprites.pile(p).marker;
     if (!m) {
       platform::Ref<Sprite> made = Sprite::create();
-      layer->tableArea->addChild(made, Z_MARKER);
-      cellSprite[p] = made.get();
+      layer.tableArea->addChild(made, Z_MARKER);
       m = made.get();
     }
-    m->setFrameFromSequence(pic.markers, markerFrame(*this, cells[p]));
+    m->setFrameFromSequence(pic.markers, markerFrame(b, b.cell(p)));
     dress(m);
-    placeAt(m, scaleX(cells[p]), scaleY(cells[p]));
+    placeAt(m, scaleX(b.cell(p)), scaleY(b.cell(p)));
   }
 }
 
-void Board::InitCard() {
-  BGameLayer* layer = BGameLayer::Get();
-  for (int p = cells.len - 1; p >= 0; --p) {
-    Tcell& c = cells[p];
+void InitCard(const Board& b, BGameLayer& layer) {
+  TableSprites& sprites = layer.sprites();
+  sprites.fit(b.cellCount());
+  for (int p = b.cellCount() - 1; p >= 0; --p) {
+    const Tcell& c = b.cell(p);
     const int n = std::min(c.len, MAX_PILE_CARDS);
     if (n < 1) continue;
     const bool fanned = c.fan != 0;
@@ -282,11 +287,11 @@ void Board::InitCard() {
       CardInitMove* flight = CardInitMovePool::Get()->GetCardInitMove();
       if (!flight) return;  // all in use: the rest are drawn in place at once
       float x, y;
-      getColumnCoord(x, y, p, i);
+      b.getColumnCoord(x, y, p, i);
       const int frame = c.hidden[i] && !stockShowsFaces ? -1 : faceIndex(c.card[i]);
       flight->Set(-960, y, x, y, frame, fanned ? 6 * i : 0, zCardFlying(p, i), p, i);
-      layer->addEffect(flight);
-      c.shown[i] = false;
+      layer.addEffect(flight);
+      sprites.pile(p).shown[i] = false;
     }
   }
 }

@@ -174,11 +174,7 @@ bool TableScene::deal(int game, uint32_t seed) {
   // A table dealt before takes its sprites with it, as a game screen's
   // table area does when a new screen is built.
   if (table_) {
-    Board& b = board();
-    for (void*& sprite : b.cellSprite) sprite = nullptr;
-    for (int p = 0; p < b.cellCount(); ++p)
-      for (int i = 0; i < MAX_PILE_CARDS; ++i)
-        b.cell(p).sprite[i] = b.cell(p).glowSprite[i] = nullptr;
+    layer.sprites().forget();
     table_->removeAllChildren();
   }
   // The game screen's start: the layer forgets the last game, the logic

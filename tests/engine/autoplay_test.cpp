@@ -24,7 +24,7 @@ class AutoplayTest : public ::testing::Test {
   }
   static int glowing(const Board& b, int pile) {
     int n = 0;
-    for (int j = 0; j < b.cell(pile).len; ++j) n += b.cell(pile).glow[j];
+    for (int j = 0; j < b.cell(pile).len; ++j) n += b.hintMarked(pile, j);
     return n;
   }
 };
@@ -230,18 +230,18 @@ TEST_F(AutoplayTest, HintsMarkEveryMovableCard) {
   setPile(*b, 7, "KD AS");
   b->hint();
   EXPECT_EQ(glowing(*b, 4), 0) << "a King whose only place is a free cell, main piles only";
-  EXPECT_TRUE(b->cell(5).glow[1]) << "QD fits on KC";
-  EXPECT_FALSE(b->cell(5).glow[0]);
-  EXPECT_TRUE(b->cell(7).glow[1]) << "the Ace fits on a foundation";
+  EXPECT_TRUE(b->hintMarked(5, 1)) << "QD fits on KC";
+  EXPECT_FALSE(b->hintMarked(5, 0));
+  EXPECT_TRUE(b->hintMarked(7, 1)) << "the Ace fits on a foundation";
 
   BOARDTYPE everyPile = *b->boardType;
   everyPile.hintMainOnly = 0;
   b->boardType = &everyPile;
-  b->hideSprite();
+  b->clearHintMarks();
   b->hint();
-  EXPECT_TRUE(b->cell(4).glow[0]) << "with free cells counted the King is marked";
+  EXPECT_TRUE(b->hintMarked(4, 0)) << "with free cells counted the King is marked";
 
-  b->hideSprite();
+  b->clearHintMarks();
   store.data->finished = 1;
   b->hint();
   EXPECT_EQ(glowing(*b, 5), 0) << "nothing is marked once the game is over";

@@ -6,7 +6,7 @@ namespace {
 int marked(const Board& b) {
   int n = 0;
   for (int i = 0; i < b.cellCount(); ++i)
-    for (int j = 0; j < b.cell(i).len; ++j) n += b.cell(i).glow[j];
+    for (int j = 0; j < b.cell(i).len; ++j) n += b.hintMarked(i, j);
   return n;
 }
 

@@ -148,10 +148,10 @@ TEST_F(GameEventTest, ShakeTremblesTheTouchedCardAndThoseAboveFor15Frames) {
   std::string error;
   ASSERT_TRUE(loadTableText(*board, "pile 9 tableau : 5C 2D 3D 6C 4S\n", &error)) << error;
   logic->queueShakeEvent(9, 2);
-  const Tcell& c = board->cell(9);
   auto shaking = [&] {
     std::string s;
-    for (int i = 0; i < c.len; ++i) s += c.shaking[i] ? 'x' : '.';
+    for (int i = 0; i < board->cell(9).len; ++i)
+      s += effects.shaking.size() > 9 && effects.shaking[9][size_t(i)] ? 'x' : '.';
     return s;
   };
   EXPECT_EQ(shaking(), "..xxx");

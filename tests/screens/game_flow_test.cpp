@@ -13,6 +13,7 @@
 #include "screens/help_popup.h"
 #include "screens/notice.h"
 #include "screens_fixture.h"
+#include "view/game_layer.h"
 
 using namespace platform;
 
@@ -221,9 +222,10 @@ TEST_F(GameFlowTest, EachChangeOfWindowShapeArrangesTheTableAnewAndTheFingerFoll
     for (int p = 0; p < board().cellCount(); ++p) {
       const Tcell& c = board().cell(p);
       if (c.len == 0) continue;
-      ASSERT_NE(c.sprite[c.len - 1], nullptr);
+      const PileSprites* drawn = BGameLayer::Get()->sprites().find(p);
+      ASSERT_TRUE(drawn && drawn->card[c.len - 1]);
       // The middle of the top card's sprite, as drawn, back to the table.
-      auto* sprite = static_cast<Node*>(c.sprite[c.len - 1]);
+      Node* sprite = drawn->card[c.len - 1];
       const Size size = sprite->getContentSize();
       const Vec2 middle = sprite->convertToWorldSpace({size.width / 2, size.height / 2});
       const Vec2 t = AppGameScene::toTable(middle);

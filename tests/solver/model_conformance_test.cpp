@@ -67,6 +67,13 @@ struct Spider {
   static constexpr Deal LONG = {"Spider", 1};
 };
 
+struct Thieves {
+  static constexpr int STEPS = 80;
+  static constexpr const char* NAME = "thieves";
+  static constexpr Deal WON[] = {{"Lucas", 2}, {"Streets", 1}};
+  static constexpr Deal LONG = {"Forty Thieves", 2};
+};
+
 template <typename M>
 const ModelFace& face() {
   for (const ModelFace& f : modelFaces())
@@ -124,7 +131,7 @@ std::string stepText(const std::vector<SolverAction>& step) {
 template <typename M>
 class ModelConformance : public ::testing::Test {};
 
-using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider>;
+using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider, Thieves>;
 TYPED_TEST_SUITE(ModelConformance, Models);
 
 TYPED_TEST(ModelConformance, StepsAreTheEnginesOnRandomTablesOfEveryRecordItHolds) {

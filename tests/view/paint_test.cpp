@@ -23,10 +23,7 @@ int firstPileOfKind(const Board& b, int kind) {
 class PaintTest : public ViewTest {
  protected:
   // The painting alone, as each frame does it after the logic's update.
-  void paint() {
-    board().hideSprite();
-    board().paintBoard();
-  }
+  void paint() { paintBoard(board(), layer()); }
 };
 
 TEST_F(PaintTest, ASquaredPileOfThirtyFaceDownCardsPaintsOneSprite) {
@@ -40,7 +37,7 @@ TEST_F(PaintTest, ASquaredPileOfThirtyFaceDownCardsPaintsOneSprite) {
   for (int i = 0; i < 30; ++i) {
     c.card[i] = makeCard(i % 13 + 1, i % 4);
     c.hidden[i] = true;
-    c.shown[i] = true;
+    layer().sprites().pile(p).shown[i] = true;
   }
   paint();
   EXPECT_EQ(visibleCards(p), 1);
@@ -177,16 +174,17 @@ TEST_F(PaintTest, TheDealInFliesFannedCardsOneAfterAnotherAndASquaredStockAsOne)
   }
   EXPECT_EQ(stockFlights, 1) << "a squared stock flies in as one card";
   EXPECT_EQ(int(fannedIndexes.size()), n);
-  EXPECT_TRUE(b.cell(stock).shown[0]) << "the stock's lower cards are drawn in place at once";
+  EXPECT_TRUE(layer().sprites().shown(stock, 0))
+      << "the stock's lower cards are drawn in place at once";
 
   // The top card of the fanned pile lands 40 frames after its delay, and
   // is not drawn in its pile before.
   const int top = n - 1, lands = 6 * top + 40;
   for (int i = 0; i < lands - 1; ++i) frame();
-  EXPECT_FALSE(b.cell(fanned).shown[top]);
+  EXPECT_FALSE(layer().sprites().shown(fanned, top));
   EXPECT_FALSE(sprite(fanned, top) && sprite(fanned, top)->isVisible());
   frame();
-  EXPECT_TRUE(b.cell(fanned).shown[top]);
+  EXPECT_TRUE(layer().sprites().shown(fanned, top));
   ASSERT_TRUE(sprite(fanned, top));
   EXPECT_TRUE(sprite(fanned, top)->isVisible());
 }
@@ -201,7 +199,7 @@ TEST_F(PaintTest, ShakingCardsTrembleTogetherByFourUnits) {
   ASSERT_EQ(c.len, 4);
   paint();
   const float rest2 = sprite(p, 2)->getPositionX(), rest3 = sprite(p, 3)->getPositionX();
-  c.shaking[2] = c.shaking[3] = true;
+  layer().sprites().shake(p, 2, 4, true);
   std::set<int> seen;
   for (int i = 0; i < 60; ++i) {
     paint();
@@ -219,8 +217,8 @@ TEST_F(PaintTest, ShakingCardsTrembleTogetherByFourUnits) {
 TEST_F(PaintTest, StatusLabelsSitAboveTheTableAndFollowTheGame) {
   open(FEATURED, 7);
   settle();
-  auto* moves = static_cast<platform::Label*>(board().cellSprite[STATUS_MOVES_VALUE]);
-  auto* caption = static_cast<platform::Label*>(board().cellSprite[STATUS_SCORE_CAPTION]);
+  platform::Label* moves = layer().sprites().status[STATUS_MOVES_VALUE];
+  platform::Label* caption = layer().sprites().status[STATUS_SCORE_CAPTION];
   ASSERT_TRUE(moves && caption);
   EXPECT_EQ(caption->getString(), "Score:");
   EXPECT_EQ(moves->getString(), "0");
@@ -228,11 +226,11 @@ TEST_F(PaintTest, StatusLabelsSitAboveTheTableAndFollowTheGame) {
   // top of the screen), wholly above it, each value just after its caption.
   const float top = scene->designHeight();  // the table's top edge, in the node's units
   for (int slot = STATUS_MOVES_CAPTION; slot <= STATUS_SCORE_VALUE; ++slot) {
-    auto* l = static_cast<platform::Label*>(board().cellSprite[slot]);
+    platform::Label* l = layer().sprites().status[slot];
     EXPECT_FLOAT_EQ(l->getPositionY(), top + STATUS_ABOVE);
     EXPECT_GE(l->getPositionY() - l->getContentSize().height * l->getScaleY() / 2, top - 0.5f);
     if ((slot - STATUS_MOVES_CAPTION) % 2 == 1) {
-      auto* c = static_cast<platform::Label*>(board().cellSprite[slot - 1]);
+      platform::Label* c = layer().sprites().status[slot - 1];
       const float captionEnd = c->getPositionX() + c->getContentSize().width * c->getScaleX();
       EXPECT_GT(l->getPositionX(), captionEnd);
       EXPECT_LT(l->getPositionX(), captionEnd + 6);

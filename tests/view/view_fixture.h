@@ -16,6 +16,7 @@
 #include "runtime/sound_manager.h"
 #include "view/effects.h"
 #include "view/game_layer.h"
+#include "view/paint.h"
 #include "view/table_scene.h"
 
 inline TableSceneOptions viewOptions(int width = 450, int height = 800) {
@@ -49,10 +50,12 @@ class ViewTest : public ::testing::Test {
     board().dragging = false;
   }
   platform::Sprite* sprite(int pile, int index) {
-    return static_cast<platform::Sprite*>(board().cell(pile).sprite[index]);
+    const PileSprites* s = layer().sprites().find(pile);
+    return s ? s->card[index] : nullptr;
   }
   platform::Sprite* marker(int pile) {
-    return static_cast<platform::Sprite*>(board().cellSprite[pile]);
+    const PileSprites* s = layer().sprites().find(pile);
+    return s ? s->marker : nullptr;
   }
   bool shows(platform::Sprite* s, platform::Animation* sheet, int frame) {
     return s && sheet && s->getSpriteFrame() == sheet->frame(frame);
