@@ -108,14 +108,14 @@ bool AppGameMenuPopup::show() {
   constexpr float DEAL_SCALE = 0.85f;
   // In menu order: New deal, Resume, Retry deal, Main menu, the two boxes, sound.
   bool ok =
-      addButton("appbuttonnewdeal.png", fs.width / 2, 322, DEAL_SCALE, 1.1f,
-                [this] { onClickNew(); }) &&
+      addLabelledButton("appbuttonnewdeal.png", ButtonFace::Pill, tr("New Deal"), fs.width / 2, 322,
+                        DEAL_SCALE, [this] { onClickNew(); }) &&
       addButton("appbuttoresume.png", fs.width - 50, fs.height - 50, 0.9f, 1.1f,
                 [this] { onClickResume(); }) &&
-      addButton("appbuttonretrydeal.png", fs.width / 2, 244, DEAL_SCALE, 1.1f,
-                [this] { onClickReplay(); }) &&
-      addButton("appbuttonmenu.png", fs.width / 2, 88, DEAL_SCALE, 1.1f,
-                [this] { onClickGoMenu(); }) &&
+      addLabelledButton("appbuttonretrydeal.png", ButtonFace::Pill, tr("Retry Deal"), fs.width / 2,
+                        244, DEAL_SCALE, [this] { onClickReplay(); }) &&
+      addLabelledButton("appbuttonmenu.png", ButtonFace::Pill, tr("Main Menu"), fs.width / 2, 88,
+                        DEAL_SCALE, [this] { onClickGoMenu(); }) &&
       addButton(
           "menucheckback.png", 590, 576, 1, 1.0f, [this] { onClickHint(); }, HINT_TAG) &&
       addButton(
@@ -127,9 +127,9 @@ bool AppGameMenuPopup::show() {
           "menucheckback.png", 590, 446, 1, 1.0f, [this] { onClickWinnable(); }, WINNABLE_TAG) &&
       addButton(
           "menucheckback.png", 590, 381, 1, 1.0f, [this] { onClickLight(); }, LIGHT_TAG) &&
-      addButton(
-          "appbuttonchoose.png", fs.width / 2, 166, DEAL_SCALE, 1.1f, [this] { onClickChoose(); },
-          CHOOSE_TAG);
+      addLabelledButton(
+          "appbuttonchoose.png", ButtonFace::Pill, tr("Choose Game"), fs.width / 2, 166, DEAL_SCALE,
+          [this] { onClickChoose(); }, CHOOSE_TAG);
   if (!ok) return false;
   const std::pair<int, const char*> marks[] = {{HINT_TAG, "menucheck.png"},
                                                {AUTOPLAY_TAG, "menucheck.png"},

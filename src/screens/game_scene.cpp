@@ -16,6 +16,7 @@
 #include "runtime/game_logic.h"
 #include "runtime/sound_manager.h"
 #include "runtime/toolbar.h"
+#include "screens/button_label.h"
 #include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
@@ -105,28 +106,33 @@ bool AppGameScene::init() {
 
   struct Button {
     const char* image;
+    const char* word;
     void (AppGameScene::*callback)(MenuItem*);
-    float x;
+    Tool tool;
   };
   const Button tools[] = {
-      {"menuhelp.png", &AppGameScene::menuHelpCallback, 40},
-      {"menuundoall.png", &AppGameScene::menuUndoAllCallback, 152},
-      {"menuundo.png", &AppGameScene::menuUndoCallback, 264},
-      {"menuredo.png", &AppGameScene::menuRedoCallback, 376},
-      {"menuredoall.png", &AppGameScene::menuRedoAllCallback, 488},
-      {"menumenu.png", &AppGameScene::menuMenuCallback, 600},
+      {"menuhelp.png", tr("Help"), &AppGameScene::menuHelpCallback, HELP},
+      {"menuhint.png", tr("Hint"), &AppGameScene::menuHintCallback, HINT},
+      {"menuundoall.png", tr("Undo All"), &AppGameScene::menuUndoAllCallback, UNDO_ALL},
+      {"menuundo.png", tr("Undo"), &AppGameScene::menuUndoCallback, UNDO},
+      {"menuredo.png", tr("Redo"), &AppGameScene::menuRedoCallback, REDO},
+      {"menuredoall.png", tr("Redo All"), &AppGameScene::menuRedoAllCallback, REDO_ALL},
+      {"menumenu.png", tr("Menu"), &AppGameScene::menuMenuCallback, MENU},
   };
   Ref<Menu> toolbar = Menu::create();
   toolbar->setPosition(0, 0);
-  int tag = HELP;
+  // Seven keys evenly across the panel's 640 pixels.
+  constexpr float step = 640.0f / 7;
+  float x = step / 2;
   for (const Button& b : tools) {
     auto cb = b.callback;
-    Ref<AppCustomMenuSprite> item =
-        AppCustomMenuSprite::create(b.image, [this, cb](MenuItem* m) { (this->*cb)(m); });
+    Ref<AppCustomMenuSprite> item = labelledButton(b.image, ButtonFace::Tool, b.word,
+                                                   [this, cb](MenuItem* m) { (this->*cb)(m); });
     if (!item) return false;
-    item->setPosition(b.x, 43);
-    item->setTag(tag++);
+    item->setPosition(x, 43);
+    item->setTag(b.tool);
     toolbar->addItem(item);
+    x += step;
   }
   panel->addChild(toolbar, 1, TOOLBAR_TAG);
 
@@ -147,15 +153,13 @@ bool AppGameScene::init() {
   ring_ = static_cast<Sprite*>(boardNode->getChildByTag(RING_TAG));
   hintSource_ = static_cast<Sprite*>(boardNode->getChildByTag(HINT_SOURCE_TAG));
   hintDest_ = static_cast<Sprite*>(boardNode->getChildByTag(HINT_DEST_TAG));
-  // The still-winnable light, bottom right, and the quiet note beside it.
-  Ref<Sprite> light = Sprite::create("winnablelight.png");
+  // The still-winnable indicator, bottom right, and the quiet note beside it.
+  Ref<WinnableBadge> badge = WinnableBadge::create();
   Ref<Label> note = Label::createWithBMFont("font.fnt", "", TextAlign::Left);
-  if (!light || !note) return false;
-  light->setScale(0.3f);
-  light->setPosition(win.width - 12, 12);
-  light->setVisible(false);
-  addChild(light, 5, LIGHT_TAG);
-  lightSprite_ = light.get();
+  if (!badge || !note) return false;
+  badge->setPosition(win.width - 2, 2);
+  addChild(badge, 5, LIGHT_TAG);
+  badge_ = badge.get();
   note->setAnchorPoint({0, 0.5f});
   note->setScale(0.22f);
   note->setPosition(6, 12);
@@ -241,7 +245,7 @@ void AppGameScene::fitWindow() {
     showScreenBackground(backgroundSprite, "background00", w.midX(), w.midY(), w.size.width,
                          w.size.height);
   if (Node* panel = getChildByTag(PANEL_TAG)) panel->setPosition(w.midX(), w.maxY() - 20);
-  lightSprite_->setPosition(w.maxX() - 12, w.minY() + 12);
+  badge_->setPosition(w.maxX() - 2, w.minY() + 2);
   note_->setPosition(w.minX() + 6, w.minY() + 12);
 }
 
@@ -308,6 +312,7 @@ void AppGameScene::update(float) {
   updateDealSearch();
   updateWinnable();
   updateRings();
+  refreshToolbar();
   if (noteFrames_ > 0 && --noteFrames_ == 0) note_->setVisible(false);
   saveAsYouPlay();
   if (logic->resultPending) {
@@ -412,6 +417,28 @@ void AppGameScene::menuUndoAllCallback(MenuItem*) {
 
 void AppGameScene::menuRedoAllCallback(MenuItem*) {
   toolbarRedoAll(*logic);
+}
+
+void AppGameScene::menuHintCallback(MenuItem*) {
+  showHint();
+}
+
+MenuItem* AppGameScene::toolButton(Tool tool) const {
+  Node* panel = getChildByTag(PANEL_TAG);
+  Node* bar = panel ? panel->getChildByTag(TOOLBAR_TAG) : nullptr;
+  return bar ? dynamic_cast<MenuItem*>(bar->getChildByTag(tool)) : nullptr;
+}
+
+void AppGameScene::setToolEnabled(Tool tool, bool enabled) {
+  showButtonEnabled(toolButton(tool), enabled);
+}
+
+void AppGameScene::refreshToolbar() {
+  const bool undo = canUndo(*logic), redo = canRedo(*logic);
+  setToolEnabled(UNDO, undo);
+  setToolEnabled(UNDO_ALL, undo);
+  setToolEnabled(REDO, redo);
+  setToolEnabled(REDO_ALL, redo);
 }
 
 // ---- Input ---------------------------------------------------------------------
@@ -765,25 +792,42 @@ void AppGameScene::updateWinnable() {
     }
   }
   if (!g->winnableLight) {
-    light_ = Light::Hidden;
-    lightSprite_->setVisible(false);
+    showLight(Light::Hidden);
     return;
   }
   switch (check_->answer()) {
     case WinnableCheck::Answer::Winnable:
-      light_ = Light::Winnable;
-      lightSprite_->setColor({70, 210, 90});
+      showLight(Light::Winnable);
       break;
     case WinnableCheck::Answer::Lost:
-      light_ = Light::Lost;
-      lightSprite_->setColor({225, 55, 45});
+      showLight(Light::Lost);
       break;
     default:
-      light_ = Light::Unknown;
-      lightSprite_->setColor({150, 150, 150});
+      showLight(check_->searching() || key != checkedKey_ ? Light::Thinking : Light::Unknown);
       break;
   }
-  lightSprite_->setVisible(true);
+}
+
+void AppGameScene::showLight(Light light, const std::string& reason) {
+  light_ = light;
+  switch (light) {
+    case Light::Hidden:
+      badge_->show(WinnableBadge::State::Hidden);
+      break;
+    case Light::Winnable:
+      badge_->show(WinnableBadge::State::Winnable);
+      break;
+    case Light::Lost:
+      badge_->show(WinnableBadge::State::Lost);
+      break;
+    case Light::Thinking:
+      badge_->show(WinnableBadge::State::Thinking);
+      break;
+    case Light::Unknown:
+      badge_->show(WinnableBadge::State::Unknown,
+                   reason.empty() ? std::string(tr("Not known: no answer in time")) : reason);
+      break;
+  }
 }
 
 // Any move changes the log: a new table to judge.

@@ -14,6 +14,7 @@
 #include "screens/help_popup.h"
 #include "screens/result_popup.h"
 #include "screens/solver_link.h"
+#include "screens/winnable_badge.h"
 
 class BGameLogic;
 class Board;
@@ -33,8 +34,8 @@ class AppGameScene : public platform::Layer,
   static constexpr int TABLE_TAG = 52;
   static constexpr int BOARD_TAG = 53;
   static constexpr int BACKGROUND_TAG = 54;
-  // The toolbar buttons, by tag, in their order.
-  enum Tool { HELP = 60, UNDO_ALL, UNDO, REDO, REDO_ALL, MENU };
+  // The toolbar buttons, by tag (in their order but for Hint, second).
+  enum Tool { HELP = 60, UNDO_ALL, UNDO, REDO, REDO_ALL, MENU, HINT };
 
   static platform::Ref<platform::Scene> scene();
   // Whether a game screen has set up the table in this process, so that the
@@ -78,6 +79,13 @@ class AppGameScene : public platform::Layer,
   void menuRedoCallback(platform::MenuItem*);
   void menuUndoAllCallback(platform::MenuItem*);
   void menuRedoAllCallback(platform::MenuItem*);
+  void menuHintCallback(platform::MenuItem*);
+  // A toolbar button, and whether it is shown usable: a disabled one is
+  // greyed and takes no touch. refreshToolbar (each frame) disables Undo and
+  // Undo All with nothing to undo, Redo and Redo All with nothing to redo.
+  platform::MenuItem* toolButton(Tool tool) const;
+  void setToolEnabled(Tool tool, bool enabled);
+  void refreshToolbar();
 
   void onClickResumeButton(AppGameMenuPopup*) override;
   void onClickNewButton(AppGameMenuPopup*) override;
@@ -100,9 +108,15 @@ class AppGameScene : public platform::Layer,
   // -1: the nearest whose first card lies that way, nearer in line counting
   // more than nearer across.
   static int pileInDirection(const Board& board, int pile, int dx, int dy);
-  // The still-winnable light: hidden (setting off), unknown, winnable, lost.
-  enum class Light { Hidden, Unknown, Winnable, Lost };
+  // The still-winnable light: hidden (setting off), unknown, winnable, lost,
+  // or a search under way (thinking).
+  enum class Light { Hidden, Unknown, Winnable, Lost, Thinking };
   Light winnableLight() const { return light_; }
+  // The indicator that shows it (see WinnableBadge): its state and words.
+  WinnableBadge* winnableBadge() const { return badge_; }
+  // Shows the light; `reason` says why an Unknown is not known (empty: the
+  // search ended without an answer in its time).
+  void showLight(Light light, const std::string& reason = "");
   bool winnableSearching() const { return check_ && check_->searching(); }
   // A winnable deal is being looked for; the table takes play meanwhile, and
   // the first move keeps the deal dealt.
@@ -184,7 +198,7 @@ class AppGameScene : public platform::Layer,
   platform::Sprite* ring_ = nullptr;
   platform::Sprite* hintSource_ = nullptr;
   platform::Sprite* hintDest_ = nullptr;
-  platform::Sprite* lightSprite_ = nullptr;
+  WinnableBadge* badge_ = nullptr;
   platform::Label* note_ = nullptr;
   int noteFrames_ = 0;
   Light light_ = Light::Hidden;

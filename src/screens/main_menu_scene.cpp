@@ -14,9 +14,11 @@
 #include "platform/render_view.h"
 #include "platform/sprite.h"
 #include "runtime/sound_manager.h"
+#include "screens/button_label.h"
 #include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
+#include "screens/dialog_popups.h"
 #include "screens/game_choice.h"
 #include "screens/view_link.h"
 #include "store/game_data.h"
@@ -89,19 +91,24 @@ bool AppMainMenuScene::init() {
 
   struct Button {
     const char* image;
+    const char* word;  // written on it; null for a round button of an icon
     void (AppMainMenuScene::*handler)(MenuItem*);
     float scale, x, y;
     int tag;
   };
   const Button buttons[] = {
-      {"appmainmenunew.png", &AppMainMenuScene::ButtonNewPressed, 0.6f, W / 2, H - 290, -1},
-      {"appmainmenucontinue1.png", &AppMainMenuScene::ButtonContinuePressed, 0.4f, W / 2, H - 340,
-       CONTINUE_TAG},
-      {"apprbuttonurl.png", &AppMainMenuScene::ButtonUrlPressed, 0.5f, 230, H - 410, RATE_TAG},
-      {"apprbuttonbclose.png", &AppMainMenuScene::ButtonClosePressed, 0.4f, 300, H - 22, -1},
-      {"apprbuttonsound.png", &AppMainMenuScene::ButtonSoundPressed, 0.4f, 296, H - 290, SOUND_TAG},
-      {"appmainmenuchoose.png", &AppMainMenuScene::ButtonChoosePressed, 0.4f, W / 2, H - 455,
-       CHOOSE_TAG},
+      {"appmainmenunew.png", tr("New Game"), &AppMainMenuScene::ButtonNewPressed, 0.6f, W / 2,
+       H - 290, -1},
+      {"appmainmenucontinue1.png", tr("Continue"), &AppMainMenuScene::ButtonContinuePressed, 0.4f,
+       W / 2, H - 340, CONTINUE_TAG},
+      {"apprbuttonurl.png", tr("Rate"), &AppMainMenuScene::ButtonUrlPressed, 0.5f, 230, H - 410,
+       RATE_TAG},
+      {"apprbuttonbclose.png", nullptr, &AppMainMenuScene::ButtonClosePressed, 0.4f, 300, H - 22,
+       CLOSE_TAG},
+      {"apprbuttonsound.png", nullptr, &AppMainMenuScene::ButtonSoundPressed, 0.4f, 296, H - 290,
+       SOUND_TAG},
+      {"appmainmenuchoose.png", tr("Choose Game"), &AppMainMenuScene::ButtonChoosePressed, 0.4f,
+       W / 2, H - 455, CHOOSE_TAG},
   };
   Ref<Menu> menu = Menu::create();
   menu->setPosition(0, 0);
@@ -111,8 +118,10 @@ bool AppMainMenuScene::init() {
   for (const Button& b : buttons) {
     if (b.tag == RATE_TAG && !storePage) continue;
     auto handler = b.handler;
+    auto callback = [this, handler](MenuItem* m) { (this->*handler)(m); };
     Ref<AppCustomMenuSprite> item =
-        AppCustomMenuSprite::create(b.image, [this, handler](MenuItem* m) { (this->*handler)(m); });
+        b.word ? labelledButton(b.image, ButtonFace::Pill, b.word, callback)
+               : AppCustomMenuSprite::create(b.image, callback);
     if (!item) return false;
     item->setScale(b.scale);
     item->setPosition(b.x, b.y);
@@ -193,5 +202,15 @@ void AppMainMenuScene::ButtonClosePressed(MenuItem*) {
 }
 
 void AppMainMenuScene::onKeyReleased(int keyCode) {
-  if (keyCode == keys::kBack) ButtonClosePressed(nullptr);
+  if (keyCode != keys::kBack || confirm_) return;
+  // Escape asks first: a stray key should not end the program.
+  Ref<AppMainMenuScene> self(this);
+  Ref<AppConfirmPopup> p = AppConfirmPopup::open(
+      tr("Quit Tablorum?"), "", tr("Quit"), tr("Stay"),
+      [self] {
+        self->confirm_ = nullptr;
+        self->ButtonClosePressed(nullptr);
+      },
+      [self] { self->confirm_ = nullptr; });
+  confirm_ = p.get();
 }

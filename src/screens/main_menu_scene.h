@@ -22,6 +22,7 @@ class AppMainMenuScene : public platform::Layer {
   static constexpr int MUTE_MARK_TAG = 100;
   static constexpr int CHOOSE_TAG = 1002;
   static constexpr int RATE_TAG = 1003;
+  static constexpr int CLOSE_TAG = 1004;
   static constexpr int TITLE_TAG = 2;  // the name of the game New Game deals
 
   static platform::Ref<platform::Scene> scene();
@@ -30,7 +31,9 @@ class AppMainMenuScene : public platform::Layer {
   bool isIdle() const override { return true; }  // its update does nothing
   void onEnterTransitionDidFinish() override;
   void onExit() override;
+  // Escape asks whether to quit (Escape again or No stays).
   void onKeyReleased(int keyCode) override;
+  platform::Node* quitQuestion() const { return confirm_; }
 
   void ButtonNewPressed(platform::MenuItem*);
   void ButtonContinuePressed(platform::MenuItem*);
@@ -42,6 +45,8 @@ class AppMainMenuScene : public platform::Layer {
  private:
   AppMainMenuScene() = default;
   platform::Node* menu_ = nullptr;
+  // The quit question while it is open.
+  platform::Node* confirm_ = nullptr;
 };
 
 // The game's page in a store, which the Rate button opens: the build's

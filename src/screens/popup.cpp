@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/popup.h"
 
+#include <cmath>
+
 #include "platform/action.h"
 #include "platform/director.h"
 #include "platform/label.h"
+#include "screens/button_label.h"
 #include "screens/custom_menu_sprite.h"
 
 using namespace platform;
@@ -54,6 +57,13 @@ void AppPopup::moveFocus(int step) {
   items[size_t(focus_)]->selected();
 }
 
+void AppPopup::setFocus(int index) {
+  const std::vector<MenuItem*> items = focusable();
+  if (focus_ >= 0 && focus_ < int(items.size())) items[size_t(focus_)]->unselected();
+  focus_ = index >= 0 && index < int(items.size()) ? index : -1;
+  if (focus_ >= 0) items[size_t(focus_)]->selected();
+}
+
 void AppPopup::onKeyPressed(int code) {
   using namespace keys;
   if (code == kDown || code == kRight || code == 1000 + '\t') {
@@ -64,9 +74,13 @@ void AppPopup::onKeyPressed(int code) {
     const std::vector<MenuItem*> items = focusable();
     if (focus_ < 0 || focus_ >= int(items.size())) return;
     MenuItem* item = items[size_t(focus_)];
+    const int was = focus_;
     item->unselected();
     focus_ = -1;
+    Ref<AppPopup> self(this);
     item->activate();
+    // A popup that stays open (a switch was pressed) keeps the focus there.
+    if (menu_ && menu_->isEnabled() && getParent()) setFocus(was);
   }
 }
 
@@ -76,7 +90,41 @@ void AppPopup::onKeyReleased(int code) {
   runAction(CallFunc::create([self] { self->onBack(); }));
 }
 
-bool AppPopup::buildFrame(bool dim, const char* title) {
+namespace {
+
+// The frame picture in nine parts: corners as drawn, edges stretched along,
+// the inside both ways. The top keeps the title band whole.
+constexpr float FRAME_LEFT = 40, FRAME_RIGHT = 40, FRAME_TOP = 104, FRAME_BOTTOM = 44;
+
+Ref<Sprite> stretchedFrame(const char* file, Size size) {
+  Ref<Sprite> whole = Sprite::create(file);
+  if (!whole) return nullptr;
+  const Size pic = whole->getContentSize();
+  if (std::abs(size.width - pic.width) < 0.5f && std::abs(size.height - pic.height) < 0.5f)
+    return whole;
+  Ref<Sprite> frame = Sprite::create();
+  frame->setContentSize(size);
+  const float xs[4] = {0, FRAME_LEFT, pic.width - FRAME_RIGHT, pic.width};
+  const float ys[4] = {0, FRAME_TOP, pic.height - FRAME_BOTTOM, pic.height};  // from the top
+  const float to[4] = {0, FRAME_LEFT, size.width - FRAME_RIGHT, size.width};
+  const float toY[4] = {0, FRAME_TOP, size.height - FRAME_BOTTOM, size.height};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      Ref<Sprite> s = Sprite::create(file, part);
+      if (!s) return nullptr;
+      s->setAnchorPoint({0, 1});
+      s->setPosition(to[col], size.height - toY[row]);
+      s->setScaleX((to[col + 1] - to[col]) / part.size.width);
+      s->setScaleY((toY[row + 1] - toY[row]) / part.size.height);
+      frame->addChild(s, -1);
+    }
+  return frame;
+}
+
+}  // namespace
+
+bool AppPopup::buildFrame(bool dim, const char* title, Size size) {
   Size win = Director::get().getWinSize();
   if (dim) {
     // The whole window dims, the table beside the design area too.
@@ -85,17 +133,19 @@ bool AppPopup::buildFrame(bool dim, const char* title) {
     shade->drawSolidRect({w.minX(), w.minY()}, {w.maxX(), w.maxY()}, {0, 0, 0, 0.4f});
     addChild(shade, 0);
   }
-  Ref<Sprite> f = Sprite::create("appmaingamemenupopup.png");
+  Ref<Sprite> f = stretchedFrame("appmaingamemenupopup.png", size);
   if (!f) return false;
   f->setPosition(win.width / 2, win.height / 2);
   addChild(f, 0, FRAME_TAG);
   frame_ = f.get();
   Size fs = f->getContentSize();
   if (title) {
-    Ref<Label> t = popupLabel("font.fnt", title, {0.5f, 1}, 0.86f, fs.width / 2, fs.height - 30);
+    // In the title band, clear of the round button at its right.
+    Ref<Label> t = popupLabel("font.fnt", title, {0.5f, 0.5f}, 0.86f, fs.width / 2, fs.height - 52);
     if (!t) return false;
-    t->fitInto(fs.width - 200, 0, 0.86f);  // clear of the close button
-    f->addChild(t);
+    t->setAlignment(TextAlign::Center);
+    t->fitInto(fs.width - 220, 76, 0.86f, true);
+    f->addChild(t, 0, TITLE_TAG);
   }
   Ref<Menu> m = Menu::create();
   m->setPosition(0, 0);
@@ -112,6 +162,20 @@ MenuItem* AppPopup::addButton(const char* image, float x, float y, float scale, 
   item->setScale(scale);
   item->setPosition(x, y);
   item->setPlusScale(plusScale);
+  if (tag >= 0) item->setTag(tag);
+  menu_->addItem(item);
+  return item.get();
+}
+
+MenuItem* AppPopup::addLabelledButton(const char* image, ButtonFace face, const std::string& text,
+                                      float x, float y, float scale, std::function<void()> handler,
+                                      int tag) {
+  Ref<AppCustomMenuSprite> item =
+      labelledButton(image, face, text, [handler](MenuItem*) { handler(); });
+  if (!item) return nullptr;
+  item->setScale(scale);
+  item->setPosition(x, y);
+  item->setPlusScale(1.1f);
   if (tag >= 0) item->setTag(tag);
   menu_->addItem(item);
   return item.get();

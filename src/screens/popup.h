@@ -15,11 +15,13 @@
 #include "platform/node.h"
 #include "platform/scroll_view.h"
 #include "platform/sprite.h"
+#include "screens/button_label.h"
 
 class AppPopup : public platform::Layer {
  public:
   static constexpr int FRAME_TAG = 10;
   static constexpr int MENU_TAG = 11;
+  static constexpr int TITLE_TAG = 19;
   static constexpr int TOP_DEPTH = 2147483647;
   static constexpr float OPEN_SECONDS = 0.3f;
   static constexpr float CLOSE_SECONDS = 0.3f;
@@ -46,6 +48,9 @@ class AppPopup : public platform::Layer {
   void onKeyReleased(int code) override;
   // The focused button's place among the frame's buttons, -1 for none.
   int focusedButton() const { return focus_; }
+  // Puts the focus on the button at `index` among the frame's usable buttons
+  // (-1: none).
+  void setFocus(int index);
 
   platform::Sprite* frame() const { return frame_; }
   platform::Menu* buttonMenu() const { return menu_; }
@@ -62,11 +67,17 @@ class AppPopup : public platform::Layer {
   // so that the key's release does not reach the screen below as well).
   virtual void onBack() {}
   // The dimming (optional), the frame at the centre of the window, its title
-  // (when given) and the empty button menu.
-  bool buildFrame(bool dim, const char* title);
+  // (when given) and the empty button menu. The frame is `size` picture
+  // pixels (drawn at FRAME_SCALE): its picture's rim and title band keep
+  // their size, its inside stretches.
+  bool buildFrame(bool dim, const char* title, platform::Size size = {640, 740});
   // A button of the frame's menu; null when its picture is missing.
   platform::MenuItem* addButton(const char* image, float x, float y, float scale, float plusScale,
                                 std::function<void()> handler, int tag = -1);
+  // A button with its words written on it (see labelledButton).
+  platform::MenuItem* addLabelledButton(const char* image, ButtonFace face, const std::string& text,
+                                        float x, float y, float scale,
+                                        std::function<void()> handler, int tag = -1);
   // The frame springs open and fades in; `done` runs at the end.
   void openFrame(float fadeSeconds, std::function<void()> done = {});
   // Puts the popup above everything in the scene it was created over.

@@ -118,9 +118,12 @@ bool AppGameResultPopup::show() {
   frame_->addChild(congrats);
 
   bool ok =
-      addButton("appbuttonnewdeal.png", W / 2, 320, 1, 1.3f, [this] { onClickContinue(); }) &&
-      addButton("appbuttonretrydeal.png", W / 2, 220, 1, 1.3f, [this] { onClickReplay(); }) &&
-      addButton("appbuttonmenu.png", W / 2, 90, 1, 1.1f, [this] { onClickGoMenu(); }) &&
+      addLabelledButton("appbuttonnewdeal.png", ButtonFace::Pill, tr("New Deal"), W / 2, 320, 1,
+                        [this] { onClickContinue(); }) &&
+      addLabelledButton("appbuttonretrydeal.png", ButtonFace::Pill, tr("Retry Deal"), W / 2, 220, 1,
+                        [this] { onClickReplay(); }) &&
+      addLabelledButton("appbuttonmenu.png", ButtonFace::Pill, tr("Main Menu"), W / 2, 90, 1,
+                        [this] { onClickGoMenu(); }) &&
       addButton("appbuttoresume.png", W - 50, fs.height - 50, 1, 1.1f, [this] { onClickResume(); });
   if (!ok) return false;
 

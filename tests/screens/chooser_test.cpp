@@ -498,11 +498,11 @@ TEST_F(ChooserTest, TheLightTurnsRedOnALostTableAndGreenOnAWinnableOne) {
     ASSERT_TRUE(loadTableText(board(), table, &error)) << error;
     s->onSettingsChanged(nullptr);  // the table changed under it
     step();
-    EXPECT_EQ(s->winnableLight(), AppGameScene::Light::Unknown);
+    EXPECT_EQ(s->winnableLight(), AppGameScene::Light::Thinking);
     // TABLORUM_SHOTS_DIR=dir keeps pictures of the light for a reader.
     const char* shots = std::getenv("TABLORUM_SHOTS_DIR");
     const std::string shot = shots ? std::string(shots) + "/light_" + gameName(lc.game) : "";
-    if (shots) h->saveFrame(shot + "_unknown.png");
+    if (shots) h->saveFrame(shot + "_thinking.png");
     // The search runs in its own time: wait for it (at most 20 s).
     for (int i = 0; i < 4000 && s->winnableSearching(); ++i) {
       step();
@@ -510,6 +510,9 @@ TEST_F(ChooserTest, TheLightTurnsRedOnALostTableAndGreenOnAWinnableOne) {
     }
     step();
     EXPECT_EQ(s->winnableLight(), lc.light);
+    // Told in words, not by colour alone.
+    EXPECT_EQ(s->winnableBadge()->text(),
+              lc.light == AppGameScene::Light::Lost ? "Lost — undo to go back" : "Still winnable");
     if (shots) h->saveFrame(shot + "_answer.png");
     close();
   }

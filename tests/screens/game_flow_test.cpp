@@ -459,7 +459,7 @@ TEST_F(GameFlowTest, RateOpensTheStorePageOnlyWhenThereIsOneAndCloseEndsTheProgr
     EXPECT_FLOAT_EQ(with[i].y, without[i].y) << i;
   }
   EXPECT_FALSE(h->director().isEnded());
-  h->back();
+  tapNode(mainMenuButton(AppMainMenuScene::CLOSE_TAG));
   EXPECT_TRUE(h->director().isEnded());
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts in the AngelCode text format: every printable glyph of ASCII,
-// Latin-1 and Latin Extended-A of a DejaVu face (the letters of German, French,
-// Spanish and the other languages written with them), drawn once with its
-// colour, outline and shadow onto one page, with the metrics a label needs to
-// set text from it.
+// Latin-1, Latin Extended-A and the usual punctuation of a DejaVu face (the letters of German,
+// French, Spanish and the other languages written with them), drawn once with its colour, outline
+// and shadow onto one page, with the metrics a label needs to set text from it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -27,8 +26,10 @@ struct FontStyle {
   const char* sample;
 };
 
-// The code points drawn: printable ASCII, then U+00A0 .. U+017F.
-constexpr int kRanges[][2] = {{32, 126}, {0xA0, 0x17F}};
+// The code points drawn: printable ASCII, then U+00A0 .. U+017F, then the
+// dashes, quotation marks and ellipsis the texts are written with.
+constexpr int kRanges[][2] = {
+    {32, 126}, {0xA0, 0x17F}, {0x2013, 0x2014}, {0x2018, 0x201E}, {0x2026, 0x2026}};
 constexpr int kPageW = 1024;
 constexpr int kSpacing = 2;
 

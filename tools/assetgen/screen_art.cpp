@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The images of the screens: logos, the felt, the menu and toolbar buttons,
-// the popup frame and its parts, and the desktop icon. Buttons carry an icon
-// and, where they are large enough to read, a word.
+// the popup frame and its parts, and the desktop icon. Buttons carry their
+// shape and icon only: the screens write their words at run time in the
+// player's language.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ enum class Icon {
   house,
   check,
   grid,
+  bulb,
+  hourglass,
 };
 
 void arrowHead(cairo_t* cr, double x, double y, double angle, double size) {
@@ -224,6 +227,42 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgba c) {
         cairo_fill(cr);
       }
       break;
+    case Icon::bulb:
+      // A light bulb: the hint.
+      cairo_arc(cr, cx, cy - s * 0.1, s * 0.27, 0.75 * M_PI, 0.25 * M_PI);
+      cairo_line_to(cr, cx + s * 0.12, cy + s * 0.24);
+      cairo_line_to(cr, cx - s * 0.12, cy + s * 0.24);
+      cairo_close_path(cr);
+      fillAndEdge(s * 0.04);
+      cairo_set_line_width(cr, s * 0.08);
+      cairo_move_to(cr, cx - s * 0.12, cy + s * 0.33);
+      cairo_line_to(cr, cx + s * 0.12, cy + s * 0.33);
+      cairo_move_to(cr, cx - s * 0.07, cy + s * 0.42);
+      cairo_line_to(cr, cx + s * 0.07, cy + s * 0.42);
+      cairo_stroke(cr);
+      break;
+    case Icon::hourglass:
+      cairo_set_line_width(cr, s * 0.09);
+      cairo_move_to(cr, cx - s * 0.3, cy - s * 0.4);
+      cairo_line_to(cr, cx + s * 0.3, cy - s * 0.4);
+      cairo_move_to(cr, cx - s * 0.3, cy + s * 0.4);
+      cairo_line_to(cr, cx + s * 0.3, cy + s * 0.4);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx - s * 0.24, cy - s * 0.36);
+      cairo_line_to(cr, cx + s * 0.24, cy - s * 0.36);
+      cairo_line_to(cr, cx + s * 0.04, cy);
+      cairo_line_to(cr, cx + s * 0.24, cy + s * 0.36);
+      cairo_line_to(cr, cx - s * 0.24, cy + s * 0.36);
+      cairo_line_to(cr, cx - s * 0.04, cy);
+      cairo_close_path(cr);
+      cairo_set_line_width(cr, s * 0.06);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx - s * 0.16, cy + s * 0.33);
+      cairo_line_to(cr, cx + s * 0.16, cy + s * 0.33);
+      cairo_line_to(cr, cx, cy + s * 0.14);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
     case Icon::check:
       cairo_set_line_width(cr, s * 0.17);
       cairo_move_to(cr, cx - s * 0.34, cy + s * 0.02);
@@ -268,21 +307,10 @@ void glossy(cairo_t* cr, const std::function<void(double inset)>& shape, double 
   cairo_restore(cr);
 }
 
-TextStyle buttonText(double size) {
-  TextStyle style;
-  style.face = Typeface::sansBold;
-  style.size = size;
-  style.fill = hex(0xFFFFFF);
-  style.outline = hex(0x000000, 0.55);
-  style.outlineWidth = size * 0.07;
-  style.shadow = hex(0x000000, 0.35);
-  style.shadowDy = size * 0.06;
-  return style;
-}
-
-// A capsule with an icon disc on the left and a word beside it.
+// A capsule with an icon disc on the left (none for a plain one); its word
+// is written over it at run time, right of the disc.
 Picture pillButton(const std::string& file, int w, int h, const Tone& tone, Icon icon,
-                   const std::string& text) {
+                   bool withIcon = true) {
   return makeImage(file, w, h, [=](cairo_t* cr) {
     const double bodyH = h - 6;
     glossy(
@@ -292,6 +320,7 @@ Picture pillButton(const std::string& file, int w, int h, const Tone& tone, Icon
                       (bodyH - 2) / 2 - inset);
         },
         1, bodyH - 1, tone);
+    if (!withIcon) return;
     const double disc = bodyH * 0.36;
     const double dx = 2 + bodyH / 2, dy = bodyH / 2;
     cairo_new_path(cr);
@@ -299,16 +328,10 @@ Picture pillButton(const std::string& file, int w, int h, const Tone& tone, Icon
     setColor(cr, hex(0xFFFFFF, 0.95));
     cairo_fill(cr);
     drawIcon(cr, icon, dx, dy, disc * 1.35, tone.dark);
-    TextStyle style = buttonText(bodyH * 0.42);
-    const double textLeft = dx + disc + 10, textRight = w - 18;
-    double width = textWidth(cr, style, text);
-    if (width > textRight - textLeft) style.scaleX = (textRight - textLeft) / width;
-    drawTextCentred(cr, style, text, (textLeft + textRight) / 2, dy);
   });
 }
 
-Picture roundButton(const std::string& file, int size, const Tone& tone, Icon icon,
-                    const std::string& text = "") {
+Picture roundButton(const std::string& file, int size, const Tone& tone, Icon icon) {
   return makeImage(file, size, size, [=](cairo_t* cr) {
     const double r = (size - 6) / 2.0, c = size / 2.0;
     glossy(
@@ -318,18 +341,15 @@ Picture roundButton(const std::string& file, int size, const Tone& tone, Icon ic
           cairo_arc(cr, c, r + 1, r - inset, 0, 2 * M_PI);
         },
         1, 2 * r + 1, tone);
-    if (text.empty()) {
-      Rgba shadow = hex(0x000000, 0.35);
-      drawIcon(cr, icon, c, r + 3, r * 1.1, shadow);
-      drawIcon(cr, icon, c, r + 1, r * 1.1, hex(0xFFFFFF));
-    } else {
-      drawTextCentred(cr, buttonText(r * 0.8), text, c, r + 1);
-    }
+    Rgba shadow = hex(0x000000, 0.35);
+    drawIcon(cr, icon, c, r + 3, r * 1.1, shadow);
+    drawIcon(cr, icon, c, r + 1, r * 1.1, hex(0xFFFFFF));
   });
 }
 
-// A toolbar button: a dark key with a light icon and its word below.
-Picture toolButton(const std::string& file, Icon icon, const std::string& text) {
+// A toolbar button: a dark key with a light icon; its word is written below
+// the icon at run time.
+Picture toolButton(const std::string& file, Icon icon) {
   const int w = 80, h = 76;
   return makeImage(file, w, h, [=](cairo_t* cr) {
     roundedRect(cr, 3, 3, w - 6, h - 6, 12);
@@ -340,13 +360,6 @@ Picture toolButton(const std::string& file, Icon icon, const std::string& text) 
     cairo_stroke(cr);
     drawIcon(cr, icon, w / 2.0, 29, 36, hex(0x000000, 0.4));
     drawIcon(cr, icon, w / 2.0, 27, 36, hex(0xFFFFFF));
-    TextStyle style;
-    style.face = Typeface::sansBold;
-    style.size = 14;
-    style.fill = hex(0xFFE9A8);
-    double width = textWidth(cr, style, text);
-    if (width > w - 12) style.scaleX = (w - 12) / width;
-    drawText(cr, style, text, w / 2.0, 64, Align::centre);
   });
 }
 
@@ -425,20 +438,22 @@ void drawFocusRing(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
-// The still-winnable light: a white glossy bead the screen tints green, red
-// or grey.
-void drawLight(cairo_t* cr, double s) {
-  const double c = s / 2, r = s / 2 - 3;
-  cairo_arc(cr, c, c + 1.5, r, 0, 2 * M_PI);
-  setColor(cr, hex(0x000000, 0.4));
-  cairo_fill(cr);
-  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
-  fillWith(cr, cairo_pattern_create_radial(c - r * 0.3, c - r * 0.35, r * 0.1, c, c, r),
-           {{0, hex(0xFFFFFF)}, {0.7, hex(0xE6E6E6)}, {1, hex(0xA8A8A8)}});
-  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
-  setColor(cr, hex(0x202020, 0.8));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+// The marks of the still-winnable indicator: each state its own shape and
+// colour (a tick in a disc, a cross in a square, an hourglass, a question
+// mark), so that no state is told from another by its colour alone.
+Picture lightMark(const std::string& file, Icon icon, Rgba back, bool square) {
+  return makeImage(file, 64, 64, [=](cairo_t* cr) {
+    if (square)
+      roundedRect(cr, 5, 5, 54, 54, 8);
+    else
+      cairo_arc(cr, 32, 32, 28, 0, 2 * M_PI);
+    setColor(cr, back);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0xFFFFFF, 0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    drawIcon(cr, icon, 32, 32, 40, hex(0xFFFFFF));
+  });
 }
 
 void drawResultBack(cairo_t* cr, double w, double h) {
@@ -563,12 +578,10 @@ void addScreenArt(AssetSet& set) {
       makeImage("applogo.png", 560, 440, [](cairo_t* cr) { drawAppLogo(cr, 560, 440); }));
 
   // Main menu.
-  set.pictures.push_back(pillButton("appmainmenunew.png", 340, 92, kGreen, Icon::play, "New Game"));
-  set.pictures.push_back(
-      pillButton("appmainmenucontinue1.png", 500, 110, kBlue, Icon::forward, "Continue"));
-  set.pictures.push_back(pillButton("apprbuttonurl.png", 200, 80, kOrange, Icon::star, "Rate"));
-  set.pictures.push_back(
-      pillButton("appmainmenuchoose.png", 500, 110, kPurple, Icon::grid, "Choose Game"));
+  set.pictures.push_back(pillButton("appmainmenunew.png", 340, 92, kGreen, Icon::play));
+  set.pictures.push_back(pillButton("appmainmenucontinue1.png", 500, 110, kBlue, Icon::forward));
+  set.pictures.push_back(pillButton("apprbuttonurl.png", 200, 80, kOrange, Icon::star));
+  set.pictures.push_back(pillButton("appmainmenuchoose.png", 500, 110, kPurple, Icon::grid));
   set.pictures.push_back(roundButton("apprbuttonbclose.png", 80, kRed, Icon::cross));
   set.pictures.push_back(roundButton("apprbuttonsound.png", 96, kPurple, Icon::speaker));
   set.pictures.push_back(makeImage("apprbuttonbackslash.png", 96, 96, [](cairo_t* cr) {
@@ -577,25 +590,35 @@ void addScreenArt(AssetSet& set) {
 
   // Toolbar of the game screen.
   set.pictures.push_back(makeImage("menupannel.png", 640, 84, drawPanel));
-  set.pictures.push_back(toolButton("menuhelp.png", Icon::question, "Help"));
-  set.pictures.push_back(toolButton("menuundoall.png", Icon::undoAll, "Undo All"));
-  set.pictures.push_back(toolButton("menuundo.png", Icon::undo, "Undo"));
-  set.pictures.push_back(toolButton("menuredo.png", Icon::redo, "Redo"));
-  set.pictures.push_back(toolButton("menuredoall.png", Icon::redoAll, "Redo All"));
-  set.pictures.push_back(toolButton("menumenu.png", Icon::bars, "Menu"));
+  set.pictures.push_back(toolButton("menuhelp.png", Icon::question));
+  set.pictures.push_back(toolButton("menuundoall.png", Icon::undoAll));
+  set.pictures.push_back(toolButton("menuundo.png", Icon::undo));
+  set.pictures.push_back(toolButton("menuredo.png", Icon::redo));
+  set.pictures.push_back(toolButton("menuredoall.png", Icon::redoAll));
+  set.pictures.push_back(toolButton("menumenu.png", Icon::bars));
+  set.pictures.push_back(toolButton("menuhint.png", Icon::bulb));
 
   // Popups.
   set.pictures.push_back(makeImage("appmaingamemenupopup.png", 640, 740,
                                    [](cairo_t* cr) { drawPopupFrame(cr, 640, 740); }));
-  set.pictures.push_back(roundButton("appbuttonok.png", 88, kGreen, Icon::check, "OK"));
-  set.pictures.push_back(
-      pillButton("appbuttonnewdeal.png", 400, 88, kGreen, Icon::cardPlus, "New Deal"));
-  set.pictures.push_back(
-      pillButton("appbuttonretrydeal.png", 400, 88, kOrange, Icon::retry, "Retry Deal"));
-  set.pictures.push_back(pillButton("appbuttonmenu.png", 400, 88, kBlue, Icon::house, "Main Menu"));
+  set.pictures.push_back(roundButton("appbuttonok.png", 88, kGreen, Icon::check));
+  set.pictures.push_back(pillButton("appbuttonnewdeal.png", 400, 88, kGreen, Icon::cardPlus));
+  set.pictures.push_back(pillButton("appbuttonretrydeal.png", 400, 88, kOrange, Icon::retry));
+  set.pictures.push_back(pillButton("appbuttonmenu.png", 400, 88, kBlue, Icon::house));
   set.pictures.push_back(roundButton("appbuttoresume.png", 88, kBlue, Icon::play));
-  set.pictures.push_back(
-      pillButton("appbuttonchoose.png", 400, 88, kPurple, Icon::grid, "Choose Game"));
+  set.pictures.push_back(pillButton("appbuttonchoose.png", 400, 88, kPurple, Icon::grid));
+
+  // Buttons without an icon: the words of yes, no, OK, cancel and the like.
+  set.pictures.push_back(pillButton("buttongreen.png", 400, 88, kGreen, Icon::check, false));
+  set.pictures.push_back(pillButton("buttonblue.png", 400, 88, kBlue, Icon::check, false));
+  set.pictures.push_back(pillButton("buttonorange.png", 400, 88, kOrange, Icon::check, false));
+  set.pictures.push_back(pillButton("buttonred.png", 400, 88, kRed, Icon::check, false));
+  set.pictures.push_back(pillButton("buttonpurple.png", 400, 88, kPurple, Icon::check, false));
+  // The still-winnable indicator's marks.
+  set.pictures.push_back(lightMark("lightwinnable.png", Icon::check, hex(0x1F8A3A), false));
+  set.pictures.push_back(lightMark("lightlost.png", Icon::cross, hex(0xB8322A), true));
+  set.pictures.push_back(lightMark("lightthinking.png", Icon::hourglass, hex(0x3A5A9A), false));
+  set.pictures.push_back(lightMark("lightunknown.png", Icon::question, hex(0x6A6A6A), false));
 
   // The game chooser and keyboard play.
   set.pictures.push_back(makeImage("chooserstar.png", 40, 40, [](cairo_t* cr) {
@@ -605,8 +628,6 @@ void addScreenArt(AssetSet& set) {
   set.pictures.push_back(roundButton("chooserback.png", 80, kBlue, Icon::undo));
   set.pictures.push_back(
       makeImage("focusring.png", 100, 130, [](cairo_t* cr) { drawFocusRing(cr, 100, 130); }));
-  set.pictures.push_back(
-      makeImage("winnablelight.png", 48, 48, [](cairo_t* cr) { drawLight(cr, 48); }));
   set.pictures.push_back(makeImage("menucheckback.png", 64, 64, drawCheckBack));
   set.pictures.push_back(makeImage("menucheck.png", 64, 64, drawCheckMark));
   set.pictures.push_back(
