@@ -16,10 +16,12 @@
 constexpr int MOVE_LOG_SIZE = 4096;
 constexpr int STATS_SLOTS = 1024;
 constexpr int RECENT_GAMES = 16;
-// The card faces ("cardset00") and backs ("cardback00") the game ships; a
-// setting naming any other is read as the first.
-constexpr int CARD_SETS = 1;
-constexpr int CARD_BACKS = 1;
+// The card faces ("cardset00"), backs ("cardback00") and felts
+// ("background00") the game ships; a setting naming any other is read as the
+// first.
+constexpr int CARD_SETS = 2;
+constexpr int CARD_BACKS = 3;
+constexpr int FELTS = 3;
 
 // Adds one to a counter, staying at the largest value: counters read from a
 // damaged file may already stand there, and must not wrap round.
