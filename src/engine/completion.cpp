@@ -22,10 +22,12 @@ void Board::updateStatus() {
       countUp(s.streak);
       if (s.bestStreak < s.streak) s.bestStreak = s.streak;
     }
-    s.lastMoves = moves;
-    s.lastScore = score;
-    if (s.bestMoves == 0 || s.bestMoves > moves) s.bestMoves = moves;
-    if (s.bestScore < score) s.bestScore = score;
+    if (!g.solutionShown) {
+      s.lastMoves = moves;
+      s.lastScore = score;
+      if (s.bestMoves == 0 || s.bestMoves > moves) s.bestMoves = moves;
+      if (s.bestScore < score) s.bestScore = score;
+    }
     if (BoardEffects* e = drawing()) e->addWinBanner();
     if (!autoReplay) replayPending = true;
   }

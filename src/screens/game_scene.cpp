@@ -20,6 +20,7 @@
 #include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
+#include "screens/dialog_popups.h"
 #include "screens/hint_moves.h"
 #include "screens/main_menu_scene.h"
 #include "screens/view_link.h"
@@ -80,7 +81,9 @@ bool AppGameScene::init() {
   {
     const bool continuing = g->curGame == g->selGame && g->dealt && !g->finished;
     const bool replay = g->curGame == g->selGame && !g->dealt && g->replayDeal;
-    countedFreshDeal_ = !continuing && !replay;
+    // A deal asked for by its number is that deal, winnable or not.
+    const bool numbered = g->curGame == g->selGame && !g->dealt && g->numberedDeal >= 0;
+    countedFreshDeal_ = !continuing && !replay && !numbered;
   }
   gameLayerAttach(this, tableLayer, boardNode);
   gameLayerReset();
@@ -198,6 +201,7 @@ void AppGameScene::onEnterTransitionDidFinish() {
 }
 
 void AppGameScene::onExit() {
+  stopSolution();
   AppGameData::Get()->inGameScene = 0;
   if (RenderView* view = Director::get().getRenderView()) view->setTitle("Tablorum");
   log("AppGameScene::onExit()");
@@ -301,6 +305,8 @@ void AppGameScene::update(float) {
       }
       break;
     case PAUSED:
+      // A theme chosen in the settings shows at once, on the paused table.
+      if (g->cardSet != shownCardSet_ || g->cardBack != shownCardBack_) gameLayerRepaint();
       break;
     default:
       updateBoth();
@@ -309,8 +315,11 @@ void AppGameScene::update(float) {
   // As a table settles: automatic play has had its look once a frame of it
   // changed nothing.
   autoMayAct_ = logic->board->autoPending && (g->logPos != logPos || logic->board->moves != moves);
+  shownCardSet_ = g->cardSet;
+  shownCardBack_ = g->cardBack;
   updateDealSearch();
   updateWinnable();
+  updateSolution();
   updateRings();
   refreshToolbar();
   if (noteFrames_ > 0 && --noteFrames_ == 0) note_->setVisible(false);
@@ -331,11 +340,12 @@ bool AppGameScene::isIdle() const {
   if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
   if (windowChanged()) return false;  // the table is to be arranged anew
   if (g->background != shownBackground_ || logic->resultPending || windowChanged()) return false;
-  if (noteFrames_ > 0 || hintFrames_ > 0) return false;
+  if (g->cardSet != shownCardSet_ || g->cardBack != shownCardBack_) return false;
+  if (noteFrames_ > 0 || hintFrames_ > 0 || solutionRunning_ || solutionAwaited_) return false;
   if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
   // Searches are polled a frame at a time.
   if (dealSearch_ || check_->busy()) return false;
-  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  const bool wanted = g->winnableLight || hintFrames_ > 0 || solutionAwaited_;
   if (wanted && b.gameType && tableKey() != checkedKey_) return false;  // a check to start
   return true;
 }
@@ -444,6 +454,14 @@ void AppGameScene::refreshToolbar() {
 // ---- Input ---------------------------------------------------------------------
 
 void AppGameScene::onKeyReleased(int keyCode) {
+  if (keyStoppedSolution_) {
+    keyStoppedSolution_ = false;
+    return;
+  }
+  if (keyCode == keys::kBack && !popupOpen && (solutionRunning_ || solutionAwaited_)) {
+    stopSolution();
+    return;
+  }
   if (keyCode != keys::kBack || popupOpen) return;
   // Escape first puts cards held up by the keyboard back.
   if (holding_) {
@@ -479,6 +497,12 @@ AppGameScene::Shortcut AppGameScene::shortcutFor(int code, int modifiers) {
 
 void AppGameScene::onKeyPressed(int code) {
   if (popupOpen || !logic->IsRunning()) return;
+  if (solutionRunning_ || solutionAwaited_) {
+    // Any key stops the solution shown, and does nothing else.
+    stopSolution();
+    keyStoppedSolution_ = true;
+    return;
+  }
   const Shortcut shortcut = shortcutFor(code, EventDispatcher::get().modifiers());
   if (shortcut != Shortcut::None) {
     runShortcut(shortcut);
@@ -534,13 +558,23 @@ void AppGameScene::runShortcut(Shortcut shortcut) {
   }
 }
 
+void AppGameScene::openedPopup() {
+  popupOpen = true;
+  pause();
+}
+
 // A game with moves is not thrown away without asking.
 void AppGameScene::askNewDeal() {
   const AppGameData* g = AppGameData::Get();
-  if (logic->board->moves > 0 && !g->finished) {
-    // TODO confirm popup
+  if (logic->board->moves == 0 || g->finished) {
+    newDeal();
+    return;
   }
-  newDeal();
+  if (!AppConfirmPopup::open(
+          tr("Start a new deal?"), tr("The game in progress will be given up."), tr("New Deal"),
+          tr("Keep Playing"), [this] { newDeal(); }, [this] { resume(); }))
+    return;
+  openedPopup();
 }
 
 void AppGameScene::newDeal() {
@@ -550,7 +584,154 @@ void AppGameScene::newDeal() {
 }
 
 void AppGameScene::askDealNumber() {
-  // TODO number entry popup
+  openDealNumber();
+}
+
+// Any deal of the game by its number: the same number deals the same table
+// here, on every machine and in tablorum-cli deal.
+void AppGameScene::openDealNumber() {
+  AppGameData* g = AppGameData::Get();
+  char message[160];
+  std::snprintf(message, sizeof message, tr("This deal is number %u. Type the number of a deal:"),
+                unsigned(uint32_t(g->dealSeed)));
+  if (!AppNumberPopup::open(
+          tr("Deal Number"), message, 0, UINT32_MAX,
+          [this](uint64_t number) {
+            AppGameData* data = AppGameData::Get();
+            data->numberedDeal = int64_t(number);
+            newDeal();
+          },
+          [this] { resume(); }))
+    return;
+  openedPopup();
+}
+
+void AppGameScene::openSettings() {
+  Ref<AppSettingsPopup> p = AppSettingsPopup::create();
+  if (!p) return;
+  AppGameData* g = AppGameData::Get();
+  auto chosen = [](int32_t value, int count) { return value >= 0 && value < count ? value : 0; };
+  p->addChoice(tr("Card faces"), {tr("Classic"), tr("Four colours")}, chosen(g->cardSet, CARD_SETS),
+               [](int i) {
+                 AppGameData::Get()->cardSet = i;
+                 AppGameData::Get()->RecordSave();
+               });
+  p->addChoice(tr("Card back"), {tr("Blue"), tr("Red"), tr("Green")},
+               chosen(g->cardBack, CARD_BACKS), [](int i) {
+                 AppGameData::Get()->cardBack = i;
+                 AppGameData::Get()->RecordSave();
+               });
+  p->addChoice(tr("Table"), {tr("Green"), tr("Blue"), tr("Claret")}, chosen(g->background, FELTS),
+               [](int i) {
+                 AppGameData::Get()->background = i;
+                 AppGameData::Get()->RecordSave();
+               });
+  p->setOnClose([this] { resume(); });
+  if (!p->show()) return;
+  openedPopup();
+}
+
+// ---- A winning line played for the player ---------------------------------------
+
+void AppGameScene::showSolution() {
+  Board& b = *logic->board;
+  if (!b.gameType || AppGameData::Get()->finished) return;
+  // The line the light's search found for this very table, else a search now.
+  if (checkedKey_ == tableKey() && !check_->searching() && !check_->line().empty()) {
+    playSolution();
+    return;
+  }
+  checkedKey_ = -1;
+  solutionAwaited_ = true;
+  showNote(tr("Looking for a solution..."), 1 << 30);
+}
+
+void AppGameScene::playSolution() {
+  AppGameData* g = AppGameData::Get();
+  solution_ = check_->line();
+  solutionStep_ = 0;
+  solutionWait_ = SOLUTION_PAUSE;
+  solutionRunning_ = true;
+  solutionAwaited_ = false;
+  // A deal shown won is not the player's win, and ends a winning streak.
+  if (g->winPending) {
+    g->winPending = 0;
+    g->stats[g->safeCurGame()].streak = 0;
+  }
+  g->solutionShown = 1;
+  // The line was found with automatic play on.
+  autoPlayOffBefore_ = g->autoPlayOff;
+  g->autoPlayOff = 0;
+  showNote(tr("Showing a solution: press any key to stop"), 1 << 30);
+}
+
+void AppGameScene::stopSolution() {
+  if (solutionAwaited_) {
+    solutionAwaited_ = false;
+    note_->setVisible(false);
+    noteFrames_ = 0;
+  }
+  if (!solutionRunning_) return;
+  solutionRunning_ = false;
+  solution_.clear();
+  AppGameData::Get()->autoPlayOff = autoPlayOffBefore_;
+  note_->setVisible(false);
+  noteFrames_ = 0;
+}
+
+void AppGameScene::updateSolution() {
+  Board& b = *logic->board;
+  if (solutionAwaited_) {
+    if (check_->searching() || checkedKey_ != tableKey()) return;
+    solutionAwaited_ = false;
+    if (!check_->line().empty()) {
+      playSolution();
+    } else {
+      showNote(check_->answer() == WinnableCheck::Answer::Lost
+                   ? tr("No solution from here: undo to go back.")
+                   : tr("No solution found in time."),
+               300);
+    }
+    return;
+  }
+  if (!solutionRunning_ || logic->paused) return;
+  if (AppGameData::Get()->finished || solutionStep_ >= solution_.size()) {
+    stopSolution();
+    return;
+  }
+  // Each action waits for the one before to settle, automatic play and all.
+  if (b.inMotion() || logic->eventsPending() || autoMayAct_ || b.dragging) return;
+  if (--solutionWait_ > 0) return;
+  solutionWait_ = SOLUTION_PAUSE;
+  const HintAction a = solution_[solutionStep_++];
+  bool acted = false;
+  switch (a.kind) {
+    case HintAction::Move:
+      acted = b.animMove(a.a, a.b, a.c, 1);
+      break;
+    case HintAction::Tap:
+      acted = b.unhide(a.a, a.b);
+      break;
+    case HintAction::Stock:
+      if (a.a >= 0 && a.a < b.cellCount() && b.cell(a.a).kind == KIND_STOCK &&
+          !b.locksOut(b.cell(a.a))) {
+        b.stockClickSet(a.a);
+        acted = true;
+      }
+      break;
+  }
+  if (!acted) {
+    // The table is not the one the line was found for: say so and stop.
+    stopSolution();
+    showNote(tr("The solution cannot go on from here."), 300);
+    return;
+  }
+  // The bookkeeping of a player's action, as a tap does it.
+  b.autoPending = true;
+  b.effectsOn = true;
+  b.chainSpeed = 1;
+  b.chainCount = 0;
+  b.scoreCombo = 0;
 }
 
 // The arrows move to the nearest pile in their direction, judged by where
@@ -777,7 +958,7 @@ void AppGameScene::updateDealSearch() {
 void AppGameScene::updateWinnable() {
   check_->poll();
   AppGameData* g = AppGameData::Get();
-  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  const bool wanted = g->winnableLight || hintFrames_ > 0 || solutionAwaited_;
   Board& b = *logic->board;
   const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
   const int64_t key = tableKey();
@@ -865,6 +1046,11 @@ bool AppGameScene::onTouchBegan(Touch* t) {
   // second is not a tap of its own (which would cost points where the card
   // now gone uncovers one that cannot move).
   ignoredTouch_ = secondClick(*logic->board, p, t->getClicks());
+  // A touch stops the solution shown, and does nothing else.
+  if (solutionRunning_ || solutionAwaited_) {
+    stopSolution();
+    ignoredTouch_ = true;
+  }
   if (logic->IsRunning() && !ignoredTouch_) logic->board->lbuttondown(p.x, p.y);
   return true;
 }

@@ -87,6 +87,19 @@ class AppGameScene : public platform::Layer,
   void setToolEnabled(Tool tool, bool enabled);
   void refreshToolbar();
 
+  // The pause menu's own entries: a deal by its number, the settings, and a
+  // winning line played for the player.
+  void openDealNumber();
+  void openSettings();
+  void showSolution();
+  // Plays the solver's line from the table as it stands, an action every
+  // SOLUTION_PAUSE frames once the table has settled; a key or a touch
+  // stops it. A deal shown so does not count as won.
+  bool showingSolution() const { return solutionRunning_; }
+  bool awaitingSolution() const { return solutionAwaited_; }
+  void stopSolution();
+  static constexpr int SOLUTION_PAUSE = 24;
+
   void onClickResumeButton(AppGameMenuPopup*) override;
   void onClickNewButton(AppGameMenuPopup*) override;
   void onClickReplayButton(AppGameMenuPopup*) override;
@@ -153,6 +166,11 @@ class AppGameScene : public platform::Layer,
   void leaveToLoading(bool replay);
   void leaveToMenu();
   void runShortcut(Shortcut shortcut);
+  void updateSolution();
+  void playSolution();
+  // A popup of the table's own (a question, the deal number, the settings)
+  // opens over the paused table; its end resumes it.
+  void openedPopup();
   // A new deal, asked for first when the game has moves.
   void askNewDeal();
   void newDeal();
@@ -206,6 +224,14 @@ class AppGameScene : public platform::Layer,
   std::unique_ptr<WinnableDealSearch> dealSearch_;
   bool countedFreshDeal_ = false;
   bool ignoredTouch_ = false;  // the second press of a double-click
+  std::vector<HintAction> solution_;
+  size_t solutionStep_ = 0;
+  int solutionWait_ = 0;
+  bool solutionRunning_ = false;
+  bool solutionAwaited_ = false;  // the line is being looked for
+  uint8_t autoPlayOffBefore_ = 0;
+  bool keyStoppedSolution_ = false;                 // its release is no key of its own
+  int32_t shownCardSet_ = -1, shownCardBack_ = -1;  // the pictures the cards show
   int64_t checkedKey_ = -1;
   bool autoMayAct_ = false;         // automatic play moved in the last frame: it may again
   bool dealSearchStopped_ = false;  // a move was made: the deal stays

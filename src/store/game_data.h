@@ -168,6 +168,12 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // Run-time tail, never written.
   float designHeight = 0;
   uint8_t replayDeal = 0;
+  // The board seed the next counted deal of the current game is made from
+  // (a deal the player asked for by its number), or -1 for a fresh one.
+  int64_t numberedDeal = -1;
+  // The deal's winning line was played for the player: its end is no win of
+  // theirs, and sets no best.
+  uint8_t solutionShown = 0;
   // Written by the host's advertising callbacks, which may run on another
   // thread; the main thread reads and clears it (see screens/).
   std::atomic<uint8_t> interstitialReady{0};

@@ -248,6 +248,11 @@ void BGameLayer::Update() {
   }
 }
 
+void BGameLayer::Repaint() {
+  refreshPictures();
+  if (Board* b = board()) paintBoard(*b, *this);
+}
+
 void BGameLayer::Draw() {
   for (size_t i = 0; i < effects.size();) {
     SpriteEffect* e = effects[i];

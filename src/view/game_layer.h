@@ -52,6 +52,9 @@ class BGameLayer : public BoardEffects {
   // The singleton; the first Get makes it the game logic's drawing side.
   static BGameLayer* Get();
   static void Release();
+  // The table painted again as it stands, with the card pictures the store's
+  // settings name now (a theme chosen while the game is paused).
+  void Repaint();
 
   // The game screen's nodes, set each time a game screen is built, before
   // Reset and Init. `tableArea` is a plain node at (0, -mG_YMargin). The
