@@ -199,6 +199,9 @@ class Board {
   ReplayReport replaySavedMoves();
 
   // Completion and status.
+  // The done cards, percentage and score of the table as it stands; on the
+  // first frame a game is won, its statistics, the banner and the victory
+  // replay. The last step of the player's frame (playFrame).
   void updateStatus();
   void calcDone();
   bool checkFinish() const;
@@ -206,8 +209,6 @@ class Board {
   bool finishFullFoundation() const;
   bool finishFan() const;
   bool cellFinished(int cell) const;
-  void statusDone();
-  void statusMoves();
   void saveAtExit();
 
   // Geometry.
@@ -251,11 +252,12 @@ class Board {
 
   // One frame of play, in the game's order: the host's animation queue
   // advances, the stock action, automatic filling and automatic play, the
-  // victory replay, animated redo and undo, and, with `marks`, the hint marks
-  // cleared and made anew (for the view only: the table is the same without
-  // them), then the first move of a counted deal is counted. The
-  // status (updateStatus) follows the frame, where the drawing side paints.
-  void playFrame(bool marks);
+  // victory replay, animated redo and undo; in the player's game the hint
+  // marks cleared and made anew (for the view only: the table is the same
+  // without them); the first move of a counted deal is counted; last, in the
+  // player's game, the status and the win (updateStatus). A solver's table
+  // plays its frames without either.
+  void playFrame(bool playersGame);
   // Something is in motion: a queued animation, a stock action, an animated
   // undo or redo, or the victory replay (or a win about to start it). The
   // player's drags and taps, the toolbar and frame stepping all wait for it.

@@ -23,16 +23,14 @@ struct MoveEventRequest {
   bool counted = false;   // at the end, count the move
 };
 
-enum class StatusLabel { Moves, Done, Score };
-
 // Kinds of the explosion effect.
 constexpr int EXPLOSION_SMALL = 0;
 constexpr int EXPLOSION_LARGE = 1;
 constexpr int EXPLOSION_BANNER = 2;
 
-// The drawing side: visual effects, the status labels, and what the view
-// keeps of the cards (the deal-in, the shaking cards). The view implements
-// it; a run without pictures has none or records.
+// The drawing side: visual effects and what the view keeps of the cards (the
+// deal-in, the shaking cards). The view implements it; a run without
+// pictures has none or records.
 class BoardEffects {
  public:
   virtual ~BoardEffects() = default;
@@ -42,8 +40,6 @@ class BoardEffects {
   virtual void addExplosion(float /*x*/, float /*y*/, int /*suit*/, int /*kind*/) {}
   virtual void addBoardBack(float /*x*/, float /*y*/, bool /*courtCard*/, int /*frame*/) {}
   virtual void addWinBanner() {}
-  // The three status values shown above the table.
-  virtual void setStatusText(StatusLabel, const char* /*text*/) {}
   // The table was freshly dealt: build its card sprites and fly them in.
   virtual void startDealIn() {}
   // The cards `from` .. `to` - 1 of `pile` start (`on`) or stop trembling.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Done cards, percentage, score and the win test, recomputed every frame;
-// the statistics of a win are written on its first frame.
+// Done cards, percentage, score and the win test, recomputed at the end of
+// every frame of the player's game; the statistics of a win are written on
+// its first frame. The view shows the counters as they stand.
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/board.h"
 
@@ -31,8 +31,6 @@ void Board::updateStatus() {
     if (BoardEffects* e = drawing()) e->addWinBanner();
     if (!autoReplay) replayPending = true;
   }
-  statusDone();
-  statusMoves();
 }
 
 void Board::calcDone() {
@@ -58,14 +56,10 @@ void Board::calcDone() {
       if (cellFinished(i)) done += cells[i].len;
   }
   donePercent = total != 0 ? done * 100 / total : -1;
-  if (done != doneCards) {
-    doneCards = done;
-    statusDone();
-  }
+  doneCards = done;
   if (!gameData->finished)
     score = calcScore(unhideCount, doneCards, redealCount, gameData->undoCount,
                       gameData->wrongMoves, 0, false, total);
-  statusMoves();
 }
 
 bool Board::finishFoundation() const {
@@ -135,27 +129,6 @@ bool Board::cellFinished(int index) const {
     if (!suitTest(c.linkRule, linked.card[0], c.card[0])) return false;
   }
   return true;
-}
-
-void Board::statusDone() {
-  BoardEffects* e = drawing();
-  if (!e) return;
-  char text[32];
-  if (donePercent < 0)
-    std::snprintf(text, sizeof text, "0 (0%%)");
-  else
-    std::snprintf(text, sizeof text, "%d (%d%%)", doneCards, donePercent);
-  e->setStatusText(StatusLabel::Done, text);
-  std::snprintf(text, sizeof text, "%d", score);
-  e->setStatusText(StatusLabel::Score, text);
-}
-
-void Board::statusMoves() {
-  BoardEffects* e = drawing();
-  if (!e) return;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", moves);
-  e->setStatusText(StatusLabel::Moves, text);
 }
 
 void Board::saveAtExit() {

@@ -8,7 +8,7 @@ bool Board::inMotion() const {
          autoReplay || replayPending;
 }
 
-void Board::playFrame(bool marks) {
+void Board::playFrame(bool playersGame) {
   AppGameData& g = *gameData;
   if (host) host->advanceEvents();
 
@@ -33,7 +33,7 @@ void Board::playFrame(bool marks) {
 
   redo2();
   undo2();
-  if (marks) {
+  if (playersGame) {
     clearHintMarks();
     if (!g.hintOff && !eventsPending() && !stockDealing && !stockRedealing && !autoReplay) hint();
   }
@@ -42,4 +42,8 @@ void Board::playFrame(bool marks) {
     g.playPending = 0;
     countUp(g.stats[g.safeCurGame()].played);
   }
+
+  // The frame's moves are done: the status follows them, and a win is
+  // decided here, once, with its statistics.
+  if (playersGame) updateStatus();
 }

@@ -6,7 +6,6 @@
 
 void stepFrame(BGameLogic& logic) {
   logic.Update();
-  logic.board->updateStatus();
 }
 
 bool runtimeBusy(const BGameLogic& logic) {

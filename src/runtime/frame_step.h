@@ -5,8 +5,7 @@
 
 class BGameLogic;
 
-// One frame: the logic's update, then the status recomputation that the
-// drawing layer makes after painting (it is where a win is found).
+// One frame: the logic's update (its last step decides the status and the win).
 void stepFrame(BGameLogic& logic);
 
 // Something is still in motion (Board::inMotion: a queued animation, an

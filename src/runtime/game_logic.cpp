@@ -237,8 +237,9 @@ void BGameLogic::redealCounted(uint32_t seed) {
 void BGameLogic::Update() {
   AppSoundManager::Get()->Reset();
   board->playFrame(true);
-  // The result request, raised once a deal, after its victory replay.
-  if (board->gameData->finished && !board->autoReplay && !resultRaised) {
+  // The result request, raised once a deal, after its victory replay (which
+  // the frame that finds the win only asks for).
+  if (board->gameData->finished && !board->autoReplay && !board->replayPending && !resultRaised) {
     resultPending = true;
     resultRaised = true;
   }

@@ -4,7 +4,6 @@
 // and tools that run the game without pictures.
 
 #include <bitset>
-#include <string>
 #include <vector>
 
 #include "engine/board_host.h"
@@ -26,7 +25,6 @@ class RecordingEffects : public BoardEffects {
   int winBanners = 0;
   int poolResets = 0;
   int dealIns = 0;
-  std::string moves, done, score;                    // the latest status texts
   std::vector<std::bitset<MAX_PILE_CARDS>> shaking;  // by pile, the cards trembling now
 
   void resetEffectPools() override {
@@ -40,9 +38,6 @@ class RecordingEffects : public BoardEffects {
     boardBacks.push_back({x, y, courtCard, frame});
   }
   void addWinBanner() override { ++winBanners; }
-  void setStatusText(StatusLabel label, const char* text) override {
-    (label == StatusLabel::Moves ? moves : label == StatusLabel::Done ? done : score) = text;
-  }
   void startDealIn() override { ++dealIns; }
   void shakeCards(int pile, int from, int to, bool on) override {
     if (pile < 0 || from < 0 || to > MAX_PILE_CARDS) return;

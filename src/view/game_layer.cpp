@@ -228,6 +228,7 @@ void BGameLayer::updatePileCounts(Board& b) {
 
 void BGameLayer::Reset() {
   effects.clear();
+  bannerWaits_ = nullptr;
 }
 
 void BGameLayer::addEffect(SpriteEffect* e) {
@@ -238,10 +239,12 @@ void BGameLayer::Update() {
   refreshPictures();
   // By index: a banner may start a burst, which joins the list and takes its
   // first step in this same pass.
-  for (size_t i = 0; i < effects.size(); ++i) effects[i]->Update(1.0f);
+  for (size_t i = 0; i < effects.size(); ++i)
+    if (effects[i] != bannerWaits_) effects[i]->Update(1.0f);
+  bannerWaits_ = nullptr;
   if (Board* b = board()) {
     paintBoard(*b, *this);
-    b->updateStatus();
+    showStatus(*b);
     updateStockStatus(*b);
     updatePileCounts(*b);
     if (statusDirty_) placeStatus();
@@ -268,6 +271,7 @@ void BGameLayer::Draw() {
 
 void BGameLayer::resetEffectPools() {
   effects.clear();
+  bannerWaits_ = nullptr;
   sprites_.settle();
   CardInitMovePool::Get()->Reset();
   BoardBackEffectPool::Get()->Reset();
@@ -294,18 +298,28 @@ void BGameLayer::addWinBanner() {
   if (!e) return;
   e->Set(BROADCAST_ACHIEVED);
   addEffect(e);
+  // The frame that finds the win has played its moves already: the banner
+  // takes its first step with the next frame's effects.
+  bannerWaits_ = e;
 }
 
-void BGameLayer::setStatusText(StatusLabel label, const char* text) {
-  if (!text) return;
-  const int slot = label == StatusLabel::Moves  ? STATUS_MOVES_VALUE
-                   : label == StatusLabel::Done ? STATUS_DONE_VALUE
-                                                : STATUS_SCORE_VALUE;
-  Label* l = sprites_.status[slot];
-  // Written every frame; laid out again only when it changes.
-  if (l && l->getString() != text) {
-    l->setString(text);
-    statusDirty_ = true;
+void BGameLayer::showStatus(const Board& b) {
+  char done[32];
+  if (b.donePercent < 0)
+    std::snprintf(done, sizeof done, "0 (0%%)");
+  else
+    std::snprintf(done, sizeof done, "%d (%d%%)", b.doneCards, b.donePercent);
+  const std::pair<StatusSlot, std::string> values[] = {
+      {STATUS_MOVES_VALUE, std::to_string(b.moves)},
+      {STATUS_DONE_VALUE, done},
+      {STATUS_SCORE_VALUE, std::to_string(b.score)}};
+  for (const auto& [slot, text] : values) {
+    Label* l = sprites_.status[slot];
+    // Written every frame; laid out again only when it changes.
+    if (l && l->getString() != text) {
+      l->setString(text);
+      statusDirty_ = true;
+    }
   }
 }
 

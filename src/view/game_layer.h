@@ -4,12 +4,11 @@
 // keeps what the view needs beside the board (TableSprites). The game screen
 // hands it the table area node (every card, marker, label and effect sprite
 // is a child of it), then once a frame calls Update (effects advance, the
-// table is painted from the board, the status is recomputed) and Draw
+// table is painted from the board, the status line shows its counters) and Draw
 // (effects draw; finished ones go back to their pools).
 //
 // It is the engine's BoardEffects: the board asks it for explosions, the
-// victory decorations, the win banner, the status texts, the deal-in and
-// the shaking cards.
+// victory decorations, the win banner, the deal-in and the shaking cards.
 
 #include <vector>
 
@@ -73,7 +72,7 @@ class BGameLayer : public BoardEffects {
   // The game screen is left.
   void Exit() {}
   // Once a frame after the game logic's update: every effect advances, the
-  // board is painted, the status is recomputed.
+  // board is painted, the status line shows the board's counters.
   void Update();
   // Once a frame after Update: every effect draws; finished ones are recycled.
   void Draw();
@@ -86,7 +85,6 @@ class BGameLayer : public BoardEffects {
   void addExplosion(float x, float y, int suit, int kind) override;
   void addBoardBack(float x, float y, bool courtCard, int frame) override;
   void addWinBanner() override;
-  void setStatusText(StatusLabel label, const char* text) override;
   void startDealIn() override;
   void shakeCards(int pile, int from, int to, bool on) override;
 
@@ -118,9 +116,12 @@ class BGameLayer : public BoardEffects {
   Board* board() const;
 
   TableSprites sprites_;
+  const SpriteEffect* bannerWaits_ = nullptr;  // added this frame, its steps start with the next
   CardPictures pictures_;
   int picturesW_ = 0, picturesH_ = 0;  // pixel size the pictures were made for
   bool picturesPixel_ = false;
+  // The board's moves, done cards and score on the status line.
+  void showStatus(const Board& b);
   void updateStockStatus(Board& b);
   void updatePileCounts(Board& b);
   static bool dealsToEveryColumn(const Tcell& c);

@@ -86,7 +86,7 @@ TEST_F(CompletionTest, SameRankFoundationsAreNotCounted) {
   EXPECT_EQ(b->doneCards, 3);
 }
 
-TEST_F(CompletionTest, StatusTexts) {
+TEST_F(CompletionTest, StatusCounters) {
   BGAMETYPE twoDecks =
       game("Fixture")
           .decks(2)
@@ -107,13 +107,13 @@ TEST_F(CompletionTest, StatusTexts) {
   }
   b->moves = 17;
   b->updateStatus();
-  EXPECT_EQ(host.status[StatusLabel::Done], "52 (50%)");
-  EXPECT_EQ(host.status[StatusLabel::Moves], "17");
-  EXPECT_EQ(host.status[StatusLabel::Score], std::to_string(52 * 100 * 52 / 104));
+  EXPECT_EQ(b->doneCards, 52);
+  EXPECT_EQ(b->donePercent, 50);
+  EXPECT_EQ(b->score, 52 * 100 * 52 / 104);
   clearTable(*b);
   b->updateStatus();
-  EXPECT_EQ(host.status[StatusLabel::Done], "0 (0%)");
-  EXPECT_EQ(b->donePercent, -1);
+  EXPECT_EQ(b->doneCards, 0);
+  EXPECT_EQ(b->donePercent, -1) << "no cards: the status line shows 0 (0%)";
 }
 
 TEST_F(CompletionTest, WinWritesStatisticsOnceAndRequestsTheReplay) {

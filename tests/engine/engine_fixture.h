@@ -113,7 +113,6 @@ struct RecordingHost : BoardHost, BoardEffects {
     int a, b;
   };
   std::vector<Effect> effects;
-  std::map<StatusLabel, std::string> status;
   int banners = 0;
 
   void playEffect(const char* name) override { sounds.push_back(name); }
@@ -124,5 +123,4 @@ struct RecordingHost : BoardHost, BoardEffects {
     effects.push_back({"boardback", x, y, court ? 1 : 0, frame});
   }
   void addWinBanner() override { ++banners; }
-  void setStatusText(StatusLabel l, const char* text) override { status[l] = text; }
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/table_text.h"
 #include "view_fixture.h"
 
 namespace {
@@ -312,4 +313,31 @@ TEST_F(PaintTest, AStillTableIsNotDrawnAgain) {
   frame();
   d.mainLoop(true);
   EXPECT_EQ(d.framesDrawn(), drawn + 1);
+}
+
+// The win is the game's to decide, at the end of its frame: painting a won
+// table only shows it.
+TEST_F(PaintTest, PaintingAWonTableDecidesNothingTheFrameDoes) {
+  open(FEATURED, 3);
+  settle();
+  clearTable();
+  std::string table;
+  for (int f = 0; f < 4; ++f) {
+    table += "pile " + std::to_string(f) + " foundation :";
+    for (int r = 0; r < 13; ++r) table += std::string(" ") + "A23456789TJQK"[r] + "HDCS"[f];
+    table += "\n";
+  }
+  std::string error;
+  ASSERT_TRUE(loadTableText(board(), table, &error)) << error;
+  AppGameData& g = *board().gameData;
+  ASSERT_EQ(g.finished, 0);
+  const GameStats before = g.stats[FEATURED];
+  layer().Update();
+  EXPECT_EQ(g.finished, 0);
+  EXPECT_EQ(g.stats[FEATURED].lastMoves, before.lastMoves);
+  EXPECT_FALSE(board().replayPending);
+  frame();
+  EXPECT_EQ(g.finished, 1);
+  EXPECT_TRUE(board().replayPending);
+  EXPECT_EQ(layer().sprites().status[STATUS_DONE_VALUE]->getString(), "52 (100%)");
 }
