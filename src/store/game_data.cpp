@@ -608,8 +608,7 @@ void AppGameData::RecordLoad() {
   // A set the game does not ship would draw a table without cards: the
   // setting is repaired (the next save writes it back) and the reason noted.
   for (auto [name, field, count, what] : {std::tuple{"cardSet", &cardSet, CARD_SETS, "set"},
-                                          std::tuple{"cardBack", &cardBack, CARD_BACKS, "back"},
-                                          std::tuple{"background", &background, FELTS, "felt"}}) {
+                                          std::tuple{"cardBack", &cardBack, CARD_BACKS, "back"}}) {
     const std::string r = rangeNote(name, *field, 0, count - 1);
     if (r.empty()) continue;
     note += (note.empty() ? "" : ", ") + r + "; the first " + what + " is used";

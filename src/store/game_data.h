@@ -17,8 +17,8 @@ constexpr int MOVE_LOG_SIZE = 4096;
 constexpr int STATS_SLOTS = 1024;
 constexpr int RECENT_GAMES = 16;
 // The card faces ("cardset00"), backs ("cardback00") and felts
-// ("background00") the game ships; a setting naming any other is read as the
-// first.
+// ("background00") the game ships; a face or back setting naming any other is
+// read as the first (the game screen shows the first felt for an unknown one).
 constexpr int CARD_SETS = 2;
 constexpr int CARD_BACKS = 3;
 constexpr int FELTS = 3;
