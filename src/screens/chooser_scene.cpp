@@ -86,7 +86,6 @@ bool AppGameChooserScene::init(bool fromGame) {
   const Size win = d.getWinSize();
   AppGameData* g = AppGameData::Get();
   const float H = g->designHeight > 0 ? g->designHeight : win.height;
-  const float W = win.width;
 
   // The table's background, made at the window's pixel size: copied, not scaled, each frame.
   Ref<Sprite> background = Sprite::createWithSequenceFrame("background00", 0);
@@ -96,9 +95,29 @@ bool AppGameChooserScene::init(bool fromGame) {
   showScreenBackground(background.get(), "background00", window.midX(), window.midY(),
                        window.size.width, window.size.height);
 
-  Ref<Label> title = label("font.fnt", tr("Choose a Game"), {0, 1}, 0.42f, 10, H - 8, kGame);
+  // The parts across the window: the list on the left, the preview beside
+  // it taking what is left. A landscape window gives the list a little more
+  // and the preview the most.
+  const float left = window.minX(), right = window.maxX();
+  const float width = right - left;
+  const bool wide = width > H * 1.2f;
+  listWidth_ = wide ? std::clamp(width * 0.34f, 190.0f, 300.0f) : 190;
+  previewX_ = left + listWidth_ + 16;
+  previewWidth_ = right - 6 - previewX_;
+  // The picture has the window's shape, as the game screen would show the
+  // table, at most half the preview's height.
+  const float room = H - 64 - 8;
+  pictureWidth_ = previewWidth_;
+  pictureHeight_ = std::floor(pictureWidth_ * window.size.height / width);
+  if (pictureHeight_ > room * 0.5f) {
+    pictureHeight_ = std::floor(room * 0.5f);
+    pictureWidth_ = std::floor(pictureHeight_ * width / window.size.height);
+  }
+  pictureTop_ = H - 68;
+
+  Ref<Label> title = label("font.fnt", tr("Choose a Game"), {0, 1}, 0.42f, left + 10, H - 8, kGame);
   if (!title) return false;
-  title->fitInto(W - 50, 0, title->getScale());  // left of the back button
+  title->fitInto(width - 50, 0, title->getScale());  // left of the back button
   addChild(title, 1, TITLE_TAG);
 
   Ref<Menu> menu = Menu::create();
@@ -107,18 +126,19 @@ bool AppGameChooserScene::init(bool fromGame) {
       AppCustomMenuSprite::create("chooserback.png", [this](MenuItem*) { goBack(); });
   if (!back) return false;
   back->setScale(0.38f);
-  back->setPosition(W - 20, H - 20);
+  back->setPosition(right - 20, H - 20);
   back->setTag(BACK_TAG);
   menu->addItem(back);
   addChild(menu, 3, MENU_TAG);
 
   // The search field.
-  addChild(panel(10, H - 60, 10 + LIST_WIDTH, H - 40, {1, 1, 1, 0.92f}), 1, SEARCH_TAG);
-  Ref<Label> text = label("font.fnt", "", {0, 0.5f}, 0.28f, 15, H - 50, {40, 40, 40});
-  Ref<Label> count = label("font.fnt", "", {0, 0.5f}, 0.24f, 206, H - 50, kGame);
+  addChild(panel(left + 10, H - 60, left + 10 + listWidth_, H - 40, {1, 1, 1, 0.92f}), 1,
+           SEARCH_TAG);
+  Ref<Label> text = label("font.fnt", "", {0, 0.5f}, 0.28f, left + 15, H - 50, {40, 40, 40});
+  Ref<Label> count = label("font.fnt", "", {0, 0.5f}, 0.24f, previewX_, H - 50, kGame);
   if (!text || !count) return false;
-  text->fitInto(LIST_WIDTH - 10, 18, text->getScale());
-  count->fitInto(W - 4 - 206, 18, count->getScale());
+  text->fitInto(listWidth_ - 10, 18, text->getScale());
+  count->fitInto(right - 4 - previewX_, 18, count->getScale());
   addChild(text, 2);
   addChild(count, 2, COUNT_TAG);
   searchText_ = text.get();
@@ -126,33 +146,35 @@ bool AppGameChooserScene::init(bool fromGame) {
 
   // The list.
   listHeight_ = H - 70;
-  addChild(panel(8, 4, 12 + LIST_WIDTH, H - 64, {0, 0, 0, 0.28f}), 1);
+  addChild(panel(left + 8, 4, left + 12 + listWidth_, H - 64, {0, 0, 0, 0.28f}), 1);
   Ref<Layer> container = Layer::create();
   container_ = container.get();
-  Ref<ScrollView> sv = ScrollView::create({LIST_WIDTH, listHeight_}, container);
-  sv->setPosition(10, 6);
+  Ref<ScrollView> sv = ScrollView::create({listWidth_, listHeight_}, container);
+  sv->setPosition(left + 10, 6);
   addChild(sv, 2, LIST_TAG);
   list_ = sv.get();
-  Ref<DrawNode> selection = panel(0, 0, LIST_WIDTH, ROW_HEIGHT, {1, 0.84f, 0.25f, 0.3f});
+  Ref<DrawNode> selection = panel(0, 0, listWidth_, ROW_HEIGHT, {1, 0.84f, 0.25f, 0.3f});
   selection->setVisible(false);
   container_->addChild(selection, 0, SELECTION_TAG);
   selection_ = selection.get();
 
   // The preview: picture, name, category, statistics, rules.
-  const float px = 206;
-  addChild(panel(px - 2, 4, W - 4, H - 64, {0, 0, 0, 0.28f}), 1);
-  pictureHeight_ = std::floor(PREVIEW_WIDTH * (H - 40) / W);
+  const float px = previewX_;
+  addChild(panel(px - 2, 4, right - 4, H - 64, {0, 0, 0, 0.28f}), 1);
   Ref<Sprite> picture = Sprite::create();
-  picture->setAnchorPoint({0, 1});
-  picture->setPosition(px, H - 68);
+  picture->setAnchorPoint({0.5f, 1});
+  picture->setPosition(px + previewWidth_ / 2, pictureTop_);
   picture->setVisible(false);
   addChild(picture, 2, PICTURE_TAG);
   picture_ = picture.get();
-  const float textWidth = PREVIEW_WIDTH - 4;
+  // Text a little larger where the preview is wide.
+  const float textScale = wide ? 0.23f : 0.19f;
+  const float textWidth = previewWidth_ - 4;
   Ref<Label> name = label("font.fnt", "", {0, 1}, 0.28f, px + 2, 0, kGame, textWidth / 0.28f);
   Ref<Label> category = label("font.fnt", "", {0, 1}, 0.22f, px + 2, 0, kHeading);
-  Ref<Label> stats = label("font.fnt", "", {0, 1}, 0.19f, px + 2, 0, {220, 220, 220});
-  Ref<Label> rules = label("font.fnt", "", {0, 1}, 0.19f, 0, 0, {220, 220, 220}, textWidth / 0.19f);
+  Ref<Label> stats = label("font.fnt", "", {0, 1}, textScale, px + 2, 0, {220, 220, 220});
+  Ref<Label> rules =
+      label("font.fnt", "", {0, 1}, textScale, 0, 0, {220, 220, 220}, textWidth / textScale);
   if (!name || !category || !stats || !rules) return false;
   // Stacked one under another: each wraps in the preview's width.
   for (Label* l : {name.get(), category.get(), stats.get()})
@@ -166,7 +188,7 @@ bool AppGameChooserScene::init(bool fromGame) {
   Ref<Layer> rulesBox = Layer::create();
   rulesBox->addChild(rules, 0, RULES_TAG);
   rules_ = rules.get();
-  Ref<ScrollView> rv = ScrollView::create({PREVIEW_WIDTH, 100}, rulesBox);
+  Ref<ScrollView> rv = ScrollView::create({previewWidth_, 100}, rulesBox);
   rv->setPosition(px, 8);
   addChild(rv, 2);
   rulesView_ = rv.get();
@@ -295,7 +317,7 @@ void AppGameChooserScene::layoutRows() {
   rowNodes_.assign(rows_.size(), nullptr);
   shownBegin_ = shownEnd_ = 0;
   const float height = std::max(listHeight_, float(rows_.size()) * ROW_HEIGHT);
-  container_->setContentSize({LIST_WIDTH, height});
+  container_->setContentSize({listWidth_, height});
   selected_ = -1;
   selection_->setVisible(false);
   list_->setContentOffset(list_->minContainerOffset());  // the top of the list
@@ -308,12 +330,12 @@ Node* AppGameChooserScene::makeRow(size_t i) {
   {
     const Row& r = rows_[i];
     Ref<Node> row = Node::create();
-    row->setContentSize({LIST_WIDTH, ROW_HEIGHT});
+    row->setContentSize({listWidth_, ROW_HEIGHT});
     row->setPosition(0, height - float(i + 1) * ROW_HEIGHT);
     const float mid = ROW_HEIGHT / 2;
     if (r.game < 0) {
       if (Ref<Label> l = label("font.fnt", r.text, {0, 0.5f}, 0.3f, 3, mid, kHeading)) {
-        l->fitInto(LIST_WIDTH - 6, ROW_HEIGHT, l->getScale());
+        l->fitInto(listWidth_ - 6, ROW_HEIGHT, l->getScale());
         row->addChild(l);
       }
     } else {
@@ -324,7 +346,7 @@ Node* AppGameChooserScene::makeRow(size_t i) {
         row->addChild(star);
       }
       if (Ref<Label> l = label("font.fnt", r.text, {0, 0.5f}, 0.27f, STAR_WIDTH + 2, mid, kGame)) {
-        l->fitInto(LIST_WIDTH - STAR_WIDTH - 4, ROW_HEIGHT, l->getScale());
+        l->fitInto(listWidth_ - STAR_WIDTH - 4, ROW_HEIGHT, l->getScale());
         row->addChild(l);
       }
     }
@@ -368,7 +390,7 @@ Vec2 AppGameChooserScene::rowPoint(int row) const {
 
 int AppGameChooserScene::rowAt(Vec2 engine) const {
   const Vec2 inView = list_->convertToNodeSpace(engine);
-  if (inView.x < 0 || inView.x >= LIST_WIDTH || inView.y < 0 || inView.y >= listHeight_) return -1;
+  if (inView.x < 0 || inView.x >= listWidth_ || inView.y < 0 || inView.y >= listHeight_) return -1;
   const Vec2 p = container_->convertToNodeSpace(engine);
   const float height = container_->getContentSize().height;
   const int row = int(std::floor((height - p.y) / ROW_HEIGHT));
@@ -448,7 +470,6 @@ void AppGameChooserScene::toggleFavourite(int row) {
 void AppGameChooserScene::showPreview(int game) {
   if (game == preview_ || !choosableGame(game)) return;
   preview_ = game;
-  const float H = picture_->getPositionY() + 68;
   const BOARDTYPE& desc = BoardType[game];
   name_->setString(gameName(game));
   char line[160];
@@ -468,16 +489,16 @@ void AppGameChooserScene::showPreview(int game) {
 
   // Stacked under the picture: name, category, statistics, then the rules
   // in what height is left.
-  float y = H - 68 - pictureHeight_ - 4;
+  float y = pictureTop_ - pictureHeight_ - 4;
   for (Label* l : {name_, category_, stats_}) {
     l->setPositionY(y);
     y -= l->getContentSize().height * l->getScaleY() + 3;
   }
   const float rulesHeight = std::max(20.0f, y - 8);
-  rulesView_->setViewSize({PREVIEW_WIDTH, rulesHeight});
+  rulesView_->setViewSize({previewWidth_, rulesHeight});
   Node* box = rulesView_->getContainer();
   const float textHeight = rules_->getContentSize().height * rules_->getScaleY();
-  box->setContentSize({PREVIEW_WIDTH, std::max(rulesHeight, textHeight + 4)});
+  box->setContentSize({previewWidth_, std::max(rulesHeight, textHeight + 4)});
   rules_->setPosition(2, box->getContentSize().height - 2);
   rulesView_->setContentOffset(rulesView_->minContainerOffset());
   picture_->setVisible(false);  // until update() has its picture
@@ -489,12 +510,12 @@ void AppGameChooserScene::update(float) {
     // At most one picture is made a frame, and only for the game shown.
     RenderView* view = Director::get().getRenderView();
     const float sx = view ? view->getScaleX() : 1, sy = view ? view->getScaleY() : 1;
-    const int w = std::max(1, int(std::lround(PREVIEW_WIDTH * sx)));
+    const int w = std::max(1, int(std::lround(pictureWidth_ * sx)));
     const int h = std::max(1, int(std::lround(pictureHeight_ * sy)));
     if (Texture* t = tablePicture(preview_, w, h)) {
       Ref<SpriteFrame> frame = SpriteFrame::createWithTexture(t, Rect(0, 0, float(w), float(h)));
       picture_->setSpriteFrame(frame.get());
-      picture_->setScaleX(PREVIEW_WIDTH / float(w));
+      picture_->setScaleX(pictureWidth_ / float(w));
       picture_->setScaleY(pictureHeight_ / float(h));
       picture_->setVisible(true);
     }

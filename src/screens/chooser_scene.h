@@ -19,8 +19,6 @@ class AppGameChooserScene : public platform::Layer {
  public:
   static constexpr float FADE_SECONDS = 0.1f;
   static constexpr float ROW_HEIGHT = 17;
-  static constexpr float LIST_WIDTH = 190;
-  static constexpr float PREVIEW_WIDTH = 108;
   // Tags of the parts.
   enum Tag {
     TITLE_TAG = 1,
@@ -78,6 +76,8 @@ class AppGameChooserScene : public platform::Layer {
   int rowAt(platform::Vec2 engine) const;
   // Rows drawn this frame (the others are hidden).
   int rowsShown() const { return shownEnd_ - shownBegin_; }
+  // The preview picture's size (design units).
+  platform::Size pictureSize() const { return {pictureWidth_, pictureHeight_}; }
 
   // Deals `game` on the game screen.
   void choose(int game);
@@ -123,4 +123,8 @@ class AppGameChooserScene : public platform::Layer {
   int shownBegin_ = 0, shownEnd_ = 0;
   float culledAt_ = 1e9f;
   float listHeight_ = 0, pictureHeight_ = 0;
+  // The parts' widths, from the window: in a window wider than tall the list
+  // and the preview share the whole width and the picture is the larger.
+  float listWidth_ = 190, previewWidth_ = 108, pictureWidth_ = 108;
+  float previewX_ = 206, pictureTop_ = 0;
 };

@@ -33,13 +33,29 @@ std::string AppGameMenuPopup::streakText(int streak, int bestStreak) {
   return std::to_string(streak) + "\n" + std::to_string(bestStreak);
 }
 
+void AppGameMenuPopup::addAction(const std::string& text, const char* image, ButtonFace face,
+                                 std::function<void()> handler, int tag) {
+  extra_.push_back({text, image, face, std::move(handler), tag});
+}
+
 bool AppGameMenuPopup::show() {
   captureTouches();
-  if (!buildFrame(true, tr("Pause Menu"))) return false;
+  // A window wider than tall: the statistics and switches on the left, the
+  // actions in a column on the right. Else one above the other, the frame
+  // growing with the actions added.
+  const Size window = windowSize();
+  const bool wide = window.width > window.height * 1.25f;
+  constexpr float ACTION_ROW = 78;  // picture pixels an action takes in the column
+  const float tall = 740 + (wide ? 0 : ACTION_ROW * float(extra_.size()));
+  const Size frameSize{wide ? std::min(1240.0f, (window.width - 16) / FRAME_SCALE) : 640,
+                       std::min(tall, (window.height - 16) / FRAME_SCALE)};
+  if (!buildFrame(true, tr("Pause Menu"), frameSize)) return false;
   AppGameData* g = AppGameData::Get();
   const int game = g->safeSelGame();
   const GameStats& s = g->stats[game];
   Size fs = frame_->getContentSize();
+  // The statistics and switches keep their places under the title band.
+  const float dy = fs.height - 740;
 
   char name[sizeof BOARDTYPE::name + 1] = {};
   std::memcpy(name, BoardType[game].name, sizeof BOARDTYPE::name);
@@ -72,7 +88,7 @@ bool AppGameMenuPopup::show() {
       {"font.fnt", tr("Win Light"), {0, 1}, 400, 395, TOGGLE_TAG},
   };
   for (const Text& t : texts) {
-    Ref<Label> l = popupLabel(t.font, t.text, t.anchor, 0.46f, t.x, t.y);
+    Ref<Label> l = popupLabel(t.font, t.text, t.anchor, 0.46f, t.x, t.y + dy);
     if (!l) return false;
     // A toggle's words keep left of its box, wrapped in two lines if need be;
     // the game's name keeps inside the frame.
@@ -104,33 +120,54 @@ bool AppGameMenuPopup::show() {
   streaks->setPositionX(values->getPositionX() -
                         values->getContentSize().width * values->getScale());
 
-  // The four long buttons stand one under another, evenly, at one size.
+  // The actions stand one under another, evenly, at one size.
   constexpr float DEAL_SCALE = 0.85f;
+  const float ax = wide ? fs.width - 320 : fs.width / 2;
   // In menu order: New deal, Resume, Retry deal, Main menu, the two boxes, sound.
-  bool ok =
-      addLabelledButton("appbuttonnewdeal.png", ButtonFace::Pill, tr("New Deal"), fs.width / 2, 322,
-                        DEAL_SCALE, [this] { onClickNew(); }) &&
-      addButton("appbuttoresume.png", fs.width - 50, fs.height - 50, 0.9f, 1.1f,
-                [this] { onClickResume(); }) &&
-      addLabelledButton("appbuttonretrydeal.png", ButtonFace::Pill, tr("Retry Deal"), fs.width / 2,
-                        244, DEAL_SCALE, [this] { onClickReplay(); }) &&
-      addLabelledButton("appbuttonmenu.png", ButtonFace::Pill, tr("Main Menu"), fs.width / 2, 88,
-                        DEAL_SCALE, [this] { onClickGoMenu(); }) &&
-      addButton(
-          "menucheckback.png", 590, 576, 1, 1.0f, [this] { onClickHint(); }, HINT_TAG) &&
-      addButton(
-          "menucheckback.png", 590, 511, 1, 1.0f, [this] { onClickAutoplay(); }, AUTOPLAY_TAG) &&
-      addButton(
-          "apprbuttonsound.png", 560, 276, 0.8f, 1.3f, [this] { onClickSound(); }, SOUND_TAG) &&
-      // After the design's seven, so that their order in the menu stays.
-      addButton(
-          "menucheckback.png", 590, 446, 1, 1.0f, [this] { onClickWinnable(); }, WINNABLE_TAG) &&
-      addButton(
-          "menucheckback.png", 590, 381, 1, 1.0f, [this] { onClickLight(); }, LIGHT_TAG) &&
-      addLabelledButton(
-          "appbuttonchoose.png", ButtonFace::Pill, tr("Choose Game"), fs.width / 2, 166, DEAL_SCALE,
-          [this] { onClickChoose(); }, CHOOSE_TAG);
+  MenuItem* newDeal = addLabelledButton("appbuttonnewdeal.png", ButtonFace::Pill, tr("New Deal"),
+                                        ax, 0, DEAL_SCALE, [this] { onClickNew(); });
+  bool ok = newDeal && addButton("appbuttoresume.png", fs.width - 50, fs.height - 50, 0.9f, 1.1f,
+                                 [this] { onClickResume(); });
+  MenuItem* retry =
+      ok ? addLabelledButton("appbuttonretrydeal.png", ButtonFace::Pill, tr("Retry Deal"), ax, 0,
+                             DEAL_SCALE, [this] { onClickReplay(); })
+         : nullptr;
+  MenuItem* goMenu = retry
+                         ? addLabelledButton("appbuttonmenu.png", ButtonFace::Pill, tr("Main Menu"),
+                                             ax, 0, DEAL_SCALE, [this] { onClickGoMenu(); })
+                         : nullptr;
+  // The sound switch: beside the actions, or under the statistics.
+  const Vec2 sound = wide ? Vec2{320, 200 + dy} : Vec2{560, 276};
+  ok = goMenu &&
+       addButton(
+           "menucheckback.png", 590, 576 + dy, 1, 1.0f, [this] { onClickHint(); }, HINT_TAG) &&
+       addButton(
+           "menucheckback.png", 590, 511 + dy, 1, 1.0f, [this] { onClickAutoplay(); },
+           AUTOPLAY_TAG) &&
+       addButton(
+           "apprbuttonsound.png", sound.x, sound.y, 0.8f, 1.3f, [this] { onClickSound(); },
+           SOUND_TAG) &&
+       // After the design's seven, so that their order in the menu stays.
+       addButton(
+           "menucheckback.png", 590, 446 + dy, 1, 1.0f, [this] { onClickWinnable(); },
+           WINNABLE_TAG) &&
+       addButton(
+           "menucheckback.png", 590, 381 + dy, 1, 1.0f, [this] { onClickLight(); }, LIGHT_TAG);
   if (!ok) return false;
+  MenuItem* choose = addLabelledButton(
+      "appbuttonchoose.png", ButtonFace::Pill, tr("Choose Game"), ax, 0, DEAL_SCALE,
+      [this] { onClickChoose(); }, CHOOSE_TAG);
+  if (!choose) return false;
+  std::vector<Node*> column{newDeal, retry, choose};
+  for (const Action& a : extra_) {
+    MenuItem* item =
+        addLabelledButton(a.image, a.face, a.text, ax, 0, DEAL_SCALE, a.handler, a.tag);
+    if (!item) return false;
+    column.push_back(item);
+  }
+  column.push_back(goMenu);
+  // Portrait: the column under the switches, left of the sound switch.
+  layoutColumn(column, ax, wide ? fs.height - 130 : 360 + dy, 48, 12);
   const std::pair<int, const char*> marks[] = {{HINT_TAG, "menucheck.png"},
                                                {AUTOPLAY_TAG, "menucheck.png"},
                                                {SOUND_TAG, "apprbuttonbackslash.png"},

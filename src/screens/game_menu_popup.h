@@ -5,7 +5,9 @@
 // play, sound, winnable deals only and the still-winnable light.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "screens/popup.h"
 
@@ -41,6 +43,11 @@ class AppGameMenuPopup : public AppPopup {
   static constexpr int NAME_TAG = 24;             // the game's name
 
   static platform::Ref<AppGameMenuPopup> create();
+  // An action added to the column of New Deal, Retry Deal and Choose Game
+  // (above Main Menu), before show(): its words, its button picture (a
+  // plain "buttonblue.png" or a picture with an icon disc) and what it does.
+  void addAction(const std::string& text, const char* image, ButtonFace face,
+                 std::function<void()> handler, int tag = -1);
   void setDelegate(AppGameMenuPopupDelegate* d) { delegate = d; }
   bool show();
   // Back: the game goes on.
@@ -65,5 +72,13 @@ class AppGameMenuPopup : public AppPopup {
  private:
   AppGameMenuPopup() = default;
   void showMark(int buttonTag, bool visible);
+  struct Action {
+    std::string text;
+    const char* image;
+    ButtonFace face;
+    std::function<void()> handler;
+    int tag;
+  };
+  std::vector<Action> extra_;
   AppGameMenuPopupDelegate* delegate = nullptr;
 };

@@ -47,8 +47,15 @@ Ref<AppGameMenuHelpPopup> AppGameMenuHelpPopup::create() {
 
 bool AppGameMenuHelpPopup::show() {
   captureTouches();
-  if (!buildFrame(true, tr("How To Play"))) return false;
+  // As large as the window allows: lines as wide as a comfortable read, the
+  // page as tall as the window.
+  const Size window = windowSize();
+  const float width = std::clamp(window.width - 16, 300.0f, 620.0f);
+  const float height = std::clamp(window.height - 16, 360.0f, 560.0f);
+  if (!buildFrame(true, tr("How To Play"), {width / FRAME_SCALE, height / FRAME_SCALE}))
+    return false;
   Size fs = frame_->getContentSize();
+  textWidth_ = (fs.width - 70) / TEXT_SCALE;
   if (!addButton("appbuttonok.png", fs.width - 50, fs.height - 50, 1, 1.1f,
                  [this] { onClickNext(); }))
     return false;
@@ -58,7 +65,7 @@ bool AppGameMenuHelpPopup::show() {
   Ref<Node> c = Node::create();
   container->addChild(c);
   content = c.get();
-  Ref<ScrollView> sv = ScrollView::create({620, 590}, container);
+  Ref<ScrollView> sv = ScrollView::create({fs.width - 20, fs.height - 150}, container);
   sv->setPosition(0, 40);
   frame_->addChild(sv, 1, SCROLL_TAG);
   scrollView = sv.get();
@@ -93,14 +100,15 @@ bool AppGameMenuHelpPopup::initNode00() {
     bool grey;
     float x, y, lineWidth;
   };
+  const float right = frame_->getContentSize().width - 60;
   const Text layout[] = {
       {NAME, {0, 1}, 0.5f, false, 40, 1200, 0},
-      {RATINGS, {0, 1}, 0.3f, true, 60, 1154, 0},
-      {CATEGORY, {1, 1}, 0.45f, false, 580, 1150, 0},
-      {GOAL_HEADING, {0, 1}, 0.45f, false, 40, 1054, 0},
-      {OBJECTIVE, {0, 1}, TEXT_SCALE, true, 16, 1010, TEXT_WIDTH},
-      {RULES_HEADING, {0, 1}, 0.45f, false, 40, 950, 0},
-      {RULES, {0, 1}, TEXT_SCALE, true, 16, 910, TEXT_WIDTH},
+      {RATINGS, {0, 1}, 0.38f, true, 60, 1154, 0},
+      {CATEGORY, {1, 1}, 0.45f, false, right, 1150, 0},
+      {GOAL_HEADING, {0, 1}, 0.45f, false, 40, 1034, 0},
+      {OBJECTIVE, {0, 1}, TEXT_SCALE, true, 30, 990, textWidth_},
+      {RULES_HEADING, {0, 1}, 0.45f, false, 40, 930, 0},
+      {RULES, {0, 1}, TEXT_SCALE, true, 30, 890, textWidth_},
   };
   char field[sizeof BOARDTYPE::rules + 1];
   for (const Text& t : layout) {
@@ -147,11 +155,11 @@ bool AppGameMenuHelpPopup::initNode00() {
   Node* rules = content->getChildByTag(RULES);
   const float below = rules->getPositionY() - rules->getContentSize().height * TEXT_SCALE - 30;
   Ref<Label> keysLabel =
-      Label::createWithBMFont("font.fnt", keysText(), TextAlign::Left, TEXT_WIDTH);
+      Label::createWithBMFont("font.fnt", keysText(), TextAlign::Left, textWidth_);
   if (!keysLabel) return false;
   keysLabel->setAnchorPoint({0, 1});
   keysLabel->setScale(TEXT_SCALE);
-  keysLabel->setPosition(16, std::max(below, 40.0f));
+  keysLabel->setPosition(30, std::max(below, 40.0f));
   keysLabel->setColor({255, 226, 140});
   content->addChild(keysLabel, 0, KEYS);
   return true;

@@ -20,9 +20,9 @@ class AppGameMenuHelpPopup : public AppPopup {
   static constexpr float FADE_SECONDS = 0.3f;
   static constexpr int SCROLL_TAG = 12;
   // The objective, the rules and the keys: a size to read at the default
-  // window, in lines as wide as the page.
+  // window, in lines as wide as the page (which is as wide as the window
+  // allows).
   static constexpr float TEXT_SCALE = 0.46f;
-  static constexpr float TEXT_WIDTH = 600 / TEXT_SCALE;
   // Tags of the labels in the text area, in the order they are built.
   enum LabelTag {
     NAME = 30,
@@ -61,5 +61,6 @@ class AppGameMenuHelpPopup : public AppPopup {
   const BOARDTYPE* desc = nullptr;
   platform::ScrollView* scrollView = nullptr;
   bool scrolling_ = false;  // the current touch belongs to the text area
+  float textWidth_ = 600 / TEXT_SCALE;
   char buffer_[sizeof BOARDTYPE::rules + 64] = {};
 };

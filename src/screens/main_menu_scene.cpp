@@ -62,21 +62,29 @@ bool AppMainMenuScene::init() {
   const float H = g->designHeight > 0 ? g->designHeight : visible.height;
   const float W = visible.width;
 
+  // A window wider than tall: the title and the fan of cards on the left,
+  // the buttons in a column on the right. Else one above the other.
+  const Rect window = d.getWindowRect();
+  const bool wide = window.size.width > H * 1.25f;
+  const float lx = wide ? window.minX() + window.size.width * 0.3f : W / 2;
+  const float rx = wide ? window.minX() + window.size.width * 0.7f : W / 2;
+  const float titleRoom = wide ? window.size.width * 0.5f : W - 24;
+
   Ref<Sprite> background = Sprite::create("background00.png");
   // The title names the game that New Game deals.
-  Ref<Label> title1 = titleLabel("font.fnt", BGameType[gameForNewDeal()].name, W / 2, H - 46);
-  Ref<Label> title2 = titleLabel("font1.fnt", tr("Solitaire"), W / 2, H - 70);
+  Ref<Label> title1 =
+      titleLabel("font.fnt", BGameType[gameForNewDeal()].name, lx, H - (wide ? 60 : 46));
+  Ref<Label> title2 = titleLabel("font1.fnt", tr("Solitaire"), lx, H - (wide ? 92 : 70));
   Ref<Sprite> logo = Sprite::create("applogo.png");
   if (!background || !title1 || !title2 || !logo) return false;
   title1->setTag(TITLE_TAG);
   for (Label* t : {title1.get(), title2.get()}) {
     t->setAnchorPoint({0.5f, 1});
     // A long name is made smaller to fit the screen's width.
-    t->fitInto(W - 24, 0, t->getScale());
+    t->fitInto(titleRoom, 0, t->getScale() * (wide ? 1.3f : 1));
   }
   if (RenderView* view = d.getRenderView()) view->setTitle("Tablorum");
-  // The felt covers the whole window, the buttons keep to the middle.
-  const Rect window = d.getWindowRect();
+  // The felt covers the whole window.
   background->setScale(0.5f);
   background->setPosition(window.midX(), window.midY());
   addChild(background, 0);
@@ -85,8 +93,8 @@ bool AppMainMenuScene::init() {
   addChild(title1, 0);
   addChild(title2, 0);
   logo->setAnchorPoint({0.5f, 1});
-  logo->setScale(0.34f);
-  logo->setPosition(W / 2, H - 100);
+  logo->setScale(wide ? std::min(0.6f, (H - 150) / 440) : 0.34f);
+  logo->setPosition(lx, H - (wide ? 130 : 100));
   addChild(logo, 2);
 
   struct Button {
@@ -127,6 +135,29 @@ bool AppMainMenuScene::init() {
     item->setPosition(b.x, b.y);
     if (b.tag >= 0) item->setTag(b.tag);
     menu->addItem(item);
+  }
+  if (wide) {
+    // The column: New Game, Continue, Choose Game, Rate (its place kept when
+    // there is none), the sound switch beside New Game, Close in the corner.
+    std::vector<Node*> column;
+    Node* continueButton = menu->getChildByTag(CONTINUE_TAG);
+    Node* newButton = menu->getChildren()[0].get();
+    if (g->finished != 0) continueButton = nullptr;  // hidden: no gap for it
+    for (Node* n : {newButton, continueButton, menu->getChildByTag(CHOOSE_TAG)})
+      if (n) {
+        n->setScale(n->getScale() * 1.25f);
+        column.push_back(n);
+      }
+    Node* rate = menu->getChildByTag(RATE_TAG);
+    Ref<Node> slot = Node::create();
+    slot->setContentSize({200, 80 * 0.5f});
+    column.push_back(rate ? rate : slot.get());
+    layoutColumn(column, rx, H - 90, 60, 26);
+    Node* sound = menu->getChildByTag(SOUND_TAG);
+    sound->setPosition(rx + newButton->getContentSize().width * newButton->getScale() / 2 + 34,
+                       newButton->getPositionY());
+    sound->setScale(0.5f);
+    menu->getChildByTag(CLOSE_TAG)->setPosition(window.maxX() - 24, H - 24);
   }
   Node* sound = menu->getChildByTag(SOUND_TAG);
   Ref<Sprite> mute = Sprite::create("apprbuttonbackslash.png");

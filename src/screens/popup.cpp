@@ -16,6 +16,10 @@ AppPopup::~AppPopup() {
   if (wheelListener) EventDispatcher::get().removeEventListener(wheelListener);
 }
 
+Size AppPopup::windowSize() {
+  return Director::get().getWindowRect().size;
+}
+
 bool AppPopup::initPopup() {
   parentScene = Director::get().getRunningScene();
   return parentScene != nullptr;

@@ -34,6 +34,8 @@ class AppPopup : public platform::Layer {
   void closemenu() { dismiss(); }
   void dismiss();
   static void setEnableRecursiveCascading(platform::Node* node, bool enable);
+  // The whole window in design units: the room a popup's frame may take.
+  static platform::Size windowSize();
 
   // The popup's own touches: it claims all of them.
   virtual bool onTouchBegan(platform::Touch*) { return true; }

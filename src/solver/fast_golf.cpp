@@ -329,7 +329,140 @@ bool GolfModel::read(const Board& b) {
     }
   }
   needsTakenStart_[64] = static_cast<uint16_t>(needsTaken_.size());
+  trail_ = readTrail();
   return true;
+}
+
+bool GolfModel::readTrail() {
+  // The ranks in play, and which rank goes onto which: the same for every
+  // suit, both ways, never onto its own rank.
+  int ranks[16];
+  int rankCount = 0;
+  bool inPlay[16] = {};
+  for (int m = 0; m < pileCount_; ++m)
+    for (int k = 0; k < height_[m]; ++k)
+      inPlay[cardRank(piles_[static_cast<size_t>(m)].cards[k])] = true;
+  if (top_ != EMPTY) inPlay[cardRank(cardOfValue(top_))] = true;
+  for (Card c : stockCards_) inPlay[cardRank(c)] = true;
+  for (int r = 1; r <= 13; ++r)
+    if (inPlay[r]) ranks[rankCount++] = r;
+  if (rankCount < 3) return false;
+  auto goes = [&](int ra, int rb, bool& same) {
+    int seen = -1;
+    for (int sa = 0; sa < 4; ++sa)
+      for (int sb = 0; sb < 4; ++sb) {
+        const int f = fits(makeCard(ra, sa) & 0x3F, makeCard(rb, sb) & 0x3F) ? 1 : 0;
+        if (seen >= 0 && f != seen) same = false;
+        seen = f;
+      }
+    return seen == 1;
+  };
+  bool same = true;
+  // Neighbours on the ring: rank i onto i+1 and i-1 (and the last onto the
+  // first where the rule wraps), nothing else.
+  bool wraps = false;
+  for (int i = 0; i < rankCount; ++i)
+    for (int j = 0; j < rankCount; ++j) {
+      const bool g = goes(ranks[i], ranks[j], same);
+      const bool near = j == i + 1 || i == j + 1;
+      const bool ends = (i == 0 && j == rankCount - 1) || (j == 0 && i == rankCount - 1);
+      if (g && !near && !ends) return false;
+      if (near && !g) return false;
+      if (ends) wraps = wraps || g;
+      if (ends && g != goes(ranks[j], ranks[i], same)) return false;
+    }
+  if (!same) return false;
+  // Each rank's cards along an odd ring, or a line, are followed a number of
+  // times fixed by the counts alone; an even ring leaves it open.
+  if (wraps && rankCount % 2 == 0) return false;
+  trailRing_ = wraps;
+  trailRanks_ = rankCount;
+  for (int v = 0; v <= 64; ++v) trailRank_[v] = -1;
+  for (int v = 0; v < 64; ++v) {
+    if (!realCard(v)) continue;
+    for (int i = 0; i < rankCount; ++i)
+      if (cardRank(cardOfValue(v)) == ranks[i]) trailRank_[v] = static_cast<int8_t>(i);
+  }
+  for (int m = 0; m < pileCount_; ++m)
+    for (int k = 0; k < height_[m]; ++k)
+      ++rankLeft_[trailRank_[piles_[static_cast<size_t>(m)].cards[k]]];
+  for (int y = 0; y < rankCount; ++y) {
+    int one[16] = {};
+    one[y] = 1;
+    solveTrail(one, trailEnd_[y], trailRest_[y]);
+  }
+  return true;
+}
+
+// Once the stock is out, every card left goes onto the card before it: the
+// ranks played from the top on are a walk along the ring, each step to a
+// neighbour, that visits each rank as often as cards of it are left. Such a
+// walk, ending at rank y, steps between each two neighbours a number of
+// times the counts decide (each rank is entered and left as often as it is
+// visited, but the first and the last): on a line from one end, on an odd
+// ring by the alternating sum. No ending with every such number at least
+// zero, and every rank left joined to the top by steps taken, loses the
+// table, however the piles lie. The numbers are linear in the counts, so
+// those of the walk with no end (solve()) less those of one end alone
+// (trailEnd_) give each ending's.
+void GolfModel::solveTrail(const int* b, int* e, int& rest) const {
+  const int n = trailRanks_;
+  if (trailRing_) {
+    // e[r] joins r and r+1 (the last joins the first): e[r-1] + e[r] = b[r];
+    // kept twice over, so that halves stay whole.
+    int sum = b[0];
+    for (int j = 1; j < n; ++j) sum += (j % 2 == 1) ? b[j] : -b[j];
+    e[0] = sum;
+    for (int r = 1; r < n; ++r) e[r] = 2 * b[r] - e[r - 1];
+    rest = 0;
+  } else {
+    // A line: e[r] joins r and r+1; what the last rank is left with must be
+    // the steps into it.
+    e[0] = b[0];
+    for (int r = 1; r < n - 1; ++r) e[r] = b[r] - e[r - 1];
+    e[n - 1] = 0;
+    rest = e[n - 2] - b[n - 1];
+  }
+}
+
+bool GolfModel::trailPossible() const {
+  if (!trail_ || stockLeft_ > 0 || top_ == EMPTY || cardsLeft_ == 0) return true;
+  const int n = trailRanks_;
+  const int start = trailRank_[top_];
+  int b[16] = {}, all[16] = {}, rest = 0;
+  for (int r = 0; r < n; ++r) b[r] = 2 * rankLeft_[r] + (r == start);
+  solveTrail(b, all, rest);
+  const int edges = trailRing_ ? n : n - 1;
+  // An end takes one step (two halves on the ring) or none from each pair
+  // of neighbours: with three or more steps everywhere, every end is open
+  // and every rank joined, which is most tables.
+  if (trailRing_) {
+    int low = all[0];
+    for (int r = 1; r < n; ++r) low = std::min(low, all[r]);
+    if (low >= 3) return true;
+  }
+  for (int end = 0; end < n; ++end) {
+    if (rankLeft_[end] == 0 || rest != trailRest_[end]) continue;
+    const int* less = trailEnd_[end];
+    bool ok = true;
+    for (int r = 0; r < edges && ok; ++r) ok = all[r] >= less[r];
+    if (!ok) continue;
+    // Every rank with cards left must be reached from the top by steps taken.
+    bool reach[16] = {};
+    reach[start] = true;
+    for (int k = 0, at = start; k < n; ++k) {  // upwards
+      if ((!trailRing_ && at == n - 1) || all[at] == less[at]) break;
+      reach[at = (at + 1) % n] = true;
+    }
+    for (int k = 0, at = start; k < n; ++k) {  // downwards
+      const int below = (at + n - 1) % n;
+      if ((!trailRing_ && at == 0) || all[below] == less[below]) break;
+      reach[at = below] = true;
+    }
+    for (int r = 0; r < n && ok; ++r) ok = rankLeft_[r] == 0 || reach[r];
+    if (ok) return true;
+  }
+  return false;
 }
 
 void GolfModel::rate(int n) {
@@ -358,6 +491,10 @@ void GolfModel::judge(int v) {
 }
 
 bool GolfModel::hopeless() const {
+  return countsHopeless() || !trailPossible();
+}
+
+bool GolfModel::countsHopeless() const {
   if (unplayable_ > 0) return true;
   if (overCount_ > 0 || tightCount_ > 1) return true;
   if (tightCount_ == 1) {
@@ -445,6 +582,7 @@ void GolfModel::play(int step) {
   top_ = p.cards[--height_[m]];
   heightKey_ -= heightStep_[m];
   --cardsLeft_;
+  if (trail_) --rankLeft_[trailRank_[top_]];
   ++foundationLen_;
   if (height_[m] == 0)
     for (int k = 0; k < p.coverCount; ++k) --blockers_[p.covers[k]];
@@ -484,6 +622,7 @@ void GolfModel::undo() {
   ++height_[m];
   heightKey_ += heightStep_[m];
   ++cardsLeft_;
+  if (trail_) ++rankLeft_[trailRank_[card]];
   leave(card, false, 1);
 }
 
@@ -588,14 +727,15 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
     const uint64_t key = model.key();
     seen.prefetch(key);
     Frame& next = frames[static_cast<size_t>(depth) + 1];
-    if (model.hopeless() || (next.count = model.steps(next.steps)) == 0) {
+    if (model.countsHopeless() || (next.count = model.steps(next.steps)) == 0) {
       model.undo();
       continue;
     }
     // A table with one step is walked through without being kept: the
-    // table after its step is, so reaching it again costs one step.
+    // table after its step is, so reaching it again costs one step (and
+    // the trail test, the dearest, is left to it).
     if (next.count > 1) {
-      if (!seen.insert(key)) {
+      if (!model.trailPossible() || !seen.insert(key)) {
         model.undo();
         continue;
       }

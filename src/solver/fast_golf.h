@@ -51,6 +51,11 @@ class GolfModel {
   // The table cannot be won: a card of the piles may never leave them, or
   // cards are left with nothing to go onto (see fast_golf.cpp).
   bool hopeless() const;
+  // The same without the trail test, which is the dearest of them.
+  bool countsHopeless() const;
+  // Whether the cards left in the piles could still follow the top one by
+  // one, counting ranks alone (see fast_golf.cpp).
+  bool trailPossible() const;
   // The table as a key: equal keys, tables that allow the same future.
   uint64_t key() const;
   // The same number of cards in each pile as on `board`, and the same top
@@ -80,6 +85,12 @@ class GolfModel {
   // Counts and judges again after a card of value v left (by -1) or came
   // back (by +1).
   void leave(int v, bool fromStock, int by);
+  // The rank ring or line of the trail test, read from the foundation's
+  // rule; false when the foundation takes by more than rank alone.
+  bool readTrail();
+  // The steps between neighbours of a walk whose ranks are left and
+  // entered b[r] times in all (see fast_golf.cpp).
+  void solveTrail(const int* b, int* e, int& rest) const;
 
   bool held_ = false;
   int foundation_ = -1;
@@ -139,6 +150,14 @@ class GolfModel {
     int16_t top;
   };
   std::vector<Undo> history_;
+  // The trail test: ranks 0..trailRanks_-1 in a ring (or a line), a card
+  // going onto its neighbours alone; the cards left in the piles by rank.
+  bool trail_ = false, trailRing_ = false;
+  int trailRanks_ = 0;
+  int8_t trailRank_[65] = {};  // the place on the ring of each value, -1 if none
+  int rankLeft_[16] = {};
+  int trailEnd_[16][16] = {};  // the steps an end at each rank takes away
+  int trailRest_[16] = {};
 };
 
 FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits);

@@ -3,16 +3,20 @@
 
 #include <cstdio>
 
+#include "engine/table_text.h"
+#include "solver/fast_gaps.h"
 #include "solver/fast_golf.h"
 #include "solver/fast_klondike.h"
 #include "solver/fast_open.h"
+#include "solver/fast_place.h"
 #include "solver/fast_pyramid.h"
 #include "solver/fast_spider.h"
 #include "solver/fast_thieves.h"
 
 const std::vector<FastSearch>& fastSearches() {
   static const std::vector<FastSearch> searches = {fastGolf,    fastKlondike, fastOpenSearch,
-                                                   fastPyramid, fastSpider,   fastThieves};
+                                                   fastPyramid, fastSpider,   fastThieves,
+                                                   fastGaps,    fastPlace};
   return searches;
 }
 
@@ -188,6 +192,48 @@ ModelFace spiderFace() {
   return f;
 }
 
+// Gaps: a step moves a card into a gap, or redeals. The redeal's shuffle is
+// the engine's own, so the search carries it out on the table itself, and so
+// does the face: the walks of the tests go on past redeals. A redeal may
+// leave a table the model does not hold (the search then leaves that branch
+// unknown): the face shows it as the engine's table text.
+std::string gapsSeen(SolverTable& t) {
+  const std::string seen = fast_gaps::seen(t.board());
+  return seen.empty() ? "not held\n" + tableText(t.board()) : seen;
+}
+
+std::string gapsRedealt(SolverTable& t, int stock) {
+  const TableMark m = t.mark();
+  std::vector<uint8_t> faces(static_cast<size_t>(t.faceBytes()));
+  t.saveFaces(faces.data());
+  std::string seen;
+  if (t.apply({SolverAction::Stock, static_cast<int16_t>(stock)}) == SolverTable::Played::Done)
+    seen = gapsSeen(t);
+  t.undoTo(m, faces.data());
+  return seen;
+}
+
+ModelFace gapsFace() {
+  ModelFace f{};
+  f.name = "gaps";
+  f.search = fastGaps;
+  f.holds = [](SolverTable& t) { return fast_gaps::holds(t.board()); };
+  f.steps = [](SolverTable& t) {
+    Steps out;
+    for (const SolverAction& a : fast_gaps::actions(t.board())) out.push_back({a});
+    const int stock = fast_gaps::redealStock(t.board());
+    if (stock >= 0) out.push_back({{SolverAction::Stock, static_cast<int16_t>(stock)}});
+    return out;
+  };
+  f.seen = gapsSeen;
+  f.after = [](SolverTable& t, const std::vector<SolverAction>& step) {
+    if (step.size() != 1) return std::string();
+    if (step[0].kind == SolverAction::Stock) return gapsRedealt(t, step[0].a);
+    return fast_gaps::seenAfter(t.board(), step[0]);
+  };
+  return f;
+}
+
 ModelFace thievesFace() {
   ModelFace f{};
   f.name = "thieves";
@@ -201,10 +247,28 @@ ModelFace thievesFace() {
   return f;
 }
 
+ModelFace placeFace() {
+  ModelFace f{};
+  f.name = "place";
+  f.search = fastPlace;
+  f.holds = [](SolverTable& t) { return fast_place::holds(t.board()); };
+  f.steps = [](SolverTable& t) {
+    Steps out;
+    for (const SolverAction& a : fast_place::actions(t.board())) out.push_back({a});
+    return out;
+  };
+  f.seen = [](SolverTable& t) { return fast_place::seen(t.board()); };
+  f.after = [](SolverTable& t, const std::vector<SolverAction>& step) {
+    return step.size() == 1 ? fast_place::seenAfter(t.board(), step[0]) : std::string();
+  };
+  return f;
+}
+
 }  // namespace
 
 const std::vector<ModelFace>& modelFaces() {
   static const std::vector<ModelFace> faces = {golfFace(),    klondikeFace(), openFace(),
-                                               pyramidFace(), spiderFace(),   thievesFace()};
+                                               pyramidFace(), spiderFace(),   thievesFace(),
+                                               gapsFace(),    placeFace()};
   return faces;
 }

@@ -7,6 +7,7 @@
 
 #include "screens/button_label.h"
 #include "screens/dialog_popups.h"
+#include "screens/game_menu_popup.h"
 #include "screens_fixture.h"
 
 using namespace platform;
@@ -183,14 +184,49 @@ TEST_F(DialogsTest, TheToolbarGreysUndoAndRedoWhenTheyDoNothingAndHasAHint) {
   EXPECT_FALSE(usable(Tool::UNDO));
   EXPECT_TRUE(usable(Tool::REDO));
   EXPECT_TRUE(usable(Tool::REDO_ALL));
-  // Hint shows the hint's rings once the solver has a line.
+  // Hint asks the solver for a line and rings its first move: before the
+  // press nothing searches (the light is off) and no ring shows.
+  Node* ring = s->getBoardNode()->getChildByTag(AppGameScene::HINT_SOURCE_TAG);
+  step(5);
+  ASSERT_FALSE(s->winnableSearching());
+  ASSERT_FALSE(ring->isVisible());
   tapNode(s->toolButton(Tool::HINT));
-  bool ringed = false;
-  for (int i = 0; i < 600 && !ringed; ++i) {
+  bool hinting = false;
+  for (int i = 0; i < 60 && !hinting; ++i) {
     step();
-    ringed = s->getBoardNode()->getChildByTag(AppGameScene::HINT_SOURCE_TAG)->isVisible();
+    hinting = s->winnableSearching() || ring->isVisible();
   }
-  EXPECT_TRUE(ringed);
+  EXPECT_TRUE(hinting);
+}
+
+TEST_F(DialogsTest, APauseMenuActionStandsAboveMainMenuAndDoesItsThing) {
+  for (const auto [w, hgt] : {std::pair{450, 800}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(w);
+    width = w;
+    height = hgt;
+    ASSERT_NE(startNewGame(), nullptr);
+    step(150);
+    Ref<AppGameMenuPopup> p = AppGameMenuPopup::create();
+    ASSERT_NE(p, nullptr);
+    int pressed = 0;
+    p->addAction(
+        "Deal number", "buttonblue.png", ButtonFace::Plain, [&] { ++pressed; }, 4242);
+    ASSERT_TRUE(p->show());
+    step(20);
+    Node* action = p->buttonMenu()->getChildByTag(4242);
+    Node* choose = p->buttonMenu()->getChildByTag(AppGameMenuPopup::CHOOSE_TAG);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(buttonText(action), "Deal number");
+    // In the column: under Choose Game, over Main Menu (the menu's fourth item).
+    Node* goMenu = p->buttonMenu()->getChildren()[3].get();
+    EXPECT_LT(action->getPositionY(), choose->getPositionY());
+    EXPECT_GT(action->getPositionY(), goMenu->getPositionY());
+    EXPECT_FLOAT_EQ(action->getPositionX(), choose->getPositionX());
+    tapNode(action);
+    EXPECT_EQ(pressed, 1);
+    p->dismiss();
+    close();
+  }
 }
 
 }  // namespace

@@ -94,11 +94,13 @@ bool winnable(GolfModel& model, std::set<uint64_t>& lost) {
   return false;
 }
 
-// The test that cuts the search short never gives up a table that can be
+// The tests that cut the search short never give up a table that can be
 // won: tables late in games played at random (few cards left, so each is
-// tried to the end at once).
+// tried to the end at once). The trail test (the ranks left must make a walk
+// along the ring from the top) is among them, and gives up tables the counts
+// alone keep.
 TEST(FastGolf, AHopelessTableIsNeverWon) {
-  int hopeless = 0, tried = 0;
+  int hopeless = 0, tried = 0, byTrail = 0;
   for (int game : heldRecords()) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
       SolverTable table(game, seed);
@@ -115,12 +117,14 @@ TEST(FastGolf, AHopelessTableIsNeverWon) {
         ++tried;
         if (model.hopeless()) {
           ++hopeless;
+          byTrail += !model.countsHopeless();
           EXPECT_FALSE(won) << BGameType[game].name << " seed " << seed << " turn " << turn;
         }
       }
     }
   }
   EXPECT_GT(hopeless, 20) << "of " << tried;
+  EXPECT_GT(byTrail, 0) << "of " << hopeless;
 }
 
 // Plays the line on a fresh table of the deal, as it stands after `before`.

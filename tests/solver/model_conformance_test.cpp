@@ -74,6 +74,21 @@ struct Thieves {
   static constexpr Deal LONG = {"Forty Thieves", 2};
 };
 
+struct Gaps {
+  static constexpr int STEPS = 60;
+  static constexpr const char* NAME = "gaps";
+  // Won only after redeals, each carried out by the engine.
+  static constexpr Deal WON[] = {{"Montana", 1}, {"Montana III", 2}, {"Montana II Relaxed", 7}};
+  static constexpr Deal LONG = {"Montana", 57};
+};
+
+struct Place {
+  static constexpr int STEPS = 120;
+  static constexpr const char* NAME = "place";
+  static constexpr Deal WON[] = {{"Sir Tommy", 11}, {"Fly", 1}, {"Uncle Tom", 2}};
+  static constexpr Deal LONG = {"Fanny", 1};
+};
+
 template <typename M>
 const ModelFace& face() {
   for (const ModelFace& f : modelFaces())
@@ -131,7 +146,7 @@ std::string stepText(const std::vector<SolverAction>& step) {
 template <typename M>
 class ModelConformance : public ::testing::Test {};
 
-using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider, Thieves>;
+using Models = ::testing::Types<Golf, Klondike, Open, Pyramid, Spider, Thieves, Gaps, Place>;
 TYPED_TEST_SUITE(ModelConformance, Models);
 
 TYPED_TEST(ModelConformance, StepsAreTheEnginesOnRandomTablesOfEveryRecordItHolds) {
