@@ -8,8 +8,13 @@
 #include "engine/board.h"
 
 void Board::updateStatus() {
-  calcDone();
   AppGameData& g = *gameData;
+  // An undo after a win takes the game back into play: the table is no
+  // longer won, so its score counts again as the moves go and its cards take
+  // touches. The win stays counted once (the deal counts no second one). The
+  // victory replay takes the table apart and back on its own.
+  if (gameType && g.finished && !autoReplay && !replayPending && !checkFinish()) g.finished = 0;
+  calcDone();
   // A board that holds no game (its lookup failed) has nothing to win.
   if (gameType && checkFinish() && !g.finished) {
     g.finished = 1;

@@ -477,7 +477,7 @@ void AppGameChooserScene::showPreview(int game) {
   std::snprintf(line, sizeof line, tr("%s type"), tr(gameCategory(game).c_str()));
   category_->setString(line);
   const GameStats& s = AppGameData::Get()->stats[game];
-  const int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;
+  const int percent = winPercent(s.won, s.played);
   char stats[200];
   std::snprintf(stats, sizeof stats, tr("Played %d  Won %d (%d%%)\nStreak %d  Longest %d"),
                 int(s.played), int(s.won), percent, int(s.streak), int(s.bestStreak));

@@ -371,6 +371,30 @@ void AppGameScene::openPauseMenu() {
   popupOpen = true;
   if (Ref<AppGameMenuPopup> p = AppGameMenuPopup::create()) {
     p->setDelegate(this);
+    AppGameMenuPopup* menu = p.get();
+    p->addAction(
+        tr("Deal Number..."), "buttonblue.png", ButtonFace::Plain,
+        [this, menu] {
+          menu->closemenu();
+          openDealNumber();
+        },
+        DEAL_NUMBER_TAG);
+    if (logic->board->gameType && !AppGameData::Get()->finished)
+      p->addAction(
+          tr("Show a Solution"), "buttonblue.png", ButtonFace::Plain,
+          [this, menu] {
+            menu->closemenu();
+            resume();
+            showSolution();
+          },
+          SOLUTION_TAG);
+    p->addAction(
+        tr("Settings"), "buttonblue.png", ButtonFace::Plain,
+        [this, menu] {
+          menu->closemenu();
+          openSettings();
+        },
+        SETTINGS_TAG);
     p->show();
   }
   pause();

@@ -99,6 +99,10 @@ class AppGameScene : public platform::Layer,
   bool awaitingSolution() const { return solutionAwaited_; }
   void stopSolution();
   static constexpr int SOLUTION_PAUSE = 24;
+  // The pause menu's buttons for them.
+  static constexpr int DEAL_NUMBER_TAG = 2101;
+  static constexpr int SOLUTION_TAG = 2102;
+  static constexpr int SETTINGS_TAG = 2103;
 
   void onClickResumeButton(AppGameMenuPopup*) override;
   void onClickNewButton(AppGameMenuPopup*) override;

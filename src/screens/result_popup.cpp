@@ -39,8 +39,8 @@ bool AppGameResultPopup::show() {
   const float W = fs.width;
 
   Ref<Sprite> back = Sprite::create("resultback.png");
-  Ref<Label> caption =
-      popupLabel("Aller.fnt", tr("Winning Percent"), {0, 0.5f}, 0.7f, W / 2 - 230, 580);
+  Ref<Label> caption = popupLabel("Aller.fnt", tr("Won, of all your deals of this game"), {0, 0.5f},
+                                  0.7f, W / 2 - 230, 580);
   Ref<Sprite> light = Sprite::create("lightback.png");
   if (!back || !caption || !light) return false;
   caption->fitInto(180, 80, 0.7f, true);  // two lines left of the percentage
@@ -54,7 +54,7 @@ bool AppGameResultPopup::show() {
   frame_->addChild(light, 2, LIGHT_TAG);
   light_ = light.get();
 
-  int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;
+  const int percent = winPercent(s.won, s.played);
   char text[32];
   std::snprintf(text, sizeof text, "%d%c", percent, '%');
   Ref<Label> pct = Label::createWithBMFont("AllerGrey.fnt", text);

@@ -78,6 +78,13 @@ struct GameStats {
   int32_t bestStreak;  // the longest such run
 };
 static_assert(sizeof(GameStats) == 32);
+
+// The share of deals won, in whole percent, rounded to the nearest (2 of 3
+// is 67%); 0 before the first deal.
+inline int winPercent(int32_t won, int32_t played) {
+  if (played <= 0 || won <= 0) return 0;
+  return int((int64_t(won) * 200 + played) / (int64_t(played) * 2));
+}
 static_assert(offsetof(GameStats, streak) == 24);
 
 #pragma pack(push, 4)

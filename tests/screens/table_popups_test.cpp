@@ -199,4 +199,23 @@ TEST_F(TablePopupsTest, AKeyStopsTheSolutionAndTheTableIsThePlayersAgain) {
   EXPECT_EQ(popup<AppGameMenuPopup>(), nullptr);  // the key did nothing else
 }
 
+// After a win, an undo takes the game back into play: the score counts
+// again as it does mid-game, and the cards take touches.
+TEST_F(TablePopupsTest, AnUndoAfterAWinTakesTheGameBackIntoPlay) {
+  AppGameScene* scene = startNewGame();
+  ASSERT_NE(scene, nullptr);
+  scene->showSolution();
+  for (int i = 0; i < 20000 && !popup<AppGameResultPopup>(); ++i) step();
+  AppGameResultPopup* result = popup<AppGameResultPopup>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(data().finished);
+  const int won = board().score;
+  result->onClickResume();
+  step(30);
+  h->key(keys::letter('z'), keys::kCtrl);
+  settle();
+  EXPECT_FALSE(data().finished);
+  EXPECT_LT(board().score, won);  // the cards that left the foundation
+}
+
 }  // namespace
