@@ -8,13 +8,8 @@
 #include "engine/board.h"
 
 void Board::updateStatus() {
-  AppGameData& g = *gameData;
-  // An undo after a win takes the game back into play: the table is no
-  // longer won, so its score counts again as the moves go and its cards take
-  // touches. The win stays counted once (the deal counts no second one). The
-  // victory replay takes the table apart and back on its own.
-  if (gameType && g.finished && !autoReplay && !replayPending && !checkFinish()) g.finished = 0;
   calcDone();
+  AppGameData& g = *gameData;
   // A board that holds no game (its lookup failed) has nothing to win.
   if (gameType && checkFinish() && !g.finished) {
     g.finished = 1;
@@ -62,7 +57,9 @@ void Board::calcDone() {
   }
   donePercent = total != 0 ? done * 100 / total : -1;
   doneCards = done;
-  if (!gameData->finished)
+  // The score follows the table, after a win too (undone moves take their
+  // points back), but holds while the victory replay takes the table apart.
+  if (!gameData->finished || (!autoReplay && !replayPending))
     score = calcScore(unhideCount, doneCards, redealCount, gameData->undoCount,
                       gameData->wrongMoves, 0, false, total);
 }
