@@ -41,7 +41,7 @@ package: deps
 check-package: deps
 	./scripts/package.sh --check
 
-test-%: deps
+test-release test-asan: test-%: deps
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $* -j$(JOBS)
@@ -72,8 +72,9 @@ check-stock: build
 	./scripts/stock_log_check.sh 30 > docs/stock-log-check.md
 
 # make fuzz FUZZ_SECONDS=N: each libFuzzer target of fuzz/ for N seconds, the
-# three at once, one worker each. New inputs go to build/fuzz/corpus/, what
-# breaks to build/fuzz/findings/, the logs to build/fuzz/fuzz_<target>.log.
+# three at once, one worker each (FUZZ_WORKERS=N: N each). New inputs go to
+# build/fuzz/corpus/, what breaks to build/fuzz/findings/, the logs to
+# build/fuzz/fuzz_<target>.log.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := store play_actions table_text
 fuzz:

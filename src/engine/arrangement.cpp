@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <vector>
 
 #include "engine/board.h"
@@ -114,6 +116,38 @@ Box stackColumns(const Board& board, const std::vector<const Pile*>& piles, int 
     ++inColumn;
   }
   return taken;
+}
+
+// Games the general rule cannot place well in a wide window, and how to: a
+// table of record names beside the records, as the catalogue's other
+// companion data.
+enum class LandscapeHint {
+  none,
+  // The tableau's lines joined in pairs, the second after the first: each
+  // row of the game laid over two lines of the upright table becomes one
+  // line (the Montana family's rows of 13). Other piles stand at the right.
+  joinLinePairs,
+};
+struct HintedGame {
+  const char* name;
+  LandscapeHint hint;
+};
+constexpr HintedGame kLandscapeHints[] = {
+    {"Montana", LandscapeHint::joinLinePairs},
+    {"Montana Relaxed", LandscapeHint::joinLinePairs},
+    {"Montana II", LandscapeHint::joinLinePairs},
+    {"Montana II Relaxed", LandscapeHint::joinLinePairs},
+    {"Montana III", LandscapeHint::joinLinePairs},
+    {"Montana III Relaxed", LandscapeHint::joinLinePairs},
+};
+
+LandscapeHint landscapeHint(const Board& board) {
+  if (!board.boardType) return LandscapeHint::none;
+  const char* name = board.boardType->name;
+  const size_t n = strnlen(name, sizeof board.boardType->name);
+  for (const HintedGame& h : kLandscapeHints)
+    if (std::strlen(h.name) == n && std::memcmp(h.name, name, n) == 0) return h.hint;
+  return LandscapeHint::none;
 }
 
 }  // namespace
@@ -285,6 +319,58 @@ void arrangeTable(Board& board) {
       lowest = std::max(lowest, scaleY(c));
     }
     if (fannedDown && lowest - tableauTop > l.cardH / 2) beside(true);
+  }
+
+  if (areaW > areaH && landscapeHint(board) == LandscapeHint::joinLinePairs) {
+    // The tableau's lines, top to bottom, by where their piles start.
+    std::map<int, std::vector<const Pile*>> lines;
+    std::vector<const Pile*> others;
+    for (const Pile& p : piles)
+      (board.cell(p.index).kind == KIND_TABLEAU ? lines[int(std::lround(p.box.y0))] : others)
+          .push_back(&p);
+    std::vector<std::vector<const Pile*>> rows;
+    // The upright table spreads a line over its width; the joined line
+    // steps from card to card with a narrow gap.
+    const float pitch = (1 + COLUMN_GAP) * l.cardW;
+    float lineGap = l.cardH * ROW_GAP;
+    bool second = false;
+    float lastY = 0;
+    for (auto& [y, line] : lines) {
+      std::stable_sort(line.begin(), line.end(),
+                       [](const Pile* a, const Pile* b) { return a->box.x0 < b->box.x0; });
+      if (!rows.empty() && second) lineGap = std::max(lineGap, float(y) - lastY - l.cardH);
+      lastY = float(y);
+      if (!second) rows.emplace_back();
+      rows.back().insert(rows.back().end(), line.begin(), line.end());
+      second = !second;
+    }
+    std::vector<float> hx(static_cast<size_t>(n)), hy(static_cast<size_t>(n));
+    float w = 0;
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t i = 0; i < rows[r].size(); ++i) {
+        const Pile& p = *rows[r][i];
+        hx[size_t(p.index)] = EDGE * l.cardW + float(i) * pitch;
+        hy[size_t(p.index)] = float(r) * (l.cardH + lineGap);
+        w = std::max(w, hx[size_t(p.index)] + p.box.w());
+      }
+    float h = float(rows.size()) * (l.cardH + lineGap) - lineGap;
+    float x = w + SIDE_GAP * l.cardW;
+    for (const Pile* p : others) {
+      hx[size_t(p->index)] = x;
+      hy[size_t(p->index)] = 0;
+      x += p->box.w() + COLUMN_GAP * l.cardW;
+      h = std::max(h, p->box.h());
+    }
+    if (!others.empty()) w = x - COLUMN_GAP * l.cardW;
+    w += EDGE * l.cardW;
+    const float k = std::min(areaW / w, areaH / (h + ring));
+    if (!rows.empty() && k > best * LANDSCAPE_GAIN) {
+      best = k;
+      usedW = w;
+      landscape = true;
+      bx = hx;
+      by = hy;
+    }
   }
 
   // Everything grows by `best`, centred across the area, from its top.

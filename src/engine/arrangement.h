@@ -15,7 +15,10 @@
 //   columns beside it, those from the left half of the record's table on the
 //   left and the others on the right; where the tableau is rows of columns
 //   fanned down, also with all its columns in one row and every other pile
-//   beside it. The arrangement with the largest cards is taken.
+//   beside it; for the few games the general rule cannot place well, a
+//   landscape hint of a table beside it (the Montana family: each row of
+//   the game, laid over two lines upright, on one line). The arrangement
+//   with the largest cards is taken.
 //
 // The record's positions are never changed; the arranged ones go to each
 // pile's placeX, placeY. Fans longer than the table has room for close up

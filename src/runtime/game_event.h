@@ -111,11 +111,11 @@ class EventPool : public GameEventPool {
   EventPool(const EventPool&) = delete;
   EventPool& operator=(const EventPool&) = delete;
 
-  // Every object back on the free list, in array order, reset; whether in
-  // use or not. Only called once the event queue has been emptied.
+  // Every object back on the free list, in array order, whether in use or
+  // not (take() clears an object as it hands it out). Only called once the
+  // event queue has been emptied.
   void Reset() {
     for (int i = 0; i < N; ++i) {
-      objects_[i].clear();
       objects_[i].pool = this;
       objects_[i].inPool = true;
       objects_[i].next = i + 1 < N ? &objects_[i + 1] : nullptr;

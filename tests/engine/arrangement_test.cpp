@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "engine/arrangement.h"
@@ -242,4 +244,28 @@ TEST_F(ArrangementTest, ThePointerFindsTheCardAtEveryShapeOfWindow) {
     EXPECT_EQ(b->cell(cell).len, 1) << win.w << " x " << win.h;
     EXPECT_EQ(b->cell(src).len, top) << win.w << " x " << win.h;
   }
+}
+
+// Montana's rows of 13, each laid over two lines of the upright table, stand
+// each on one line of a wide window, in the order of the game's row (its
+// first place on the left), with much larger cards.
+TEST_F(ArrangementTest, MontanasRowsStandOnOneLineInAWideWindow) {
+  giveTableRoom({1920, 1080});
+  auto b = dealBoard(game(MONTANA), 3, MONTANA);
+  EXPECT_TRUE(tableLayout.landscape);
+  std::map<int, std::vector<int>> lines;  // y -> the tableau piles on it
+  for (int p = 0; p < b->cellCount(); ++p)
+    if (b->cell(p).kind == KIND_TABLEAU) lines[int(std::lround(scaleY(b->cell(p))))].push_back(p);
+  ASSERT_EQ(lines.size(), 4u);
+  int row = 0;
+  for (auto& [y, line] : lines) {
+    EXPECT_EQ(line.size(), 13u) << "line " << row;
+    // The row's first place (piles 0..3 start the four rows) is leftmost.
+    const int leftmost = *std::min_element(line.begin(), line.end(), [&](int a, int c) {
+      return scaleX(b->cell(a)) < scaleX(b->cell(c));
+    });
+    EXPECT_EQ(leftmost, row);
+    ++row;
+  }
+  EXPECT_GE(measure(MONTANA, {1920, 1080}).cardW, 110);  // 77 pixels over two lines a row
 }
