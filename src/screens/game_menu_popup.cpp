@@ -77,6 +77,7 @@ bool AppGameMenuPopup::show() {
                                tr("Fewest Moves") + "\n" + tr("Best Score");
   const std::string streakCaptions = std::string(tr("Streak")) + "\n" + tr("Longest");
   constexpr int TOGGLE_TAG = -2;  // a toggle's words, untagged once placed
+  std::vector<Label*> toggles;
   const Text texts[] = {
       {"font.fnt", dealLine(name, uint32_t(g->dealSeed)), {0, 1}, 20, 630, NAME_TAG},
       {"font1.fnt", captions, {0, 1}, 30, 590, CAPTIONS_TAG},
@@ -86,38 +87,42 @@ bool AppGameMenuPopup::show() {
        320,
        590,
        STATS_VALUES_TAG},
-      {"font.fnt", tr("Auto Hint"), {0, 1}, 400, 590, TOGGLE_TAG},
-      {"font.fnt", tr("Auto Play"), {0, 1}, 400, 525, TOGGLE_TAG},
+      // A toggle's words stand level with the middle of its box.
+      {"font.fnt", tr("Auto Hint"), {0, 0.5f}, 400, 576, TOGGLE_TAG},
+      {"font.fnt", tr("Auto Play"), {0, 0.5f}, 400, 511, TOGGLE_TAG},
       {"font1.fnt", streakCaptions, {0, 1}, 30, 470, STREAK_CAPTIONS_TAG},
       {"font.fnt", streakText(s.streak, s.bestStreak), {1, 1}, 320, 470, STREAK_VALUES_TAG},
-      {"font.fnt", tr("Winnable"), {0, 1}, 400, 460, TOGGLE_TAG},
-      {"font.fnt", tr("Win Light"), {0, 1}, 400, 395, TOGGLE_TAG},
+      {"font.fnt", tr("Winnable"), {0, 0.5f}, 400, 446, TOGGLE_TAG},
+      {"font.fnt", tr("Win Light"), {0, 0.5f}, 400, 381, TOGGLE_TAG},
   };
   for (const Text& t : texts) {
     Ref<Label> l = popupLabel(t.font, t.text, t.anchor, 0.46f, t.x, t.y + dy);
     if (!l) return false;
-    // A toggle's words keep left of its box, wrapped in two lines if need be;
-    // the game's name keeps inside the frame.
-    if (t.tag == TOGGLE_TAG) l->fitInto(560 - t.x, 60, 0.46f, true);
+    // The game's name keeps inside the frame.
+    if (t.tag == TOGGLE_TAG) toggles.push_back(l.get());
     if (t.tag == NAME_TAG) l->fitInto(fs.width - 2 * t.x, 0, 0.46f);
     frame_->addChild(l, 0, t.tag == TOGGLE_TAG ? -1 : t.tag);
   }
-  // The captions keep left of the values; both blocks shrink together so
+  // The captions keep left of the values, which move right as far as the
+  // toggles for a long caption; past that both blocks shrink together, so
   // that each caption stays on its value's line.
   {
+    auto* captions = static_cast<Label*>(frame_->getChildByTag(CAPTIONS_TAG));
+    auto* streakCaptions = static_cast<Label*>(frame_->getChildByTag(STREAK_CAPTIONS_TAG));
     Node* values = frame_->getChildByTag(STATS_VALUES_TAG);
-    float scale = 0.46f;
-    for (int tag : {CAPTIONS_TAG, STREAK_CAPTIONS_TAG}) {
-      auto* l = static_cast<Label*>(frame_->getChildByTag(tag));
-      const float room = 320 - values->getContentSize().width * 0.46f - 12 - l->getPositionX();
-      l->fitInto(room, 0, 0.46f);
-      scale = std::min(scale, l->getScale());
-    }
-    for (int tag : {CAPTIONS_TAG, STREAK_CAPTIONS_TAG, STATS_VALUES_TAG, STREAK_VALUES_TAG}) {
-      auto* l = static_cast<Label*>(frame_->getChildByTag(tag));
-      l->stopFitting();
-      l->setScale(scale);
-    }
+    Node* streakValues = frame_->getChildByTag(STREAK_VALUES_TAG);
+    const float left = captions->getPositionX(), right = 390, gap = 12;
+    const float captionW =
+        std::max(captions->getContentSize().width, streakCaptions->getContentSize().width);
+    const float valuesW =
+        std::max(values->getContentSize().width, streakValues->getContentSize().width);
+    const float scale = std::min(0.46f, (right - left - gap) / std::max(captionW + valuesW, 1.0f));
+    for (Node* n :
+         {static_cast<Node*>(captions), static_cast<Node*>(streakCaptions), values, streakValues})
+      n->setScale(scale);
+    values->setPositionX(
+        std::max(values->getPositionX(), left + (captionW + valuesW) * scale + gap));
+    streakValues->setPositionX(values->getPositionX());
   }
   // The streaks line up under the values above them.
   Node* values = frame_->getChildByTag(STATS_VALUES_TAG);
@@ -174,6 +179,16 @@ bool AppGameMenuPopup::show() {
   column.push_back(goMenu);
   // Portrait: the column under the switches, left of the sound switch.
   layoutColumn(column, ax, wide ? fs.height - 130 : 360 + dy, 48, 12);
+  // A toggle's words keep left of its box, in two lines if need be, and
+  // clear of the actions' column where it stands below them.
+  const float columnTop =
+      newDeal->getPositionY() + newDeal->getContentSize().height * newDeal->getScale() / 2;
+  for (Label* l : toggles) {
+    float room = 50;
+    if (columnTop < l->getPositionY())
+      room = std::min(room, 2 * (l->getPositionY() - columnTop) - 2);
+    l->fitInto(560 - l->getPositionX(), std::max(room, 1.0f), 0.46f, true);
+  }
   const std::pair<int, const char*> marks[] = {{HINT_TAG, "menucheck.png"},
                                                {AUTOPLAY_TAG, "menucheck.png"},
                                                {SOUND_TAG, "apprbuttonbackslash.png"},

@@ -275,7 +275,11 @@ void AppGameScene::followWindow() {
 }
 
 std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
-  return std::string(game) + " \u2014 deal " + std::to_string(deal) + " \u2014 Tablorum";
+  char number[80];
+  // TRANSLATORS: in the window's title, between the game's name and the
+  // program's: the number of the deal played.
+  std::snprintf(number, sizeof number, tr("deal %u"), unsigned(deal));
+  return std::string(game) + " \u2014 " + number + " \u2014 Tablorum";
 }
 
 void AppGameScene::update(float) {

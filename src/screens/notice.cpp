@@ -10,6 +10,7 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
+#include "screens/popup.h"
 #include "store/game_data.h"
 
 using namespace platform;
@@ -20,6 +21,7 @@ constexpr int SHOWN_FRAMES = 6 * 60;
 constexpr int FADE_FRAMES = 30;
 constexpr float TEXT_SCALE = 0.3f;
 constexpr float MARGIN = 8;
+constexpr int NOTICE_DEPTH = AppPopup::TOP_DEPTH;
 
 // The notice showing: its text and the frames it has left. It outlives the
 // screen it first showed on (a notice at start would go with the logo).
@@ -67,8 +69,9 @@ Node* build(Scene* scene, const std::string& text) {
   notice->addChild(box, 0);
   label->setPosition(origin.x + 2 * MARGIN, top - MARGIN);
   notice->addChild(label, 1);
-  // Above every layer of every screen, popups included.
-  scene->addChild(notice, 1 << 20, NOTICE_TAG);
+  // Above every layer of every screen, popups included (at the top depth
+  // too: a popup opened later is put back under it, each frame).
+  scene->addChild(notice, NOTICE_DEPTH, NOTICE_TAG);
   return notice.get();
 }
 
@@ -102,6 +105,11 @@ bool noticeStoreProblems() {
   Node* notice = scene->getChildByTag(NOTICE_TAG);
   if (!notice) notice = build(scene, shownText);  // the screen changed
   if (!notice) return true;
+  if (scene->getChildren().back().get() != notice) {
+    Ref<Node> keep(notice);
+    scene->removeChild(notice, false);
+    scene->addChild(keep, NOTICE_DEPTH, NOTICE_TAG);
+  }
   if (--framesLeft == 0) {
     notice->removeFromParent();
     return false;

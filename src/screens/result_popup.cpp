@@ -2,6 +2,7 @@
 #include "screens/result_popup.h"
 #include "catalogue/language.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,7 +44,6 @@ bool AppGameResultPopup::show() {
                                   0.7f, W / 2 - 230, 580);
   Ref<Sprite> light = Sprite::create("lightback.png");
   if (!back || !caption || !light) return false;
-  caption->fitInto(180, 80, 0.7f, true);  // two lines left of the percentage
   back->setPosition(W / 2, 540);
   frame_->addChild(back);
   frame_->addChild(caption);
@@ -63,6 +63,13 @@ bool AppGameResultPopup::show() {
   pct->setVisible(false);
   frame_->addChild(pct, 2, PERCENT_TAG);
   percent_ = pct.get();
+  // The caption, in two lines if need be, keeps left of the widest
+  // percentage at the size it pops to.
+  if (Ref<Label> widest = Label::createWithBMFont("AllerGrey.fnt", "100%")) {
+    const float shown = widest->getContentSize().width * curveValue(POP_CURVE_SLOT, 1) * 1.6f;
+    const float room = W / 2 + PERCENT_SHIFT - shown / 2 - 10 - caption->getPositionX();
+    caption->fitInto(room, 80, 0.7f, true);
+  }
   popX = W / 2 + PERCENT_SHIFT;
   popY = 586;
   popFrames = 15;
@@ -90,13 +97,28 @@ bool AppGameResultPopup::show() {
     texts.push_back({tr("NEW"), {0, 0.5f}, 0.5f, W / 2 + 130, 520, SCORE_TAG, true});
   if (s.lastMoves > 0 && s.lastMoves == s.bestMoves)
     texts.push_back({tr("NEW"), {0, 0.5f}, 0.5f, W / 2 + 130, 480, SCORE_TAG, true});
+  // A caption keeps left of its value, as wide as the score can grow.
+  float captionRoom = 200;
+  std::vector<Label*> captions;
+  if (Ref<Label> widest = popupLabel("Aller.fnt", "000000", {1, 0.5f}, 0.7f, 0, 0))
+    captionRoom = 240 - widest->getContentSize().width * 0.7f - 12;
   for (const Text& t : texts) {
     Ref<Label> l = popupLabel("Aller.fnt", t.text, t.anchor, t.scale, t.x, t.y);
     if (!l) return false;
     if (t.red) l->setColor(red);
-    if (t.tag < 0) l->fitInto(150, 0, t.scale);  // a caption, left of its value
+    if (t.tag < 0) {
+      l->fitInto(captionRoom, 0, t.scale);
+      captions.push_back(l.get());
+    }
     frame_->addChild(l, t.tag < 0 ? 0 : 1, t.tag);
     if (t.tag == SCORE_TAG && !t.red) scoreValue_ = l.get();
+  }
+  // Both captions at one size.
+  float captionScale = 0.7f;
+  for (Label* l : captions) captionScale = std::min(captionScale, l->getScale());
+  for (Label* l : captions) {
+    l->stopFitting();
+    l->setScale(captionScale);
   }
   // The game's statistics with this win counted.
   char line[200];

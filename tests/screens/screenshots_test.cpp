@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of every screen for a person to look at, at a tall and a wide
-// window size, written only when TABLORUM_SHOTS_DIR names a directory.
+// window size, written only when TABLORUM_SHOTS_DIR names a directory; in the
+// language the environment asks for (LANGUAGE=de LC_ALL=C.UTF-8, or
+// LANGUAGE=pseudo).
+#include <filesystem>
+
+#include "catalogue/language.h"
+#include "screens/chooser_scene.h"
 #include "screens/game_menu_popup.h"
 #include "screens/help_popup.h"
 #include "screens/result_popup.h"
@@ -25,6 +31,7 @@ TEST_F(Screenshots, OfEveryScreenAtATallAndAWideWindow) {
   const char* dir = std::getenv("TABLORUM_SHOTS_DIR");
   if (!dir || !*dir) GTEST_SKIP() << "set TABLORUM_SHOTS_DIR to write the screenshots";
   out = dir;
+  useLanguage(TABLORUM_BINARY_DIR "/locale");
   SolveLimits limits;
   SolveResult solved = solveDeal(FEATURED, WINNABLE_SEED, limits);
   ASSERT_EQ(solved.outcome, SolveOutcome::Solved);
@@ -36,6 +43,12 @@ TEST_F(Screenshots, OfEveryScreenAtATallAndAWideWindow) {
     shot("logo");
     ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
     shot("menu");
+    tapNode(mainMenuButton(AppMainMenuScene::CHOOSE_TAG));
+    ASSERT_NE(waitFor<AppGameChooserScene>(), nullptr);
+    step(5);
+    shot("chooser");
+    h->back();
+    ASSERT_NE(waitFor<AppMainMenuScene>(), nullptr);
     tapNode(mainMenuNewButton());
     step(3);
     shot("loading");
@@ -67,6 +80,15 @@ TEST_F(Screenshots, OfEveryScreenAtATallAndAWideWindow) {
     for (int i = 0; i < 20000 && !popup<AppGameResultPopup>(); ++i) step();
     step(60);
     shot("win");
+    // A save that fails: the notice over the screen.
+    data().finishBackgroundSaves();
+    std::filesystem::remove(dataDir + "\\hisc.scr");
+    std::filesystem::create_directories(dataDir + "\\hisc.scr/keep");
+    data().SaveData();
+    step(30);
+    shot("notice");
+    std::filesystem::remove_all(dataDir + "\\hisc.scr");
+    step(400);  // the notice fades before the next start
     close();
   }
 }
