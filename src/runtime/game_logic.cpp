@@ -108,6 +108,7 @@ void BGameLogic::dealAndShow() {
   g.logLen = 0;
   std::memset(g.moveLog, 0, sizeof g.moveLog);
   g.logPos = g.redoEnd = g.undoCount = g.wrongMoves = 0;
+  g.gameSeconds = 0;
   if (effects) effects->startDealIn();
 }
 

@@ -177,6 +177,7 @@ bool AppGameScene::init() {
   popupOpen = false;
   setKeyboardEnabled(true);
   scheduleUpdate();
+  startClock();
   startTimer = START_FRAMES;
   openTimer = OPEN_FRAMES;
   logic->state = OPENING;
@@ -285,6 +286,7 @@ std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
   const int logPos = g->logPos, moves = logic->board->moves;
+  const bool counted = g->winPending && !g->finished;
   followWindow();
   if (RenderView* view = Director::get().getRenderView(); view && logic->board->gameType)
     view->setTitle(windowTitle(logic->board->gameType->name, uint32_t(g->dealSeed)));
@@ -321,6 +323,11 @@ void AppGameScene::update(float) {
   autoMayAct_ = logic->board->autoPending && (g->logPos != logPos || logic->board->moves != moves);
   shownCardSet_ = g->cardSet;
   shownCardBack_ = g->cardBack;
+  // A counted win timed by the clock: the game's best time.
+  if (counted && g->finished && g->clockOn && g->gameSeconds > 0) {
+    int32_t& best = g->bestSeconds[g->safeCurGame()];
+    if (best <= 0 || g->gameSeconds < best) best = g->gameSeconds;
+  }
   updateDealSearch();
   updateWinnable();
   updateSolution();
@@ -586,6 +593,20 @@ void AppGameScene::runShortcut(Shortcut shortcut) {
   }
 }
 
+void AppGameScene::startClock() {
+  if (AppGameData::Get()->clockOn)
+    schedule([this](float) { tickClock(); }, "clock", 1.0f);
+  else
+    unschedule("clock");
+}
+
+void AppGameScene::tickClock() {
+  AppGameData* g = AppGameData::Get();
+  if (logic->state == PAUSED || logic->paused || popupOpen || g->finished) return;
+  if (logic->board->moves == 0 && g->gameSeconds == 0) return;  // it starts with the first move
+  if (g->gameSeconds < INT32_MAX) ++g->gameSeconds;
+}
+
 void AppGameScene::openedPopup() {
   popupOpen = true;
   pause();
@@ -654,6 +675,11 @@ void AppGameScene::openSettings() {
                  AppGameData::Get()->background = i;
                  AppGameData::Get()->RecordSave();
                });
+  p->addSwitch(tr("Game clock"), g->clockOn != 0, [this](bool on) {
+    AppGameData::Get()->clockOn = on ? 1 : 0;
+    AppGameData::Get()->RecordSave();
+    startClock();
+  });
   p->setOnClose([this] { resume(); });
   if (!p->show()) return;
   openedPopup();

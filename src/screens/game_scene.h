@@ -175,6 +175,10 @@ class AppGameScene : public platform::Layer,
   // A popup of the table's own (a question, the deal number, the settings)
   // opens over the paused table; its end resumes it.
   void openedPopup();
+  // The game clock: a second a second while the deal is played (from its
+  // first move to its end), not while paused or the window is hidden.
+  void startClock();
+  void tickClock();
   // A new deal, asked for first when the game has moves.
   void askNewDeal();
   void newDeal();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/action.h"
 #include "platform/label.h"
@@ -127,6 +128,11 @@ bool AppGameResultPopup::show() {
                    "Longest %d"),
                 int(s.played), int(s.won), percent, int(s.bestScore), int(s.bestMoves),
                 int(s.streak), int(s.bestStreak));
+  if (const int32_t best = g->bestSeconds[g->safeCurGame()]; best > 0) {
+    const size_t used = std::strlen(line);
+    std::snprintf(line + used, sizeof line - used, "\n%s %s", tr("Best time"),
+                  clockText(best).c_str());
+  }
   Ref<Label> statsLine = popupLabel("font.fnt", line, {0.5f, 0.5f}, 0.36f, W / 2, 395);
   if (!statsLine) return false;
   statsLine->setAlignment(TextAlign::Center);

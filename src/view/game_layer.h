@@ -26,7 +26,7 @@ class SpriteEffect;
 
 // The status line's stock and redeal entries (caption, value, caption,
 // value), shown for games that have them.
-constexpr int EXTRA_STATUS = 4;
+constexpr int EXTRA_STATUS = 6;
 constexpr float STATUS_SCALE = 0.24f;
 constexpr float STATUS_ABOVE = 7;  // the line's middle, in units above the table
 inline const platform::Color3B STATUS_CAPTION_COLOR{255, 210, 110};
