@@ -116,6 +116,9 @@ enum DealMode : int32_t {
   DEAL_ALTERNATING_ROWS = 11,
   DEAL_BRAID = 12,
   DEAL_BOTH_ENDS_TAKE_REST = 13,
+  // The extra cards go to every third pile from the first (the 1st, 4th,
+  // 7th ...), then to those after them: 6,5,5,6,5,5,6,5,5,6 for 54 on ten.
+  DEAL_EVERY_THIRD_TAKES_REST = 14,
 };
 
 // hiddenRule codes.
@@ -161,8 +164,13 @@ enum ExtraRule : uint32_t {
   // As the deal ends, the Kings of every tableau pile go to its bottom, in
   // the order they lay, the other cards keeping theirs above them.
   EXTRA_KINGS_TO_BOTTOM = 1u << 1,
+  // Won once no tableau pile and no free cell holds a card, whatever the
+  // stock and the waste still hold.
+  EXTRA_WIN_TABLEAU_CLEARED = 1u << 2,
 };
-constexpr int EXTRA_RULE_COUNT = 2;
+constexpr int EXTRA_RULE_COUNT = 3;
+// The extra rules that win a game otherwise than with every card home.
+constexpr uint32_t EXTRA_OTHER_WINS = EXTRA_WIN_LAYOUT_CLEARED | EXTRA_WIN_TABLEAU_CLEARED;
 
 // autoFrom codes.
 constexpr int32_t AUTO_NEVER = 0;
@@ -183,6 +191,8 @@ constexpr int32_t PAIR_SAME_OR_13 = 258;
 constexpr int32_t PAIR_ACES_OR_15 = 259;
 constexpr int32_t PAIR_NEIGHBOURS = 260;
 constexpr int32_t PAIR_SAME_RANK_COLOR = 261;
+// Ranks adding up to 10, or two court cards of one rank (a 10 never pairs).
+constexpr int32_t PAIR_TENS_OR_SAME_COURT = 262;
 constexpr int32_t pairSum(int n) {
   return n;
 }  // ranks adding up to n, or both above n

@@ -182,6 +182,8 @@ std::string pairPhrase(int code) {
       return tr("two cards of the same rank or of neighbouring ranks (King and Ace are not)");
     case PAIR_SAME_RANK_COLOR:
       return tr("two cards of the same rank and colour");
+    case PAIR_TENS_OR_SAME_COURT:
+      return tr("two cards whose ranks add up to 10, or two Jacks, two Queens or two Kings");
     case 13:
       return tr("two cards whose ranks add up to 13 (an Ace counts 1, a Jack 11, a Queen 12)");
     default:
@@ -748,6 +750,11 @@ std::string pileLines(const Game& G, const BGAMEGROUP& g, const std::vector<int>
   }
   if (g.kind == KIND_TABLEAU && (extraRulesOf(&G.t) & EXTRA_KINGS_TO_BOTTOM))
     L.add(tr("As the deal ends, the Kings of each pile go to its bottom."));
+  if (g.kind == KIND_TABLEAU && (extraRulesOf(&G.t) & EXTRA_WIN_TABLEAU_CLEARED))
+    L.add(G.has(KIND_CELL) ? tr("The game is won once the Tableau and the free cells are empty, "
+                                "whatever the Stock still holds.")
+                           : tr("The game is won once the Tableau is empty, whatever the Stock "
+                                "still holds."));
   L.add(G.stockLock(g, one));
   if (g.startLock == START_LOCK)
     L.add(one ? tr("Nothing leaves it until a card reaches a Foundation.")
@@ -876,10 +883,6 @@ std::string wasteLines(const Game& G, const BGAMEGROUP& g, const std::vector<int
 // ---------------------------------------------------------------------------
 // Paragraphs.
 
-bool threePeaksHole(int j) {
-  return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
-}
-
 std::string heading(int kind, int n) {
   switch (kind) {
     case KIND_CELL:
@@ -917,16 +920,8 @@ bool sameRules(const BGAMEGROUP& a, const BGAMEGROUP& b) {
 std::vector<std::vector<int>> dealtCounts(const BGAMETYPE& t) {
   std::vector<std::vector<int>> out(t.groupCount > 0 ? t.groupCount : 0);
   int remaining = t.cardCount;
-  for (int gi = 0; gi < t.groupCount && gi < MAX_GROUPS; ++gi) {
-    const BGAMEGROUP& g = t.group[gi];
-    int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
-    for (int j = 0; j < g.count; ++j) {
-      if (g.dealMode == DEAL_THREE_PEAKS && threePeaksHole(j)) continue;
-      int c = dealtPileCount(g.count, g.dealMode, cards, j);
-      remaining -= c < 0 ? 1 : c;
-      out[gi].push_back(c);
-    }
-  }
+  for (int gi = 0; gi < t.groupCount && gi < MAX_GROUPS; ++gi)
+    out[gi] = groupDealCounts(t.group[gi], remaining);
   return out;
 }
 

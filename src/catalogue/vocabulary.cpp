@@ -41,7 +41,8 @@ const char* const lockWord[3] = {"until a foundation holds a card", "gives once 
 
 // The extra rules of the companion table, a word a bit.
 const char* const extraRuleWord[EXTRA_RULE_COUNT] = {"won when the layout is cleared",
-                                                     "kings to the bottom of their piles"};
+                                                     "kings to the bottom of their piles",
+                                                     "won when the tableau is cleared"};
 
 const char* const suitWord[5] = {"any", "same", "different", "same color", "alternating color"};
 

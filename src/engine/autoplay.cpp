@@ -129,9 +129,9 @@ bool Board::autoBase(const Tcell* pile) const {
     // The bottom card of a pile that takes nothing when empty never moves.
     const int first = ruleRank(other.rule) == RANK_NO ? 1 : 0;
     for (int j = first; j < other.len; ++j) {
-      const int x = cardRank(other.card[j]);
-      if ((q == SEQ_DESCENDING && x + 1 == r) || (q == SEQ_ASCENDING && x - 1 == r) ||
-          (q == SEQ_SAME_RANK && x == r))
+      // The next card of the base's order, in the deck's own order of ranks.
+      const Card x = other.card[j];
+      if (q == SEQ_SAME_RANK ? cardRank(x) == r : follows(q << RULE_SEQ_SHIFT, pile->card[0], x))
         return false;
     }
   }

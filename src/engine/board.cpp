@@ -224,32 +224,46 @@ bool Board::fillRefuses(const Tcell& target, Card card) const {
   return ruleDoubling(target.rule) && !takesOnEmpty(target.rule, card);
 }
 
-bool Board::seqTest(int32_t rule, Card base, Card placed, const Tcell* linked) {
+bool Board::seqTest(int32_t rule, Card base, Card placed, const Tcell* linked, int32_t ranks) {
   if (ruleDoubling(rule)) return doublesRank(base, placed);
   int b = cardRank(base);
   int p = cardRank(placed);
   bool wrap = ruleWrap(rule);
+  // In a deck that lacks some ranks, the cards are compared by their places
+  // in the deck's own order; `n` is the length of that order.
+  int n = 13;
+  ranks &= FULL_DECK_RANKS;
+  if (ranks != FULL_DECK_RANKS && ranks != 0 && ruleSeq(rule) != SEQ_PREVIOUS_HAS_RANK) {
+    auto place = [ranks](int rank) {
+      if (rank < RANK_A || rank > RANK_K || !(ranks & (1 << (rank - 1)))) return -100;
+      return bitCount(ranks & ((1 << rank) - 1));
+    };
+    b = place(b);
+    p = place(p);
+    if (b < 0 || p < 0) return false;
+    n = bitCount(ranks);
+  }
   switch (ruleSeq(rule)) {
     case SEQ_ANY:
       return true;
     case SEQ_NO:
       return false;
     case SEQ_DESCENDING:
-      return p == b - 1 || (wrap && p == b + 12);
+      return p == b - 1 || (wrap && p == b + (n - 1));
     case SEQ_ASCENDING:
-      return p == b + 1 || (wrap && p == b - 12);
+      return p == b + 1 || (wrap && p == b - (n - 1));
     case SEQ_UP_OR_DOWN:
-      return p == b + 1 || p == b - 1 || (wrap && (p == b + 12 || p == b - 12));
+      return p == b + 1 || p == b - 1 || (wrap && (p == b + (n - 1) || p == b - (n - 1)));
     case SEQ_DESCENDING_BY_TWO:
-      return p == b - 2 || (wrap && p == b + 11);
+      return p == b - 2 || (wrap && p == b + (n - 2));
     case SEQ_ASCENDING_BY_TWO:
-      return p == b + 2 || (wrap && p == b - 11);
+      return p == b + 2 || (wrap && p == b - (n - 2));
     case SEQ_UP_OR_DOWN_BY_TWO:
-      return p == b + 2 || p == b - 2 || (wrap && (p == b + 11 || p == b - 11));
+      return p == b + 2 || p == b - 2 || (wrap && (p == b + (n - 2) || p == b - (n - 2)));
     case SEQ_SAME_RANK:
       return p == b;
     case SEQ_UP_DOWN_OR_SAME:
-      return p == b - 1 || p == b || p == b + 1 || (wrap && (p == b + 12 || p == b - 12));
+      return p == b - 1 || p == b || p == b + 1 || (wrap && (p == b + (n - 1) || p == b - (n - 1)));
     case SEQ_PREVIOUS_HAS_RANK:
       if (!linked) return true;
       for (int i = 0; i < linked->len; ++i)
@@ -265,9 +279,9 @@ bool Board::seqTest(int32_t rule, Card base, Card placed, const Tcell* linked) {
     case SEQ_LOWER:
       return p < b;
     case SEQ_UP_OR_SAME:
-      return p == b || p == b + 1 || (wrap && p == b - 12);
+      return p == b || p == b + 1 || (wrap && p == b - (n - 1));
     case SEQ_DOWN_OR_SAME:
-      return p == b || p == b - 1 || (wrap && p == b + 12);
+      return p == b || p == b - 1 || (wrap && p == b + (n - 1));
   }
   return false;
 }

@@ -76,6 +76,9 @@ float scaleY(const Tcell& pile);
 void getDxDy(float& dx, float& dy, float& hdx, float& hdy, const Tcell& pile);
 
 // Pointer hit results pack the pile in the high 16 bits, the card in the low.
+// The rank mask of a whole deck, Ace to King.
+constexpr int32_t FULL_DECK_RANKS = 0x1FFF;
+
 constexpr int hitPile(int hit) {
   return hit >> 16;
 }
@@ -110,15 +113,29 @@ class Board {
   bool rankTest(int32_t rule, Card card) const;
   static bool colorTest(int32_t rule, Card card);
   static bool suitTest(int32_t rule, Card base, Card placed);
-  static bool seqTest(int32_t rule, Card base, Card placed, const Tcell* linked);
+  // `ranks` is the deck's rank mask: a sequence runs through the ranks the
+  // deck holds, in order, so that without the 2s to 6s the 7 follows the Ace,
+  // and a wrap joins the deck's highest rank to its lowest.
+  static bool seqTest(int32_t rule, Card base, Card placed, const Tcell* linked,
+                      int32_t ranks = FULL_DECK_RANKS);
   // Both tests of a card on an empty pile (rank and colour), and of a card
   // placed on another (sequence and suit).
   bool takesOnEmpty(int32_t rule, Card card) const {
     return rankTest(rule, card) && colorTest(rule, card);
   }
-  static bool buildsOn(int32_t rule, Card base, Card placed, const Tcell* linked = nullptr) {
-    return seqTest(rule, base, placed, linked) && suitTest(rule, base, placed);
+  static bool buildsOn(int32_t rule, Card base, Card placed, const Tcell* linked = nullptr,
+                       int32_t ranks = FULL_DECK_RANKS) {
+    return seqTest(rule, base, placed, linked, ranks) && suitTest(rule, base, placed);
   }
+  // The same tests in this game's deck.
+  bool follows(int32_t rule, Card base, Card placed, const Tcell* linked = nullptr) const {
+    return seqTest(rule, base, placed, linked, deckRanks());
+  }
+  bool builds(int32_t rule, Card base, Card placed, const Tcell* linked = nullptr) const {
+    return buildsOn(rule, base, placed, linked, deckRanks());
+  }
+  // The ranks of this game's deck (every rank where no game is set).
+  int32_t deckRanks() const { return gameType ? gameType->rankMask : FULL_DECK_RANKS; }
   // The doubling order: whether `placed` is twice the rank of `base`, modulo 13.
   static bool doublesRank(Card base, Card placed);
   // Whether an empty pile that fills itself refuses `card` by its own rule

@@ -95,6 +95,14 @@ bool Board::checkFinish() const {
       }
     return true;
   }
+  // A game won by clearing its tableau: the cells count as the tableau's,
+  // the stock and the waste may keep their cards.
+  if (extras & EXTRA_WIN_TABLEAU_CLEARED) {
+    for (int i = 0; i < cells.len; ++i)
+      if ((cells[i].kind == KIND_TABLEAU || cells[i].kind == KIND_CELL) && cells[i].len != 0)
+        return false;
+    return true;
+  }
   switch (finishMode) {
     case 0:
       return finishFoundation();
@@ -121,13 +129,13 @@ bool Board::cellFinished(int index) const {
   int suitCode = ruleSuit(c.rule);
   if (suitCode == SUIT_ANY && ruleSuit(c.outRule) == SUIT_SAME) suitCode = SUIT_SAME;
   for (int k = 1; k < c.len; ++k) {
-    if (!seqTest(seqRule, c.card[k - 1], c.card[k], nullptr)) return false;
+    if (!follows(seqRule, c.card[k - 1], c.card[k])) return false;
     if (!suitTest(suitCode << RULE_SUIT_SHIFT, c.card[k - 1], c.card[k])) return false;
   }
   if (c.linkRule != 0 && c.link != 0 && c.link > 0 && c.link < cells.len) {
     const Tcell& linked = cells[c.link];
     if (linked.len != 1 || c.len < 1) return false;
-    if (!seqTest(c.linkRule, linked.card[0], c.card[0], nullptr)) return false;
+    if (!follows(c.linkRule, linked.card[0], c.card[0])) return false;
     if (!suitTest(c.linkRule, linked.card[0], c.card[0])) return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "catalogue/deal_counts.h"
 #include "catalogue/extra_rules.h"
 #include "engine/arrangement.h"
 #include "engine/board.h"
@@ -16,10 +17,6 @@ constexpr int MAX_DECK_POSITIONS = 1024;
 
 int half(int v) {
   return v / 2;
-}
-
-bool isHole(int j) {
-  return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
 }
 
 // The per-pile colour codes pick a suit by the pile's place in its group.
@@ -78,44 +75,6 @@ void threePeakCovers(int j, int o, int32_t& c1, int32_t& c2) {
   }
 }
 
-int pileCardCount(int mode, int cards, int n, int j) {
-  int q = cards / n;
-  if (n < 2) return q;
-  int r = cards - q * n;
-  switch (mode) {
-    case DEAL_LAST_TAKE_REST:
-      return j >= n - r ? q + 1 : q;
-    case DEAL_MIDDLE_TAKE_REST: {
-      int m = (n - r) / 2;
-      return (j >= m && j < m + r) ? q + 1 : q;
-    }
-    case DEAL_STAIRCASE_RISING:
-    case DEAL_STAIRCASE_FALLING:
-    case DEAL_STAIRCASE_RISING_2:
-    case DEAL_STAIRCASE_FALLING_2: {
-      int u = (mode == DEAL_STAIRCASE_RISING || mode == DEAL_STAIRCASE_RISING_2) ? j : n - j - 1;
-      bool byTwo = mode == DEAL_STAIRCASE_RISING_2 || mode == DEAL_STAIRCASE_FALLING_2;
-      int t = byTwo ? n * (n - 1) : half(n * (n - 1));
-      int e = cards - t;
-      int v = byTwo ? u * 2 : u;
-      if (e <= 0) return v;
-      int a = (e - 1) / n;
-      return v != 0 ? v + a + 1 : e - (a + 1) * n + a + 1;
-    }
-    case DEAL_FIRST_TAKES_SHORTFALL:
-    case DEAL_LAST_TAKES_SHORTFALL: {
-      int c = (cards - 1) / n + 1;
-      bool takesRest = (mode == DEAL_FIRST_TAKES_SHORTFALL && j == 0) ||
-                       (mode == DEAL_LAST_TAKES_SHORTFALL && j == n - 1);
-      return takesRest ? c + cards - c * n : c;
-    }
-    case DEAL_BOTH_ENDS_TAKE_REST:
-      return (j < r / 2 || j >= n - r + r / 2) ? q + 1 : q;
-    default:
-      return j < r ? q + 1 : q;
-  }
-}
-
 }  // namespace
 
 bool Board::testStart(const Tcell* pile, int p, int index) const {
@@ -123,7 +82,7 @@ bool Board::testStart(const Tcell* pile, int p, int index) const {
   if (index > 0) {
     Card t = pile->card[index - 1];
     int32_t w = pile->dealRule;
-    return suitTest(w, t, c) && seqTest(w, t, c, nullptr);
+    return suitTest(w, t, c) && follows(w, t, c);
   }
   if (pile->kind == KIND_FOUNDATION && pile->dealRule == 0) {
     if (!takesOnEmpty(pile->rule, c)) return false;
@@ -165,13 +124,14 @@ void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
   const int perRow = rows > 0 ? (n - 1) / rows : 0;
   const bool peaks = mode == DEAL_PYRAMID || mode == DEAL_THREE_PEAKS;
   const int columns = peaks ? (rows + 1) / 2 + perRow : 1 + perRow;
-  const int cards = g.dealCards == DEAL_ALL ? remaining : g.dealCards;
+  const std::vector<int> counts = groupDealCounts(g, remaining);
+  size_t made = 0;  // piles made so far, the holes left out
   const int deckPositions = gameType->decks * 52;
   int h = 0;
   int o = 1;
 
   for (int j = 0; j < n; ++j) {
-    if (mode == DEAL_THREE_PEAKS && isHole(j)) {
+    if (mode == DEAL_THREE_PEAKS && threePeaksHole(j)) {
       ++h;
       if (h == o && rows >= 2) {
         ++o;
@@ -253,8 +213,7 @@ void Board::buildGroup(const BGAMEGROUP& g, bool* used, int& remaining) {
       }
     }
 
-    c.dealCount = pileCardCount(mode, cards, n, j);
-    remaining -= c.dealCount;
+    c.dealCount = counts[made++];
 
     // Foundations in groups of four start with their base rank in suit order.
     int r = ruleRank(c.rule);
@@ -329,7 +288,7 @@ void Board::dealTimePulls() {
           pull = takesOnEmpty(A.rule, c);
         } else {
           if (A.len >= A.fullSize || code == PULL_FIRST || A.len >= MAX_PILE_CARDS) break;
-          pull = buildsOn(A.rule, A.top(), c);
+          pull = builds(A.rule, A.top(), c);
         }
         if (!pull) {
           ++index;

@@ -50,6 +50,8 @@ bool Board::pairTest(Card moved, Card top) const {
       return a == t || a == t + 1 || a == t - 1;
     case PAIR_SAME_RANK_COLOR:
       return a == t && cardBlack(moved) == cardBlack(top);
+    case PAIR_TENS_OR_SAME_COURT:
+      return a + t == 10 || (a == t && a > 10);
     default:
       return a + t == code || (a > code && t > code);
   }
@@ -63,7 +65,7 @@ bool Board::firstCardFits(int32_t w, const Tcell& base, int baseLen, Card c,
     return ht == TOP_TAKES_ANY || (ht == TOP_TAKES_KING && cardRank(c) == RANK_K);
   }
   const Card t = base.card[baseLen - 1];
-  return buildsOn(w, t, c, linked);
+  return builds(w, t, c, linked);
 }
 
 bool Board::covered(int pile) const {
@@ -171,7 +173,7 @@ int Board::testMove(int dst, int src, int from, int skip) const {
         }
         t = s.card[from + i - 1];
       }
-      if (!seqTest(w, t, c, linked) || !suitTest(w, t, c)) {
+      if (!follows(w, t, c, linked) || !suitTest(w, t, c)) {
         if (pass != 1) return 0;
         if (ruleGroup(d.rule) != GROUP_SEQUENCES) return 0;
         if (n > freecell(dst)) return 0;

@@ -217,6 +217,8 @@ bool Board::removesPair(int code, Card moved, Card under) {
       return m == u || m == u + 1 || m == u - 1;
     case PAIR_SAME_RANK_COLOR:
       return m == u && cardBlack(moved) == cardBlack(under);
+    case PAIR_TENS_OR_SAME_COURT:
+      return m + u == 10 || (m == u && m > 10);
     default:
       return m + u == code || m > code || u > code;
   }

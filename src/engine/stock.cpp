@@ -45,7 +45,7 @@ bool correctlyBased(const Board& b, const Tcell& pile) {
   if (pile.linkRule == 0 || pile.link < 0 || pile.link >= b.cellCount()) return false;
   const Tcell& linked = b.cell(pile.link);
   if (linked.len == 0) return false;
-  return Board::seqTest(pile.linkRule, linked.top(), bottom, &linked) &&
+  return b.follows(pile.linkRule, linked.top(), bottom, &linked) &&
          Board::suitTest(pile.linkRule, linked.top(), bottom);
 }
 

@@ -183,9 +183,11 @@ bool AppGameMenuPopup::show() {
   // clear of the actions' column where it stands below them.
   const float columnTop =
       newDeal->getPositionY() + newDeal->getContentSize().height * newDeal->getScale() / 2;
+  const float columnLeft =
+      newDeal->getPositionX() - newDeal->getContentSize().width * newDeal->getScale() / 2;
   for (Label* l : toggles) {
     float room = 50;
-    if (columnTop < l->getPositionY())
+    if (columnTop < l->getPositionY() && columnLeft < 560)
       room = std::min(room, 2 * (l->getPositionY() - columnTop) - 2);
     l->fitInto(560 - l->getPositionX(), std::max(room, 1.0f), 0.46f, true);
   }

@@ -151,6 +151,17 @@ bool AppGameMenuHelpPopup::initNode00() {
     if (t.grey) l->setColor(grey);
     content->addChild(l, 0, t.tag);
   }
+  // The name across the page; the ratings and the category side by side, the
+  // category in what room the ratings leave, in lines if need be.
+  auto* name = static_cast<Label*>(content->getChildByTag(NAME));
+  name->fitInto(right - name->getPositionX(), 0, name->getScale());
+  auto* ratings = static_cast<Label*>(content->getChildByTag(RATINGS));
+  ratings->fitInto((right - ratings->getPositionX()) * 0.6f, 0, ratings->getScale());
+  auto* category = static_cast<Label*>(content->getChildByTag(CATEGORY));
+  category->setAlignment(TextAlign::Right);
+  category->fitInto(
+      right - ratings->getPositionX() - ratings->getContentSize().width * ratings->getScale() - 16,
+      ratings->getContentSize().height * ratings->getScale(), category->getScale(), true);
   // Below the rules, wherever they end.
   Node* rules = content->getChildByTag(RULES);
   const float below = rules->getPositionY() - rules->getContentSize().height * TEXT_SCALE - 30;

@@ -44,7 +44,7 @@ bool takesNothing(const Board& b, int32_t w, int hiddenTop) {
     if (!realCard(c)) continue;
     if (b.takesOnEmpty(w, cardOfValue(c))) return false;
     for (int t = 0; t < 64; ++t)
-      if (realCard(t) && Board::buildsOn(w, cardOfValue(t), cardOfValue(c))) return false;
+      if (realCard(t) && b.builds(w, cardOfValue(t), cardOfValue(c))) return false;
   }
   return true;
 }
@@ -70,7 +70,8 @@ GolfModel::GolfModel(const Board& board) {
 
 bool GolfModel::read(const Board& b) {
   const BGAMETYPE* type = b.gameType;
-  // The model wins with every card home: a game won otherwise is not held.
+  // The model wins with every card home, or with its piles cleared where the
+  // game is won so: a game won otherwise is not held.
   if (!type || type->pairCode != 0 || b.finishMode != 0 || (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
     return false;
   if (b.inMotion()) return false;
@@ -188,8 +189,7 @@ bool GolfModel::read(const Board& b) {
     const Card card = cardOfValue(c);
     fits_[EMPTY * 65 + c] = f.rule == 0 || b.takesOnEmpty(f.rule, card);
     for (int t = 0; t < 64; ++t)
-      if (realCard(t))
-        fits_[t * 65 + c] = f.rule == 0 || Board::buildsOn(f.rule, cardOfValue(t), card);
+      if (realCard(t)) fits_[t * 65 + c] = f.rule == 0 || b.builds(f.rule, cardOfValue(t), card);
   }
   for (int t = 0; t <= 64; ++t)
     for (int c = 0; c < 64; ++c)
@@ -747,8 +747,10 @@ FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits) {
   }
   result.states = reached;
   if (won) {
-    // The rest of the stock goes onto the foundation.
-    for (int k = 0; k < model.stockLeft(); ++k) path.push_back(model.stock());
+    // The rest of the stock goes onto the foundation, where the game is won
+    // only with every card home.
+    if (!(table.board().extras & EXTRA_WIN_TABLEAU_CLEARED))
+      for (int k = 0; k < model.stockLeft(); ++k) path.push_back(model.stock());
     acceptLine(table, result, [&](std::vector<SolverAction>& line) {
       line = actionsOf(table.board(), path, model.foundation(), model.stock());
       return true;

@@ -455,8 +455,12 @@ bool readRules(const Board& b, Rules& r) {
   const BGAMETYPE* gt = b.gameType;
   // The model wins with every card home: a game won otherwise is not held.
   if (!gt || gt->pairCode != 0 || gt->decks != 1 || b.finishMode != 0 ||
-      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+      (b.extras & EXTRA_OTHER_WINS))
     return false;
+  // The model counts ranks one apart: a deck that lacks ranks between others
+  // (the 7 following the Ace) is not held.
+  const int32_t ranks = gt->rankMask & 0x1FFF;
+  if (ranks == 0 || ((ranks + (ranks & -ranks)) & ranks) != 0) return false;
   int foundations = 0;
   int32_t columnRule = 0;
   int columnAuto = -1;
@@ -542,7 +546,7 @@ bool readRules(const Board& b, Rules& r) {
     if (r.back[m]) r.backMask |= uint64_t(1) << m;
     for (int u = 0; u < CARDS; ++u) {
       const Card under = makeCard(rankOf(u), suitOf(u));
-      r.build[u][m] = Board::buildsOn(columnRule, under, c);
+      r.build[u][m] = b.builds(columnRule, under, c);
       if (!r.build[u][m]) continue;
       r.takes[u][r.takesCount[u]++] = static_cast<uint8_t>(m);
       r.takesMask[u] |= uint64_t(1) << m;

@@ -118,9 +118,12 @@ bool readShape(const SolverTable& table, Shape& sh, bool anyTable = false) {
   const Board& b = table.board();
   const BGAMETYPE* g = b.gameType;
   // The model wins with every card home: a game won otherwise is not held.
-  if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0 ||
-      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+  if (!g || g->pairCode != 0 || g->decks != 1 || b.finishMode != 0 || (b.extras & EXTRA_OTHER_WINS))
     return false;
+  // The model counts ranks one apart: a deck that lacks ranks between others
+  // (the 7 following the Ace) is not held.
+  const int32_t ranks = g->rankMask & 0x1FFF;
+  if (ranks == 0 || ((ranks + (ranks & -ranks)) & ranks) != 0) return false;
   if (!anyTable && table.playBackSuppressed()) return false;
   sh = Shape{};
   sh.autoplay = g->autoPlay != 0 && b.gameData->autoPlayOff == 0 && globalAutoplay != 0;

@@ -359,7 +359,7 @@ bool Model::read(const Board& b) {
   const BGAMETYPE* type = b.gameType;
   if (!type || type->pairCode != 0 || b.finishMode != 0 || b.inMotion() || b.stockBusy)
     return false;
-  if (b.extras & EXTRA_WIN_LAYOUT_CLEARED) return false;
+  if (b.extras & EXTRA_OTHER_WINS) return false;
   const int n = b.cellCount();
   if (n > MAX_PILES) return false;
   autoPlay_ = type->autoPlay != 0;
@@ -422,7 +422,7 @@ bool Model::read(const Board& b) {
         for (int top = 0; top < 64; ++top)
           if (realCard(top))
             t[static_cast<size_t>(top)] = cardsWhere([&](Card k) {
-              return Board::seqTest(w, static_cast<Card>(top), k, nullptr) &&
+              return b.follows(w, static_cast<Card>(top), k) &&
                      Board::suitTest(w, static_cast<Card>(top), k);
             });
         onTop_.push_back(t);

@@ -204,8 +204,7 @@ bool Model::read(const Board& b, State& root) {
   const BGAMETYPE* g = b.gameType;
   // The model wins with every card gone (its lock test counts on it): a game
   // won by clearing its layout alone is not held.
-  if (!g || g->pairCode == 0 || g->autoPlay == 0 || (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
-    return false;
+  if (!g || g->pairCode == 0 || g->autoPlay == 0 || (b.extras & EXTRA_OTHER_WINS)) return false;
   const int n = b.cellCount();
   std::vector<int> reserveOf(static_cast<size_t>(n), -1);
   int foundations = 0;

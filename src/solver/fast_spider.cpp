@@ -463,7 +463,7 @@ bool kindsAllow(int32_t w, int kind) {
 bool Model::load(const Board& b) {
   const BGAMETYPE* g = b.gameType;
   if (!g || g->pairCode != 0 || b.finishMode != 0 || (g->rankMask & 0x1FFF) != 0x1FFF ||
-      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+      (b.extras & EXTRA_OTHER_WINS))
     return false;
   const int n = b.cellCount();
   int tableauRule = 0, tableauOut = 0;

@@ -38,10 +38,10 @@ bool kindsAllow(const Tcell& s, const Tcell& d) {
 }
 
 // The lowest card of pile `p`, at `lowest` or above, from which every card
-// up to the top is built on the one below it by word `w`.
-int runStart(const Tcell& p, int lowest, int32_t w) {
+// up to the top is built on the one below it by word `w`, in the deck of `b`.
+int runStart(const Board& b, const Tcell& p, int lowest, int32_t w) {
   int k = p.len - 1;
-  while (k > lowest && Board::buildsOn(w, p.card[k - 1], p.card[k])) --k;
+  while (k > lowest && b.builds(w, p.card[k - 1], p.card[k])) --k;
   return k;
 }
 
@@ -95,7 +95,7 @@ void legalMoves(const Board& b, std::vector<PileMove>& out, const std::vector<bo
           if (k == known) {
             if (known == WORDS) k = known - 1;  // more words than slots: reuse the last
             words[k] = w;
-            starts[k] = runStart(s, lowest, w);
+            starts[k] = runStart(b, s, lowest, w);
             known = k + 1;
           }
           byRules = std::max(byRules, starts[k]);

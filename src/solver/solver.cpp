@@ -569,7 +569,7 @@ Features Search::features() {
       for (int k = p.len - 1; k >= 0 && p.len - 1 - k < best; --k) {
         const Card c = p.card[k];
         const bool takes =
-            fd.len == 0 ? b.takesOnEmpty(fd.rule, c) : Board::buildsOn(fd.rule, fd.top(), c);
+            fd.len == 0 ? b.takesOnEmpty(fd.rule, c) : b.builds(fd.rule, fd.top(), c);
         if (takes) best = p.len - 1 - k;
       }
     }

@@ -21,11 +21,6 @@ struct ModelPile {
   int count = 0;  // cards dealt (may be negative in staircase modes)
 };
 
-// The three-peaks arrangement leaves these places of its triangle empty.
-inline bool threePeaksHole(int j) {
-  return j <= 20 || j == 22 || j == 23 || j == 25 || j == 26 || j == 30 || j == 33;
-}
-
 // The piles of a record in deal order.
 inline std::vector<ModelPile> modelPiles(const BGAMETYPE& t) {
   std::vector<ModelPile> piles;

@@ -121,7 +121,9 @@ Verdict judgeMove(const Board& b, const BlockRules& r, int dst, int src, int fro
 
   if (b.pairsOff(s, from, d)) {
     if (!r.pairing) return openVerdict;
-    if (r.pairTotal > 0 && cardRank(c) + cardRank(d.top()) != r.pairTotal)
+    const int a = cardRank(c), t = cardRank(d.top());
+    const bool sameCourt = r.pairsSameCourt && a == t && a > 10;
+    if (r.pairTotal > 0 && a + t != r.pairTotal && !sameCourt)
       return forbid(dk::pair, card(c) + " with " + card(d.top()));
     return openVerdict;
   }

@@ -420,11 +420,12 @@ void readWin(const std::string& s, BlockRules& r) {
       R"(^all (\d+|four|eight) (suit )?runs (removed|moved)( to (the )?foundations)?$|)"
       R"(^all four suits removed to foundations$)");
   const std::regex cleared(
-      R"(^all \d+ (tableau|pyramid|tree|layout) cards (moved )?(to|removed|discarded|onto)?.*$)");
+      R"(^all (\d+ )?(tableau|pyramid|tree|layout) cards (moved )?(to|removed|discarded|onto)?.*$)");
+  // The trees of a tree layout are its tableau piles; a pyramid or a layout
+  // is a part of the table the lines do not count as piles.
   if (std::regex_match(s, home)) {
     r.win = WinRule::AllHome;
-  } else if (std::regex_match(s, m, cleared) && !has(s, "pyramid") && !has(s, "tree") &&
-             !has(s, "layout")) {
+  } else if (std::regex_match(s, m, cleared) && !has(s, "pyramid") && !has(s, "layout")) {
     r.win = WinRule::TableauCleared;
     r.winCellsEmpty = has(s, "cell empty");
   } else {
@@ -450,11 +451,16 @@ BlockRules readBlockRules(const FactBlock& block) {
   readCells(block.line("cells"), r);
   readStock(block.line("stock"), r);
   readWin(block.line("win"), r);
+  // A cell that holds a tableau card keeps it out of the way, not played:
+  // the tableau is cleared only once the cell is empty too.
+  if (r.win == WinRule::TableauCleared && has(block.line("cells"), "holding one tableau card"))
+    r.winCellsEmpty = true;
   if (r.pairing) {
     std::smatch m;
     const std::string words = block.line("build") + " " + block.line("move unit");
     if (std::regex_search(words, m, std::regex(R"(totalling (\d+))")))
       r.pairTotal = std::stoi(m[1]);
+    r.pairsSameCourt = has(words, "pairs of equal court cards");
     r.open.push_back("which cards pair off");
   }
   // Play back and moves between foundations, from any line that grants them.

@@ -107,6 +107,7 @@ struct BlockRules {
   // pairing games: the total two removed cards make, or 0
   bool pairing = false;
   int pairTotal = 0;
+  bool pairsSameCourt = false;   // and court cards of one rank pair too
   bool wasteTakesCards = false;  // some line puts cards onto a waste
   bool placesFromStock = false;  // some line lets stock cards be laid on any pile
   // win

@@ -223,6 +223,9 @@ TEST_F(DealTest, DistributionModes) {
       {DEAL_FIRST_TAKES_SHORTFALL, 4, 10, {1, 3, 3, 3}},
       {DEAL_LAST_TAKES_SHORTFALL, 4, 10, {3, 3, 3, 1}},
       {DEAL_BOTH_ENDS_TAKE_REST, 6, 15, {3, 2, 2, 2, 3, 3}},
+      {DEAL_EVERY_THIRD_TAKES_REST, 10, 54, {6, 5, 5, 6, 5, 5, 6, 5, 5, 6}},
+      // More extras than every third pile: the piles after them come next.
+      {DEAL_EVERY_THIRD_TAKES_REST, 7, 12, {2, 2, 1, 2, 2, 1, 2}},
   };
   for (const Case& c : cases) {
     BGAMETYPE t = oneGroup(tableau(c.piles).deal(c.cards).dealMode(c.mode));

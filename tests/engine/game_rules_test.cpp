@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules a game's own words add to building: spaces of the rank below the
 // base, foundations whose suit comes with their first card, piles used only
-// once the stock is out, a win by clearing the layout, Kings sent to the
-// bottom of their piles at the deal.
+// once the stock is out, a win by clearing the layout or the tableau, Kings
+// sent to the bottom of their piles at the deal, and the order of ranks of a
+// deck that lacks some.
 
 #include <algorithm>
 
@@ -103,6 +104,68 @@ TEST_F(GameRulesTest, WonOnceTheLayoutIsCleared) {
   for (int i = 0; i < pyramid->cellCount(); ++i)
     if (pyramid->cell(i).kind == KIND_RESERVE) pyramid->cell(i).len = 0;
   EXPECT_FALSE(pyramid->checkFinish());
+}
+
+// Links and Tri Peaks are won once the tableau (and Links's cell) is
+// cleared, whatever the stock still holds; Golf only with every card home.
+TEST_F(GameRulesTest, WonOnceTheTableauAndItsCellsAreCleared) {
+  for (const char* name : {"Links", "Tri Peaks", "Golf"}) {
+    SCOPED_TRACE(name);
+    auto b = dealBoard(game(index(name)), 1, index(name));
+    const bool cleared = (b->extras & EXTRA_WIN_TABLEAU_CLEARED) != 0;
+    EXPECT_EQ(cleared, std::string(name) != "Golf");
+    int cell = -1, stock = -1;
+    for (int i = 0; i < b->cellCount(); ++i) {
+      Tcell& c = b->cell(i);
+      if (c.kind == KIND_TABLEAU) c.len = 0;
+      if (c.kind == KIND_CELL) cell = i;
+      if (c.kind == KIND_STOCK) stock = i;
+    }
+    ASSERT_GE(stock, 0);
+    ASSERT_GT(b->cell(stock).len, 0) << "the stock still holds cards";
+    if (cell >= 0) {
+      setPile(*b, cell, "5H");
+      EXPECT_FALSE(b->checkFinish()) << "a card waits in the cell";
+      setPile(*b, cell, "");
+    }
+    EXPECT_EQ(b->checkFinish(), cleared);
+  }
+}
+
+// In a deck without 2s to 6s the 7 follows the Ace, building up or down,
+// and a wrap joins the King to the Ace; a whole deck keeps its numbers.
+// Short Freecell: 0-3 foundations, 4-9 columns. Short Impatience: 0 the
+// foundation, 1-5 columns.
+TEST_F(GameRulesTest, ShortDecksRunThroughTheirOwnRanks) {
+  auto shortFreecell = empty("Short Freecell");
+  setPile(*shortFreecell, 0, "AH");
+  setPile(*shortFreecell, 4, "7H");
+  setPile(*shortFreecell, 5, "7S");
+  setPile(*shortFreecell, 6, "AD");
+  EXPECT_EQ(shortFreecell->testMove(0, 4, 0, 0), 1) << "7H onto AH at home";
+  EXPECT_EQ(shortFreecell->testMove(5, 6, 0, 0), 1) << "AD onto 7S";
+  EXPECT_EQ(shortFreecell->testMove(6, 5, 0, 0), 0) << "nothing lies on an Ace";
+  setPile(*shortFreecell, 4, "8H");
+  EXPECT_EQ(shortFreecell->testMove(0, 4, 0, 0), 0) << "8H is not next to AH";
+
+  struct Case {
+    const char* top;
+    const char* card;
+    bool takes;
+  } cases[] = {{"7C", "AH", true}, {"7C", "8D", true},  {"AC", "KH", true},  {"AC", "7D", true},
+               {"KC", "AD", true}, {"7C", "KD", false}, {"8C", "AD", false}, {"QC", "9D", false}};
+  auto golf = empty("Short Impatience");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.card) + " on " + c.top);
+    setPile(*golf, 0, c.top);
+    setPile(*golf, 1, c.card);
+    EXPECT_EQ(golf->testMove(0, 1, 0, 0), c.takes ? 1 : 0);
+  }
+
+  auto freecell = empty("Freecell");
+  setPile(*freecell, 8, "7S");
+  setPile(*freecell, 9, "AD");
+  EXPECT_EQ(freecell->testMove(8, 9, 0, 0), 0) << "a whole deck keeps its numbers";
 }
 
 TEST_F(GameRulesTest, KingsGoToTheBottomOfTheirPilesAtTheDeal) {

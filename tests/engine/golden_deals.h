@@ -104,12 +104,12 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xf83f974d662d41d9ull, 0xd8b984423102a5bdull, 0xc740b154eebacaebull}},  // Big Spider 1 Suit
     {72,
      {0x6ded421654e4af6bull, 0x1a33937d65e32c63ull, 0xb725f945dbe305bfull}},  // Big Spider 2 Suits
-    {73, {0x438b49873a43954full, 0xbdc04c90439c2a09ull, 0xcd3d657640f64623ull}},  // Binding
+    {73, {0x8a664505e68aa7a8ull, 0x54643117d3a9c9e4ull, 0xac5d950d52802076ull}},  // Binding
     {74, {0x4c0b4a4729e9b395ull, 0x88de125cac993029ull, 0x063549e4bd8d057full}},  // Bisley
     {75, {0x4d0a05977c21ed9dull, 0x60b8ea05e8f39e6full, 0x86d0672f8428f57full}},  // Black Hole
     {76, {0xce368dc5f0aa1d5full, 0xcd88dca8531d0c71ull, 0x663b11a0651b13d5ull}},  // Black Holes
     {77, {0x83f401c80e6b6525ull, 0x67e852169119e9e9ull, 0x4e9ba4d8bfc21dc9ull}},  // Black Spider
-    {78, {0x87720bf77423d06bull, 0x8a22339bae2d3735ull, 0xd8115f67a6fab3fdull}},  // Black Widow
+    {78, {0x0660ee46ea05cc3bull, 0x01abf1daf3e4d3b3ull, 0x199c5a1fa09966f9ull}},  // Black Widow
     {79, {0xf9969bb598a58dfaull, 0xe6b45f96a4391036ull, 0x8e08ee4a42d2ed0eull}},  // Blind Alleys
     {80, {0x95f35a6822f8ab53ull, 0x9b2b2bd3ea7a367bull, 0xf5b2c4c31d5c1355ull}},  // Blockade
     {81, {0x301f6970f17e3807ull, 0x7ee0b07df664949bull, 0xeffafa24a8933993ull}},  // Block Ten
@@ -272,7 +272,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xe031fa563a2812faull, 0x4546700678a5e368ull, 0xe0cae6527cc41056ull}},  // Eternal Triangle
     {204, {0xfb54f487f7869bc1ull, 0xc74ca0d87c871cf1ull, 0x2633fdb99b2e257dull}},  // Exiled Kings
     {205, {0x9d527bbe99b22519ull, 0x5746f85257fb8bd9ull, 0xd597dff715c7f519ull}},  // Fair Ladies
-    {206, {0x8b88216fbc6f5810ull, 0x3500f56a9a351908ull, 0xe01a5423969c159eull}},  // Fairway
+    {206, {0xf8e38198c083bdc6ull, 0x5b9ecf2af6e6f650ull, 0x5ff800632254cc84ull}},  // Fairway
     {207, {0x334c089ab99f8a31ull, 0x176c408a57f6cb1full, 0xb38e34d0765324adull}},  // Falcon Wing
     {208, {0x5627dae4b6202a01ull, 0xc8c33dce8197596full, 0x6c74f7dba3e2489full}},  // Falling Star
     {209, {0xc47f4fa50d9a6d31ull, 0x0f9e33ddb06df8b5ull, 0x41196a775d949115ull}},  // Famous Fifty
@@ -347,7 +347,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {267, {0x1b8eab2673f4febdull, 0xbccfda882d7aee37ull, 0x0e1cacfcd081d99bull}},  // Herb Garden
     {268, {0x05ac236ef485262dull, 0x1e6bcff83464639bull, 0x1ac9f7791b090c13ull}},  // Horizontal
     {269, {0xca8d3416eeb11f44ull, 0x0618e645f44edb98ull, 0x4e176d29a20787a2ull}},  // How They Run
-    {270, {0x523b4821ea4b9be5ull, 0x15d1350284ef4b4dull, 0xe33212e57a4eb1d5ull}},  // Hurricane
+    {270, {0x79b5982b314c901full, 0xd45b4b4728dc0927ull, 0x2c52cdb8c2e11b0full}},  // Hurricane
     {271, {0x6bcd92ca29b12403ull, 0xaa809a2b533ac069ull, 0x0b14441c03dd6d95ull}},  // Hypotenuse
     {272, {0xbb32fb1befe918dfull, 0xda0ed42168ad7ecfull, 0x3dbc31fe4aed2481ull}},  // Impatience
     {273,
@@ -457,7 +457,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {358, {0xad0049a1e03ac620ull, 0x4f4c15915e53bf32ull, 0xb530a601fe49af36ull}},  // Octagon
     {359, {0x8d5c22b77aac80d4ull, 0x17a75611076349aeull, 0x2c48a7526bb3c1d0ull}},  // Octave
     {360, {0x506cfa6c229f843eull, 0x073f30cef7af03faull, 0xc2c1a4ba3446727aull}},  // Old Carlton
-    {361, {0x009813c9f8920813ull, 0x6a94899846264effull, 0x7e4f509a476b0a07ull}},  // Open Spider
+    {361, {0xe6ff54476d9d3965ull, 0x58545e463e22b3efull, 0xc1868984bb9fa839ull}},  // Open Spider
     {362, {0xafcec472e28076b3ull, 0x4708c9f13323bf41ull, 0xbcfe24fcb0941a93ull}},  // Opera
     {363, {0xcce50465d5af1cf9ull, 0x08ca16733855a505ull, 0xb8c6c2ab8c9a2613ull}},  // Opus
     {364, {0x5bc16d9216cdc5d1ull, 0xed994405b9ed6ed9ull, 0x34e7bd218cee6cd3ull}},  // Orbiter
@@ -562,7 +562,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0x72fe0e34e574650aull, 0xc2bf0458387971b2ull, 0x165566ddf000fc2eull}},  // Short Impatience
     {447, {0x2bd930ffacb4cb15ull, 0x8dd46dab84b960a7ull, 0xf45d33837cb20c19ull}},  // Short Freecell
     {448,
-     {0x954916efbd581f4eull, 0x6643116a485e1222ull, 0x1525c69b4de1cb1eull}},  // Short Solitaire
+     {0x5566ff6d47aff1f4ull, 0xfcacca371873aea4ull, 0xfd232d0d9c7b0104ull}},  // Short Solitaire
     {449,
      {0xa17a256c7155aa38ull, 0x74ecf7714e47fea8ull, 0xb1894685107c6ed4ull}},  // Shrimp Cocktail
     {450, {0x4d3e82a7a39d932bull, 0xecec47bace90e957ull, 0x97a6f8ec1d61e84full}},  // Siberia
@@ -590,8 +590,8 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
      {0xeeab9ea756ec9c60ull, 0x40bf26120c8ff81aull, 0x50752c287794d562ull}},  // Spanish Patience
     {470, {0x2ffb5d6753cb5a51ull, 0xe0d741bf937f21adull, 0xe21233b2a4688ac9ull}},  // Spartacus
     {471, {0x81141911fc142699ull, 0x5fa47f2c504ec1fbull, 0x8eb7ef9fba8018e1ull}},  // Spider
-    {472, {0xeff2b387f76abac3ull, 0x81dba517ff17f291ull, 0xb0a63b60e695a04dull}},  // Spider 1 Suit
-    {473, {0xf3a0ee4df2af47e3ull, 0x1614ea9f075d2b0bull, 0xc666eed7acb9b1b9ull}},  // Spider 2 Suits
+    {472, {0x94c79ca608b60ce7ull, 0x84cca3a80da9291full, 0x823f225f4ea409abull}},  // Spider 1 Suit
+    {473, {0x59c44c2b111e8c97ull, 0x1ee0bb29c662a05bull, 0x99696457a109e541ull}},  // Spider 2 Suits
     {474, {0x3bb41f2ba30bcf5bull, 0xba748f4e3da3105bull, 0xa900cf759ad6fc93ull}},  // Spidercells
     {475, {0xcea1419926ab07bcull, 0x8e6173a4d9393a4cull, 0x02025737f773adcaull}},  // Spiderette
     {476, {0x8c9f1df4f55aa1a7ull, 0x81508ed56296e0b5ull, 0xbae4cab6be168bc9ull}},  // Spidike
@@ -610,7 +610,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {489, {0x592ca3ed610b81e0ull, 0x08a6d9e9446556d2ull, 0x4291d6cde3b85f34ull}},  // Streets
     {490, {0xa0df72c04d657e90ull, 0x0de6c41374927118ull, 0x95adf646c7615514ull}},  // Strip
     {491,
-     {0x4597820a09083bc3ull, 0xe7f3cc391d9d8e71ull, 0xde094d937aea2bc3ull}},  // Stripped Freecell
+     {0x2bd930ffacb4cb15ull, 0x8dd46dab84b960a7ull, 0xf45d33837cb20c19ull}},  // Stripped Freecell
     {492,
      {0x3013c08c513ad6a3ull, 0x51651d018a11a7a3ull, 0xc619a5ef916df6bbull}},  // Streets and Alleys
     {493, {0xdeb9ab2194eba517ull, 0x11975a8bee034305ull, 0xd6785293c6a9f00dull}},  // Sultan
@@ -626,7 +626,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
       0x33e008deaf8b2e07ull}},  // Superior Canfield II
     {498, {0x89741416dc6f7279ull, 0x3348b84ce82c3017ull, 0x76251302f124bad9ull}},  // Take Fourteen
     {499, {0xcea1419926ab07bcull, 0x8e6173a4d9393a4cull, 0x02025737f773adcaull}},  // Tarantella
-    {500, {0x87720bf77423d06bull, 0x8a22339bae2d3735ull, 0xd8115f67a6fab3fdull}},  // Tarantula
+    {500, {0x0660ee46ea05cc3bull, 0x01abf1daf3e4d3b3ull, 0x199c5a1fa09966f9ull}},  // Tarantula
     {501, {0x841c3877492c1199ull, 0x5ccab1afe5261e7bull, 0x272a370ad80a8755ull}},  // Ten By One
     {502, {0xa10e329bc868119bull, 0xbf4e7cdcbb47e1bbull, 0xd7419b1e4c4ad717ull}},  // Termites
     {503, {0xefd89a93084b0d68ull, 0x7f21fce06c2c3d0cull, 0x806baac54bc30630ull}},  // Terrace
@@ -634,7 +634,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {505, {0x4378e39ae0bf92acull, 0x259db823003b76c8ull, 0x39cdfaa39f05a07aull}},  // The Wish II
     {506,
      {0xea0a0df179a72db1ull, 0x070c78d2f13c17f9ull, 0x4c84b3f491abd567ull}},  // Thieves Of Egypt
-    {507, {0x157dae0e7d09d3f4ull, 0x6247574bb5f7a81eull, 0xbeb431acef8f0c46ull}},  // Thirteens
+    {507, {0x3f2de7cd438ac968ull, 0x2cbfd317dbec662eull, 0x60d2f4ae995db076ull}},  // Thirteens
     {508, {0x5797be4200cf72b5ull, 0xc61eb8dfc26a9e2dull, 0x7dc9afba5b13f3b7ull}},  // Thirty
     {509, {0x98a8141715bb1eb5ull, 0xc5b48875223c18f0ull, 0x8470991062e44675ull}},  // Thirty-Six
     {510,
@@ -652,13 +652,13 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {520, {0xb413ccfc5503ed5dull, 0xb1014afe2c811191ull, 0xe1b326bb1eb715e1ull}},  // Tower of Hanoi
     {521, {0x135014fbb5f71368ull, 0x947133ea5aa20d14ull, 0x2811556da536d992ull}},  // Towers
     {522,
-     {0x3bc6ec4617bc2715ull, 0xc7f9b8432c12bd2full, 0x0b3cfcf4160ea7cdull}},  // Trapdoor Spider
+     {0x2b4677a1d42b3721ull, 0xbaa5b68ba6fe5ba9ull, 0x1d783cf572e0718full}},  // Trapdoor Spider
     {523,
-     {0x7c7e39d66d4eaa53ull, 0xb2fade13d08a15a9ull,
-      0xc96d1861aeb387c3ull}},  // Trapdoor Spider 1 Suit
+     {0xa763b04cd250634full, 0xba2a53091cb2235dull,
+      0x697543a7dc89f45full}},  // Trapdoor Spider 1 Suit
     {524,
-     {0xc48c2dcb1f1c3a8bull, 0xc1a38958c7c4f615ull,
-      0x479740efdbcd663full}},  // Trapdoor Spider 2 Suits
+     {0x286adb0570335ff3ull, 0x8bb4d01eb97af923ull,
+      0x3bed3aea2d2c3f8dull}},  // Trapdoor Spider 2 Suits
     {525, {0xc2772855f6f545d7ull, 0x337a098faaa91df9ull, 0xf6d7e3b0f46af3c7ull}},  // Trefoil
     {526, {0x6d6d4a80c9ad3f93ull, 0x90beaaa613a8bce9ull, 0xaa5055316e563f1bull}},  // Trevi Garden
     {527, {0x26520a9c42bfdf5aull, 0xaa5ba6c73615da60ull, 0xcad619e6cec3e3aeull}},  // Tri Peaks
@@ -683,7 +683,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {540, {0x8e65c9b708809484ull, 0xfde850fdb4622386ull, 0xc40ad13587dfe7c6ull}},  // Tuxedo
     {541, {0x812765b7dcfae6deull, 0x4c355ad3395662f4ull, 0xfc4dd82b3c426c70ull}},  // Twilight Zone
     {542, {0xf0db8b3c2cde7901ull, 0xeddeacf09ad7146full, 0xbb6035d2e8b7eafbull}},  // Twin Queens
-    {543, {0x87720bf77423d06bull, 0x8a22339bae2d3735ull, 0xd8115f67a6fab3fdull}},  // Twister
+    {543, {0x0660ee46ea05cc3bull, 0x01abf1daf3e4d3b3ull, 0x199c5a1fa09966f9ull}},  // Twister
     {544, {0x8c9f1df4f55aa1a7ull, 0x81508ed56296e0b5ull, 0xbae4cab6be168bc9ull}},  // Twistike
     {545, {0xbc918511bece7aeeull, 0xfa3c4651ed7663eeull, 0x00e1249b42709266ull}},  // Two Cells
     {546, {0x4d4de75b391b463eull, 0xe43549c6c60423eaull, 0x62068a32d67003a0ull}},  // Two Pyramids
@@ -708,7 +708,7 @@ inline constexpr GoldenDeal GOLDEN_DEALS[] = {
     {562, {0x3745b7f3268f6eaaull, 0xc1b2cc3d1ba5311cull, 0xc5db715b89b74d74ull}},  // Westcliff
     {563, {0xf9e4a32f1e26e518ull, 0x59a6a87d7fcae322ull, 0x750f26afb80ba52eull}},  // Whitehead
     {564, {0xaf49deb267080539ull, 0xc4094c994522681bull, 0xa9a3b967deec76ffull}},  // Whitehorse
-    {565, {0x009813c9f8920813ull, 0x6a94899846264effull, 0x7e4f509a476b0a07ull}},  // White Spider
+    {565, {0xe6ff54476d9d3965ull, 0x58545e463e22b3efull, 0xc1868984bb9fa839ull}},  // White Spider
     {566, {0xb2ba87842ebf1316ull, 0x64f945ff86e95334ull, 0xad72eab57c49122cull}},  // Windmill
     {567, {0xa0df72c04d657e90ull, 0x0de6c41374927118ull, 0x95adf646c7615514ull}},  // Wolfpack
     {568, {0x3162ac6cbd498227ull, 0x6293992119c304e7ull, 0xffc7473cb9982759ull}},  // Wolf Spider

@@ -116,7 +116,8 @@ TEST_F(MoveRulesTest, PairCodes) {
       {256, "2H", "2D", false}, {257, "4C", "4H", true},  {258, "6S", "7S", true},
       {258, "6S", "6H", true},  {259, "AH", "AC", true},  {259, "AH", "5C", false},
       {259, "7D", "8S", true},  {260, "9H", "TH", true},  {260, "KH", "AH", false},
-      {261, "4C", "4S", true},  {261, "4C", "4H", false},
+      {261, "4C", "4S", true},  {261, "4C", "4H", false}, {262, "3H", "7C", true},
+      {262, "QH", "QS", true},  {262, "JH", "KD", false}, {262, "TH", "TS", false},
   };
   for (const Case& c : cases) {
     BGAMETYPE t =

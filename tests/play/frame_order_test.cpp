@@ -10,18 +10,18 @@ int marked(const Board& b) {
   return n;
 }
 
-// Thirteens: 0 the pairs, 1 the Kings, 2-11 reserves, 12 the stock that
-// refills every emptied reserve.
+// Thirteens: 0 the pairs, 1 the Kings, 2-11 spots, 12 the stock that
+// refills every emptied spot.
 TEST_F(PlayTest, AutomaticPlayOffStopsFoundationPlayButNotFilling) {
   startReplay(507, 3);
   data->autoPlayOff = 1;
   std::string error;
-  ASSERT_TRUE(loadTableText(*board, "pile 2 reserve : KH\npile 3 reserve : \n", &error)) << error;
+  ASSERT_TRUE(loadTableText(*board, "pile 2 tableau : KH\npile 3 tableau : \n", &error)) << error;
   board->autoPending = true;
   board->moves = 3;
   const int moves = board->moves;
   idle();
-  EXPECT_EQ(board->cell(3).len, 1) << "the emptied reserve is refilled";
+  EXPECT_EQ(board->cell(3).len, 1) << "the emptied spot is refilled";
   EXPECT_EQ(board->moves, moves) << "as part of the move that emptied it";
   EXPECT_EQ(pileText(*board, 2), "KH");
   EXPECT_EQ(board->cell(1).len, 0) << "the King stays where it is";

@@ -2,8 +2,8 @@
 // Every screen in the pseudo-language, whose every text is bracketed and
 // lengthened: a text shown without going through the message catalogue
 // stands out unbracketed, and a text too long for its place would run out of
-// it (past its popup's frame, its list's width or the window, or over another
-// text).
+// it (past its popup's frame, its list's width, its button or the window, or
+// over another text of its place).
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -104,7 +104,7 @@ class PseudoLanguageTest : public ScreensTest {
             if (box.minX() < room.minX() - slack || box.maxX() > room.maxX() + slack ||
                 box.minY() < room.minY() - slack || box.maxY() > room.maxY() + slack)
               out.push_back(screen + ": out of its place: \"" + l->getString() + "\"");
-            if (!list) labels.push_back({l, box, place});
+            labels.push_back({l, box, place});
           }
           for (const auto& c : n->getChildren()) walk(c.get(), frame, list, onButton);
         };

@@ -145,7 +145,7 @@ TEST(FastSpider, TheTableBoundHoldsItsMemoryNotItsWork) {
     uint64_t bound;
   };
   const Case cases[] = {
-      {"Spider 1 Suit", 1, 2000}, {"Spider 2 Suits", 1, 2000}, {"Spider", 10, 50000}};
+      {"Spider 1 Suit", 1, 2000}, {"Spider 2 Suits", 2, 2000}, {"Spider", 10, 50000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
 #if defined(__SANITIZE_ADDRESS__)

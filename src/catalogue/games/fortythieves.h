@@ -244,18 +244,18 @@ inline constexpr open::Written interchange =
                     .rate(3, 2, 4));
 inline constexpr open::Written josephine = open::write(
     thieves("Josephine", 2, 10, 4, ft::anySpace | open::downInSuit | ft::runs).rate(3, 2, 4));
-inline constexpr open::Written junction = open::write(
-    open::table("Junction")
-        .decks(4)
-        .ranks(ft::SHORT_DECK)
-        .groups(foundations(16)
-                    .rule(rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single)
-                    .outRule(Move::single),
-                ft::cols(7, 1, ft::anySpace | open::downAlternating | Seq::wrap | ft::runs),
-                ft::waste(), ft::stock())
-        .note(KIND_TABLEAU, "Aces rank above Kings; the decks have no 2s to 6s.")
-        .type("Forty Thieves")
-        .rate(3, 2, 4));
+inline constexpr open::Written junction =
+    open::write(open::table("Junction")
+                    .decks(4)
+                    .ranks(ft::SHORT_DECK)
+                    .groups(foundations(16)
+                                .rule(Rank::A | Suit::same | Seq::ascending | Move::single)
+                                .outRule(Move::single),
+                            ft::cols(7, 1, ft::anySpace | open::downAlternating | ft::runs),
+                            ft::waste(), ft::stock())
+                    .note(KIND_TABLEAU, "The decks have no 2s to 6s: the 7 follows the Ace.")
+                    .type("Forty Thieves")
+                    .rate(3, 2, 4));
 inline constexpr open::Written ladyPalk =
     open::write(thieves("Lady Palk", 2, 8, 4, ft::anySpace | ft::byRank | ft::runs).rate(3, 2, 4));
 inline constexpr open::Written ladyPalkII = open::write(
@@ -268,10 +268,9 @@ inline constexpr open::Written lucas = open::write(
     thieves("Lucas", 2, 13, 4, ft::anySpace | open::downInSuit | ft::runs).rate(3, 2, 4));
 inline constexpr open::Written maria = open::write(
     thieves("Maria", 2, 9, 4, ft::anySpace | open::downAlternating | ft::one).rate(3, 2, 4));
-// Maria Luisa: Maria with one redeal.
-inline constexpr open::Written mariaLuisa =
-    open::write(thieves("Maria Luisa", 2, 9, 4, ft::anySpace | open::downAlternating | ft::one, 1)
-                    .rate(3, 2, 4));
+// Maria Luisa: Maria's rules.
+inline constexpr open::Written mariaLuisa = open::write(
+    thieves("Maria Luisa", 2, 9, 4, ft::anySpace | open::downAlternating | ft::one).rate(3, 2, 4));
 inline constexpr open::Written midshipman = open::write(
     thieves("Midshipman", 2, 9, 4, ft::anySpace | ft::notOwnSuit | ft::one, 0, hideFirst(2))
         .rate(3, 2, 4));
@@ -353,7 +352,7 @@ inline constexpr open::Written simpleSpark = open::write(
         .type("Forty Thieves")
         .rate(3, 2, 4));
 inline constexpr open::Written singleInterchange =
-    open::write(thieves("Single Interchange", 1, 7, 5, ft::anySpace | open::downInSuit | ft::runs,
+    open::write(thieves("Single Interchange", 1, 7, 5, ft::kingsOnly | open::downInSuit | ft::runs,
                         1, HIDE_EVEN_PLACES)
                     .rate(3, 2, 4));
 inline constexpr open::Written singleRail = open::write(

@@ -136,10 +136,10 @@ constexpr Table shortTable(const char* name, int piles, int k) {
   return table(name)
       .ranks(SHORT_DECK)
       .groups(foundations(4)
-                  .rule(rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single)
+                  .rule(Rank::A | Suit::same | Seq::ascending | Move::single)
                   .outRule(Move::single),
-              cols(piles, 32, anyCard | downAlternating | Seq::wrap | unitCells), freeCells(k))
-      .note(KIND_TABLEAU, "Aces rank above Kings; the deck has no 2s to 6s.");
+              cols(piles, 32, anyCard | downAlternating | unitCells), freeCells(k))
+      .note(KIND_TABLEAU, "The deck has no 2s to 6s: the 7 follows the Ace.");
 }
 
 // Snake and its relatives: a King lies at the bottom of every pile but the
@@ -341,7 +341,7 @@ inline constexpr open::Written kings = open::write(
             fc::freeCells(8))
         .rate(4, 2, 4));
 inline constexpr open::Written magicFreecell = open::write(
-    fc::freecellTable("Magic Freecell", 8, 4, fc::anyCard | open::downAnySuit | Move::sequences)
+    fc::freecellTable("Magic Freecell", 8, 4, fc::anyCard | open::downAnySuit | fc::unitCells)
         .rate(3, 1, 6));
 inline constexpr open::Written needle =
     open::write(fc::hourglass("Needle", open::downAlternating, 1, 18).rate(4, 2, 4));
@@ -367,7 +367,7 @@ inline constexpr open::Written osmoticFreecell =
 inline constexpr open::Written pairFreecell = open::write(
     open::table("Pair Freecell")
         .groups(fc::aces(4), fc::cols(8, 52, fc::anyCard | open::downAlternating | fc::unitCells),
-                fc::stackCells(2, 2))
+                fc::freeCells(2))
         .rate(5, 3, 3));
 inline constexpr open::Written pelican = open::write(
     fc::birdTable("Pelican", {.build = open::downAlternating | Seq::wrap}).rate(4, 1, 5));
@@ -380,7 +380,7 @@ inline constexpr open::Written petal = open::write(
                     .deal(4)
                     .rule(Rank::randomBase | Suit::same | Seq::ascending | Seq::wrap | Move::single)
                     .outRule(Move::single),
-                fc::cols(8, 44, fc::anyCard | open::downAlternating | Seq::wrap | fc::unitCells),
+                fc::cols(8, 44, fc::anyCard | open::downAlternating | fc::unitCells),
                 fc::freeCells(4, 4))
         .rate(4, 2, 5));
 inline constexpr open::Written repair = open::write(
@@ -428,7 +428,7 @@ inline constexpr open::Written stalactites =
                             fc::cols(8, 48, takesNothing), fc::freeCells(2))
                     .rate(3, 2, 3));
 inline constexpr open::Written strippedFreecell =
-    open::write(fc::shortTable("Stripped Freecell", 7, 1).rate(4, 2, 4));
+    open::write(fc::shortTable("Stripped Freecell", 6, 2).rate(4, 2, 4));
 inline constexpr open::Written superChallengeFreecell =
     open::write(open::table("Super Challenge Freecell")
                     .groups(fc::aces(4),
@@ -443,7 +443,7 @@ inline constexpr open::Written threeCells = open::write(
         .rate(5, 2, 4));
 inline constexpr open::Written towers = open::write(
     open::table("Towers")
-        .groups(fc::aces(4), fc::cols(10, 50, fc::anyCard | open::downInSuit | fc::unitCells),
+        .groups(fc::aces(4), fc::cols(10, 50, fc::kingsOnly | open::downInSuit | fc::unitCells),
                 fc::freeCells(4, 2, DEAL_MIDDLE_TAKE_REST))
         .rate(4, 2, 5));
 inline constexpr open::Written tripleFreecell =

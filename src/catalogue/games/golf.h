@@ -105,7 +105,7 @@ inline constexpr BOARDTYPE triPeaksDescription =
         .hintMainOnly()
         .type("Golf")
         .ratings(3, 2, 3, 1, 0)
-        .objective(N_("To move all the cards to the Foundation."))
+        .objective(N_("To move all the cards of the Tableau to the Foundation."))
         .record();
 
 // ---------------------------------------------------------------------------
@@ -303,6 +303,9 @@ constexpr BOARDTYPE describeGolf(const GolfShape& p, const BGAMETYPE& r, int ski
 
 inline constexpr const char* toTheFoundation = N_("To move all the cards to the Foundation.");
 inline constexpr const char* toTheFoundations = N_("To move all the cards to the Foundations.");
+// The games won once the Tableau is cleared, whatever the stock still holds.
+inline constexpr const char* tableauToTheFoundation =
+    N_("To move all the cards of the Tableau to the Foundation.");
 
 // Ace in the Hole: Golf with an Ace on the foundation, King and Ace
 // neighbours, and a free cell.
@@ -312,7 +315,7 @@ inline constexpr GolfShape aceInTheHoleShape{
     .cells = 1};
 inline constexpr BGAMETYPE aceInTheHole = golfGame(aceInTheHoleShape);
 inline constexpr BOARDTYPE aceInTheHoleDescription =
-    describeGolf(aceInTheHoleShape, aceInTheHole, 3, 2, 4, toTheFoundation);
+    describeGolf(aceInTheHoleShape, aceInTheHole, 3, 2, 4, tableauToTheFoundation);
 
 // All In A Row: thirteen columns of four and no stock; any card starts the
 // foundation, King and Ace neighbours.
@@ -366,7 +369,7 @@ inline constexpr GolfShape avantiShape{
     .cells = 1};
 inline constexpr BGAMETYPE avanti = golfGame(avantiShape);
 inline constexpr BOARDTYPE avantiDescription =
-    describeGolf(avantiShape, avanti, 3, 2, 2, toTheFoundation);
+    describeGolf(avantiShape, avanti, 3, 2, 2, tableauToTheFoundation);
 
 // Black Hole: seventeen fans of three around the Ace of Spades; no stock.
 inline constexpr GolfShape blackHoleShape{
@@ -435,17 +438,14 @@ inline constexpr GolfShape doubleGolfShape{
     .name = "Double Golf", .decks = 2, .piles = 9, .dealt = 63, .fanCards = 7};
 inline constexpr BGAMETYPE doubleGolf = golfGame(doubleGolfShape);
 inline constexpr BOARDTYPE doubleGolfDescription =
-    describeGolf(doubleGolfShape, doubleGolf, 3, 2, 2, toTheFoundation);
+    describeGolf(doubleGolfShape, doubleGolf, 3, 2, 2, tableauToTheFoundation);
 
-// Fairway: Golf on eight columns of five, King and Ace neighbours.
+// Fairway: Golf with King and Ace neighbours (Golf Relaxed's rules).
 inline constexpr GolfShape fairwayShape{
-    .name = "Fairway",
-    .piles = 8,
-    .dealt = 40,
-    .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
+    .name = "Fairway", .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE fairway = golfGame(fairwayShape);
 inline constexpr BOARDTYPE fairwayDescription =
-    describeGolf(fairwayShape, fairway, 3, 2, 3, toTheFoundation);
+    describeGolf(fairwayShape, fairway, 3, 2, 3, tableauToTheFoundation);
 
 // Four Leaf Clovers: thirteen columns of four built up or down regardless of
 // suit; the foundation builds up from the Ace four times round.
@@ -468,7 +468,7 @@ inline constexpr GolfShape golfRelaxedShape{
     .name = "Golf Relaxed", .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE golfRelaxed = golfGame(golfRelaxedShape);
 inline constexpr BOARDTYPE golfRelaxedDescription =
-    describeGolf(golfRelaxedShape, golfRelaxed, 3, 1, 3, toTheFoundation);
+    describeGolf(golfRelaxedShape, golfRelaxed, 3, 1, 3, tableauToTheFoundation);
 
 // Golf In The Trees: four trees of seven cards, each covered by the cards
 // of the row below.
@@ -476,13 +476,13 @@ inline constexpr GolfShape golfInTheTreesShape{
     .name = "Golf In The Trees", .piles = 0, .dealt = 0, .trees = 4};
 inline constexpr BGAMETYPE golfInTheTrees = golfGame(golfInTheTreesShape);
 inline constexpr BOARDTYPE golfInTheTreesDescription =
-    describeGolf(golfInTheTreesShape, golfInTheTrees, 3, 2, 3, toTheFoundation);
+    describeGolf(golfInTheTreesShape, golfInTheTrees, 3, 2, 3, tableauToTheFoundation);
 
 // Links: Golf with a free cell.
 inline constexpr GolfShape linksShape{.name = "Links", .cells = 1};
 inline constexpr BGAMETYPE links = golfGame(linksShape);
 inline constexpr BOARDTYPE linksDescription =
-    describeGolf(linksShape, links, 3, 2, 3, toTheFoundation);
+    describeGolf(linksShape, links, 3, 2, 3, tableauToTheFoundation);
 
 // Pyramid Golf: a pyramid of 28 cards played as Golf, King and Ace neighbours.
 inline constexpr GolfShape pyramidGolfShape{
@@ -518,7 +518,7 @@ inline constexpr GolfShape shortImpatienceShape{
     .foundationRule = Rank::any | Seq::upOrDown | Seq::wrap | Move::single};
 inline constexpr BGAMETYPE shortImpatience = golfGame(shortImpatienceShape);
 inline constexpr BOARDTYPE shortImpatienceDescription =
-    describeGolf(shortImpatienceShape, shortImpatience, 2, 1, 3, toTheFoundation);
+    describeGolf(shortImpatienceShape, shortImpatience, 2, 1, 3, tableauToTheFoundation);
 
 // Strip: four rows of thirteen; six foundations, any card starting each,
 // built up or down regardless of suit.

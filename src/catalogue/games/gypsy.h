@@ -96,9 +96,10 @@ inline constexpr BGAMETYPE elba =
 inline constexpr BGAMETYPE hypotenuse = gypsyLike(
     "Hypotenuse", {.piles = 10, .cards = 55, .mode = DEAL_STAIRCASE_RISING, .build = gypsyKings});
 
-// Brazilian Patience: Hypotenuse with any card into a space.
+// Brazilian Patience: Hypotenuse's rules.
 inline constexpr BGAMETYPE brazilianPatience =
-    gypsyLike("Brazilian Patience", {.piles = 10, .cards = 55, .mode = DEAL_STAIRCASE_RISING});
+    gypsyLike("Brazilian Patience",
+              {.piles = 10, .cards = 55, .mode = DEAL_STAIRCASE_RISING, .build = gypsyKings});
 
 // Eternal Triangle: Hypotenuse dealt face up.
 inline constexpr BGAMETYPE eternalTriangle =
@@ -108,9 +109,12 @@ inline constexpr BGAMETYPE eternalTriangle =
                                    .hide = HIDE_NONE,
                                    .build = gypsyKings});
 
-// Lobachevsky: Eternal Triangle with any card into a space.
-inline constexpr BGAMETYPE lobachevsky = gypsyLike(
-    "Lobachevsky", {.piles = 10, .cards = 55, .mode = DEAL_STAIRCASE_RISING, .hide = HIDE_NONE});
+// Lobachevsky: Eternal Triangle's rules.
+inline constexpr BGAMETYPE lobachevsky = gypsyLike("Lobachevsky", {.piles = 10,
+                                                                   .cards = 55,
+                                                                   .mode = DEAL_STAIRCASE_RISING,
+                                                                   .hide = HIDE_NONE,
+                                                                   .build = gypsyKings});
 
 // Carlton: eight columns of 1 to 8 face up, any card into a space, nothing
 // back from the foundations.

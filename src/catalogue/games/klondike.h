@@ -422,14 +422,11 @@ inline constexpr BGAMETYPE reverseKlondike =
 inline constexpr BGAMETYPE sevenSteps =
     klondikeLike("Seven Steps", {.build = anySpaces, .redeals = 1});
 
-// Short Solitaire: Klondike on five columns with the 32 cards from 6 to
-// King, the 6s starting the foundations, unlimited passes.
+// Short Solitaire: Klondike on five columns with the 32 cards without 2s to
+// 6s (the 7 follows the Ace), unlimited passes.
 inline constexpr BGAMETYPE shortSolitaire =
-    klondikeLike("Short Solitaire", {.piles = 5,
-                                     .cards = 15,
-                                     .places = 6,
-                                     .found = rank(6) | Suit::same | Seq::ascending | Move::single,
-                                     .ranks = 0x1FE0});
+    klondikeLike("Short Solitaire",
+                 {.piles = 5, .cards = 15, .places = 6, .found = upInSuitFromAce, .ranks = 0x1FC1});
 
 // Step By Step: Klondike in which cards move one at a time (runs as far as
 // spaces allow), any card into a space, one redeal.
@@ -714,12 +711,12 @@ inline constexpr BGAMETYPE raglan = albertWith(
     columns(2, 14, DEAL_EVEN, HIDE_NONE, oneAtATime, albertColumnsY(raglanShape), 7, 9));
 
 // Simbad: the Aces out first, every other card face up in eight columns of
-// six built down regardless of suit, runs of one suit moving.
+// six built down in suit, runs moving.
 inline constexpr BGAMETYPE simbad =
     game("Simbad")
         .unread(0, 2, 0, 0)
         .groups(suitFoundations(4, 0, 8).deal(4),
-                columns(8, 48, DEAL_EVEN, HIDE_NONE, anySuitAnySpaces, secondRow(8, 250))
+                columns(8, 48, DEAL_EVEN, HIDE_NONE, inSuitAnySpaces, secondRow(8, 250))
                     .outRule(Suit::same | Move::sequences))
         .record();
 

@@ -1599,7 +1599,8 @@ inline constexpr OtherShape longBraidShape{
 inline constexpr BGAMETYPE longBraid = otherGame(longBraidShape);
 inline constexpr BOARDTYPE longBraidDescription = describeOther(longBraidShape, longBraid, 3, 2, 4);
 
-// Binding: one deck, a binding of thirteen, four helper cells.
+// Binding: one deck, a binding of thirteen, four helper cells; the stock's
+// first card is turned onto the waste at the start.
 inline constexpr OtherShape bindingShape{
     .name = "Binding",
     .f1 = {4, braidFoundation, 1},
@@ -1615,6 +1616,7 @@ inline constexpr OtherShape bindingShape{
     .cellsDealt = 4,
     .cellRule = fromWasteOnly,
     .redeals = 2,
+    .wasteDealt = 1,
     .type = "Napoleon"};
 inline constexpr BGAMETYPE binding = otherGame(bindingShape);
 inline constexpr BOARDTYPE bindingDescription = describeOther(bindingShape, binding, 3, 2, 4);
@@ -1880,11 +1882,11 @@ inline constexpr BOARDTYPE lightAndShadeDescription =
 
 // Thirty: the 32-card deck in six piles of five built down regardless of
 // suit, runs of one suit moving; two open reserve cards; the foundations are
-// built up in suit from the 7 to the King and then the Ace.
+// built up in suit from the Ace, which the 7 follows.
 inline constexpr OtherShape thirtyShape{
     .name = "Thirty",
     .ranks = 0x1FC1,
-    .f1 = {4, rank(7) | Suit::same | Seq::ascending | Seq::wrap | Move::single},
+    .f1 = {4, upInSuitFromAce},
     .piles = 6,
     .dealt = 30,
     .build = Seq::descending | Move::sequences,

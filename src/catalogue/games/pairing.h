@@ -89,6 +89,7 @@ struct PairShape {
   int32_t fanCards = 1;           // most cards a main pile is dealt, for the fan (1: squared)
   Rule emptyRule = takesNothing;  // what an emptied main pile takes
   int32_t singles = 0;            // single cards in a row of their own
+  int32_t singlesKind = KIND_RESERVE;
   int32_t singleRows = 1;
   int32_t cells = 0;
   PairStock stock = PS_NONE;
@@ -151,7 +152,11 @@ constexpr BGAMETYPE pairGame(const PairShape& p) {
   const float step = pairStep(p) * cH / 112;
   const float pileH = p.rowsRight ? cH : cH + (p.fanCards - 1) * step;
   const int mainKind = p.mainReserves ? KIND_RESERVE : KIND_TABLEAU;
-  const int refills = p.mainReserves && p.refills == KIND_TABLEAU ? KIND_RESERVE : p.refills;
+  // A stock that fills the tableau fills the main piles, whatever their kind,
+  // unless the single cards are the tableau.
+  const int refills = p.mainReserves && p.refills == KIND_TABLEAU && p.singlesKind != KIND_TABLEAU
+                          ? KIND_RESERVE
+                          : p.refills;
   Game g = game(p.name);
   g.decks(p.decks).ranks(p.ranks).pairs(p.pair).unread(1, 1, 0, 1);
   if (p.stock == PS_NONE) g.unread(0, 1, 0, 1);
@@ -194,7 +199,7 @@ constexpr BGAMETYPE pairGame(const PairShape& p) {
   g.add(main);
   if (p.singles) {
     const int sCols = (p.singles + p.singleRows - 1) / p.singleRows;
-    g.add(reserves(p.singles)
+    g.add(Group(p.singlesKind, p.singles)
               .rows(p.singleRows)
               .at(0, geo.y(top + p.rows * (pileH + 5)))
               .span(geo.xSpan(sCols, colStep), geo.ySpan(p.singleRows, cH + 5))
@@ -261,9 +266,10 @@ inline constexpr BOARDTYPE affinityDescription = pairDescription(
     RuleNotes{}.on(0, "A card of each suit is left at the end when it cannot pair."));
 
 // Block Ten: nine spots refilled from the stock; pairs adding up to ten and
-// pairs of picture cards; the tens never leave, so 48 discarded cards win.
+// pairs of picture cards of one rank; the tens never leave, so 48 discarded
+// cards win.
 inline constexpr PairShape blockTenShape{.name = "Block Ten",
-                                         .pair = pairSum(10),
+                                         .pair = PAIR_TENS_OR_SAME_COURT,
                                          .piles = 9,
                                          .rows = 3,
                                          .dealt = 9,
@@ -452,16 +458,17 @@ inline constexpr BGAMETYPE horizontal = pairGame(horizontalShape);
 inline constexpr BOARDTYPE horizontalDescription =
     pairDescription(horizontalShape, horizontal, 3, 2, 3, removeAll);
 
-// Hurricane: ten piles of three and three spots refilled from the stock;
-// pairs adding up to 14.
+// Hurricane: ten reserve piles of three, never refilled, and three tableau
+// spots refilled from the stock; pairs adding up to 14.
 inline constexpr PairShape hurricaneShape{.name = "Hurricane",
                                           .pair = pairSum(14),
                                           .piles = 10,
                                           .dealt = 30,
                                           .fanCards = 3,
                                           .singles = 3,
+                                          .singlesKind = KIND_TABLEAU,
                                           .stock = PS_REFILL,
-                                          .refills = KIND_RESERVE};
+                                          .mainReserves = true};
 inline constexpr BGAMETYPE hurricane = pairGame(hurricaneShape);
 inline constexpr BOARDTYPE hurricaneDescription =
     pairDescription(hurricaneShape, hurricane, 2, 2, 3, removeAll);
@@ -596,14 +603,10 @@ inline constexpr BGAMETYPE theWishII = pairGame(theWishIIShape);
 inline constexpr BOARDTYPE theWishIIDescription =
     pairDescription(theWishIIShape, theWishII, 3, 1, 5, removeAll);
 
-// Thirteens: ten spots refilled from the stock; pairs adding up to 13, Kings alone.
-inline constexpr PairShape thirteensShape{.name = "Thirteens",
-                                          .alone = 13,
-                                          .piles = 10,
-                                          .rows = 2,
-                                          .dealt = 10,
-                                          .stock = PS_REFILL,
-                                          .mainReserves = true};
+// Thirteens: ten tableau spots refilled from the stock; pairs adding up to
+// 13, Kings alone.
+inline constexpr PairShape thirteensShape{
+    .name = "Thirteens", .alone = 13, .piles = 10, .rows = 2, .dealt = 10, .stock = PS_REFILL};
 inline constexpr BGAMETYPE thirteens = pairGame(thirteensShape);
 inline constexpr BOARDTYPE thirteensDescription =
     pairDescription(thirteensShape, thirteens, 1, 1, 4, removeAll);

@@ -131,8 +131,8 @@ constexpr BGAMETYPE spiderLike(const char* name, const Spi& s) {
   return spiderWith(name, s, spiColumns(s));
 }
 
-// The ten columns of two-deck Spiders, 6, 6, 5 ... 5, 6, 6 cards.
-inline constexpr Spi tenColumns = {.mode = DEAL_BOTH_ENDS_TAKE_REST};
+// The ten columns of two-deck Spiders, 6, 5, 5, 6, 5, 5, 6, 5, 5, 6 cards.
+inline constexpr Spi tenColumns = {.mode = DEAL_EVERY_THIRD_TAKES_REST};
 
 // Arachnid: Spider with 54 cards dealt, 6 to each of the first four
 // columns.
@@ -141,13 +141,13 @@ inline constexpr BGAMETYPE arachnid = spiderLike("Arachnid", {});
 // Spider 1 Suit and Spider 2 Suits: Spider with eight sets of one suit, or
 // four sets each of hearts and spades.
 inline constexpr BGAMETYPE spider1Suit =
-    spiderLike("Spider 1 Suit", {.decks = 8, .suits = 1, .mode = DEAL_BOTH_ENDS_TAKE_REST});
+    spiderLike("Spider 1 Suit", {.decks = 8, .suits = 1, .mode = DEAL_EVERY_THIRD_TAKES_REST});
 inline constexpr BGAMETYPE spider2Suits =
-    spiderLike("Spider 2 Suits", {.decks = 4, .suits = 9, .mode = DEAL_BOTH_ENDS_TAKE_REST});
+    spiderLike("Spider 2 Suits", {.decks = 4, .suits = 9, .mode = DEAL_EVERY_THIRD_TAKES_REST});
 
 // Black Widow: Spider in which any run moves, whatever its suits.
 inline constexpr BGAMETYPE blackWidow =
-    spiderLike("Black Widow", {.mode = DEAL_BOTH_ENDS_TAKE_REST, .out = Move::sequences});
+    spiderLike("Black Widow", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .out = Move::sequences});
 
 // Black Spider: Spider with only Kings into spaces.
 inline constexpr BGAMETYPE blackSpider =
@@ -155,15 +155,15 @@ inline constexpr BGAMETYPE blackSpider =
 
 // Tarantula: Spider in which runs of one colour move.
 inline constexpr BGAMETYPE tarantula = spiderLike(
-    "Tarantula", {.mode = DEAL_BOTH_ENDS_TAKE_REST, .out = Suit::sameColor | Move::sequences});
+    "Tarantula", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .out = Suit::sameColor | Move::sequences});
 
 // Open Spider: Spider dealt face up.
 inline constexpr BGAMETYPE openSpider =
-    spiderLike("Open Spider", {.mode = DEAL_BOTH_ENDS_TAKE_REST, .hide = HIDE_NONE});
+    spiderLike("Open Spider", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE});
 
-// White Spider: Open Spider in which any run moves.
-inline constexpr BGAMETYPE whiteSpider = spiderLike(
-    "White Spider", {.mode = DEAL_BOTH_ENDS_TAKE_REST, .hide = HIDE_NONE, .out = Move::sequences});
+// White Spider: Spider dealt face up (its rules are Open Spider's).
+inline constexpr BGAMETYPE whiteSpider =
+    spiderLike("White Spider", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE});
 
 // Beetle: Spider with 44 cards dealt face up.
 inline constexpr BGAMETYPE beetle = spiderLike("Beetle", {.cards = 44, .hide = HIDE_NONE});
@@ -173,7 +173,7 @@ inline constexpr BGAMETYPE beetle = spiderLike("Beetle", {.cards = 44, .hide = H
 inline constexpr Rule anyRun = Suit::same | Seq::descending | Seq::wrap | Move::all13;
 inline constexpr BGAMETYPE twister =
     spiderLike("Twister", {.found = anyRun,
-                           .mode = DEAL_BOTH_ENDS_TAKE_REST,
+                           .mode = DEAL_EVERY_THIRD_TAKES_REST,
                            .build = Seq::descending | Seq::wrap | Move::sequences});
 
 // Grounds for Divorce: ten columns of five face up built down round the
@@ -277,16 +277,16 @@ inline constexpr BGAMETYPE rachel =
                     .outRule(Only::tableau | Move::single))
         .record();
 
-// Baker's Spider: eight columns of seven and six face up built down
-// regardless of suit, runs of one suit moving as far as the four free cells
-// allow, whole runs to the foundations.
+// Baker's Spider: eight columns of seven and six face up built down in
+// suit, runs moving as far as the four free cells allow, whole runs to the
+// foundations.
 inline constexpr BGAMETYPE bakersSpider =
     spiderLike("Baker's Spider", {.decks = 1,
                                   .founds = 4,
                                   .piles = 8,
                                   .cards = 52,
                                   .hide = HIDE_NONE,
-                                  .build = Seq::descending | Move::single,
+                                  .build = Suit::same | Seq::descending | Move::single,
                                   .out = suitRuns,
                                   .stock = 0,
                                   .cells = 4});
@@ -295,7 +295,7 @@ inline constexpr BGAMETYPE doubleBakersSpider =
     spiderLike("Double Baker's Spider", {.piles = 10,
                                          .cards = 104,
                                          .hide = HIDE_NONE,
-                                         .build = Seq::descending | Move::single,
+                                         .build = Suit::same | Seq::descending | Move::single,
                                          .out = suitRuns,
                                          .stock = 0,
                                          .cells = 6});
@@ -353,7 +353,7 @@ constexpr Spi trapdoor(int decks, int suits) {
   return {.decks = decks,
           .suits = suits,
           .cards = 44,
-          .mode = DEAL_BOTH_ENDS_TAKE_REST,
+          .mode = DEAL_EVERY_THIRD_TAKES_REST,
           .reserves = 10};
 }
 inline constexpr BGAMETYPE trapdoorSpider = spiderLike("Trapdoor Spider", trapdoor(2, 15));
