@@ -542,7 +542,7 @@ bool readRules(const Board& b, Rules& r) {
   const BGAMETYPE* gt = b.gameType;
   // The model wins with every card home: a game won otherwise is not held.
   if (!gt || gt->pairCode != 0 || b.finishMode != 0 || (gt->rankMask & 0x1FFF) != 0x1FFF ||
-      (b.extras & EXTRA_WIN_LAYOUT_CLEARED))
+      (b.extras & EXTRA_OTHER_WINS))
     return false;
   int32_t colRule = -1, colOut = 0, cellRule = -1, foundRule = -1, resOut = -1;
   int autoFrom = -1;  // of every pile automatic play may take from
@@ -701,9 +701,9 @@ bool readRules(const Board& b, Rules& r) {
     r.foundStarts[v] = !r.sameBase && b.takesOnEmpty(foundRule, c);
     for (int u = 0; u < VALUES; ++u) {
       if (rankOf(u) < RANK_A || rankOf(u) > RANK_K) continue;
-      r.build[u][v] = Board::buildsOn(colRule, static_cast<Card>(u), c);
-      r.foundBuild[u][v] = Board::buildsOn(foundRule, static_cast<Card>(u), c);
-      r.lift[u][v] = colOut == 0 || Board::buildsOn(colOut, static_cast<Card>(u), c);
+      r.build[u][v] = b.builds(colRule, static_cast<Card>(u), c);
+      r.foundBuild[u][v] = b.builds(foundRule, static_cast<Card>(u), c);
+      r.lift[u][v] = colOut == 0 || b.builds(colOut, static_cast<Card>(u), c);
     }
   }
   return true;

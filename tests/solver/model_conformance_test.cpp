@@ -70,7 +70,10 @@ struct Spider {
 struct Thieves {
   static constexpr int STEPS = 80;
   static constexpr const char* NAME = "thieves";
-  static constexpr Deal WON[] = {{"Lucas", 2}, {"Streets", 1}};
+  // A waste, a reserve that fills the spaces with foundations from a base
+  // rank, a stock that deals onto the columns.
+  static constexpr Deal WON[] = {
+      {"Lucas", 2}, {"Streets", 1}, {"Demon", 1}, {"Double Easthaven", 2}};
   static constexpr Deal LONG = {"Forty Thieves", 2};
 };
 
