@@ -214,11 +214,11 @@ inline constexpr open::Written rainbowFan = open::write(
         .note(KIND_RESERVE, "Once it is empty, spaces stay empty.")
         .type("Fan")
         .rate(4, 2, 4));
-// S: thirteen fans of four, in rows of seven and six; one card moves at a
-// time and only a King fills a space.
+// S: thirteen fans of four, in rows of seven and six; any card may fill a
+// space, which keeps the shorter fans winnable.
 inline constexpr open::Written s = open::write(
     open::table("S")
-        .groups(fn::aces(), fn::cols(13, 52, fn::kingsOnly | open::downInSuit | Move::single))
+        .groups(fn::aces(), fn::cols(13, 52, fn::anySpace | open::downInSuit | Move::single))
         .type("Fan")
         .rate(4, 2, 3));
 inline constexpr open::Written scotchPatience =

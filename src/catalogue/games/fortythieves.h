@@ -352,7 +352,7 @@ inline constexpr open::Written simpleSpark = open::write(
         .type("Forty Thieves")
         .rate(3, 2, 4));
 inline constexpr open::Written singleInterchange =
-    open::write(thieves("Single Interchange", 1, 7, 5, ft::kingsOnly | open::downInSuit | ft::runs,
+    open::write(thieves("Single Interchange", 1, 7, 5, ft::anySpace | open::downInSuit | ft::runs,
                         1, HIDE_EVEN_PLACES)
                     .rate(3, 2, 4));
 inline constexpr open::Written singleRail = open::write(

@@ -711,12 +711,12 @@ inline constexpr BGAMETYPE raglan = albertWith(
     columns(2, 14, DEAL_EVEN, HIDE_NONE, oneAtATime, albertColumnsY(raglanShape), 7, 9));
 
 // Simbad: the Aces out first, every other card face up in eight columns of
-// six built down in suit, runs moving.
+// six built down regardless of suit, runs of one suit moving.
 inline constexpr BGAMETYPE simbad =
     game("Simbad")
         .unread(0, 2, 0, 0)
         .groups(suitFoundations(4, 0, 8).deal(4),
-                columns(8, 48, DEAL_EVEN, HIDE_NONE, inSuitAnySpaces, secondRow(8, 250))
+                columns(8, 48, DEAL_EVEN, HIDE_NONE, anySuitAnySpaces, secondRow(8, 250))
                     .outRule(Suit::same | Move::sequences))
         .record();
 

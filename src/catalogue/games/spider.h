@@ -161,9 +161,10 @@ inline constexpr BGAMETYPE tarantula = spiderLike(
 inline constexpr BGAMETYPE openSpider =
     spiderLike("Open Spider", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE});
 
-// White Spider: Spider dealt face up (its rules are Open Spider's).
+// White Spider: Open Spider in which any run moves.
 inline constexpr BGAMETYPE whiteSpider =
-    spiderLike("White Spider", {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE});
+    spiderLike("White Spider",
+               {.mode = DEAL_EVERY_THIRD_TAKES_REST, .hide = HIDE_NONE, .out = Move::sequences});
 
 // Beetle: Spider with 44 cards dealt face up.
 inline constexpr BGAMETYPE beetle = spiderLike("Beetle", {.cards = 44, .hide = HIDE_NONE});
@@ -277,16 +278,16 @@ inline constexpr BGAMETYPE rachel =
                     .outRule(Only::tableau | Move::single))
         .record();
 
-// Baker's Spider: eight columns of seven and six face up built down in
-// suit, runs moving as far as the four free cells allow, whole runs to the
-// foundations.
+// Baker's Spider: eight columns of seven and six face up built down
+// regardless of suit, runs of one suit moving as far as the four free cells
+// allow, whole runs to the foundations.
 inline constexpr BGAMETYPE bakersSpider =
     spiderLike("Baker's Spider", {.decks = 1,
                                   .founds = 4,
                                   .piles = 8,
                                   .cards = 52,
                                   .hide = HIDE_NONE,
-                                  .build = Suit::same | Seq::descending | Move::single,
+                                  .build = Seq::descending | Move::single,
                                   .out = suitRuns,
                                   .stock = 0,
                                   .cells = 4});
@@ -295,7 +296,7 @@ inline constexpr BGAMETYPE doubleBakersSpider =
     spiderLike("Double Baker's Spider", {.piles = 10,
                                          .cards = 104,
                                          .hide = HIDE_NONE,
-                                         .build = Suit::same | Seq::descending | Move::single,
+                                         .build = Seq::descending | Move::single,
                                          .out = suitRuns,
                                          .stock = 0,
                                          .cells = 6});
