@@ -240,17 +240,18 @@ bool Model::read(const Board& b) {
     }
   }
   if (linkRule == 0 || stock_ < 0) return false;
-  // The cards that follow each card: by rank and suit alone, so asked once
-  // a thread for each link rule.
-  thread_local int32_t followsRule = 0;
+  // The cards that follow each card: by rank and suit in this game's deck,
+  // so asked once a thread for each link rule and deck.
+  thread_local int32_t followsRule = 0, followsRanks = 0;
   thread_local std::array<uint64_t, 64> followsOf{};
-  if (followsRule != linkRule) {
+  if (followsRule != linkRule || followsRanks != b.deckRanks()) {
     for (int t = 0; t < 64; ++t)
       followsOf[static_cast<size_t>(t)] = realCard(t) ? cardsWhere([&](Card k) {
-        return Board::buildsOn(linkRule, static_cast<Card>(t), k, nullptr);
+        return b.builds(linkRule, static_cast<Card>(t), k, nullptr);
       })
                                                       : 0;
     followsRule = linkRule;
+    followsRanks = b.deckRanks();
   }
   std::copy(followsOf.begin(), followsOf.end(), follows_);
   for (int8_t& q : pos_) q = -1;
@@ -428,7 +429,11 @@ class Search {
 }  // namespace
 
 FastAnswer fastGaps(SolverTable& table, const SolveLimits& limits) {
-  Stopwatch watch(limits);
+  // Three quarters of the clock: what the model leaves unknown (a deal
+  // whose redeals lead to tables it does not hold) goes to the general
+  // search with the rest.
+  const Stopwatch outer(limits);
+  Stopwatch watch(outer, limits.maxSeconds * 0.75);
   FastAnswer answer;
   {
     const Model probe(table.board());

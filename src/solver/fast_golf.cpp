@@ -390,6 +390,8 @@ bool GolfModel::readTrail() {
     int one[16] = {};
     one[y] = 1;
     solveTrail(one, trailEnd_[y], trailRest_[y]);
+    for (int r = 0; r < rankCount; ++r)
+      trailDown_[y] |= static_cast<uint32_t>(trailEnd_[y][r] < 0) << r;
   }
   return true;
 }
@@ -437,9 +439,32 @@ bool GolfModel::trailPossible() const {
   // of neighbours: with three or more steps everywhere, every end is open
   // and every rank joined, which is most tables.
   if (trailRing_) {
-    int low = all[0];
-    for (int r = 1; r < n; ++r) low = std::min(low, all[r]);
-    if (low >= 3) return true;
+    // On the ring an end takes a half step (+1 or -1, twice over) from each
+    // pair: a number below -1 closes every end, one at -1 those that add a
+    // step there, and the pairs left at none cut the ring. By bits, the top's
+    // rank at bit 0: the ranks reached run up from it to the first cut and
+    // down to the last.
+    uint32_t low = 0, one = 0, left = 0;
+    for (int r = 0; r < n; ++r) {
+      if (all[r] < -1) return false;
+      low |= static_cast<uint32_t>(all[r] == -1) << r;
+      one |= static_cast<uint32_t>(all[r] == 1) << r;
+      left |= static_cast<uint32_t>(rankLeft_[r] > 0) << r;
+    }
+    if (low == 0 && one == 0) return true;
+    const uint32_t full = (1u << n) - 1;
+    auto turn = [&](uint32_t m) { return ((m >> start) | (m << (n - start))) & full; };
+    const uint32_t need = turn(left);
+    for (uint32_t ends = left; ends; ends &= ends - 1) {
+      const int end = __builtin_ctz(ends);
+      if ((low & ~trailDown_[end]) != 0) continue;
+      const uint32_t cut = turn(low | (one & ~trailDown_[end]));
+      if (cut == 0) return true;
+      const int up = __builtin_ctz(cut), down = 31 - __builtin_clz(cut);
+      const uint32_t reached = ((2u << up) - 1) | (full & ~((2u << down) - 1));
+      if ((need & ~reached) == 0) return true;
+    }
+    return false;
   }
   for (int end = 0; end < n; ++end) {
     if (rankLeft_[end] == 0 || rest != trailRest_[end]) continue;

@@ -158,6 +158,8 @@ class GolfModel {
   int rankLeft_[16] = {};
   int trailEnd_[16][16] = {};  // the steps an end at each rank takes away
   int trailRest_[16] = {};
+  uint32_t trailDown_[16] =
+      {};  // on the ring: the pairs an end at each rank takes a half step from
 };
 
 FastAnswer fastGolf(SolverTable& table, const SolveLimits& limits);

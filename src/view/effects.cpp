@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "catalogue/language.h"
 #include "engine/board.h"
 #include "engine/layout.h"
+#include "platform/label.h"
 #include "runtime/game_logic.h"
 #include "runtime/sound_manager.h"
 #include "view/game_layer.h"
@@ -14,10 +16,14 @@ using platform::Ref;
 using platform::Sprite;
 
 const BroadcastKind broadcastKinds[BROADCAST_KINDS] = {
-    {"broadcast_startmove.png", 70, nullptr},        {"broadcast_starttime.png", 70, nullptr},
-    {"broadcast_achieved.png", 90, "sound_victory"}, {"broadcast_firetime.png", 90, nullptr},
-    {"broadcast_lastchance.png", 90, nullptr},       {"broadcast_bonusscore.png", 90, nullptr},
-    {"broadcast_levelcomplete.png", 120, nullptr},   {"broadcast_levelfailed.png", 120, nullptr},
+    {"broadcast_startmove.png", N_("Your Move"), 70, nullptr},
+    {"broadcast_starttime.png", N_("Clock Starts"), 70, nullptr},
+    {"broadcast_achieved.png", N_("You Won!"), 90, "sound_victory"},
+    {"broadcast_firetime.png", N_("Fire Time!"), 90, nullptr},
+    {"broadcast_lastchance.png", N_("Last Chance"), 90, nullptr},
+    {"broadcast_bonusscore.png", N_("Bonus Score"), 90, nullptr},
+    {"broadcast_levelcomplete.png", N_("Level Complete"), 120, nullptr},
+    {"broadcast_levelfailed.png", N_("Level Failed"), 120, nullptr},
 };
 
 namespace {
@@ -263,6 +269,22 @@ void BroadcastEffect::Set(int k) {
     const Ref<platform::SpriteFrame> whole = platform::SpriteFrame::createWithTexture(
         t, {0, 0, float(t->pixelsWide()), float(t->pixelsHigh())});
     sprite->setSpriteFrame(whole.get());
+  }
+  // The words on the ribbon (its band is 84 of the picture's 160 rows, 428
+  // of its 560 columns wide, its middle 78 rows from the top).
+  auto* words = static_cast<platform::Label*>(sprite->getChildByTag(WORDS_TAG));
+  if (!words) {
+    Ref<platform::Label> l =
+        platform::Label::createWithBMFont("font.fnt", "", platform::TextAlign::Center);
+    if (l) sprite->addChild(l, 1, WORDS_TAG);
+    words = l.get();
+  }
+  if (words) {
+    const platform::Size s = sprite->getContentSize();
+    words->setString(tr(b.words));
+    words->setPosition(s.width / 2, s.height - 78);
+    words->fitInto(s.width - 170, 70, 1.05f);
+    sprite->setCascadeOpacityEnabled(true);
   }
   if (b.sound) AppSoundManager::Get()->PlayEffect(b.sound, false);
   sprite->setVisible(true);

@@ -116,6 +116,7 @@ enum BROADCAST {
 };
 struct BroadcastKind {
   const char* picture;
+  const char* words;  // written on the banner in the player's language
   int duration;       // frames
   const char* sound;  // or null
 };
@@ -126,6 +127,8 @@ class BroadcastEffect : public SpriteEffect {
  public:
   // Where the banner, and the burst it starts, stand in table coordinates.
   static constexpr float CENTRE_X = 160, CENTRE_Y = 120;
+  // The tag of the banner's words among its sprite's children.
+  static constexpr int WORDS_TAG = 1;
   void Set(int kind);
   void Update(float dt) override;
   void clear() override;

@@ -3,6 +3,7 @@
 // pictures of the victory replay, and their pools.
 #include <algorithm>
 
+#include "platform/label.h"
 #include "view_fixture.h"
 
 class EffectsTest : public ViewTest {
@@ -24,6 +25,13 @@ TEST_F(EffectsTest, TheWinBannerBurstsOnceAtItsTwentiethUpdateAndEndsAfterNinety
   ASSERT_TRUE(banner);
   EXPECT_EQ(banner->remaining, 90);
   EXPECT_EQ(played("sound_victory.ogg"), 1);
+  // Its words are written on the ribbon, in the player's language, inside it.
+  auto* words =
+      dynamic_cast<platform::Label*>(banner->sprite->getChildByTag(BroadcastEffect::WORDS_TAG));
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->getString(), "You Won!");
+  EXPECT_LE(words->getContentSize().width * words->getScale(),
+            banner->sprite->getContentSize().width - 170 + 0.5f);
   FlameNGemExplodeEffectPool* flames = FlameNGemExplodeEffectPool::Get();
   const int before = flames->inUse();
   for (int i = 1; i <= 90; ++i) {

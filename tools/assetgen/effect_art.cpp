@@ -206,8 +206,8 @@ void drawLightRays(cairo_t* cr) {
   radialGlow(cr, c, c, 120, hex(0xFFF8E0, 0.8), hex(0xFFD060, 0.35));
 }
 
-void drawBanner(cairo_t* cr, const std::string& text, bool good) {
-  // A ribbon with folded ends and the message on it.
+void drawBanner(cairo_t* cr, bool good) {
+  // A ribbon with folded ends; its message is written on it at run time.
   const double w = 560;
   const Rgba face = good ? hex(0xD42A2A) : hex(0x3A4A6A);
   const Rgba fold = darker(face, 0.45);
@@ -251,19 +251,6 @@ void drawBanner(cairo_t* cr, const std::string& text, bool good) {
       sparkle(cr, x, y, i == 1 ? 15 : 11, hex(0xFFD84A));
     }
   }
-  TextStyle style;
-  style.face = Typeface::sansBold;
-  style.size = 46;
-  style.fill = hex(0xFFFFFF);
-  style.outline = hex(0x5A1010);
-  if (!good) style.outline = hex(0x101828);
-  style.outlineWidth = 3;
-  style.shadow = hex(0x000000, 0.45);
-  style.shadowDx = 0;
-  style.shadowDy = 3;
-  double width = textWidth(cr, style, text);
-  if (width > w - 170) style.scaleX = (w - 170) / width;
-  drawTextCentred(cr, style, text, w / 2, 78);
 }
 
 }  // namespace
@@ -282,26 +269,22 @@ void addEffectArt(AssetSet& set) {
   set.pictures.push_back(makeSheet("starexplode", 128, 128, 4, 4, drawStarBurst));
   set.pictures.push_back(makeImage("lightback.png", 512, 512, drawLightRays));
 
+  // The banners' words are written over them at run time, in the
+  // player's language.
   struct BannerText {
     const char* file;
-    const char* text;
     bool good;
   };
   const BannerText banners[] = {
-      {"broadcast_startmove.png", "Your Move", true},
-      {"broadcast_starttime.png", "Clock Starts", true},
-      {"broadcast_achieved.png", "You Won!", true},
-      {"broadcast_firetime.png", "Fire Time!", true},
-      {"broadcast_lastchance.png", "Last Chance", false},
-      {"broadcast_bonusscore.png", "Bonus Score", true},
-      {"broadcast_levelcomplete.png", "Level Complete", true},
-      {"broadcast_levelfailed.png", "Level Failed", false},
+      {"broadcast_startmove.png", true},     {"broadcast_starttime.png", true},
+      {"broadcast_achieved.png", true},      {"broadcast_firetime.png", true},
+      {"broadcast_lastchance.png", false},   {"broadcast_bonusscore.png", true},
+      {"broadcast_levelcomplete.png", true}, {"broadcast_levelfailed.png", false},
   };
   for (const BannerText& b : banners) {
-    std::string text = b.text;
     bool good = b.good;
     set.pictures.push_back(
-        makeImage(b.file, 560, 160, [text, good](cairo_t* cr) { drawBanner(cr, text, good); }));
+        makeImage(b.file, 560, 160, [good](cairo_t* cr) { drawBanner(cr, good); }));
   }
 }
 
