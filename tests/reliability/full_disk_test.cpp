@@ -39,11 +39,13 @@ std::string readAll(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Taps on the featured game's column tops at a player's pace (each move
-// settles and its save is written before the next).
-std::string tapsOn(std::initializer_list<int> xs, const std::string& end) {
+// Taps on the top card of each of the featured game's thirteen columns (two
+// rows), at a player's pace: each move settles and its save is written
+// before the next. The deal is a new random one, so every column is tapped:
+// some top card of thirteen always has a place to go.
+std::string taps(const std::string& end) {
   std::string s = "wait 120\n";
-  for (int x : xs)
+  for (int x : {76, 114, 151, 188, 226, 263, 300})
     for (int y : {150, 360})
       s += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 30\nsleep 330\n";
   return s + "wait 60\n" + end;
@@ -80,9 +82,8 @@ TEST(FullDisk, SavesThatFindNoSpaceKeepTheLastSaveAndTellThePlayerOnce) {
   fs::create_directories(disk);
   fs::create_directories(out);
   fs::create_directories(root / "home");
-  std::ofstream(out / "first.txt") << tapsOn({76, 114, 151}, "");
-  std::ofstream(out / "second.txt")
-      << tapsOn({188, 226, 263}, "screenshot " + (out / "full.png").string() + "\n");
+  std::ofstream(out / "first.txt") << taps("");
+  std::ofstream(out / "second.txt") << taps("screenshot " + (out / "full.png").string() + "\n");
 
   // The two sessions run in a child that has its own mount namespace with a
   // 1 MiB tmpfs on `disk`; what the parent checks is copied out of it.
