@@ -22,10 +22,12 @@ void Board::updateStatus() {
       countUp(s.streak);
       if (s.bestStreak < s.streak) s.bestStreak = s.streak;
     }
-    s.lastMoves = moves;
-    s.lastScore = score;
-    if (s.bestMoves == 0 || s.bestMoves > moves) s.bestMoves = moves;
-    if (s.bestScore < score) s.bestScore = score;
+    if (!g.solutionShown) {
+      s.lastMoves = moves;
+      s.lastScore = score;
+      if (s.bestMoves == 0 || s.bestMoves > moves) s.bestMoves = moves;
+      if (s.bestScore < score) s.bestScore = score;
+    }
     if (BoardEffects* e = drawing()) e->addWinBanner();
     if (!autoReplay) replayPending = true;
   }
@@ -55,7 +57,9 @@ void Board::calcDone() {
   }
   donePercent = total != 0 ? done * 100 / total : -1;
   doneCards = done;
-  if (!gameData->finished)
+  // The score follows the table, after a win too (undone moves take their
+  // points back), but holds while the victory replay takes the table apart.
+  if (!gameData->finished || (!autoReplay && !replayPending))
     score = calcScore(unhideCount, doneCards, redealCount, gameData->undoCount,
                       gameData->wrongMoves, 0, false, total);
 }

@@ -87,6 +87,13 @@ static_assert(keys::kEnter == 1000 + SDLK_RETURN && keys::kSpace == 1000 + SDLK_
 static_assert(keys::kLeft == 1000 + SDLK_LEFT && keys::kRight == 1000 + SDLK_RIGHT);
 static_assert(keys::kUp == 1000 + SDLK_UP && keys::kDown == 1000 + SDLK_DOWN);
 static_assert(keys::kKeypadEnter == 1000 + SDLK_KP_ENTER && keys::letter('U') == 1000 + SDLK_u);
+static_assert(keys::kTab == 1000 + SDLK_TAB && keys::kF1 == 1000 + SDLK_F1 &&
+              keys::kF5 == 1000 + SDLK_F5);
+
+int modifiersFromSdl(int mod) {
+  return ((mod & KMOD_SHIFT) ? keys::kShift : 0) | ((mod & KMOD_CTRL) ? keys::kCtrl : 0) |
+         ((mod & KMOD_ALT) ? keys::kAlt : 0);
+}
 
 namespace {
 
@@ -133,7 +140,7 @@ void Application::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
         mouseDown_ = true;
-        ev.touchBegan(toDesign(e.button.x, e.button.y));
+        ev.touchBegan(toDesign(e.button.x, e.button.y), e.button.clicks);
       }
       break;
     case SDL_MOUSEMOTION:
@@ -166,12 +173,12 @@ void Application::handleEvent(const SDL_Event& e) {
       if (e.key.keysym.sym == SDLK_BACKSPACE && textInputOn())
         ev.textInput("\b");
       else if (!e.key.repeat)
-        ev.keyPressed(keyCodeFromSdl(e.key.keysym.sym));
+        ev.keyPressed(keyCodeFromSdl(e.key.keysym.sym), modifiersFromSdl(e.key.keysym.mod));
       break;
     case SDL_KEYUP:
       if (windowKey(e.key.keysym)) break;
       if (e.key.keysym.sym == SDLK_BACKSPACE && textInputOn()) break;
-      ev.keyReleased(keyCodeFromSdl(e.key.keysym.sym));
+      ev.keyReleased(keyCodeFromSdl(e.key.keysym.sym), modifiersFromSdl(e.key.keysym.mod));
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->frameSizeChanged();

@@ -31,6 +31,8 @@ void wakeFrameLoop();
 // SDL key codes to the engine's: Escape, Backspace and the Android back key
 // give the back key (6); other keys 1000 + their SDL key code.
 int keyCodeFromSdl(int sdlKeycode);
+// SDL's modifier state to the engine's keys::kShift | kCtrl | kAlt.
+int modifiersFromSdl(int sdlMod);
 
 class Application {
  public:

@@ -144,10 +144,11 @@ std::vector<Ref<L>> EventDispatcher::ordered() const {
   return fixedBefore;
 }
 
-void EventDispatcher::touchBegan(Vec2 location) {
+void EventDispatcher::touchBegan(Vec2 location, int clicks) {
   if (!enabled_ || touch_) return;
   touch_ = make<Touch>();
   touch_->location_ = touch_->previous_ = touch_->start_ = location;
+  touch_->clicks_ = clicks > 1 ? clicks : 1;
   Ref<Touch> touch = touch_;
   claimed_.clear();
   for (auto& l : ordered<EventListenerTouchOneByOne>()) {
@@ -191,16 +192,20 @@ void EventDispatcher::touchCancelled() {
     if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(touch);
 }
 
-void EventDispatcher::keyPressed(int code) {
+void EventDispatcher::keyPressed(int code, int modifiers) {
   if (!enabled_) return;
+  modifiers_ = modifiers;
   for (auto& l : ordered<EventListenerKeyboard>())
     if (alive(l) && l->onKeyPressed) l->onKeyPressed(code);
+  modifiers_ = 0;
 }
 
-void EventDispatcher::keyReleased(int code) {
+void EventDispatcher::keyReleased(int code, int modifiers) {
   if (!enabled_) return;
+  modifiers_ = modifiers;
   for (auto& l : ordered<EventListenerKeyboard>())
     if (alive(l) && l->onKeyReleased) l->onKeyReleased(code);
+  modifiers_ = 0;
 }
 
 void EventDispatcher::textInput(const std::string& text) {

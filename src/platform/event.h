@@ -40,6 +40,13 @@ inline constexpr int kLeft = 1000 + 0x40000050;
 inline constexpr int kDown = 1000 + 0x40000051;
 inline constexpr int kUp = 1000 + 0x40000052;
 inline constexpr int kKeypadEnter = 1000 + 0x40000058;
+inline constexpr int kTab = 1000 + 9;
+inline constexpr int kF1 = 1000 + 0x4000003A;
+inline constexpr int kF5 = 1000 + 0x4000003E;
+// The modifier keys held down with a key (EventDispatcher::modifiers).
+inline constexpr int kShift = 1;
+inline constexpr int kCtrl = 2;
+inline constexpr int kAlt = 4;
 // A letter or digit key: its lower-case character.
 constexpr int letter(char c) {
   return 1000 + ((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
@@ -61,10 +68,14 @@ class Touch : public Object {
   Vec2 getDelta() const { return location_ - previous_; }
   // Design units with y counted down from the top edge.
   Vec2 getLocationInView() const;
+  // 2 for the second press of a double-click (the desktop's own timing and
+  // distance), 3 for a third..., else 1.
+  int getClicks() const { return clicks_; }
 
  private:
   friend class EventDispatcher;
   Vec2 location_, previous_, start_;
+  int clicks_ = 1;
 };
 
 class EventListener : public Object {
@@ -155,13 +166,16 @@ class EventDispatcher {
   bool isEnabled() const { return enabled_; }
 
   // Input from a backend or a test, in engine coordinates.
-  void touchBegan(Vec2 location);
+  void touchBegan(Vec2 location, int clicks = 1);
   void touchMoved(Vec2 location);
   void touchEnded(Vec2 location);
   void touchCancelled();
   bool isTouchActive() const { return touch_ != nullptr; }
-  void keyPressed(int code);
-  void keyReleased(int code);
+  // A key with the modifier keys held with it (keys::kShift | kCtrl | kAlt),
+  // which listeners read from modifiers() while the key is handled.
+  void keyPressed(int code, int modifiers = 0);
+  void keyReleased(int code, int modifiers = 0);
+  int modifiers() const { return modifiers_; }
   void textInput(const std::string& text);
   void pointerHovered(Vec2 location);
   void wheel(Vec2 location, float lines);
@@ -176,6 +190,7 @@ class EventDispatcher {
   std::vector<Ref<EventListenerTouchOneByOne>> claimed_;
   Ref<Touch> touch_;
   bool enabled_ = true;
+  int modifiers_ = 0;
   uint64_t nextOrder_ = 0;
 };
 

@@ -79,8 +79,8 @@ void Harness::step(int frames) {
   for (int i = 0; i < frames; ++i) Director::Get().mainLoop(drawEveryFrame_);
 }
 
-void Harness::press(Vec2 p) {
-  EventDispatcher::Get().touchBegan(p);
+void Harness::press(Vec2 p, int clicks) {
+  EventDispatcher::Get().touchBegan(p, clicks);
 }
 void Harness::move(Vec2 p) {
   EventDispatcher::Get().touchMoved(p);
@@ -94,6 +94,12 @@ void Harness::tap(Vec2 p) {
   release(p);
 }
 
+void Harness::doubleTap(Vec2 p) {
+  tap(p);
+  press(p, 2);
+  release(p);
+}
+
 void Harness::drag(Vec2 from, Vec2 to, int steps) {
   press(from);
   for (int i = 1; i <= steps; ++i) move(from + (to - from) * (float(i) / float(steps)));
@@ -103,9 +109,9 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
 void Harness::keyRelease(int code) {
   EventDispatcher::Get().keyReleased(code);
 }
-void Harness::key(int code) {
-  EventDispatcher::Get().keyPressed(code);
-  EventDispatcher::Get().keyReleased(code);
+void Harness::key(int code, int modifiers) {
+  EventDispatcher::Get().keyPressed(code, modifiers);
+  EventDispatcher::Get().keyReleased(code, modifiers);
 }
 void Harness::type(const std::string& text) {
   EventDispatcher::Get().textInput(text);

@@ -50,15 +50,18 @@ class Harness {
   void step(int frames = 1);
 
   // Touches and keys, in design units with y up (engine coordinates).
-  void press(Vec2 p);
+  // `clicks` 2: the second press of a double-click.
+  void press(Vec2 p, int clicks = 1);
   void move(Vec2 p);
   void release(Vec2 p);
   void tap(Vec2 p);
+  // Two taps as the desktop counts a double-click.
+  void doubleTap(Vec2 p);
   // A press, `steps` moves along the line, and a release; no frames pass.
   void drag(Vec2 from, Vec2 to, int steps = 4);
   void keyRelease(int code);
-  // A key pressed and released.
-  void key(int code);
+  // A key pressed and released, with modifier keys held (keys::kCtrl...).
+  void key(int code, int modifiers = 0);
   // Text typed (text input must be on), "\b" for Backspace.
   void type(const std::string& text);
   // The mouse moving with no button down, and the wheel.

@@ -2,6 +2,7 @@
 #include "platform/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/renderer.h"
 
@@ -54,6 +55,10 @@ bool ScrollView::onTouchBegan(Touch* t) {
   if (!isVisible() || !container_ || dragging_) return false;
   if (!hitTest(t->getLocation())) return false;
   dragging_ = true;
+  fling_ = 0;
+  frame_ = 0;
+  samples_.assign(1, {0, getContentOffset().y});
+  scheduleUpdate();
   return true;
 }
 
@@ -63,15 +68,40 @@ void ScrollView::onTouchMoved(Touch* t) {
   Vec2 now = convertToNodeSpace(t->getLocation());
   Vec2 before = convertToNodeSpace(t->getPreviousLocation());
   setContentOffset(getContentOffset() + Vec2(0, now.y - before.y));
+  samples_.push_back({frame_, getContentOffset().y});
+  // A fling's speed is judged over the last few frames of the drag.
+  constexpr int RECENT_FRAMES = 4;
+  std::erase_if(samples_, [&](const Sample& s) { return s.frame < frame_ - RECENT_FRAMES; });
 }
 
 void ScrollView::onTouchEnded(Touch* t) {
   onTouchMoved(t);
   dragging_ = false;
+  // A finger that stood still before letting go, or that let go in the
+  // frame it moved, does not fling.
+  const Sample& first = samples_.front();
+  const int frames = frame_ - first.frame;
+  const float speed = frames > 0 ? (getContentOffset().y - first.y) / float(frames) : 0;
+  constexpr float MIN_SPEED = 1.5f;
+  fling_ = std::fabs(speed) >= MIN_SPEED ? speed : 0;
+  samples_.clear();
 }
 
 void ScrollView::onTouchCancelled(Touch*) {
   dragging_ = false;
+  samples_.clear();
+}
+
+void ScrollView::update(float) {
+  ++frame_;
+  if (fling_ != 0) {
+    const float before = getContentOffset().y;
+    setContentOffset(getContentOffset() + Vec2(0, fling_));
+    fling_ *= FLING_KEEP;
+    // It stops when it has slowed to nothing or met an end.
+    if (std::fabs(fling_) < 0.2f || getContentOffset().y == before) fling_ = 0;
+  }
+  if (!dragging_ && fling_ == 0) unscheduleUpdate();
 }
 
 void ScrollView::setTouchEnabled(bool on) {

@@ -5,10 +5,13 @@
 // top of the view) to 0 (its bottom at the bottom of the view). Drawing of the
 // container is clipped to the view.
 //
-// Drags move the container. Touches reach it either from the owner, which
-// passes them on through the touch methods below (the popup pattern), or from
-// a listener of its own after setTouchEnabled(true).
+// Drags move the container; a drag let go while moving flings it on, slowing
+// down, until it stops or meets an end (a new touch stops it). Touches reach it either from the
+// owner, which passes them on through the touch methods below (the popup pattern), or from a
+// listener of its own after setTouchEnabled(true).
 #pragma once
+
+#include <vector>
 
 #include "platform/event.h"
 #include "platform/node.h"
@@ -37,7 +40,13 @@ class ScrollView : public Layer {
   void onTouchEnded(Touch* t);
   void onTouchCancelled(Touch* t);
   bool isDragging() const { return dragging_; }
+  bool isFlinging() const { return fling_ != 0; }
   void setTouchEnabled(bool on);
+  // The fling's step, a frame at a time; idle once it has stopped.
+  void update(float dt) override;
+  bool isIdle() const override { return !dragging_ && fling_ == 0; }
+  // What a fling keeps of its speed each frame.
+  static constexpr float FLING_KEEP = 0.95f;
 
  protected:
   ScrollView() = default;
@@ -49,6 +58,15 @@ class ScrollView : public Layer {
   Ref<EventListenerTouchOneByOne> listener_;
   bool dragging_ = false;
   bool clipping_ = true;
+  // Frames counted while a touch or a fling lasts, the offsets the drag's
+  // moves left in the latest frames, and the fling's speed (units a frame).
+  int frame_ = 0;
+  struct Sample {
+    int frame;
+    float y;
+  };
+  std::vector<Sample> samples_;
+  float fling_ = 0;
 };
 
 }  // namespace platform

@@ -108,6 +108,7 @@ void BGameLogic::dealAndShow() {
   g.logLen = 0;
   std::memset(g.moveLog, 0, sizeof g.moveLog);
   g.logPos = g.redoEnd = g.undoCount = g.wrongMoves = 0;
+  g.gameSeconds = 0;
   if (effects) effects->startDealIn();
 }
 
@@ -151,6 +152,7 @@ void BGameLogic::Reset() {
   const bool continuing = g.curGame == g.selGame && g.dealt && !g.finished;
   if (!continuing && !g.finished && g.winPending && !g.playPending)
     g.stats[g.safeCurGame()].streak = 0;
+  if (!continuing) g.solutionShown = 0;
   if (g.curGame != g.selGame) {
     g.curGame = g.selGame;
     board->Reset();
@@ -174,9 +176,15 @@ void BGameLogic::Reset() {
     } else {
       g.winPending = 1;
       g.playPending = 1;
-      seedGlobal = clock();
-      board->newSeed();
+      if (g.numberedDeal >= 0 && g.numberedDeal <= int64_t(UINT32_MAX)) {
+        // A deal asked for by its number: the table of that board seed.
+        board->seed = static_cast<uint32_t>(g.numberedDeal);
+      } else {
+        seedGlobal = clock();
+        board->newSeed();
+      }
     }
+    g.numberedDeal = -1;
     dealAndShow();
     return;
   }

@@ -418,12 +418,20 @@ void AppGameChooserScene::setSearch(const std::string& text) {
   search_ = typeInto("", text, SEARCH_MAX);
   buildRows();
   refreshSearchText();
-  // The first game found is the one Enter deals.
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].game >= 0) {
-      select(int(i), true);
-      break;
-    }
+  // Enter deals the game of exactly that name when there is one, else the
+  // first game found.
+  const std::string needle = foldForSearch(search_);
+  const Listing& all = listing();
+  int first = -1, exact = -1;
+  for (size_t i = 0; i < rows_.size() && exact < 0; ++i) {
+    const int game = rows_[i].game;
+    if (game < 0) continue;
+    if (first < 0) first = int(i);
+    if (!needle.empty() && size_t(game) < all.foldedNames.size() &&
+        all.foldedNames[size_t(game)] == needle)
+      exact = int(i);
+  }
+  select(exact >= 0 ? exact : first, true);
 }
 
 void AppGameChooserScene::refreshSearchText() {
@@ -469,7 +477,7 @@ void AppGameChooserScene::showPreview(int game) {
   std::snprintf(line, sizeof line, tr("%s type"), tr(gameCategory(game).c_str()));
   category_->setString(line);
   const GameStats& s = AppGameData::Get()->stats[game];
-  const int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;
+  const int percent = winPercent(s.won, s.played);
   char stats[200];
   std::snprintf(stats, sizeof stats, tr("Played %d  Won %d (%d%%)\nStreak %d  Longest %d"),
                 int(s.played), int(s.won), percent, int(s.streak), int(s.bestStreak));

@@ -22,10 +22,16 @@ Ref<AppGameMenuPopup> AppGameMenuPopup::create() {
 }
 
 std::string AppGameMenuPopup::statisticsText(int played, int won, int bestMoves, int bestScore) {
-  // Single-precision and truncated: 2 of 7 reads 28%.
-  int percent = played > 0 ? int(float(won) / float(played) * 100.0f) : 0;
+  const int percent = winPercent(won, played);
   char text[80];
   std::snprintf(text, sizeof text, "%d\n%d%c\n%d\n%d", played, percent, '%', bestMoves, bestScore);
+  return text;
+}
+
+std::string AppGameMenuPopup::dealLine(const char* game, uint32_t deal) {
+  char text[160];
+  // TRANSLATORS: the game's name, then the number of the deal on the table.
+  std::snprintf(text, sizeof text, tr("%s, deal %u"), game, unsigned(deal));
   return text;
 }
 
@@ -68,12 +74,12 @@ bool AppGameMenuPopup::show() {
   };
   // Captions one a line, beside the values' lines.
   const std::string captions = std::string(tr("Played")) + "\n" + tr("Winning Percent") + "\n" +
-                               tr("Moves") + "\n" + tr("Score");
+                               tr("Fewest Moves") + "\n" + tr("Best Score");
   const std::string streakCaptions = std::string(tr("Streak")) + "\n" + tr("Longest");
   constexpr int TOGGLE_TAG = -2;  // a toggle's words, untagged once placed
   std::vector<Label*> toggles;
   const Text texts[] = {
-      {"font.fnt", name, {0, 1}, 20, 630, NAME_TAG},
+      {"font.fnt", dealLine(name, uint32_t(g->dealSeed)), {0, 1}, 20, 630, NAME_TAG},
       {"font1.fnt", captions, {0, 1}, 30, 590, CAPTIONS_TAG},
       {"font.fnt",
        statisticsText(s.played, s.won, s.bestMoves, s.bestScore),

@@ -66,6 +66,8 @@ class AppGameMenuPopup : public AppPopup {
 
   // "played\npercent%\nbest moves\nbest score" of a game's statistics.
   static std::string statisticsText(int played, int won, int bestMoves, int bestScore);
+  // The game's name with the deal's number: "Klondike, deal 1234".
+  static std::string dealLine(const char* game, uint32_t deal);
   // "streak\nlongest streak".
   static std::string streakText(int streak, int bestStreak);
 

@@ -20,6 +20,8 @@
 #include "screens/chooser_scene.h"
 #include "screens/company_scene.h"
 #include "screens/custom_menu_sprite.h"
+#include "screens/dialog_popups.h"
+#include "screens/hint_moves.h"
 #include "screens/main_menu_scene.h"
 #include "screens/view_link.h"
 #include "store/game_data.h"
@@ -79,7 +81,9 @@ bool AppGameScene::init() {
   {
     const bool continuing = g->curGame == g->selGame && g->dealt && !g->finished;
     const bool replay = g->curGame == g->selGame && !g->dealt && g->replayDeal;
-    countedFreshDeal_ = !continuing && !replay;
+    // A deal asked for by its number is that deal, winnable or not.
+    const bool numbered = g->curGame == g->selGame && !g->dealt && g->numberedDeal >= 0;
+    countedFreshDeal_ = !continuing && !replay && !numbered;
   }
   gameLayerAttach(this, tableLayer, boardNode);
   gameLayerReset();
@@ -173,6 +177,7 @@ bool AppGameScene::init() {
   popupOpen = false;
   setKeyboardEnabled(true);
   scheduleUpdate();
+  startClock();
   startTimer = START_FRAMES;
   openTimer = OPEN_FRAMES;
   logic->state = OPENING;
@@ -197,6 +202,7 @@ void AppGameScene::onEnterTransitionDidFinish() {
 }
 
 void AppGameScene::onExit() {
+  stopSolution();
   AppGameData::Get()->inGameScene = 0;
   if (RenderView* view = Director::Get().getRenderView()) view->setTitle("Tablorum");
   log("AppGameScene::onExit()");
@@ -210,10 +216,12 @@ void AppGameScene::onExit() {
 
 void AppGameScene::updateBoth() {
   logic->Update();
-  // The hint key shows the movable cards for a while even with hints off.
+  // The hint key shows the movable cards for a while even with hints off;
+  // a move ends the hint.
+  if (hintFrames_ > 0 && hintKey_ != tableKey()) hintFrames_ = 0;
   if (hintFrames_ > 0) {
     --hintFrames_;
-    if (!logic->board->inMotion()) logic->board->hint();
+    if (!logic->board->inMotion() && hintIndex_ == 0) logic->board->hint();
   }
   gameLayerUpdate();
   gameLayerDraw();
@@ -278,6 +286,7 @@ std::string AppGameScene::windowTitle(const char* game, uint32_t deal) {
 void AppGameScene::update(float) {
   AppGameData* g = AppGameData::Get();
   const int logPos = g->logPos, moves = logic->board->moves;
+  const bool counted = g->winPending && !g->finished;
   followWindow();
   if (RenderView* view = Director::Get().getRenderView(); view && logic->board->gameType)
     view->setTitle(windowTitle(logic->board->gameType->name, uint32_t(g->dealSeed)));
@@ -302,6 +311,8 @@ void AppGameScene::update(float) {
       }
       break;
     case PAUSED:
+      // A theme chosen in the settings shows at once, on the paused table.
+      if (g->cardSet != shownCardSet_ || g->cardBack != shownCardBack_) gameLayerRepaint();
       break;
     default:
       updateBoth();
@@ -310,8 +321,16 @@ void AppGameScene::update(float) {
   // As a table settles: automatic play has had its look once a frame of it
   // changed nothing.
   autoMayAct_ = logic->board->autoPending && (g->logPos != logPos || logic->board->moves != moves);
+  shownCardSet_ = g->cardSet;
+  shownCardBack_ = g->cardBack;
+  // A counted win timed by the clock: the game's best time.
+  if (counted && g->finished && g->clockOn && g->gameSeconds > 0) {
+    int32_t& best = g->bestSeconds[g->safeCurGame()];
+    if (best <= 0 || g->gameSeconds < best) best = g->gameSeconds;
+  }
   updateDealSearch();
   updateWinnable();
+  updateSolution();
   updateRings();
   refreshToolbar();
   if (noteFrames_ > 0 && --noteFrames_ == 0) note_->setVisible(false);
@@ -332,11 +351,12 @@ bool AppGameScene::isIdle() const {
   if (logic->state == OPENING || logic->state == STARTING) return false;  // phases count frames
   if (windowChanged()) return false;  // the table is to be arranged anew
   if (g->background != shownBackground_ || logic->resultPending || windowChanged()) return false;
-  if (noteFrames_ > 0 || hintFrames_ > 0) return false;
+  if (g->cardSet != shownCardSet_ || g->cardBack != shownCardBack_) return false;
+  if (noteFrames_ > 0 || hintFrames_ > 0 || solutionRunning_ || solutionAwaited_) return false;
   if (b.inMotion() || autoMayAct_ || !gameLayerIdle()) return false;
   // Searches are polled a frame at a time.
   if (dealSearch_ || check_->busy()) return false;
-  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  const bool wanted = g->winnableLight || hintFrames_ > 0 || solutionAwaited_;
   if (wanted && b.gameType && tableKey() != checkedKey_) return false;  // a check to start
   return true;
 }
@@ -362,6 +382,30 @@ void AppGameScene::openPauseMenu() {
   popupOpen = true;
   if (Ref<AppGameMenuPopup> p = AppGameMenuPopup::create()) {
     p->setDelegate(this);
+    AppGameMenuPopup* menu = p.get();
+    p->addAction(
+        tr("Deal Number..."), "buttonblue.png", ButtonFace::Plain,
+        [this, menu] {
+          menu->closemenu();
+          openDealNumber();
+        },
+        DEAL_NUMBER_TAG);
+    if (logic->board->gameType && !AppGameData::Get()->finished)
+      p->addAction(
+          tr("Show a Solution"), "buttonblue.png", ButtonFace::Plain,
+          [this, menu] {
+            menu->closemenu();
+            resume();
+            showSolution();
+          },
+          SOLUTION_TAG);
+    p->addAction(
+        tr("Settings"), "buttonblue.png", ButtonFace::Plain,
+        [this, menu] {
+          menu->closemenu();
+          openSettings();
+        },
+        SETTINGS_TAG);
     p->show();
   }
   pause();
@@ -445,6 +489,14 @@ void AppGameScene::refreshToolbar() {
 // ---- Input ---------------------------------------------------------------------
 
 void AppGameScene::onKeyReleased(int keyCode) {
+  if (keyStoppedSolution_) {
+    keyStoppedSolution_ = false;
+    return;
+  }
+  if (keyCode == keys::kBack && !popupOpen && (solutionRunning_ || solutionAwaited_)) {
+    stopSolution();
+    return;
+  }
   if (keyCode != keys::kBack || popupOpen) return;
   // Escape first puts cards held up by the keyboard back.
   if (holding_) {
@@ -456,8 +508,41 @@ void AppGameScene::onKeyReleased(int keyCode) {
 
 // ---- Keyboard play -------------------------------------------------------------
 
+AppGameScene::Shortcut AppGameScene::shortcutFor(int code, int modifiers) {
+  using namespace keys;
+  // Alt with a letter is the desktop's.
+  if (modifiers & kAlt) return Shortcut::None;
+  const bool ctrl = (modifiers & kCtrl) != 0, shift = (modifiers & kShift) != 0;
+  if (code == kF1) return Shortcut::Rules;
+  if (code == kF5) return Shortcut::Retry;
+  if (ctrl) {
+    if (code == letter('z')) return shift ? Shortcut::Redo : Shortcut::Undo;
+    if (code == letter('y')) return Shortcut::Redo;
+    if (code == letter('n')) return Shortcut::NewDeal;
+    if (code == letter('d')) return Shortcut::NumberedDeal;
+    if (code == letter('q')) return Shortcut::Quit;
+    return Shortcut::None;
+  }
+  if (code == letter('u')) return Shortcut::Undo;
+  if (code == letter('r')) return Shortcut::Redo;
+  if (code == letter('h')) return Shortcut::Hint;
+  if (code == letter('n')) return Shortcut::NewDeal;
+  return Shortcut::None;
+}
+
 void AppGameScene::onKeyPressed(int code) {
   if (popupOpen || !logic->IsRunning()) return;
+  if (solutionRunning_ || solutionAwaited_) {
+    // Any key stops the solution shown, and does nothing else.
+    stopSolution();
+    keyStoppedSolution_ = true;
+    return;
+  }
+  const Shortcut shortcut = shortcutFor(code, EventDispatcher::Get().modifiers());
+  if (shortcut != Shortcut::None) {
+    runShortcut(shortcut);
+    return;
+  }
   keyboard_ = true;
   if (code == keys::kLeft) {
     keyboardMove(-1, 0);
@@ -469,20 +554,238 @@ void AppGameScene::onKeyPressed(int code) {
     keyboardMove(0, 1);
   } else if (code == keys::kEnter || code == keys::kSpace || code == keys::kKeypadEnter) {
     keyboardEnter();
-  } else if (code == keys::letter('u')) {
-    keyboardCancel();
-    menuUndoCallback(nullptr);
-  } else if (code == keys::letter('r')) {
-    keyboardCancel();
-    menuRedoCallback(nullptr);
-  } else if (code == keys::letter('h')) {
-    showHint();
-  } else if (code == keys::letter('n')) {
-    keyboardCancel();
-    saveGame();
-    AppSoundManager::Get()->stopallEffect();
-    leaveToLoading(false);
   }
+}
+
+void AppGameScene::runShortcut(Shortcut shortcut) {
+  if (shortcut != Shortcut::Hint) keyboardCancel();
+  switch (shortcut) {
+    case Shortcut::Undo:
+      menuUndoCallback(nullptr);
+      break;
+    case Shortcut::Redo:
+      menuRedoCallback(nullptr);
+      break;
+    case Shortcut::Rules:
+      menuHelpCallback(nullptr);
+      break;
+    case Shortcut::Hint:
+      showHint();
+      break;
+    case Shortcut::NewDeal:
+      askNewDeal();
+      break;
+    case Shortcut::Retry:
+      saveGame();
+      AppSoundManager::Get()->stopallEffect();
+      leaveToLoading(true);
+      break;
+    case Shortcut::NumberedDeal:
+      askDealNumber();
+      break;
+    case Shortcut::Quit:
+      saveGame();
+      AppSoundManager::Get()->stopallEffect();
+      Director::Get().end();
+      break;
+    case Shortcut::None:
+      break;
+  }
+}
+
+void AppGameScene::startClock() {
+  if (AppGameData::Get()->clockOn)
+    schedule([this](float) { tickClock(); }, "clock", 1.0f);
+  else
+    unschedule("clock");
+}
+
+void AppGameScene::tickClock() {
+  AppGameData* g = AppGameData::Get();
+  if (logic->state == PAUSED || logic->paused || popupOpen || g->finished) return;
+  if (logic->board->moves == 0 && g->gameSeconds == 0) return;  // it starts with the first move
+  if (g->gameSeconds < INT32_MAX) ++g->gameSeconds;
+}
+
+void AppGameScene::openedPopup() {
+  popupOpen = true;
+  pause();
+}
+
+// A game with moves is not thrown away without asking.
+void AppGameScene::askNewDeal() {
+  const AppGameData* g = AppGameData::Get();
+  if (logic->board->moves == 0 || g->finished) {
+    newDeal();
+    return;
+  }
+  if (!AppConfirmPopup::open(
+          tr("Start a new deal?"), tr("The game in progress will be given up."), tr("New Deal"),
+          tr("Keep Playing"), [this] { newDeal(); }, [this] { resume(); }))
+    return;
+  openedPopup();
+}
+
+void AppGameScene::newDeal() {
+  saveGame();
+  AppSoundManager::Get()->stopallEffect();
+  leaveToLoading(false);
+}
+
+void AppGameScene::askDealNumber() {
+  openDealNumber();
+}
+
+// Any deal of the game by its number: the same number deals the same table
+// here, on every machine and in tablorum-cli deal.
+void AppGameScene::openDealNumber() {
+  AppGameData* g = AppGameData::Get();
+  char message[160];
+  std::snprintf(message, sizeof message, tr("This deal is number %u. Type the number of a deal:"),
+                unsigned(uint32_t(g->dealSeed)));
+  if (!AppNumberPopup::open(
+          tr("Deal Number"), message, 0, UINT32_MAX,
+          [this](uint64_t number) {
+            AppGameData* data = AppGameData::Get();
+            data->numberedDeal = int64_t(number);
+            newDeal();
+          },
+          [this] { resume(); }))
+    return;
+  openedPopup();
+}
+
+void AppGameScene::openSettings() {
+  Ref<AppSettingsPopup> p = AppSettingsPopup::create();
+  if (!p) return;
+  AppGameData* g = AppGameData::Get();
+  auto chosen = [](int32_t value, int count) { return value >= 0 && value < count ? value : 0; };
+  p->addChoice(tr("Card faces"), {tr("Classic"), tr("Four colours")}, chosen(g->cardSet, CARD_SETS),
+               [](int i) {
+                 AppGameData::Get()->cardSet = i;
+                 AppGameData::Get()->RecordSave();
+               });
+  p->addChoice(tr("Card back"), {tr("Blue"), tr("Red"), tr("Green")},
+               chosen(g->cardBack, CARD_BACKS), [](int i) {
+                 AppGameData::Get()->cardBack = i;
+                 AppGameData::Get()->RecordSave();
+               });
+  p->addChoice(tr("Table"), {tr("Green"), tr("Blue"), tr("Claret")}, chosen(g->background, FELTS),
+               [](int i) {
+                 AppGameData::Get()->background = i;
+                 AppGameData::Get()->RecordSave();
+               });
+  p->addSwitch(tr("Game clock"), g->clockOn != 0, [this](bool on) {
+    AppGameData::Get()->clockOn = on ? 1 : 0;
+    AppGameData::Get()->RecordSave();
+    startClock();
+  });
+  p->setOnClose([this] { resume(); });
+  if (!p->show()) return;
+  openedPopup();
+}
+
+// ---- A winning line played for the player ---------------------------------------
+
+void AppGameScene::showSolution() {
+  Board& b = *logic->board;
+  if (!b.gameType || AppGameData::Get()->finished) return;
+  // The line the light's search found for this very table, else a search now.
+  if (checkedKey_ == tableKey() && !check_->searching() && !check_->line().empty()) {
+    playSolution();
+    return;
+  }
+  checkedKey_ = -1;
+  solutionAwaited_ = true;
+  showNote(tr("Looking for a solution..."), 1 << 30);
+}
+
+void AppGameScene::playSolution() {
+  AppGameData* g = AppGameData::Get();
+  solution_ = check_->line();
+  solutionStep_ = 0;
+  solutionWait_ = SOLUTION_PAUSE;
+  solutionRunning_ = true;
+  solutionAwaited_ = false;
+  // A deal shown won is not the player's win, and ends a winning streak.
+  if (g->winPending) {
+    g->winPending = 0;
+    g->stats[g->safeCurGame()].streak = 0;
+  }
+  g->solutionShown = 1;
+  // The line was found with automatic play on.
+  autoPlayOffBefore_ = g->autoPlayOff;
+  g->autoPlayOff = 0;
+  showNote(tr("Showing a solution: press any key to stop"), 1 << 30);
+}
+
+void AppGameScene::stopSolution() {
+  if (solutionAwaited_) {
+    solutionAwaited_ = false;
+    note_->setVisible(false);
+    noteFrames_ = 0;
+  }
+  if (!solutionRunning_) return;
+  solutionRunning_ = false;
+  solution_.clear();
+  AppGameData::Get()->autoPlayOff = autoPlayOffBefore_;
+  note_->setVisible(false);
+  noteFrames_ = 0;
+}
+
+void AppGameScene::updateSolution() {
+  Board& b = *logic->board;
+  if (solutionAwaited_) {
+    if (check_->searching() || checkedKey_ != tableKey()) return;
+    solutionAwaited_ = false;
+    if (!check_->line().empty()) {
+      playSolution();
+    } else {
+      showNote(check_->answer() == WinnableCheck::Answer::Lost
+                   ? tr("No solution from here: undo to go back.")
+                   : tr("No solution found in time."),
+               300);
+    }
+    return;
+  }
+  if (!solutionRunning_ || logic->paused) return;
+  if (AppGameData::Get()->finished || solutionStep_ >= solution_.size()) {
+    stopSolution();
+    return;
+  }
+  // Each action waits for the one before to settle, automatic play and all.
+  if (b.inMotion() || logic->eventsPending() || autoMayAct_ || b.dragging) return;
+  if (--solutionWait_ > 0) return;
+  solutionWait_ = SOLUTION_PAUSE;
+  const HintAction a = solution_[solutionStep_++];
+  bool acted = false;
+  switch (a.kind) {
+    case HintAction::Move:
+      acted = b.animMove(a.a, a.b, a.c, 1);
+      break;
+    case HintAction::Tap:
+      acted = b.unhide(a.a, a.b);
+      break;
+    case HintAction::Stock:
+      if (a.a >= 0 && a.a < b.cellCount() && b.cell(a.a).kind == KIND_STOCK &&
+          !b.locksOut(b.cell(a.a))) {
+        b.stockClickSet(a.a);
+        acted = true;
+      }
+      break;
+  }
+  if (!acted) {
+    // The table is not the one the line was found for: say so and stop.
+    stopSolution();
+    showNote(tr("The solution cannot go on from here."), 300);
+    return;
+  }
+  // The bookkeeping of a player's action, as a tap does it.
+  b.autoPending = true;
+  b.effectsOn = true;
+  b.chainSpeed = 1;
+  b.chainCount = 0;
+  b.scoreCombo = 0;
 }
 
 // The arrows move to the nearest pile in their direction, judged by where
@@ -622,7 +925,7 @@ void AppGameScene::updateRings() {
   else
     ring_->setVisible(false);
   HintAction a;
-  if (hintFrames_ > 0 && check_ && check_->firstAction(a)) {
+  if (hintFrames_ > 0 && currentHint(a)) {
     if (a.kind == HintAction::Move) {
       placeRing(hintSource_, a.b, a.c);
       placeRing(hintDest_, a.a, -1);
@@ -636,10 +939,26 @@ void AppGameScene::updateRings() {
   }
 }
 
+bool AppGameScene::currentHint(HintAction& out) const {
+  HintAction first;
+  const bool solved = check_ && check_->firstAction(first);
+  const std::vector<HintAction> moves = hintMoves(*logic->board, solved ? &first : nullptr);
+  if (moves.empty()) return false;
+  out = moves[size_t(hintIndex_) % moves.size()];
+  return true;
+}
+
+// The first press shows the best move known; each press while it shows goes
+// on to the next, and round again.
 void AppGameScene::showHint() {
+  const bool again = hintFrames_ > 0 && hintKey_ == tableKey();
+  hintIndex_ = again ? hintIndex_ + 1 : 0;
+  hintKey_ = tableKey();
   hintFrames_ = 180;
   // Without the light there is no line yet: look for one now.
-  if (!AppGameData::Get()->winnableLight) checkedKey_ = -1;
+  if (!again && !AppGameData::Get()->winnableLight) checkedKey_ = -1;
+  if (hintMoves(*logic->board, nullptr).empty() && !logic->board->gameData->finished)
+    showNote(tr("No useful move: undo, or start a new deal."), 240);
 }
 
 // ---- Winnable deals and the still-winnable light -------------------------------
@@ -693,7 +1012,7 @@ void AppGameScene::updateDealSearch() {
 void AppGameScene::updateWinnable() {
   check_->poll();
   AppGameData* g = AppGameData::Get();
-  const bool wanted = g->winnableLight || hintFrames_ > 0;
+  const bool wanted = g->winnableLight || hintFrames_ > 0 || solutionAwaited_;
   Board& b = *logic->board;
   const bool atRest = !b.inMotion() && !logic->eventsPending() && !b.dragging && !searchingDeal();
   const int64_t key = tableKey();
@@ -765,24 +1084,42 @@ Vec2 AppGameScene::fromTable(Vec2 table) {
   return {table.x + tableOrigin.x, designHeight() - table.y + tableOrigin.y};
 }
 
+bool AppGameScene::secondClick(Board& b, Vec2 table, int clicks) {
+  if (clicks < 2 || b.dragging) return false;
+  // Quick taps on a stock each deal: the stock takes every one.
+  const int hit = b.hitTest(table.x, table.y);
+  return hit < 0 || b.cell(hitPile(hit)).kind != KIND_STOCK;
+}
+
 bool AppGameScene::onTouchBegan(Touch* t) {
   // A finger takes over from the keyboard.
   keyboardCancel();
   keyboard_ = false;
-  if (logic->IsRunning()) {
-    Vec2 p = toTable(t->getLocation());
-    logic->board->lbuttondown(p.x, p.y);
+  const Vec2 p = toTable(t->getLocation());
+  // The first press of a double-click sent the card to its best place; the
+  // second is not a tap of its own (which would cost points where the card
+  // now gone uncovers one that cannot move).
+  ignoredTouch_ = secondClick(*logic->board, p, t->getClicks());
+  // A touch stops the solution shown, and does nothing else.
+  if (solutionRunning_ || solutionAwaited_) {
+    stopSolution();
+    ignoredTouch_ = true;
   }
+  if (logic->IsRunning() && !ignoredTouch_) logic->board->lbuttondown(p.x, p.y);
   return true;
 }
 
 void AppGameScene::onTouchMoved(Touch* t) {
-  if (!logic->IsRunning()) return;
+  if (!logic->IsRunning() || ignoredTouch_) return;
   Vec2 p = toTable(t->getLocation());
   logic->board->mousemove(p.x, p.y);
 }
 
 void AppGameScene::onTouchEnded(Touch* t) {
+  if (ignoredTouch_) {
+    ignoredTouch_ = false;
+    return;
+  }
   Vec2 p = toTable(t->getLocation());
   logic->board->lbuttonup(p.x, p.y);
 }

@@ -54,6 +54,13 @@ class AppGameScene : public platform::Layer,
   void onKeyReleased(int keyCode) override;
   void onKeyPressed(int keyCode) override;
 
+  // What a key does on the table, with the modifier keys held with it.
+  enum class Shortcut { None, Undo, Redo, Rules, Hint, NewDeal, Retry, NumberedDeal, Quit };
+  static Shortcut shortcutFor(int code, int modifiers);
+  // Whether a press at table point `table` with its click count is the
+  // second of a double-click, which the table takes as no tap at all.
+  static bool secondClick(Board& board, platform::Vec2 table, int clicks);
+
   bool onTouchBegan(platform::Touch* t);
   void onTouchMoved(platform::Touch* t);
   void onTouchEnded(platform::Touch* t);
@@ -79,6 +86,23 @@ class AppGameScene : public platform::Layer,
   platform::MenuItem* toolButton(Tool tool) const;
   void setToolEnabled(Tool tool, bool enabled);
   void refreshToolbar();
+
+  // The pause menu's own entries: a deal by its number, the settings, and a
+  // winning line played for the player.
+  void openDealNumber();
+  void openSettings();
+  void showSolution();
+  // Plays the solver's line from the table as it stands, an action every
+  // SOLUTION_PAUSE frames once the table has settled; a key or a touch
+  // stops it. A deal shown so does not count as won.
+  bool showingSolution() const { return solutionRunning_; }
+  bool awaitingSolution() const { return solutionAwaited_; }
+  void stopSolution();
+  static constexpr int SOLUTION_PAUSE = 24;
+  // The pause menu's buttons for them.
+  static constexpr int DEAL_NUMBER_TAG = 2101;
+  static constexpr int SOLUTION_TAG = 2102;
+  static constexpr int SETTINGS_TAG = 2103;
 
   void onClickResumeButton(AppGameMenuPopup*) override;
   void onClickNewButton(AppGameMenuPopup*) override;
@@ -145,6 +169,20 @@ class AppGameScene : public platform::Layer,
   bool windowChanged() const;
   void leaveToLoading(bool replay);
   void leaveToMenu();
+  void runShortcut(Shortcut shortcut);
+  void updateSolution();
+  void playSolution();
+  // A popup of the table's own (a question, the deal number, the settings)
+  // opens over the paused table; its end resumes it.
+  void openedPopup();
+  // The game clock: a second a second while the deal is played (from its
+  // first move to its end), not while paused or the window is hidden.
+  void startClock();
+  void tickClock();
+  // A new deal, asked for first when the game has moves.
+  void askNewDeal();
+  void newDeal();
+  void askDealNumber();
   // Keyboard play.
   void keyboardMove(int dx, int dy);
   void keyboardEnter();
@@ -154,6 +192,8 @@ class AppGameScene : public platform::Layer,
   void showHint();
   void placeRing(platform::Sprite* ring, int pile, int index);
   void updateRings();
+  // The move the hint shows now, if there is one.
+  bool currentHint(HintAction& out) const;
   // The searches.
   void startDealSearch();
   void updateDealSearch();
@@ -179,6 +219,8 @@ class AppGameScene : public platform::Layer,
   int holdPile_ = -1, holdFrom_ = -1;
   float fingerX_ = 0, fingerY_ = 0;
   int hintFrames_ = 0;
+  int hintIndex_ = 0;     // how many presses on the same table went on
+  int64_t hintKey_ = -1;  // the table the hint is for
   platform::Sprite* ring_ = nullptr;
   platform::Sprite* hintSource_ = nullptr;
   platform::Sprite* hintDest_ = nullptr;
@@ -189,6 +231,15 @@ class AppGameScene : public platform::Layer,
   std::unique_ptr<WinnableCheck> check_;
   std::unique_ptr<WinnableDealSearch> dealSearch_;
   bool countedFreshDeal_ = false;
+  bool ignoredTouch_ = false;  // the second press of a double-click
+  std::vector<HintAction> solution_;
+  size_t solutionStep_ = 0;
+  int solutionWait_ = 0;
+  bool solutionRunning_ = false;
+  bool solutionAwaited_ = false;  // the line is being looked for
+  uint8_t autoPlayOffBefore_ = 0;
+  bool keyStoppedSolution_ = false;                 // its release is no key of its own
+  int32_t shownCardSet_ = -1, shownCardBack_ = -1;  // the pictures the cards show
   int64_t checkedKey_ = -1;
   bool autoMayAct_ = false;         // automatic play moved in the last frame: it may again
   bool dealSearchStopped_ = false;  // a move was made: the deal stays

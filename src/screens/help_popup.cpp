@@ -180,7 +180,12 @@ const char* AppGameMenuHelpPopup::keysText() {
   return tr(
       "Keys: the arrows move the ring from pile to pile; Enter or Space picks the cards up "
       "(again on the same pile: one card fewer) and puts them down where the ring is; "
-      "U undo, R redo, H hint, N new deal, Escape back.");
+      "Ctrl+Z or U undo, Ctrl+Y, Shift+Ctrl+Z or R redo, H hint (again: the next move), "
+      "F1 these rules, Ctrl+N new deal, F5 the same deal again, Ctrl+D a deal by its number, "
+      "Ctrl+Q quit, Escape back. A double-click sends a card to its best place.\n \n"
+      "Score: each card on a foundation scores 100 and each card turned face up 10; each "
+      "undo costs 100, each new pass through the stock 20, and each tap on a card that "
+      "cannot move 10. Games of more or fewer cards are scored as if of 52.");
 }
 
 void AppGameMenuHelpPopup::onClickNext() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/action.h"
 #include "platform/label.h"
@@ -40,8 +41,8 @@ bool AppGameResultPopup::show() {
   const float W = fs.width;
 
   Ref<Sprite> back = Sprite::create("resultback.png");
-  Ref<Label> caption =
-      popupLabel("Aller.fnt", tr("Winning Percent"), {0, 0.5f}, 0.7f, W / 2 - 230, 580);
+  Ref<Label> caption = popupLabel("Aller.fnt", tr("Won, of all your deals of this game"), {0, 0.5f},
+                                  0.7f, W / 2 - 230, 580);
   Ref<Sprite> light = Sprite::create("lightback.png");
   if (!back || !caption || !light) return false;
   back->setPosition(W / 2, 540);
@@ -54,7 +55,7 @@ bool AppGameResultPopup::show() {
   frame_->addChild(light, 2, LIGHT_TAG);
   light_ = light.get();
 
-  int percent = s.played > 0 ? int(float(s.won) / float(s.played) * 100.0f) : 0;
+  const int percent = winPercent(s.won, s.played);
   char text[32];
   std::snprintf(text, sizeof text, "%d%c", percent, '%');
   Ref<Label> pct = Label::createWithBMFont("AllerGrey.fnt", text);
@@ -127,6 +128,11 @@ bool AppGameResultPopup::show() {
                    "Longest %d"),
                 int(s.played), int(s.won), percent, int(s.bestScore), int(s.bestMoves),
                 int(s.streak), int(s.bestStreak));
+  if (const int32_t best = g->bestSeconds[g->safeCurGame()]; best > 0) {
+    const size_t used = std::strlen(line);
+    std::snprintf(line + used, sizeof line - used, "\n%s %s", tr("Best time"),
+                  clockText(best).c_str());
+  }
   Ref<Label> statsLine = popupLabel("font.fnt", line, {0.5f, 0.5f}, 0.36f, W / 2, 395);
   if (!statsLine) return false;
   statsLine->setAlignment(TextAlign::Center);

@@ -109,6 +109,7 @@ void WinnableCheck::start(const Board& table, const Limits& limits) {
 void WinnableCheck::cancel() {
   answer_ = Answer::Unknown;
   hasAction_ = false;
+  line_.clear();
   if (!current_) return;
   current_->cancel = true;
   retiring_.push_back(std::move(current_));
@@ -132,6 +133,9 @@ void WinnableCheck::poll() {
                                                   : Answer::Unknown;
   hasAction_ = answer_ == Answer::Winnable && !r.line.empty();
   if (hasAction_) action_ = hintOf(r.line.front());
+  line_.clear();
+  if (hasAction_)
+    for (const SolverAction& a : r.line) line_.push_back(hintOf(a));
   current_.reset();
 }
 

@@ -54,6 +54,9 @@ class WinnableCheck {
   Answer answer() const { return answer_; }
   // The first action of the winning line found, when the answer is Winnable.
   bool firstAction(HintAction& out) const;
+  // The whole line, from the table the search started on to the win (empty
+  // unless the answer is Winnable).
+  const std::vector<HintAction>& line() const { return line_; }
 
  private:
   struct Search;
@@ -62,6 +65,7 @@ class WinnableCheck {
   Answer answer_ = Answer::Unknown;
   bool hasAction_ = false;
   HintAction action_;
+  std::vector<HintAction> line_;
 };
 
 // The first seed, from `source` on in the order new deals draw them, of a

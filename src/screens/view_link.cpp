@@ -43,6 +43,10 @@ void gameLayerDraw() {
   BGameLayer::Get()->Draw();
 }
 
+void gameLayerRepaint() {
+  BGameLayer::Get()->Repaint();
+}
+
 bool gameLayerIdle() {
   return BGameLayer::Get()->effects.empty();
 }

@@ -23,6 +23,8 @@ void gameLayerReset();
 void gameLayerInit();
 void gameLayerUpdate();
 void gameLayerDraw();
+// The table painted again as it stands, in the card pictures chosen now.
+void gameLayerRepaint();
 // No effect is running (explosions, banners, deal-in flights...).
 bool gameLayerIdle();
 void gameLayerExit();

@@ -464,6 +464,17 @@ void AppGameData::initialise() {
   readOnly_ = false;
 }
 
+std::string clockText(int32_t seconds) {
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  const int h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+  if (h > 0)
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", h, m, s);
+  else
+    std::snprintf(text, sizeof text, "%d:%02d", m, s);
+  return text;
+}
+
 void AppGameData::noteLoad(int file, const std::string& note) {
   fileNotes_[file] = note.empty() ? note : std::string(FILE_NAMES[file] + 1) + ": " + note;
   lastLoadNote.clear();

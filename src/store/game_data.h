@@ -16,10 +16,12 @@
 constexpr int MOVE_LOG_SIZE = 4096;
 constexpr int STATS_SLOTS = 1024;
 constexpr int RECENT_GAMES = 16;
-// The card faces ("cardset00") and backs ("cardback00") the game ships; a
-// setting naming any other is read as the first.
-constexpr int CARD_SETS = 1;
-constexpr int CARD_BACKS = 1;
+// The card faces ("cardset00"), backs ("cardback00") and felts
+// ("background00") the game ships; a face or back setting naming any other is
+// read as the first (the game screen shows the first felt for an unknown one).
+constexpr int CARD_SETS = 2;
+constexpr int CARD_BACKS = 3;
+constexpr int FELTS = 3;
 
 // Adds one to a counter, staying at the largest value: counters read from a
 // damaged file may already stand there, and must not wrap round.
@@ -76,6 +78,17 @@ struct GameStats {
   int32_t bestStreak;  // the longest such run
 };
 static_assert(sizeof(GameStats) == 32);
+
+// The share of deals won, in whole percent, rounded to the nearest (2 of 3
+// is 67%); 0 before the first deal.
+// A clock's seconds as the game shows them: "4:07", "1:02:33" (a negative
+// count, read from a damaged file, as 0).
+std::string clockText(int32_t seconds);
+
+inline int winPercent(int32_t won, int32_t played) {
+  if (played <= 0 || won <= 0) return 0;
+  return int((int64_t(won) * 200 + played) / (int64_t(played) * 2));
+}
 static_assert(offsetof(GameStats, streak) == 24);
 
 #pragma pack(push, 4)
@@ -84,7 +97,10 @@ struct GameDataBlock1 {
   uint8_t reserved4[4];
   int32_t inGameScene;
   int32_t suspendedInGame;
-  uint8_t reserved16[56];
+  // The game clock of the deal in progress, in seconds (0 in files from
+  // before it was kept).
+  int32_t gameSeconds;
+  uint8_t reserved20[52];
   uint8_t progress[1010];
   // The game chooser's area (bytes 1082..1243; 0 in files from before it):
   // the game the player chose last, as catalogue index + 1 (0: none yet, the
@@ -93,7 +109,10 @@ struct GameDataBlock1 {
   int16_t chosenGame;
   int16_t recentGames[RECENT_GAMES];
   uint8_t favouriteGames[STATS_SLOTS / 8];
-  uint8_t reserved1244[4840];
+  // The fastest win of each game timed by the clock, in seconds (0: none;
+  // files from before it was kept hold 0 there).
+  int32_t bestSeconds[STATS_SLOTS];
+  uint8_t reserved5340[744];
   float reservedFloats[42];
   int32_t curGame;
   int32_t selGame;
@@ -121,7 +140,9 @@ struct GameDataBlock2 {
   // screen shows whether the game can still be won. 0 in older files.
   uint8_t winnableOnly;
   uint8_t winnableLight;
-  uint8_t reserved6[2];
+  // Byte 6: 1 = the game clock shows in the status line (off by default).
+  uint8_t clockOn;
+  uint8_t reserved7;
   int32_t cardSet;
   uint8_t reserved12[8];
   int32_t cardBack;
@@ -139,7 +160,9 @@ static_assert(sizeof(GameDataBlock1) == 137364);
 static_assert(offsetof(GameDataBlock1, chosenGame) == 1082);
 static_assert(offsetof(GameDataBlock1, recentGames) == 1084);
 static_assert(offsetof(GameDataBlock1, favouriteGames) == 1116);
-static_assert(offsetof(GameDataBlock1, reserved1244) == 1244);
+static_assert(offsetof(GameDataBlock1, gameSeconds) == 16);
+static_assert(offsetof(GameDataBlock1, bestSeconds) == 1244);
+static_assert(offsetof(GameDataBlock1, reserved5340) == 5340);
 static_assert(offsetof(GameDataBlock1, reservedFloats) == 6084);
 static_assert(offsetof(GameDataBlock1, curGame) == 6252);
 static_assert(offsetof(GameDataBlock1, moveLog) == 6260);
@@ -152,6 +175,7 @@ static_assert(offsetof(GameDataBlock1, savedMove) == 137360);
 static_assert(sizeof(GameDataBlock2) == 96);
 static_assert(offsetof(GameDataBlock2, winnableOnly) == 4);
 static_assert(offsetof(GameDataBlock2, winnableLight) == 5);
+static_assert(offsetof(GameDataBlock2, clockOn) == 6);
 static_assert(offsetof(GameDataBlock2, cardSet) == 8);
 static_assert(offsetof(GameDataBlock2, cardBack) == 20);
 static_assert(offsetof(GameDataBlock2, background) == 32);
@@ -166,6 +190,12 @@ struct AppGameData : GameDataBlock1, GameDataBlock2 {
   // Run-time tail, never written.
   float designHeight = 0;
   uint8_t replayDeal = 0;
+  // The board seed the next counted deal of the current game is made from
+  // (a deal the player asked for by its number), or -1 for a fresh one.
+  int64_t numberedDeal = -1;
+  // The deal's winning line was played for the player: its end is no win of
+  // theirs, and sets no best.
+  uint8_t solutionShown = 0;
   // Written by the host's advertising callbacks, which may run on another
   // thread; the main thread reads and clears it (see screens/).
   std::atomic<uint8_t> interstitialReady{0};

@@ -156,11 +156,10 @@ void BGameLayer::updateStockStatus(Board& b) {
     if (c.redeals > 0 && c.redeals != REDEALS_UNLIMITED && redealsLeft < 0)
       redealsLeft = std::max(c.redeals - c.passCount, 0);
   }
-  auto show = [&](int i, bool on, const char* caption, int value) {
+  auto showText = [&](int i, bool on, const char* caption, const std::string& text) {
     Label* cap = extra_[i];
     Label* val = extra_[i + 1];
     if (!cap || !val) return;
-    const std::string text = std::to_string(value);
     if (cap->isVisible() != on || val->getString() != text || cap->getString() != caption)
       statusDirty_ = true;
     cap->setVisible(on);
@@ -168,9 +167,15 @@ void BGameLayer::updateStockStatus(Board& b) {
     if (cap->getString() != caption) cap->setString(caption);
     if (val->getString() != text) val->setString(text);
   };
+  auto show = [&](int i, bool on, const char* caption, int value) {
+    showText(i, on, caption, std::to_string(value));
+  };
   const int deals = columns > 0 ? (cards + columns - 1) / columns : 0;
   show(0, stocks > 0, eachColumn ? tr("Deals left:") : tr("Stock:"), eachColumn ? deals : cards);
   show(2, redealsLeft >= 0, tr("Redeals left:"), std::max(redealsLeft, 0));
+  // The game clock, when the player wants one.
+  const AppGameData* g = b.gameData;
+  showText(4, g && g->clockOn, tr("Time:"), clockText(g ? g->gameSeconds : 0));
 }
 
 void BGameLayer::updatePileCounts(Board& b) {
@@ -249,6 +254,11 @@ void BGameLayer::Update() {
     updatePileCounts(*b);
     if (statusDirty_) placeStatus();
   }
+}
+
+void BGameLayer::Repaint() {
+  refreshPictures();
+  if (Board* b = board()) paintBoard(*b, *this);
 }
 
 void BGameLayer::Draw() {

@@ -26,7 +26,7 @@ class SpriteEffect;
 
 // The status line's stock and redeal entries (caption, value, caption,
 // value), shown for games that have them.
-constexpr int EXTRA_STATUS = 4;
+constexpr int EXTRA_STATUS = 6;
 constexpr float STATUS_SCALE = 0.24f;
 constexpr float STATUS_ABOVE = 7;  // the line's middle, in units above the table
 inline const platform::Color3B STATUS_CAPTION_COLOR{255, 210, 110};
@@ -51,6 +51,9 @@ class BGameLayer : public BoardEffects {
   // The singleton; the first Get makes it the game logic's drawing side.
   static BGameLayer* Get();
   static void Release();
+  // The table painted again as it stands, with the card pictures the store's
+  // settings name now (a theme chosen while the game is paused).
+  void Repaint();
 
   // The game screen's nodes, set each time a game screen is built, before
   // Reset and Init. `tableArea` is a plain node at (0, -mG_YMargin). The

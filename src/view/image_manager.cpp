@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/image_manager.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/texture.h"
+#include "store/game_data.h"
 
 using platform::Animation;
 using platform::AnimationCache;
@@ -19,9 +21,19 @@ AppImageManager* AppImageManager::Get() {
 }
 
 int AppImageManager::init() {
-  EntryCacheAll("cardback00", "png", 82, 112, 1, 1, 1);
-  EntryCacheAll("cardset00", "png", 82, 112, 13, 4, 52);
-  EntryCacheAll("background00", "png", 640, 1136, 1, 1, 1);
+  char name[16];
+  for (int i = 0; i < CARD_BACKS; ++i) {
+    std::snprintf(name, sizeof name, "cardback%02d", i);
+    EntryCacheAll(name, "png", 82, 112, 1, 1, 1);
+  }
+  for (int i = 0; i < CARD_SETS; ++i) {
+    std::snprintf(name, sizeof name, "cardset%02d", i);
+    EntryCacheAll(name, "png", 82, 112, 13, 4, 52);
+  }
+  for (int i = 0; i < FELTS; ++i) {
+    std::snprintf(name, sizeof name, "background%02d", i);
+    EntryCacheAll(name, "png", 640, 1136, 1, 1, 1);
+  }
   EntryCacheAll("simple2", "png", 82, 112, 8, 2, 16);
   EntryCacheAll("glow2", "png", 82, 112, 1, 1, 1);
   EntryCacheAll("cardsuit2", "png", 128, 128, 4, 1, 4);

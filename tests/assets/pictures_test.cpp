@@ -3,6 +3,7 @@
 // them out by.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ const SheetCase kSheets[] = {
     {"glow2", 82, 112, 1, 1},          {"cardsuit2", 128, 128, 4, 1},
     {"cardsuit3", 128, 128, 3, 4},     {"suitflame2", 128, 128, 4, 1},
     {"cardflame2", 128, 128, 1, 1},    {"flame2", 590, 204, 1, 1},
-    {"starexplode", 128, 128, 4, 4},
+    {"starexplode", 128, 128, 4, 4},   {"cardback01", 82, 112, 1, 1},
+    {"cardback02", 82, 112, 1, 1},     {"cardset01", 82, 112, 13, 4},
+    {"background01", 640, 1136, 1, 1}, {"background02", 640, 1136, 1, 1},
 };
 
 int opaquePixels(const Image& image, int x0, int y0, int w, int h) {
@@ -83,6 +86,44 @@ TEST(CardFaces, RowsFollowTheSuitOrderAndEveryCardIsDistinct) {
     }
     EXPECT_TRUE(seen.insert(cellPixels(sheet, x, y, 82, 112)).second)
         << "frame " << frame << " repeats another card";
+  }
+}
+
+// The second face set tells the four suits apart by colour: the index corner
+// of a heart holds red ink, a diamond blue, a club green, a spade black.
+TEST(CardFaces, TheFourColourSetGivesEachSuitItsOwnInk) {
+  Image sheet = loadPng(kAssetDir + "/cardset01.png");
+  ASSERT_TRUE(sheet);
+  auto ink = [](uint32_t p) {
+    const int a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (a < 200) return -1;
+    if (r > 150 && g < 90 && b < 90) return 0;
+    if (b > 150 && r < 90 && g < 110) return 1;
+    if (g > 100 && r < 60 && b < 100) return 2;
+    if (r < 50 && g < 50 && b < 50) return 3;
+    return -1;
+  };
+  for (int frame = 0; frame < 52; frame += 6) {
+    int counts[4] = {};
+    for (uint32_t p : cellPixels(sheet, frame % 13 * 82, frame / 13 * 112, 34, 44))
+      if (int i = ink(p); i >= 0) ++counts[i];
+    const int suit = frame / 13;
+    for (int other = 0; other < 4; ++other)
+      if (other != suit) EXPECT_GT(counts[suit], 4 * counts[other]) << "frame " << frame;
+  }
+}
+
+// Every back and every felt is a picture of its own.
+TEST(Themes, EachBackAndFeltDiffers) {
+  for (const char* group : {"cardback", "background"}) {
+    std::set<std::vector<uint32_t>> seen;
+    for (int i = 0; i < 3; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/%s%02d.png", group, i);
+      Image image = loadPng(kAssetDir + name);
+      ASSERT_TRUE(image) << name;
+      EXPECT_TRUE(seen.insert(cellPixels(image, 0, 0, 82, 112)).second) << name;
+    }
   }
 }
 

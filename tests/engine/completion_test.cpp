@@ -139,12 +139,16 @@ TEST_F(CompletionTest, WinWritesStatisticsOnceAndRequestsTheReplay) {
   EXPECT_EQ(s.lastScore, 4000);
   EXPECT_EQ(host.banners, 1);
   EXPECT_TRUE(b->replayPending);
-  // The score is frozen and the statistics are not written again.
+  // The statistics are not written again; the score holds while the victory
+  // replay runs, and after it follows the table as mid-game (an undo after
+  // the win takes its points back).
   g.undoCount = 0;
   b->moves = 90;
-  b->replayPending = false;
   b->updateStatus();
   EXPECT_EQ(b->score, 4000);
+  b->replayPending = false;
+  b->updateStatus();
+  EXPECT_EQ(b->score, 5200);
   EXPECT_EQ(s.won, 4);
   EXPECT_EQ(s.lastMoves, 120);
   EXPECT_FALSE(b->replayPending);

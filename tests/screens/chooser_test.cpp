@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "catalogue/lookup.h"
 #include "screens/chooser_scene.h"
 #include "screens/game_choice.h"
 #include "screens/game_menu_popup.h"
@@ -243,6 +244,69 @@ TEST_F(ChooserTest, TheWheelScrollsTheListTheWayItTurns) {
   h->wheel(mid, 1);
   step();
   EXPECT_EQ(c->rowAt(mid), first);
+}
+
+// Enter deals the game of exactly the name typed, before the longer names
+// that hold it.
+TEST_F(ChooserTest, EnterStartsTheGameOfExactlyTheNameTyped) {
+  for (const char* name : {"spider", "freecell", "Klondike"}) {
+    AppGameChooserScene* c = openChooser();
+    ASSERT_NE(c, nullptr);
+    h->type(name);
+    h->key(keys::kEnter);
+    step();
+    ASSERT_NE(waitFor<AppGameScene>(), nullptr) << name;
+    EXPECT_EQ(data().curGame, findGameIndex(name)) << name;
+    close();
+  }
+}
+
+// A drag let go while moving flings the list on, slower each frame, until
+// it stops; a press stops a fling at once.
+TEST_F(ChooserTest, ADragFlingsTheListWithInertia) {
+  AppGameChooserScene* c = openChooser();
+  ASSERT_NE(c, nullptr);
+  ScrollView* list = c->list();
+  const Vec2 mid = list->convertToWorldSpace({60, list->getViewSize().height / 2});
+  auto fling = [&] {
+    h->press(mid);
+    for (int i = 1; i <= 4; ++i) {
+      step();
+      h->move({mid.x, mid.y - 20.0f * float(i)});
+    }
+    h->release({mid.x, mid.y - 80});
+  };
+  fling();
+  const float released = list->getContentOffset().y;
+
+  step();
+  const float first = released - list->getContentOffset().y;
+  EXPECT_GT(first, 5);  // on down, as the finger went
+  step();
+  const float second = released - first - list->getContentOffset().y;
+  EXPECT_GT(second, 0);
+  EXPECT_LT(second, first);
+  int frames = 0;
+  while (list->isFlinging() && frames < 600) step(), ++frames;
+  EXPECT_FALSE(list->isFlinging());
+  EXPECT_GT(frames, 10);
+  // Once it stops, nothing moves until the next touch.
+  const float still = list->getContentOffset().y;
+  step(5);
+  EXPECT_EQ(list->getContentOffset().y, still);
+  EXPECT_TRUE(c->isIdle());
+
+  fling();
+  step(2);
+  ASSERT_TRUE(list->isFlinging());
+  h->press(mid);
+  step();
+  EXPECT_FALSE(list->isFlinging());
+  // A finger that stands still before letting go does not fling.
+  h->move({mid.x, mid.y + 40});
+  step(8);
+  h->release({mid.x, mid.y + 40});
+  EXPECT_FALSE(list->isFlinging());
 }
 
 TEST_F(ChooserTest, ContinueResumesTheGameInProgressWhateverItWas) {

@@ -282,7 +282,7 @@ TEST_F(GameFlowTest, ThePauseMenuShowsTheStatisticsAndItsSwitchesRewriteTheSetti
   EXPECT_TRUE(screen<AppGameScene>()->isPopupOpen());
   EXPECT_EQ(logic().state, AppGameScene::PAUSED);
   EXPECT_EQ(text(pause->frame()->getChildByTag(AppGameMenuPopup::STATS_VALUES_TAG)),
-            "7\n28%\n61\n5200");
+            "7\n29%\n61\n5200");  // 2 of 7, rounded
   EXPECT_EQ(AppGameMenuPopup::statisticsText(0, 0, 0, 0), "0\n0%\n0\n0");
 
   step(20);  // the frame has sprung open

@@ -4,6 +4,7 @@
 # store's files and the rendered frames. Also the tablorum program itself.
 if(TARGET tablorum_screens)
   tablorum_test_folder(screens tablorum_screens tablorum_game tablorum_solver)
-  target_compile_definitions(tests_screens PRIVATE TABLORUM_GAME="$<TARGET_FILE:tablorum>")
-  add_dependencies(tests_screens tablorum tablorum_assets)
+  target_compile_definitions(tests_screens PRIVATE TABLORUM_GAME="$<TARGET_FILE:tablorum>"
+                                                   TABLORUM_CLI="$<TARGET_FILE:tablorum-cli>")
+  add_dependencies(tests_screens tablorum tablorum-cli tablorum_assets)
 endif()

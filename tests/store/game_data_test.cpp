@@ -710,9 +710,9 @@ TEST_F(GameDataTest, ACardSetOrBackThatDoesNotExistFallsBackToTheFirst) {
     const char* note;
   };
   const Case cases[] = {
-      {8, 1, "cardSet 1 outside 0..0; the first set is used"},
+      {8, CARD_SETS, "cardSet 2 outside 0..1; the first set is used"},
       {8, -1, "cardSet -1 outside"},
-      {20, INT_MAX, "cardBack 2147483647 outside 0..0; the first back is used"},
+      {20, INT_MAX, "cardBack 2147483647 outside 0..2; the first back is used"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

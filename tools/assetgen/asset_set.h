@@ -94,5 +94,6 @@ bool writeContactSheet(const AssetSet& set, const std::string& file, std::string
 
 namespace assetgen {
 // The green table, used as the atlas sheet and as a screen image.
-Picture makeFelt(const std::string& file, int width, int height);
+// Felt 0: green baize; 1: blue; 2: claret.
+Picture makeFelt(const std::string& file, int width, int height, int felt = 0);
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -408,7 +409,14 @@ void drawCardFace(cairo_t* cr, int suit, int rank) {
   }
 }
 
-void drawCardBack(cairo_t* cr) {
+void drawCardBack(cairo_t* cr, int back) {
+  struct Style {
+    uint32_t light, dark, lines, medallion;
+  };
+  const Style styles[kCardBacks] = {{0x2D64BE, 0x163B80, 0x9CC0FF, 0x12306A},
+                                    {0xC0303A, 0x7A1520, 0xFFB0A8, 0x5E0F18},
+                                    {0x2E8A57, 0x145434, 0xA8F0C4, 0x0F3F26}};
+  const Style& st = styles[back >= 0 && back < kCardBacks ? back : 0];
   cardOutline(cr);
   setColor(cr, hex(0xFBFBF8));
   cairo_fill_preserve(cr);
@@ -422,15 +430,40 @@ void drawCardBack(cairo_t* cr) {
   roundedRect(cr, x, y, w, h, 4);
   cairo_clip_preserve(cr);
   fillWith(cr, cairo_pattern_create_radial(41, 56, 6, 41, 56, 70),
-           {{0, hex(0x2D64BE)}, {1, hex(0x163B80)}});
-  // A fine lattice of diagonals.
+           {{0, hex(st.light)}, {1, hex(st.dark)}});
   cairo_set_line_width(cr, 1);
-  setColor(cr, hex(0x9CC0FF, 0.22));
-  for (int i = -120; i < 200; i += 7) {
-    cairo_move_to(cr, i, 0);
-    cairo_line_to(cr, i + 112, 112);
-    cairo_move_to(cr, i + 112, 0);
-    cairo_line_to(cr, i, 112);
+  setColor(cr, hex(st.lines, 0.22));
+  if (back == 1) {
+    // A basket weave of short bars, crosswise in turn.
+    for (int row = 0; row < 20; ++row)
+      for (int col = 0; col < 15; ++col) {
+        const double bx = col * 6.0, by = row * 6.0;
+        for (int k = 1; k < 3; ++k) {
+          if ((row + col) % 2 == 0) {
+            cairo_move_to(cr, bx, by + k * 2);
+            cairo_line_to(cr, bx + 6, by + k * 2);
+          } else {
+            cairo_move_to(cr, bx + k * 2, by);
+            cairo_line_to(cr, bx + k * 2, by + 6);
+          }
+        }
+      }
+    cairo_set_line_width(cr, 1.2);
+  } else if (back == 2) {
+    // Rings spreading from the centre.
+    for (double r = 24; r < 80; r += 5) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 41, 56, r, 0, 2 * M_PI);
+    }
+    cairo_set_line_width(cr, 1.4);
+  } else {
+    // A fine lattice of diagonals.
+    for (int i = -120; i < 200; i += 7) {
+      cairo_move_to(cr, i, 0);
+      cairo_line_to(cr, i + 112, 112);
+      cairo_move_to(cr, i + 112, 0);
+      cairo_line_to(cr, i, 112);
+    }
   }
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -443,7 +476,7 @@ void drawCardBack(cairo_t* cr) {
   const double cx = 41, cy = 56;
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, 19, 0, 2 * M_PI);
-  setColor(cr, hex(0x12306A));
+  setColor(cr, hex(st.medallion));
   cairo_fill_preserve(cr);
   setColor(cr, hex(0xE3C16A));
   cairo_set_line_width(cr, 1.6);
@@ -536,24 +569,38 @@ void drawGlow(cairo_t* cr) {
 }  // namespace
 
 void addCardArt(AssetSet& set) {
-  set.pictures.push_back(
-      makeSheet("cardback00", kCardW, kCardH, 1, 1, [](cairo_t* cr, int) { drawCardBack(cr); }));
-  set.pictures.push_back(makeSheet("cardset00", kCardW, kCardH, 13, 4, [](cairo_t* cr, int f) {
-    drawCardFace(cr, f / 13, f % 13 + 1);
-  }));
-  // The same faces and back three times as large: the game makes from them,
-  // once, pictures of the exact pixel size its window shows cards at, so that
-  // painting copies them pixel for pixel instead of scaling every frame.
-  set.pictures.push_back(makeSheet("cardback00_hd", kCardW * kMasterScale, kCardH * kMasterScale, 1,
-                                   1, [](cairo_t* cr, int) {
-                                     cairo_scale(cr, kMasterScale, kMasterScale);
-                                     drawCardBack(cr);
-                                   }));
-  set.pictures.push_back(makeSheet("cardset00_hd", kCardW * kMasterScale, kCardH * kMasterScale, 13,
-                                   4, [](cairo_t* cr, int f) {
-                                     cairo_scale(cr, kMasterScale, kMasterScale);
-                                     drawCardFace(cr, f / 13, f % 13 + 1);
-                                   }));
+  // Each back and face set, and the same three times as large: the game
+  // makes from those, once, pictures of the exact pixel size its window shows
+  // cards at, so that painting copies them pixel for pixel instead of
+  // scaling every frame.
+  char name[24];
+  for (int back = 0; back < kCardBacks; ++back) {
+    std::snprintf(name, sizeof name, "cardback%02d", back);
+    set.pictures.push_back(makeSheet(name, kCardW, kCardH, 1, 1,
+                                     [back](cairo_t* cr, int) { drawCardBack(cr, back); }));
+    set.pictures.push_back(makeSheet(std::string(name) + "_hd", kCardW * kMasterScale,
+                                     kCardH * kMasterScale, 1, 1, [back](cairo_t* cr, int) {
+                                       cairo_scale(cr, kMasterScale, kMasterScale);
+                                       drawCardBack(cr, back);
+                                     }));
+  }
+  for (int faces = 0; faces < kCardSets; ++faces) {
+    setSuitPalette(faces);
+    std::snprintf(name, sizeof name, "cardset%02d", faces);
+    set.pictures.push_back(makeSheet(name, kCardW, kCardH, 13, 4, [](cairo_t* cr, int f) {
+      drawCardFace(cr, f / 13, f % 13 + 1);
+    }));
+    set.pictures.push_back(makeSheet(std::string(name) + "_hd", kCardW * kMasterScale,
+                                     kCardH * kMasterScale, 13, 4, [](cairo_t* cr, int f) {
+                                       cairo_scale(cr, kMasterScale, kMasterScale);
+                                       drawCardFace(cr, f / 13, f % 13 + 1);
+                                     }));
+  }
+  setSuitPalette(0);
+  for (int felt = 1; felt < kFelts; ++felt) {
+    std::snprintf(name, sizeof name, "background%02d.png", felt);
+    set.pictures.push_back(makeFelt(name, 640, 1136, felt));
+  }
   set.pictures.push_back(makeSheet("simple2", kCardW, kCardH, 8, 2, drawMarker));
   set.pictures.push_back(
       makeSheet("glow2", kCardW, kCardH, 1, 1, [](cairo_t* cr, int) { drawGlow(cr); }));

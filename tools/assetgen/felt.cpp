@@ -6,15 +6,16 @@
 
 namespace assetgen {
 
-// The table: green baize with a fine nap, slow cloudy variation and a soft
+// The table: baize with a fine nap, slow cloudy variation and a soft
 // light in the middle falling off to the edges.
-Picture makeFelt(const std::string& name, int width, int height) {
+Picture makeFelt(const std::string& name, int width, int height, int felt) {
   Canvas canvas(width, height);
   cairo_surface_t* surface = cairo_get_target(canvas.cr());
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const Rgba base = hex(0x1C6B3A);
+  const uint32_t bases[] = {0x1C6B3A, 0x1D4E7E, 0x6A2232};
+  const Rgba base = hex(bases[felt >= 0 && felt < 3 ? felt : 0]);
   const double cx = width * 0.5, cy = height * 0.42;
   const double reach = std::hypot(width * 0.62, height * 0.62);
   for (int y = 0; y < height; ++y) {

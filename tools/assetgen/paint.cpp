@@ -82,7 +82,19 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
+namespace {
+int gSuitPalette = 0;
+}  // namespace
+
+void setSuitPalette(int palette) {
+  gSuitPalette = palette;
+}
+
 Rgba suitInk(int suit) {
+  if (gSuitPalette == 1) {
+    const uint32_t four[4] = {0xD3151B, 0x1747C9, 0x13803A, 0x15171C};
+    return hex(four[suit & 3]);
+  }
   return isRedSuit(suit) ? hex(0xD3151B) : hex(0x15171C);
 }
 

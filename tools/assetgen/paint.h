@@ -70,6 +70,10 @@ inline bool isRedSuit(int suit) {
   return suit < 2;
 }
 Rgba suitInk(int suit);
+// The inks suitInk gives: 0 red and black; 1 four colours (hearts red,
+// diamonds blue, clubs green, spades black), for the faces that tell all four
+// suits apart at a glance.
+void setSuitPalette(int palette);
 // Adds the outline of a suit symbol, size being its height, centred on (cx, cy).
 void suitPath(cairo_t* cr, int suit, double cx, double cy, double size);
 void fillSuit(cairo_t* cr, int suit, double cx, double cy, double size, Rgba color);

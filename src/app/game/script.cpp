@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <thread>
 
@@ -36,12 +37,25 @@ bool count(const std::string& word, int& out, int max) {
   return out <= max;
 }
 
-// The keys a script names: back, the arrows, enter, space, or one letter or digit.
-bool keyCode(const std::string& name, int& code) {
+// The keys a script names: back, the arrows, enter, space, tab, f1, f5, or
+// one letter or digit, after any of "ctrl+", "shift+" and "alt+".
+bool keyCode(std::string name, int& code, int& modifiers) {
   using namespace platform::keys;
+  modifiers = 0;
+  const std::pair<const char*, int> held[] = {{"ctrl+", kCtrl}, {"shift+", kShift}, {"alt+", kAlt}};
+  for (bool more = true; more;) {
+    more = false;
+    for (auto [prefix, bit] : held)
+      if (name.size() > std::strlen(prefix) && name.compare(0, std::strlen(prefix), prefix) == 0) {
+        modifiers |= bit;
+        name.erase(0, std::strlen(prefix));
+        more = true;
+      }
+  }
   const std::pair<const char*, int> named[] = {
       {"back", kBack}, {"escape", kBack}, {"left", kLeft},   {"right", kRight},
-      {"up", kUp},     {"down", kDown},   {"enter", kEnter}, {"space", kSpace}};
+      {"up", kUp},     {"down", kDown},   {"enter", kEnter}, {"space", kSpace},
+      {"tab", kTab},   {"f1", kF1},       {"f5", kF5}};
   for (auto [n, c] : named)
     if (name == n) {
       code = c;
@@ -90,6 +104,9 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
       c.kind = ScriptCommand::Sleep;
       if (w.size() != 2 || !count(w[1], c.count, 600000))
         return fail("sleep takes a number of milliseconds (0 to 600000)");
+    } else if (verb == "doubletap") {
+      c.kind = ScriptCommand::DoubleTap;
+      if (!points(2)) return fail("doubletap takes a point: X Y");
     } else if (verb == "tap" || verb == "press" || verb == "move" || verb == "release") {
       c.kind = verb == "tap"     ? ScriptCommand::Tap
                : verb == "press" ? ScriptCommand::Press
@@ -101,14 +118,16 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
       if (!points(4)) return fail("drag takes two points: X1 Y1 X2 Y2");
     } else if (verb == "key") {
       c.kind = ScriptCommand::KeyBack;
-      if (w.size() != 2 || !keyCode(w[1], c.count))
-        return fail("key takes back, left, right, up, down, enter, space or a letter");
+      if (w.size() != 2 || !keyCode(w[1], c.count, c.modifiers))
+        return fail(
+            "key takes back, left, right, up, down, enter, space, tab, f1, f5 or a letter, "
+            "after any of ctrl+, shift+ and alt+");
     } else if (verb == "type") {
       // The rest of the line after one space, as typed; "\\b" is Backspace.
       c.kind = ScriptCommand::Type;
       const size_t at = raw.find("type") + 4;
       c.file = at < raw.size() ? raw.substr(at + 1) : std::string();
-      for (size_t p; (p = c.file.find("\\b")) != std::string::npos;) c.file.replace(p, 2, "\b");
+      for (size_t p; (p = c.file.find("\\b")) != std::string::npos;) c.file.replace(p, 2, 1, '\b');
       if (c.file.empty()) return fail("type takes the text to type");
     } else if (verb == "hover") {
       c.kind = ScriptCommand::Hover;
@@ -159,6 +178,14 @@ int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host
         events.touchEnded(at(c.x1, c.y1));
         if (!host.frame()) return 0;
         break;
+      case ScriptCommand::DoubleTap:
+        for (int clicks = 1; clicks <= 2; ++clicks) {
+          events.touchBegan(at(c.x1, c.y1), clicks);
+          if (!host.frame()) return 0;
+          events.touchEnded(at(c.x1, c.y1));
+          if (!host.frame()) return 0;
+        }
+        break;
       case ScriptCommand::Drag: {
         events.touchBegan(at(c.x1, c.y1));
         if (!host.frame()) return 0;
@@ -181,8 +208,8 @@ int runScript(const std::vector<ScriptCommand>& commands, const ScriptHost& host
         events.touchEnded(at(c.x1, c.y1));
         break;
       case ScriptCommand::KeyBack:
-        events.keyPressed(c.count);
-        events.keyReleased(c.count);
+        events.keyPressed(c.count, c.modifiers);
+        events.keyReleased(c.count, c.modifiers);
         break;
       case ScriptCommand::Type:
         events.textInput(c.file);

@@ -5,9 +5,11 @@
 //   sleep MS               MS milliseconds of the wall clock, no frame (a
 //                          player's pause, for tests of what runs meanwhile)
 //   tap X Y                press and release at a point
+//   doubletap X Y          two taps there as the desktop counts a double-click
 //   drag X1 Y1 X2 Y2       press, move there over several frames, release
 //   press X Y | move X Y | release X Y
-//   key NAME               a key: back, left, right, up, down, enter, space, a letter
+//   key NAME               a key: back, left, right, up, down, enter, space, tab,
+//                          f1, f5, a letter; ctrl+, shift+, alt+ before it hold those
 //   type TEXT              text typed into a search field (\b: Backspace)
 //   hover X Y              the pointer over a point, no button down
 //   wheel X Y N            the mouse wheel turned N lines at a point
@@ -28,6 +30,7 @@ struct ScriptCommand {
     Wait,
     Sleep,  // milliseconds in `count`
     Tap,
+    DoubleTap,
     Drag,
     Press,
     Move,
@@ -43,6 +46,7 @@ struct ScriptCommand {
   Kind kind = Wait;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int count = 0;
+  int modifiers = 0;  // of a key: platform::keys::kCtrl...
   std::string file;
   int line = 0;
 };
