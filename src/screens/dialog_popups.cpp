@@ -133,6 +133,20 @@ void AppNumberPopup::eraseDigit() {
   showDigits();
 }
 
+void AppNumberPopup::onEnter() {
+  AppPopup::onEnter();
+  platform::setTextInput(true);
+}
+
+void AppNumberPopup::onExit() {
+  platform::setTextInput(false);
+  AppPopup::onExit();
+}
+
+void AppNumberPopup::onTextInput(const std::string& text) {
+  if (text == "\b") eraseDigit();
+}
+
 void AppNumberPopup::accept() {
   if (answered_ || digits_.empty()) return;
   answered_ = true;

@@ -63,6 +63,11 @@ class AppNumberPopup : public AppPopup {
 
   void onKeyPressed(int code) override;
   void onBack() override { cancel(); }
+  // While the field shows, the window's Backspace erases a digit (it
+  // arrives as text input, "\b") rather than cancel as the back key.
+  void onEnter() override;
+  void onExit() override;
+  void onTextInput(const std::string& text) override;
 
  private:
   AppNumberPopup() = default;

@@ -66,6 +66,8 @@ TEST_F(DialogsTest, TheNumberEntryTakesDigitsUpToItsMaximum) {
   };
   using namespace keys;
   constexpr int BACKSPACE = 1000 + 8, KEYPAD_7 = 1000 + 0x4000005F, ESCAPE = -1;
+  // The window's Backspace: text input while the field shows, so not the back key.
+  constexpr int WINDOW_BACKSPACE = -2;
   const Case cases[] = {
       {"typed and entered",
        0,
@@ -77,6 +79,12 @@ TEST_F(DialogsTest, TheNumberEntryTakesDigitsUpToItsMaximum) {
        0,
        999,
        {letter('4'), letter('5'), BACKSPACE, kEnter},
+       "4",
+       4},
+      {"the window's Backspace takes the last digit back",
+       0,
+       999,
+       {letter('4'), letter('5'), WINDOW_BACKSPACE, kEnter},
        "4",
        4},
       {"a digit past the maximum is refused", 0, 50, {letter('5'), letter('1'), kEnter}, "5", 5},
@@ -98,9 +106,12 @@ TEST_F(DialogsTest, TheNumberEntryTakesDigitsUpToItsMaximum) {
     ASSERT_NE(p, nullptr);
     step(20);
     for (int k : c.keys) {
-      if (k == ESCAPE)
+      if (k == ESCAPE) {
         h->back();
-      else
+      } else if (k == WINDOW_BACKSPACE) {
+        EXPECT_TRUE(platform::textInputOn());
+        h->type("\b");
+      } else
         h->key(k);
       step();
     }
@@ -110,6 +121,7 @@ TEST_F(DialogsTest, TheNumberEntryTakesDigitsUpToItsMaximum) {
     if (got < 0 && !cancelled) p->cancel();
     step(40);
     EXPECT_EQ(popup<AppNumberPopup>(), nullptr);
+    EXPECT_FALSE(platform::textInputOn()) << "the table's keys are keys again";
   }
 }
 
